@@ -1,0 +1,15 @@
+#include "core/dtmPrincipal.h"
+
+TdtmPrincipal::TdtmPrincipal(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("dtmPrincipal"));
+}
+
+TdtmPrincipal::~TdtmPrincipal() = default;
+
+TdtmPrincipal &dtmPrincipal()
+{
+    // Never freed before the process ends, like the connection that uses it.
+    static TdtmPrincipal *dtm = new TdtmPrincipal;
+    return *dtm;
+}

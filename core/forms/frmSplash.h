@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// Shown without waiting while the program starts.
+class TFormSplash : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFormSplash(QWidget *parent = nullptr);
+    QLabel *LblVersao = nullptr;
+};

@@ -1,0 +1,130 @@
+#include "core/uConexaoBD.h"
+
+#include "core/dtmPrincipal.h"
+#include "core/uFuncoes.h"
+#include "core/uRelogio.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+TConexaoBD &ConexaoBD()
+{
+    static TConexaoBD *conexao = new TConexaoBD;
+    return *conexao;
+}
+
+Database &TConexaoBD::Base()
+{
+    return dtmPrincipal().AbsBaseDados;
+}
+
+static void RegistrarFuncoes(Database &db)
+{
+    db.registerFunction(QStringLiteral("SEMACENTO"), 1, [](const QVariantList &a) -> QVariant {
+        if (a.at(0).isNull())
+            return QVariant();
+        return RemoverAcentos(a.at(0).toString());
+    });
+    db.registerFunction(QStringLiteral("ARREDONDAR"), 2, [](const QVariantList &a) -> QVariant {
+        if (a.at(0).isNull())
+            return QVariant();
+        return ArredondarPar(a.at(0).toDouble(), a.at(1).toInt());
+    });
+    // The program's clock, so that "now" in SQL is the one the tests set.
+    db.registerFunction(QStringLiteral("AGORA"), 0, [](const QVariantList &) -> QVariant {
+        return Agora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    });
+    db.registerFunction(QStringLiteral("HOJE"), 0, [](const QVariantList &) -> QVariant {
+        return Hoje().toString(Qt::ISODate);
+    });
+}
+
+bool TConexaoBD::ConectarBD()
+{
+    try {
+        Database &db = Base();
+        db.setMaxConnections(500);
+        if (!db.open(ArquivoDados))
+            return false;
+        db.registerAs(Banco);
+        RegistrarFuncoes(db);
+        return true;
+    } catch (...) {
+        Base().close();
+        return false;
+    }
+}
+
+void TConexaoBD::DesconectarBD()
+{
+    Base().close();
+}
+
+int TConexaoBD::MaxConnections() const
+{
+    return dtmPrincipal().AbsBaseDados.maxConnections();
+}
+
+int TConexaoBD::QtdeConectados() const
+{
+    return dtmPrincipal().AbsBaseDados.connectedCount();
+}
+
+void TConexaoBD::Otimizar()
+{
+    Base().vacuum();
+}
+
+bool TConexaoBD::RepararBD(QString *relatorio)
+{
+    const bool estavaAberta = Base().isOpen();
+    Base().close();
+    bool ok = false;
+    {
+        Database verif;
+        QString erro;
+        if (verif.open(ArquivoDados, &erro)) {
+            QString r;
+            try {
+                r = verif.integrityCheck();
+            } catch (const DatabaseError &e) {
+                r = e.message();
+            }
+            verif.close();
+            if (relatorio)
+                *relatorio = r;
+            ok = (r == QLatin1String("ok"));
+        } else if (relatorio) {
+            *relatorio = erro;
+        }
+    }
+    if (!ok && QFileInfo::exists(ArquivoDados)) {
+        const QString novo = ArquivoDados + QStringLiteral(".reparo");
+        QFile::remove(novo);
+        QString erro;
+        if (Database::recoverInto(ArquivoDados, novo, &erro)) {
+            QFile::remove(ArquivoDados);
+            ok = QFile::rename(novo, ArquivoDados);
+        } else {
+            QFile::remove(novo);
+            if (relatorio)
+                *relatorio += QLatin1Char('\n') + erro;
+        }
+    }
+    if (estavaAberta)
+        ConectarBD();
+    return ok;
+}
+
+int TConexaoBD::VersaoInstaladaBD()
+{
+    try {
+        Statement st(Database::named(ConexaoBD().Banco.isEmpty() ? QStringLiteral("BD") : ConexaoBD().Banco),
+                     QStringLiteral("SELECT COALESCE(MAX(VersionID),0) AS VERSION FROM tb_BDVersion"));
+        if (st.next())
+            return st.value(QStringLiteral("VERSION")).toInt();
+        return 0;
+    } catch (...) {
+        return 0;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class Database;
+
+// The one connection of the process to the database file.
+class TConexaoBD
+{
+public:
+    QString Banco;        // name every query finds the connection by ("BD")
+    QString Senha;        // kept for the interface: the file format carries no password
+    QString ArquivoDados; // full path of the database file
+
+    bool ConectarBD();
+    void DesconectarBD();
+    int MaxConnections() const;
+    void Otimizar();
+    // Checks the file; a damaged one is rebuilt from every readable row. False when it
+    // could not be repaired. Runs with the connection closed.
+    bool RepararBD(QString *relatorio = nullptr);
+    static int VersaoInstaladaBD();
+    // Programs connected to the file now.
+    int QtdeConectados() const;
+
+    Database &Base();
+};
+
+TConexaoBD &ConexaoBD();
+
+// Fixed texts of the start-up.
+inline constexpr const char *SenhaBancoDados = "tvbdkv2019";
+inline constexpr const char *NomeArquivoBD = "bd_tavolite.ABS";

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// Text, number and date helpers shared by every layer. Every number and date text is made in
+// the one fixed Brazilian locale, whatever the machine's own locale is.
+
+const QLocale &LocaleBR();
+
+// The zero date (30/12/1899) means "no date".
+QDate DataZero();
+
+QString RemoverAcentos(const QString &texto);
+QString SomenteNumeros(const QString &texto);
+bool ValidarCPF(const QString &texto);
+bool ValidarCNPJ(const QString &texto);
+QString FormatarCPFCNPJ(const QString &texto);
+QString PrimeiroNome(const QString &texto);
+QVariant CaractereNaPosicao(const QString &texto, int posicao, const QString &padrao);
+bool DataVazia(const QDate &data);
+bool DataVazia(const QDateTime &data);
+bool DataValida(const QString &texto);
+QString FormatarDataSQL(const QDate &data);
+QString FormatarData(const QDate &data); // dd/MM/yyyy
+QString FormatarValor(double valor);
+double ValorPorcentagem(double valor, double porcentagem);
+double CalcularPorcentagem(double parte, double total);
+double TextoParaValor(const QString &texto);
+int TextoParaInteiro(const QString &texto);
+// Rounds to the given decimals; an exact half goes to the even neighbour.
+double ArredondarPar(double valor, int casas = 2);
+double DividirEmParcelas(double total, int qtdeParcelas, double &ultimaParcela);
+int QtdePaginas(int qtdeRegistros, int registrosPorPagina);
+int PrimeiroRegistroPagina(int pagina, int registrosPorPagina);
+int QtdeLinhas(const QString &texto);
+QString PreencherEsquerda(const QString &texto, int largura);
+QString PreencherDireita(const QString &texto, int largura);
+// Throws std::out_of_range when the index is beyond the items.
+QString ObterParteTexto(int indice, const QString &texto, QChar delimitador);
+bool ExisteInteiro(const QVector<int> &valores, int valor);
+QString GerarGUID(bool minusculo, const QString &prefixo = QString());
+bool ArquivoEmUso(const QString &arquivo);
+QString ExtrairDiretorioPai(const QString &pasta);
+QString ObterDiretorioPai(const QString &pasta);
+QString ExtrairNomePasta(const QString &pasta);
+void AbrirArquivo(const QString &arquivoOuEndereco);
+void ExecutarArquivo(const QString &arquivo); // throws std::runtime_error on failure
+bool ExibirAjuda(int contexto);
+void DefinirCapsLock(bool ligado);

@@ -1,0 +1,59 @@
+#include "core/uInicializacao.h"
+
+#include "core/dtmPrincipal.h"
+#include "core/forms/frmSplash.h"
+#include "core/forms/frmTavoliteApp.h"
+#include "core/uConexaoBD.h"
+#include "core/uConfigSys.h"
+#include "core/uDialogos.h"
+#include "core/uKVMsgBox.h"
+#include "core/uReiniciar.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <memory>
+
+int ExecutarPrograma()
+{
+    QApplication::setApplicationName(QStringLiteral("Tavolite"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tavolite"));
+    dtmPrincipal();
+
+    auto splash = std::make_unique<TFormSplash>();
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    ConfigSys().CarregarConfig(false);
+    TConexaoBD &conexao = ConexaoBD();
+    conexao.Banco = QStringLiteral("BD");
+    conexao.Senha = QString::fromLatin1(SenhaBancoDados);
+    conexao.ArquivoDados = ConfigSys().DiretorioBD + QString::fromLatin1(NomeArquivoBD);
+
+    if (QFileInfo::exists(conexao.ArquivoDados)) {
+        if (conexao.ConectarBD()) {
+            auto principal = std::make_unique<TTavoliteApp>();
+            splash.reset();
+            principal->setWindowTitle(QStringLiteral("Tavolite"));
+            principal->show();
+            const int codigo = QApplication::exec();
+            conexao.DesconectarBD();
+            return codigo;
+        }
+        splash.reset();
+        TKVMsgBox::Msg(QStringLiteral("Banco de Dados"), QStringLiteral("Ocorreu um erro na conexão com o banco."),
+                       msgErro);
+        return 1;
+    }
+
+    TKVMsgBox::Msg(QStringLiteral("Banco de Dados"),
+                   QStringLiteral("O arquivo de banco de dados não foi encontrado. Selecione o novamente a pasta doc_geral."),
+                   msgErro);
+    QString pasta;
+    if (!Dialogos().SelecionarPasta(splash.get(), QStringLiteral("Selecione a pasta doc_geral"), QString(), pasta))
+        return 0;
+    ConfigSys().DirDocGeral = pasta;
+    ConfigSys().SalvarConfig(false);
+    ReiniciarSistema();
+    return 0;
+}

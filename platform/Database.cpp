@@ -1,0 +1,618 @@
+#include "platform/Database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+DatabaseError::DatabaseError(const QString &message, int code)
+    : std::runtime_error(message.toStdString()), m_message(message), m_code(code)
+{
+}
+
+// SQLite keeps no count of the programs using a file. Each running program holds a write
+// lock on one byte of a side file; the kernel drops it when the program ends, even by a crash.
+class ConnectionSlots
+{
+public:
+    ConnectionSlots(const QString &dbPath, int maxSlots) : m_max(maxSlots)
+    {
+        const QByteArray path = QFile::encodeName(dbPath + QStringLiteral(".conexoes"));
+        m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            return;
+        for (int i = 0; i < m_max; ++i) {
+            if (lockByte(i, F_SETLK, F_WRLCK) == 0) {
+                m_slot = i;
+                break;
+            }
+        }
+    }
+    ~ConnectionSlots()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int count() const
+    {
+        if (m_fd < 0)
+            return 1;
+        int n = m_slot >= 0 ? 1 : 0;
+        for (int i = 0; i < m_max; ++i) {
+            if (i == m_slot)
+                continue;
+            struct flock fl = {};
+            fl.l_type = F_WRLCK;
+            fl.l_whence = SEEK_SET;
+            fl.l_start = i;
+            fl.l_len = 1;
+            if (::fcntl(m_fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK)
+                ++n;
+        }
+        return n;
+    }
+
+private:
+    int lockByte(int i, int cmd, short type) const
+    {
+        struct flock fl = {};
+        fl.l_type = type;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = i;
+        fl.l_len = 1;
+        return ::fcntl(m_fd, cmd, &fl);
+    }
+    int m_fd = -1;
+    int m_slot = -1;
+    int m_max;
+};
+
+namespace {
+
+QHash<QString, Database *> &registry()
+{
+    static QHash<QString, Database *> map;
+    return map;
+}
+
+QString engineMessage(sqlite3 *db, int rc)
+{
+    if (db)
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    return QString::fromUtf8(sqlite3_errstr(rc));
+}
+
+QVariant fromSqliteValue(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)),
+                                          sqlite3_value_bytes(v)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+    default:
+        return QVariant();
+    }
+}
+
+void callFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    auto *fn = static_cast<Database::Function *>(sqlite3_user_data(ctx));
+    QVariantList args;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        args << fromSqliteValue(argv[i]);
+    try {
+        const QVariant r = (*fn)(args);
+        if (!r.isValid() || r.isNull()) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        switch (r.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Bool:
+            sqlite3_result_int64(ctx, r.toLongLong());
+            break;
+        case QMetaType::Double:
+            sqlite3_result_double(ctx, r.toDouble());
+            break;
+        default: {
+            const QByteArray s = r.toString().toUtf8();
+            sqlite3_result_text(ctx, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+        }
+        }
+    } catch (const std::exception &e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+} // namespace
+
+Database::Database() = default;
+
+Database::~Database()
+{
+    close();
+    for (auto it = registry().begin(); it != registry().end();) {
+        if (it.value() == this)
+            it = registry().erase(it);
+        else
+            ++it;
+    }
+}
+
+bool Database::open(const QString &path, QString *error)
+{
+    close();
+    auto fail = [&](const QString &msg) {
+        if (error)
+            *error = msg;
+        if (m_db) {
+            sqlite3_close_v2(m_db);
+            m_db = nullptr;
+        }
+        return false;
+    };
+    if (!QFileInfo(path).isFile())
+        return fail(QStringLiteral("Arquivo não encontrado: %1").arg(path));
+    // Never create: the program only opens files made by the creation tool.
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(engineMessage(m_db, rc));
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 15000);
+    m_path = path;
+    try {
+        Statement id(*this, QStringLiteral("PRAGMA application_id"));
+        if (!id.next() || id.value(0).toInt() != ApplicationId)
+            return fail(QStringLiteral("O arquivo não é um banco de dados do Tavolite."));
+        id.reset();
+        // Reading the schema catches a damaged header or first pages.
+        Statement schema(*this, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        schema.next();
+        exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    } catch (const DatabaseError &e) {
+        return fail(e.message());
+    }
+    m_slots = std::make_unique<ConnectionSlots>(path, m_maxConnections);
+    return true;
+}
+
+void Database::close()
+{
+    if (!m_db)
+        return;
+    m_slots.reset();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_depth = 0;
+}
+
+void Database::registerAs(const QString &name)
+{
+    m_name = name;
+    registry().insert(name, this);
+}
+
+Database *Database::find(const QString &name)
+{
+    return registry().value(name, nullptr);
+}
+
+Database &Database::named(const QString &name)
+{
+    Database *db = find(name);
+    if (!db || !db->isOpen())
+        throw DatabaseError(QStringLiteral("Banco de dados \"%1\" não está conectado.").arg(name));
+    return *db;
+}
+
+void Database::raise(int rc) const
+{
+    throw DatabaseError(engineMessage(m_db, rc), rc);
+}
+
+void Database::exec(const QString &sql)
+{
+    if (!m_db)
+        throw DatabaseError(QStringLiteral("Banco de dados não está conectado."));
+    char *err = nullptr;
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString msg = err ? QString::fromUtf8(err) : engineMessage(m_db, rc);
+        sqlite3_free(err);
+        throw DatabaseError(msg, rc);
+    }
+}
+
+qint64 Database::lastInsertId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int Database::changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+int Database::connectedCount() const
+{
+    return m_db && m_slots ? m_slots->count() : 0;
+}
+
+void Database::registerFunction(const QString &name, int argCount, Function fn)
+{
+    if (!m_db)
+        throw DatabaseError(QStringLiteral("Banco de dados não está conectado."));
+    m_functions.push_back(std::make_unique<Function>(std::move(fn)));
+    const int rc = sqlite3_create_function_v2(m_db, name.toUtf8().constData(), argCount,
+                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC, m_functions.back().get(),
+                                              callFunction, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        raise(rc);
+}
+
+void Database::vacuum()
+{
+    exec(QStringLiteral("VACUUM"));
+}
+
+QString Database::integrityCheck()
+{
+    Statement st(*this, QStringLiteral("PRAGMA integrity_check"));
+    QStringList lines;
+    while (st.next())
+        lines << st.value(0).toString();
+    return lines.join(QLatin1Char('\n'));
+}
+
+void Database::beginLevel()
+{
+    if (m_depth == 0)
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        exec(QStringLiteral("SAVEPOINT tv_%1").arg(m_depth));
+    ++m_depth;
+}
+
+void Database::commitLevel()
+{
+    --m_depth;
+    try {
+        if (m_depth == 0)
+            exec(QStringLiteral("COMMIT"));
+        else
+            exec(QStringLiteral("RELEASE tv_%1").arg(m_depth));
+    } catch (...) {
+        ++m_depth; // still open: the guard rolls it back
+        throw;
+    }
+}
+
+void Database::rollbackLevel()
+{
+    --m_depth;
+    if (m_depth == 0) {
+        if (!sqlite3_get_autocommit(m_db))
+            exec(QStringLiteral("ROLLBACK"));
+    } else {
+        exec(QStringLiteral("ROLLBACK TO tv_%1; RELEASE tv_%1").arg(m_depth));
+    }
+}
+
+bool Database::createEmpty(const QString &path, QString *error)
+{
+    if (QFileInfo::exists(path)) {
+        if (error)
+            *error = QStringLiteral("O arquivo já existe: %1").arg(path);
+        return false;
+    }
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId).toUtf8().constData(),
+                          nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && error)
+        *error = engineMessage(db, rc);
+    sqlite3_close_v2(db);
+    return rc == SQLITE_OK;
+}
+
+bool Database::recoverInto(const QString &source, const QString &target, QString *error)
+{
+    auto fail = [&](const QString &msg) {
+        if (error)
+            *error = msg;
+        return false;
+    };
+    sqlite3 *src = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(source).constData(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const QString msg = engineMessage(src, 0);
+        sqlite3_close_v2(src);
+        return fail(msg);
+    }
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> srcGuard(src, sqlite3_close_v2);
+    if (!createEmpty(target, error))
+        return false;
+    sqlite3 *dst = nullptr;
+    sqlite3_open_v2(QFile::encodeName(target).constData(), &dst, SQLITE_OPEN_READWRITE, nullptr);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> dstGuard(dst, sqlite3_close_v2);
+
+    // Schema first (tables, then indexes), then every row that can still be read.
+    struct Obj { QString type, name, sql; };
+    std::vector<Obj> objs;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(src, "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
+                                "AND name NOT LIKE 'sqlite_%' ORDER BY type = 'table' DESC",
+                           -1, &st, nullptr) != SQLITE_OK)
+        return fail(engineMessage(src, 0));
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        objs.push_back({QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
+                        QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))),
+                        QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)))});
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(dst, "BEGIN", nullptr, nullptr, nullptr);
+    for (const Obj &o : objs) {
+        if (o.type != QLatin1String("table"))
+            continue;
+        sqlite3_exec(dst, o.sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+        const QString quoted = QLatin1Char('"') + QString(o.name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+        sqlite3_stmt *rd = nullptr;
+        if (sqlite3_prepare_v2(src, ("SELECT * FROM " + quoted).toUtf8().constData(), -1, &rd, nullptr) != SQLITE_OK)
+            continue;
+        const int n = sqlite3_column_count(rd);
+        QString ph;
+        for (int i = 0; i < n; ++i)
+            ph += i ? QStringLiteral(",?") : QStringLiteral("?");
+        sqlite3_stmt *wr = nullptr;
+        sqlite3_prepare_v2(dst, ("INSERT OR IGNORE INTO " + quoted + " VALUES(" + ph + ")").toUtf8().constData(), -1, &wr, nullptr);
+        while (wr && sqlite3_step(rd) == SQLITE_ROW) {
+            for (int i = 0; i < n; ++i)
+                sqlite3_bind_value(wr, i + 1, sqlite3_column_value(rd, i));
+            sqlite3_step(wr);
+            sqlite3_reset(wr);
+        }
+        sqlite3_finalize(wr);
+        sqlite3_finalize(rd);
+    }
+    for (const Obj &o : objs) {
+        if (o.type != QLatin1String("table"))
+            sqlite3_exec(dst, o.sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_int64 version = 0;
+    if (sqlite3_prepare_v2(src, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        version = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_exec(dst, QStringLiteral("PRAGMA user_version = %1").arg(version).toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (sqlite3_exec(dst, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(engineMessage(dst, 0));
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+Statement::Statement(Database &db, const QString &sql) : m_db(db)
+{
+    if (!db.handle())
+        throw DatabaseError(QStringLiteral("Banco de dados não está conectado."));
+    const QByteArray text = sql.toUtf8();
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db.handle(), text.constData(), int(text.size()), &m_stmt, &tail);
+    if (rc != SQLITE_OK)
+        db.raise(rc);
+    if (!m_stmt)
+        throw DatabaseError(QStringLiteral("Comando SQL vazio."));
+    while (tail && *tail && (*tail == ' ' || *tail == '\n' || *tail == '\r' || *tail == '\t' || *tail == ';'))
+        ++tail;
+    if (tail && *tail) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        throw DatabaseError(QStringLiteral("Um comando preparado aceita uma só instrução SQL."));
+    }
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+static QString normalisedParam(const QString &name)
+{
+    if (name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('@')) || name.startsWith(QLatin1Char('$')))
+        return name;
+    return QLatin1Char(':') + name;
+}
+
+bool Statement::hasParameter(const QString &name) const
+{
+    return sqlite3_bind_parameter_index(m_stmt, normalisedParam(name).toUtf8().constData()) > 0;
+}
+
+int Statement::parameterCount() const
+{
+    return sqlite3_bind_parameter_count(m_stmt);
+}
+
+QString Statement::parameterName(int index) const
+{
+    const char *n = sqlite3_bind_parameter_name(m_stmt, index);
+    return n ? QString::fromUtf8(n + 1) : QString();
+}
+
+Statement &Statement::bind(const QString &name, const QVariant &value)
+{
+    const int idx = sqlite3_bind_parameter_index(m_stmt, normalisedParam(name).toUtf8().constData());
+    if (idx <= 0)
+        throw DatabaseError(QStringLiteral("Parâmetro \"%1\" não encontrado no comando.").arg(name));
+    return bind(idx, value);
+}
+
+Statement &Statement::bind(int index, const QVariant &value)
+{
+    int rc;
+    if (!value.isValid() || value.isNull()) {
+        rc = sqlite3_bind_null(m_stmt, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
+            break;
+        case QMetaType::QDate:
+            rc = sqlite3_bind_text(m_stmt, index, value.toDate().toString(Qt::ISODate).toUtf8().constData(), -1,
+                                   SQLITE_TRANSIENT);
+            break;
+        case QMetaType::QDateTime:
+            rc = sqlite3_bind_text(m_stmt, index,
+                                   value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(),
+                                   -1, SQLITE_TRANSIENT);
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = value.toByteArray();
+            rc = sqlite3_bind_blob(m_stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray s = value.toString().toUtf8();
+            rc = sqlite3_bind_text(m_stmt, index, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        m_db.raise(rc);
+    return *this;
+}
+
+bool Statement::next()
+{
+    if (m_done)
+        return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    m_done = true;
+    if (rc != SQLITE_DONE) {
+        sqlite3_reset(m_stmt);
+        m_db.raise(rc);
+    }
+    return false;
+}
+
+void Statement::exec()
+{
+    while (next()) {
+    }
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_stmt);
+    m_done = false;
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QString Statement::columnName(int i) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+}
+
+QString Statement::columnDeclType(int i) const
+{
+    const char *t = sqlite3_column_decltype(m_stmt, i);
+    return t ? QString::fromUtf8(t).toUpper() : QString();
+}
+
+int Statement::columnIndex(const QString &name) const
+{
+    if (m_columns.isEmpty()) {
+        const int n = columnCount();
+        for (int i = n - 1; i >= 0; --i) // first column of a repeated name wins
+            m_columns.insert(columnName(i).toUpper(), i);
+    }
+    return m_columns.value(name.toUpper(), -1);
+}
+
+bool Statement::isNull(int i) const
+{
+    return sqlite3_column_type(m_stmt, i) == SQLITE_NULL;
+}
+
+QVariant Statement::value(int i) const
+{
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i)),
+                                          sqlite3_column_bytes(m_stmt, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, i)),
+                                   sqlite3_column_bytes(m_stmt, i)));
+    default:
+        return QVariant();
+    }
+}
+
+QVariant Statement::value(const QString &name) const
+{
+    const int i = columnIndex(name);
+    if (i < 0)
+        throw DatabaseError(QStringLiteral("Campo \"%1\" não encontrado.").arg(name));
+    return value(i);
+}
+
+// ---------------------------------------------------------------------------
+
+Transaction::Transaction(Database &db) : m_db(db)
+{
+    m_db.beginLevel();
+}
+
+Transaction::~Transaction()
+{
+    if (m_open) {
+        try {
+            m_db.rollbackLevel();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (!m_open)
+        return;
+    m_db.commitLevel();
+    m_open = false;
+}
+
+void Transaction::rollback()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_db.rollbackLevel();
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// An error raised by the database engine; carries the engine's message.
+class DatabaseError : public std::runtime_error
+{
+public:
+    explicit DatabaseError(const QString &message, int code = 0);
+    QString message() const { return m_message; }
+    int code() const { return m_code; }
+
+private:
+    QString m_message;
+    int m_code;
+};
+
+class ConnectionSlots;
+
+// One SQLite connection. Opens existing Tavolite files only and registers itself by name,
+// so that every query of the process finds the same connection.
+class Database
+{
+public:
+    static constexpr int ApplicationId = 0x54564C54; // "TVLT"
+
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens an existing file; a missing, foreign or damaged file fails with a message.
+    bool open(const QString &path, QString *error = nullptr);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString path() const { return m_path; }
+    sqlite3 *handle() const { return m_db; }
+
+    // Registry of named connections ("BD" for the whole program).
+    void registerAs(const QString &name);
+    static Database *find(const QString &name);
+    static Database &named(const QString &name); // throws when absent or closed
+
+    // Runs one or more statements without parameters.
+    void exec(const QString &sql);
+    qint64 lastInsertId() const;
+    int changes() const;
+
+    int maxConnections() const { return m_maxConnections; }
+    void setMaxConnections(int value) { m_maxConnections = value; }
+    // Programs holding this file open now, this one included (0 when closed).
+    int connectedCount() const;
+
+    // Nesting depth of the open transactions (0: none).
+    int transactionDepth() const { return m_depth; }
+
+    // Scalar SQL functions; the callback receives the arguments as variants.
+    using Function = std::function<QVariant(const QVariantList &)>;
+    void registerFunction(const QString &name, int argCount, Function fn);
+
+    void vacuum();
+    // "ok" when healthy, otherwise the engine's report.
+    QString integrityCheck();
+
+    // Creates a new, empty Tavolite file (used by the creation tool and the repair).
+    static bool createEmpty(const QString &path, QString *error = nullptr);
+    // Copies every readable row of a damaged file into a fresh file at target.
+    static bool recoverInto(const QString &source, const QString &target, QString *error = nullptr);
+
+private:
+    friend class Transaction;
+    friend class Statement;
+    void beginLevel();
+    void commitLevel();
+    void rollbackLevel();
+    [[noreturn]] void raise(int rc) const;
+
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+    QString m_name;
+    int m_depth = 0;
+    int m_maxConnections = 500;
+    std::unique_ptr<ConnectionSlots> m_slots;
+    std::vector<std::unique_ptr<Function>> m_functions;
+};
+
+// A prepared statement with named parameters (":NAME"). Values are always bound.
+class Statement
+{
+public:
+    Statement(Database &db, const QString &sql);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    // Binds by name; the leading ':' may be left out. Unknown names raise an error.
+    Statement &bind(const QString &name, const QVariant &value);
+    Statement &bind(int index, const QVariant &value); // from 1
+    bool hasParameter(const QString &name) const;
+    int parameterCount() const;
+    QString parameterName(int index) const; // from 1, without ':'
+
+    // Steps once; true while a row is available.
+    bool next();
+    // Runs to completion (for statements without rows).
+    void exec();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int i) const;
+    QString columnDeclType(int i) const; // upper case, empty for expressions
+    int columnIndex(const QString &name) const; // case-insensitive, first match, -1 when absent
+    QVariant value(int i) const;
+    QVariant value(const QString &name) const; // throws when the column is absent
+    bool isNull(int i) const;
+
+private:
+    Database &m_db;
+    sqlite3_stmt *m_stmt = nullptr;
+    mutable QHash<QString, int> m_columns;
+    bool m_done = false;
+};
+
+// Scope guard of one user action: BEGIN at depth 0, a savepoint inside another transaction.
+// Rolls back unless commit() was called.
+class Transaction
+{
+public:
+    explicit Transaction(Database &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void commit();
+    void rollback();
+
+private:
+    Database &m_db;
+    bool m_open = true;
+};

@@ -1,0 +1,99 @@
+#include "tests/support/TesteApoio.h"
+
+#include "core/uConexaoBD.h"
+#include "core/uConfigSys.h"
+#include "core/uReiniciar.h"
+#include "db/CriarBanco.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+TCVMsgResult RespondedorRoteiro::Responder(const QString &titulo, const QString &mensagem, TCVTipoMsg tipo)
+{
+    chamadas << MsgRegistrada{titulo, mensagem, tipo};
+    if (!roteiro.isEmpty())
+        return roteiro.takeFirst();
+    if (tipo == msgInterrogacao || tipo == msgInterrogacaoCancelar) {
+        QTest::qFail(qPrintable(QStringLiteral("Pergunta sem resposta no roteiro: %1 / %2").arg(titulo, mensagem)),
+                     __FILE__, __LINE__);
+        return tipo == msgInterrogacao ? msgRNao : msgRCancelar;
+    }
+    return msgROK;
+}
+
+void RespondedorRoteiro::Limpar()
+{
+    chamadas.clear();
+    roteiro.clear();
+}
+
+QStringList RespondedorRoteiro::Textos() const
+{
+    QStringList r;
+    for (const auto &c : chamadas)
+        r << c.mensagem;
+    return r;
+}
+
+RespondedorRoteiro &Respostas()
+{
+    static RespondedorRoteiro r;
+    return r;
+}
+
+static void ApontarXdg(const QString &base)
+{
+    QDir().mkpath(base + QStringLiteral("/home/Documents"));
+    qputenv("HOME", (base + QStringLiteral("/home")).toUtf8());
+    qputenv("XDG_DATA_HOME", (base + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (base + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (base + QStringLiteral("/cache")).toUtf8());
+    qputenv("XDG_DOCUMENTS_DIR", (base + QStringLiteral("/home/Documents")).toUtf8());
+}
+
+void PrepararProcessoTeste()
+{
+    // A process-wide sandbox first, so nothing touches the real user's folders.
+    static QTemporaryDir sandbox;
+    ApontarXdg(sandbox.path());
+    DefinirAcaoReiniciar([](bool) {});
+}
+
+QString PastaSaidaTestes()
+{
+    QString p = qEnvironmentVariable("TAVOLITE_TEST_OUTPUT");
+    if (p.isEmpty())
+        p = QDir::tempPath() + QStringLiteral("/tavolite-test-output");
+    QDir().mkpath(p);
+    return p;
+}
+
+PastaTeste::PastaTeste(bool comBanco)
+{
+    Respostas().Limpar();
+    ApontarXdg(m_dir.path());
+    ConfigSys() = TConfigSys();
+    ConfigSys().CarregarConfig(false);
+    if (!comBanco)
+        return;
+    QDir().mkpath(ConfigSys().DiretorioBD);
+    const QString arquivo = arquivoBanco();
+    QString erro;
+    if (!CriarBancoDados(arquivo, &erro))
+        qFatal("Não foi possível criar o banco de teste: %s", qPrintable(erro));
+    ConexaoBD().Banco = QStringLiteral("BD");
+    ConexaoBD().Senha = QString::fromLatin1(SenhaBancoDados);
+    ConexaoBD().ArquivoDados = arquivo;
+    if (!ConexaoBD().ConectarBD())
+        qFatal("Não foi possível abrir o banco de teste");
+}
+
+PastaTeste::~PastaTeste()
+{
+    ConexaoBD().DesconectarBD();
+}
+
+QString PastaTeste::arquivoBanco() const
+{
+    return ConfigSys().DiretorioBD + QString::fromLatin1(NomeArquivoBD);
+}

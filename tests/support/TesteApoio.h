@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/uKVMsgBox.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+// Every message box call of a test, in order.
+struct MsgRegistrada
+{
+    QString titulo;
+    QString mensagem;
+    TCVTipoMsg tipo;
+};
+
+// Answers message boxes from a script. OK-only kinds are answered msgROK when nothing is
+// scripted; an unscripted question fails the running test and answers Cancel (or No).
+class RespondedorRoteiro : public IRespondedorMsg
+{
+public:
+    TCVMsgResult Responder(const QString &titulo, const QString &mensagem, TCVTipoMsg tipo) override;
+
+    void Responder(TCVMsgResult resposta) { roteiro << resposta; }
+    void Limpar();
+    QList<MsgRegistrada> chamadas;
+    QList<TCVMsgResult> roteiro;
+    QStringList Textos() const;
+};
+
+RespondedorRoteiro &Respostas();
+
+// A data folder of its own for one test: XDG folders, the settings and (optionally) a new
+// database opened as "BD".
+class PastaTeste
+{
+public:
+    explicit PastaTeste(bool comBanco = true);
+    ~PastaTeste();
+    QString caminho() const { return m_dir.path(); }
+    QString arquivoBanco() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Folder where tests leave screenshots and PDFs for people to look at.
+QString PastaSaidaTestes();
+
+// Sets the process up as the program does (locale, isolated XDG folders, scripted answers).
+void PrepararProcessoTeste();
+
+#define TAVOLITE_TEST_MAIN(TestObject)                                                                                 \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        PrepararProcessoTeste();                                                                                       \
+        TAplicacao app(argc, argv);                                                                                    \
+        TKVMsgBox::DefinirRespondedor(&Respostas());                                                                   \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }
+
+#include "core/uAplicacao.h"

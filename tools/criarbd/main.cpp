@@ -1,0 +1,50 @@
+// Creates a new Tavolite database file.
+//   tavolite-criarbd <arquivo>        a new file at that path (refused when it exists)
+//   tavolite-criarbd --pasta-padrao   the data folder of the settings with its sub-folders and,
+//                                     when missing, its database file
+#include "core/uConexaoBD.h"
+#include "core/uConfigSys.h"
+#include "core/uFuncoes.h"
+#include "db/CriarBanco.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <cstdio>
+
+static int CriarArquivo(const QString &arquivo)
+{
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    QString erro;
+    if (!CriarBancoDados(arquivo, &erro)) {
+        std::fprintf(stderr, "Não foi possível criar o banco de dados: %s\n", qPrintable(erro));
+        return 1;
+    }
+    std::printf("Banco de dados criado: %s\n", qPrintable(arquivo));
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(LocaleBR());
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "uso: tavolite-criarbd <arquivo> | --pasta-padrao\n");
+        return 2;
+    }
+    if (args.at(1) != QLatin1String("--pasta-padrao"))
+        return CriarArquivo(args.at(1));
+
+    TConfigSys &cfg = ConfigSys();
+    cfg.CarregarConfig(false);
+    for (const QString &pasta : {cfg.DiretorioBD, cfg.DiretorioDocDigitalizado, cfg.DiretorioComprovante,
+                                 cfg.DiretorioProjeto, cfg.DiretorioImgProdutos, cfg.DiretorioImgLogotipo,
+                                 cfg.DiretorioImgFoto})
+        QDir().mkpath(pasta);
+    const QString arquivo = cfg.DiretorioBD + QString::fromLatin1(NomeArquivoBD);
+    if (QFileInfo::exists(arquivo))
+        return 0;
+    return CriarArquivo(arquivo);
+}
