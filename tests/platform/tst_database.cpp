@@ -1,21 +1,297 @@
+#include "db/CriarBanco.h"
 #include "platform/Database.h"
 #include "tests/support/TesteApoio.h"
+
+#include <QProcess>
+#include <sqlite3.h>
+
+// Run as a child process: writes rows into a shared file, one transaction each.
+static int EscreverComoProcessoFilho(const QString &arquivo, const QString &origem, int qtde)
+{
+    Database db;
+    if (!db.open(arquivo))
+        return 3;
+    try {
+        for (int i = 0; i < qtde; ++i) {
+            Transaction tx(db);
+            Statement st(db, QStringLiteral("INSERT INTO t_conc (origem, n) VALUES (:ORIGEM, :N)"));
+            st.bind(QStringLiteral("ORIGEM"), origem).bind(QStringLiteral("N"), i).exec();
+            tx.commit();
+        }
+    } catch (const DatabaseError &) {
+        return 4;
+    }
+    return 0;
+}
 
 class TestDatabase : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init() { QVERIFY(m_dir.isValid()); }
     void abreSomenteArquivoExistente();
+    void recusaArquivoEstrangeiroOuDanificado_data();
+    void recusaArquivoEstrangeiroOuDanificado();
+    void registroPorNome();
+    void parametrosNomeadosETipos();
+    void transacoesAninhadas();
+    void falhaNoMeioNaoDeixaNada();
+    void funcoesRegistradas();
+    void contaProgramasConectados();
+    void compactaEReparaArquivo();
+    void doisProcessosEscrevemAoMesmoTempo();
+
+private:
+    QString novoBanco(const QString &nome)
+    {
+        const QString arq = m_dir.filePath(nome);
+        QString erro;
+        if (!CriarBancoDados(arq, &erro))
+            qFatal("%s", qPrintable(erro));
+        return arq;
+    }
+    QTemporaryDir m_dir;
 };
 
 void TestDatabase::abreSomenteArquivoExistente()
 {
-    QTemporaryDir dir;
     Database db;
     QString erro;
-    QVERIFY(!db.open(dir.filePath("nao_existe.db"), &erro));
-    QVERIFY(!QFile::exists(dir.filePath("nao_existe.db")));
+    QVERIFY(!db.open(m_dir.filePath("nao_existe.db"), &erro));
+    QVERIFY(!erro.isEmpty());
+    QVERIFY(!QFile::exists(m_dir.filePath("nao_existe.db")));
+    QVERIFY(db.open(novoBanco("ok.db"), &erro));
 }
 
-TAVOLITE_TEST_MAIN(TestDatabase)
+void TestDatabase::recusaArquivoEstrangeiroOuDanificado_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("sqlite de outro programa") << "estrangeiro";
+    QTest::newRow("texto qualquer") << "texto";
+    QTest::newRow("cabecalho danificado") << "danificado";
+    QTest::newRow("arquivo vazio") << "vazio";
+}
+
+void TestDatabase::recusaArquivoEstrangeiroOuDanificado()
+{
+    QFETCH(QString, tipo);
+    const QString arq = m_dir.filePath(tipo + ".db");
+    if (tipo == "estrangeiro") {
+        sqlite3 *raw = nullptr;
+        sqlite3_open(arq.toUtf8().constData(), &raw);
+        sqlite3_exec(raw, "CREATE TABLE x(a)", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    } else if (tipo == "texto") {
+        QFile f(arq);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    } else if (tipo == "danificado") {
+        QFile::copy(novoBanco("base.db"), arq);
+        QFile f(arq);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(16); // page size and the rest of the header
+        f.write(QByteArray(84, '\xff'));
+    } else {
+        QFile f(arq);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    Database db;
+    QString erro;
+    QVERIFY(!db.open(arq, &erro));
+    QVERIFY(!db.isOpen());
+    QVERIFY(!erro.isEmpty());
+}
+
+void TestDatabase::registroPorNome()
+{
+    Database db;
+    QVERIFY(db.open(novoBanco("reg.db")));
+    db.registerAs(QStringLiteral("TESTE_REG"));
+    QCOMPARE(Database::find(QStringLiteral("TESTE_REG")), &db);
+    QCOMPARE(&Database::named(QStringLiteral("TESTE_REG")), &db);
+    db.close();
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, Database::named(QStringLiteral("TESTE_REG")));
+}
+
+void TestDatabase::parametrosNomeadosETipos()
+{
+    Database db;
+    QVERIFY(db.open(novoBanco("tipos.db")));
+    db.exec(QStringLiteral("CREATE TABLE t (i INTEGER, d REAL, s TEXT, b BOOLEAN, dt DATE)"));
+    Statement ins(db, QStringLiteral("INSERT INTO t VALUES (:I, :D, :S, :B, :DT)"));
+    ins.bind(QStringLiteral("I"), 7)
+        .bind(QStringLiteral(":D"), 1234.5)
+        .bind(QStringLiteral("S"), QStringLiteral("D'Oeste \"3/4\" ção"))
+        .bind(QStringLiteral("B"), true)
+        .bind(QStringLiteral("DT"), QDate(2026, 7, 1));
+    ins.exec();
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, ins.bind(QStringLiteral("NAO_EXISTE"), 1));
+
+    Statement sel(db, QStringLiteral("SELECT * FROM t WHERE s = :S"));
+    sel.bind(QStringLiteral("S"), QStringLiteral("D'Oeste \"3/4\" ção"));
+    QVERIFY(sel.next());
+    QCOMPARE(sel.value(QStringLiteral("i")).toInt(), 7);
+    QCOMPARE(sel.value(QStringLiteral("D")).toDouble(), 1234.5);
+    QCOMPARE(sel.value(QStringLiteral("b")).toInt(), 1);
+    QCOMPARE(sel.value(QStringLiteral("DT")).toString(), QStringLiteral("2026-07-01"));
+    QCOMPARE(sel.columnDeclType(4), QStringLiteral("DATE"));
+    QVERIFY(!sel.next());
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, Statement(db, QStringLiteral("SELECT 1; SELECT 2")));
+}
+
+void TestDatabase::transacoesAninhadas()
+{
+    Database db;
+    QVERIFY(db.open(novoBanco("tx.db")));
+    db.exec(QStringLiteral("CREATE TABLE t (v INTEGER)"));
+    {
+        Transaction externa(db);
+        db.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+        {
+            Transaction interna(db);
+            QCOMPARE(db.transactionDepth(), 2);
+            db.exec(QStringLiteral("INSERT INTO t VALUES (2)"));
+        } // rolled back alone
+        {
+            Transaction interna(db);
+            db.exec(QStringLiteral("INSERT INTO t VALUES (3)"));
+            interna.commit();
+        }
+        externa.commit();
+    }
+    QCOMPARE(db.transactionDepth(), 0);
+    Statement st(db, QStringLiteral("SELECT group_concat(v) FROM t"));
+    QVERIFY(st.next());
+    QCOMPARE(st.value(0).toString(), QStringLiteral("1,3"));
+}
+
+void TestDatabase::falhaNoMeioNaoDeixaNada()
+{
+    Database db;
+    QVERIFY(db.open(novoBanco("falha.db")));
+    db.exec(QStringLiteral("CREATE TABLE t (v INTEGER NOT NULL)"));
+    try {
+        Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+        db.exec(QStringLiteral("INSERT INTO t VALUES (NULL)"));
+        tx.commit();
+        QFAIL("a restrição deveria falhar");
+    } catch (const DatabaseError &) {
+    }
+    Statement st(db, QStringLiteral("SELECT COUNT(*) FROM t"));
+    QVERIFY(st.next());
+    QCOMPARE(st.value(0).toInt(), 0);
+}
+
+void TestDatabase::funcoesRegistradas()
+{
+    Database db;
+    QVERIFY(db.open(novoBanco("fn.db")));
+    db.registerFunction(QStringLiteral("DOBRO"), 1, [](const QVariantList &a) { return QVariant(a.at(0).toInt() * 2); });
+    Statement st(db, QStringLiteral("SELECT DOBRO(21)"));
+    QVERIFY(st.next());
+    QCOMPARE(st.value(0).toInt(), 42);
+}
+
+void TestDatabase::contaProgramasConectados()
+{
+    const QString arq = novoBanco("conectados.db");
+    Database a;
+    QCOMPARE(a.connectedCount(), 0);
+    QVERIFY(a.open(arq));
+    QCOMPARE(a.connectedCount(), 1);
+    // Another program holds the file too; when it ends (even killed) the count drops.
+    QProcess outro;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVOLITE_SEGURAR", arq);
+    outro.setProcessEnvironment(env);
+    outro.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(outro.waitForReadyRead(10000));
+    QCOMPARE(a.connectedCount(), 2);
+    outro.kill();
+    outro.waitForFinished();
+    QCOMPARE(a.connectedCount(), 1);
+}
+
+void TestDatabase::compactaEReparaArquivo()
+{
+    const QString arq = novoBanco("reparo.db");
+    {
+        Database db;
+        QVERIFY(db.open(arq));
+        db.exec(QStringLiteral("CREATE TABLE t (v TEXT); CREATE INDEX ix_t ON t(v)"));
+        db.exec(QStringLiteral("INSERT INTO t VALUES ('a'), ('b'), ('ç')"));
+        db.vacuum();
+        QCOMPARE(db.integrityCheck(), QStringLiteral("ok"));
+    }
+    const QString novo = m_dir.filePath("recuperado.db");
+    QVERIFY(Database::recoverInto(arq, novo));
+    Database rec;
+    QVERIFY(rec.open(novo));
+    Statement st(rec, QStringLiteral("SELECT group_concat(v) FROM t"));
+    QVERIFY(st.next());
+    QCOMPARE(st.value(0).toString(), QStringLiteral("a,b,ç"));
+    Statement ver(rec, QStringLiteral("SELECT VersionID FROM tb_BDVersion"));
+    QVERIFY(ver.next());
+}
+
+void TestDatabase::doisProcessosEscrevemAoMesmoTempo()
+{
+    const QString arq = novoBanco("concorrente.db");
+    {
+        Database db;
+        QVERIFY(db.open(arq));
+        db.exec(QStringLiteral("CREATE TABLE t_conc (id INTEGER PRIMARY KEY, origem TEXT, n INTEGER)"));
+    }
+    const int qtde = 200;
+    QList<QProcess *> filhos;
+    for (const char *origem : {"A", "B"}) {
+        auto *p = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TAVOLITE_ESCREVER", arq);
+        env.insert("TAVOLITE_ORIGEM", origem);
+        env.insert("TAVOLITE_QTDE", QString::number(qtde));
+        p->setProcessEnvironment(env);
+        p->start(QCoreApplication::applicationFilePath(), {});
+        filhos << p;
+    }
+    for (QProcess *p : filhos) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitCode(), 0);
+    }
+    Database db;
+    QVERIFY(db.open(arq));
+    Statement st(db, QStringLiteral("SELECT origem, COUNT(*), COUNT(DISTINCT n) FROM t_conc GROUP BY origem ORDER BY origem"));
+    for (const char *origem : {"A", "B"}) {
+        QVERIFY(st.next());
+        QCOMPARE(st.value(0).toString(), QString::fromLatin1(origem));
+        QCOMPARE(st.value(1).toInt(), qtde);
+        QCOMPARE(st.value(2).toInt(), qtde);
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet("TAVOLITE_ESCREVER")) {
+        QCoreApplication app(argc, argv);
+        return EscreverComoProcessoFilho(qEnvironmentVariable("TAVOLITE_ESCREVER"),
+                                         qEnvironmentVariable("TAVOLITE_ORIGEM"),
+                                         qEnvironmentVariableIntValue("TAVOLITE_QTDE"));
+    }
+    if (qEnvironmentVariableIsSet("TAVOLITE_SEGURAR")) {
+        QCoreApplication app(argc, argv);
+        Database db;
+        if (!db.open(qEnvironmentVariable("TAVOLITE_SEGURAR")))
+            return 3;
+        std::printf("aberto\n");
+        std::fflush(stdout);
+        QThread::sleep(60);
+        return 0;
+    }
+    PrepararProcessoTeste();
+    TAplicacao app(argc, argv);
+    TKVMsgBox::DefinirRespondedor(&Respostas());
+    TestDatabase tc;
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_database.moc"

@@ -1,0 +1,130 @@
+#include "core/uConexaoBD.h"
+#include "core/uConfigSys.h"
+#include "core/uDialogos.h"
+#include "core/uInicializacao.h"
+#include "core/uReiniciar.h"
+#include "platform/Database.h"
+#include "platform/VersionInfo.h"
+#include "tests/support/TesteApoio.h"
+
+#include <QFile>
+#include <QTimer>
+
+namespace {
+class PastaRoteiro : public IDialogos
+{
+public:
+    bool escolher = false;
+    QString pasta;
+    QStringList titulos;
+    bool SelecionarPasta(QWidget *, const QString &titulo, const QString &, QString &escolhida) override
+    {
+        titulos << titulo;
+        if (escolher)
+            escolhida = pasta;
+        return escolher;
+    }
+    bool AbrirArquivo(QWidget *, const QString &, const QString &, QString &) override { return false; }
+    bool SalvarArquivo(QWidget *, const QString &, const QString &, QString &) override { return false; }
+};
+} // namespace
+
+class TestInicializacao : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup()
+    {
+        DefinirDialogos(nullptr);
+        DefinirAcaoReiniciar([](bool) {});
+    }
+    void arquivoAusenteCancelado();
+    void arquivoAusenteComEscolha();
+    void arquivoDanificadoDaErroDeConexao();
+    void abreJanelaPrincipal();
+    void versaoInstaladaBD();
+};
+
+void TestInicializacao::arquivoAusenteCancelado()
+{
+    PastaTeste pasta(false);
+    PastaRoteiro dlg;
+    DefinirDialogos(&dlg);
+    bool reiniciou = false;
+    DefinirAcaoReiniciar([&](bool) { reiniciou = true; });
+    const QByteArray antes = [] {
+        QFile f(TConfigSys::ArquivoConfig());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QCOMPARE(ExecutarPrograma(), 0);
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Banco de Dados"));
+    QCOMPARE(Respostas().chamadas.at(0).mensagem,
+             QStringLiteral("O arquivo de banco de dados não foi encontrado. Selecione o novamente a pasta doc_geral."));
+    QCOMPARE(Respostas().chamadas.at(0).tipo, msgErro);
+    QCOMPARE(dlg.titulos, QStringList{QStringLiteral("Selecione a pasta doc_geral")});
+    QVERIFY(!reiniciou);
+    QFile f(TConfigSys::ArquivoConfig());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), antes);
+}
+
+void TestInicializacao::arquivoAusenteComEscolha()
+{
+    PastaTeste pasta(false);
+    PastaRoteiro dlg;
+    dlg.escolher = true;
+    dlg.pasta = pasta.caminho() + QStringLiteral("/outra_pasta");
+    DefinirDialogos(&dlg);
+    bool reiniciou = false;
+    DefinirAcaoReiniciar([&](bool) { reiniciou = true; });
+    QCOMPARE(ExecutarPrograma(), 0);
+    QVERIFY(reiniciou);
+    // The restarted program reads the new folder back, with its trailing separator.
+    ConfigSys() = TConfigSys();
+    ConfigSys().CarregarConfig(false);
+    QCOMPARE(ConfigSys().DirDocGeral, dlg.pasta + QLatin1Char('/'));
+}
+
+void TestInicializacao::arquivoDanificadoDaErroDeConexao()
+{
+    PastaTeste pasta(false);
+    QDir().mkpath(ConfigSys().DiretorioBD);
+    QFile f(pasta.arquivoBanco());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("isto não é um banco");
+    f.close();
+    QCOMPARE(ExecutarPrograma(), 1);
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.at(0).mensagem, QStringLiteral("Ocorreu um erro na conexão com o banco."));
+    QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Banco de Dados"));
+}
+
+void TestInicializacao::abreJanelaPrincipal()
+{
+    PastaTeste pasta;
+    ConexaoBD().DesconectarBD();
+    QString titulo;
+    QTimer::singleShot(100, qApp, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("TavoliteApp"))
+                titulo = w->windowTitle();
+        QApplication::closeAllWindows();
+    });
+    QCOMPARE(ExecutarPrograma(), 0);
+    QCOMPARE(titulo, QStringLiteral("Tavolite"));
+    QVERIFY(Respostas().chamadas.isEmpty());
+}
+
+void TestInicializacao::versaoInstaladaBD()
+{
+    PastaTeste pasta;
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), VersionInfoValue("CodeVersionBD").toInt());
+    Database::named("BD").exec("DELETE FROM tb_BDVersion");
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), 0);
+    Database::named("BD").exec("DROP TABLE tb_BDVersion");
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), 0);
+}
+
+TAVOLITE_TEST_MAIN(TestInicializacao)
+#include "tst_inicializacao.moc"

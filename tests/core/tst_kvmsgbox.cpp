@@ -1,0 +1,107 @@
+#include "core/uKVMsgBox.h"
+#include "tests/support/TesteApoio.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+class TestKVMsgBox : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void preencheArgumentos_data();
+    void preencheArgumentos();
+    void respondedorRecebeTituloTextoETipo();
+    void caixaReal_data();
+    void caixaReal();
+};
+
+void TestKVMsgBox::preencheArgumentos_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("sem argumentos") << "Por favor, defina #1." << QStringList() << "Por favor, defina #1.";
+    QTest::newRow("um") << "Por favor, defina #1." << QStringList{"Nome"} << "Por favor, defina Nome.";
+    QTest::newRow("repetido") << "#1 e #1" << QStringList{"x"} << "x e x";
+    QTest::newRow("sem par fica") << "#1 #2" << QStringList{"a"} << "a #2";
+    QTest::newRow("valor com #2 nao e trocado") << "#1 / #2" << QStringList{"tem #2", "b"} << "tem #2 / b";
+    QTest::newRow("#10 com um argumento") << "#10" << QStringList{"a"} << "a0";
+    QTest::newRow("#10 com dez argumentos") << "#10 #1"
+                                            << QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}
+                                            << "j a";
+    QTest::newRow("tentativas") << "A senha está incorreta, tente novamente. Você tem #1 tentativa(s)."
+                                << QStringList{"3"} << "A senha está incorreta, tente novamente. Você tem 3 tentativa(s).";
+    QTest::newRow("# solto") << "# #a ##1" << QStringList{"z"} << "# #a #z";
+}
+
+void TestKVMsgBox::preencheArgumentos()
+{
+    QFETCH(QString, texto);
+    QFETCH(QStringList, args);
+    QFETCH(QString, esperado);
+    QCOMPARE(TKVMsgBox::PreencherArgumentos(texto, args), esperado);
+}
+
+void TestKVMsgBox::respondedorRecebeTituloTextoETipo()
+{
+    Respostas().Limpar();
+    Respostas().Responder(msgRSim);
+    QCOMPARE(TKVMsgBox::Msg("Sair Sistema", "Tem certeza que deseja sair do sistema?", msgInterrogacao), msgRSim);
+    QCOMPARE(TKVMsgBox::Msg("Informação em branco", "Por favor, defina #1.", msgInformacao, {"Nome"}), msgROK);
+    QCOMPARE(Respostas().chamadas.size(), 2);
+    QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Sair Sistema"));
+    QCOMPARE(Respostas().chamadas.at(0).tipo, msgInterrogacao);
+    QCOMPARE(Respostas().chamadas.at(1).mensagem, QStringLiteral("Por favor, defina Nome."));
+}
+
+// The real box, answered by keys: Esc does nothing on a yes/no question, cancels a
+// three-button question, and buttons carry Portuguese captions.
+void TestKVMsgBox::caixaReal_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("esperado");
+    QTest::addColumn<QStringList>("botoes");
+    QTest::newRow("ok com esc") << int(msgAtencao) << int(Qt::Key_Escape) << int(msgROK) << QStringList{"OK"};
+    QTest::newRow("erro com enter") << int(msgErro) << int(Qt::Key_Return) << int(msgROK) << QStringList{"OK"};
+    QTest::newRow("sim/nao: esc ignorado, depois enter") << int(msgInterrogacao) << int(Qt::Key_Escape)
+                                                          << int(msgRSim) << QStringList{"Sim", "Não"};
+    QTest::newRow("sim/nao/cancelar com esc") << int(msgInterrogacaoCancelar) << int(Qt::Key_Escape)
+                                              << int(msgRCancelar) << QStringList{"Sim", "Não", "Cancelar"};
+}
+
+void TestKVMsgBox::caixaReal()
+{
+    QFETCH(int, tipo);
+    QFETCH(int, tecla);
+    QFETCH(int, esperado);
+    QFETCH(QStringList, botoes);
+    TKVMsgBox::DefinirRespondedor(nullptr);
+    QStringList vistos;
+    bool ainda = false;
+    QObject contexto; // timers die with this row
+    QTimer::singleShot(50, &contexto, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (QAbstractButton *b : box->buttons())
+            vistos << b->text();
+        QTest::keyClick(box, Qt::Key(tecla));
+        QTimer::singleShot(50, &contexto, [&] {
+            auto *ainda_box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ainda = ainda_box != nullptr;
+            if (ainda_box)
+                QTest::keyClick(ainda_box, Qt::Key_Return);
+        });
+    });
+    const TCVMsgResult r = TKVMsgBox::Msg("Título", "Texto", TCVTipoMsg(tipo));
+    TKVMsgBox::DefinirRespondedor(&Respostas());
+    QCOMPARE(int(r), esperado);
+    std::sort(vistos.begin(), vistos.end());
+    std::sort(botoes.begin(), botoes.end());
+    QCOMPARE(vistos, botoes);
+    QCOMPARE(ainda, tipo == msgInterrogacao);
+}
+
+TAVOLITE_TEST_MAIN(TestKVMsgBox)
+#include "tst_kvmsgbox.moc"
