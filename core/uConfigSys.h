@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
-// The settings of this workstation ("config.ini") and the folders derived from them.
+// The settings of this workstation ("config.ini") and the folders derived from them, plus the
+// header values every workstation shares (settings table of the database).
 class TConfigSys
 {
 public:
@@ -39,11 +41,24 @@ public:
     QString ImgLogo;
     QString ImgArqBackground;
 
-    void CarregarConfig(bool AcessaConfigRel);
-    void SalvarConfig(bool AcessaConfigRel);
+    // Reads "config.ini" (creating it when missing) and derives the folders; with
+    // AcessaConfigRel also reads the header values from the database "BD" (its errors reach
+    // the caller). When the settings folder or file cannot be created the user is told and
+    // the process ends; false is only seen where a test replaced the ending.
+    bool CarregarConfig(bool AcessaConfigRel);
+    // Writes every key of "config.ini"; with AcessaConfigRel also the header values. A write
+    // that fails is told to the user and answers false.
+    bool SalvarConfig(bool AcessaConfigRel);
 
     // Full path of "config.ini".
     static QString ArquivoConfig();
+    // The user's documents folder and the common data folder, each + "Corvane/Tavolite/".
+    static QString PastaDocumentos();
+    static QString PastaDados();
 };
 
 TConfigSys &ConfigSys();
+
+// Ends the process when the settings cannot be created (std::exit by default); tests replace it.
+using TAcaoEncerrarConfig = std::function<void(int codigo)>;
+void DefinirAcaoEncerrarConfig(TAcaoEncerrarConfig acao); // empty: the real ending

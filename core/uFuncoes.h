@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 // Text, number and date helpers shared by every layer. Every number and date text is made in
 // the one fixed Brazilian locale, whatever the machine's own locale is.
 
@@ -19,10 +21,13 @@ QDate DataZero();
 QString RemoverAcentos(const QString &texto);
 QString SomenteNumeros(const QString &texto);
 bool ValidarCPF(const QString &texto);
+// Also the alphanumeric CNPJ (letters A-Z in the first twelve positions, numeric check digits).
 bool ValidarCNPJ(const QString &texto);
+// 11 digits as CPF, 14 characters as CNPJ (numeric or alphanumeric), anything else empty text.
 QString FormatarCPFCNPJ(const QString &texto);
 QString PrimeiroNome(const QString &texto);
 QVariant CaractereNaPosicao(const QString &texto, int posicao, const QString &padrao);
+// The zero date, and a null date (a NULL column), are empty.
 bool DataVazia(const QDate &data);
 bool DataVazia(const QDateTime &data);
 bool DataValida(const QString &texto);
@@ -44,12 +49,18 @@ QString PreencherDireita(const QString &texto, int largura);
 // Throws std::out_of_range when the index is beyond the items.
 QString ObterParteTexto(int indice, const QString &texto, QChar delimitador);
 bool ExisteInteiro(const QVector<int> &valores, int valor);
+// 36 characters without braces; upper case unless asked for lower case.
 QString GerarGUID(bool minusculo, const QString &prefixo = QString());
 bool ArquivoEmUso(const QString &arquivo);
 QString ExtrairDiretorioPai(const QString &pasta);
 QString ObterDiretorioPai(const QString &pasta);
 QString ExtrairNomePasta(const QString &pasta);
+// Both go through the IAbridorArquivos seam of core/uAbrirArquivo.h.
 void AbrirArquivo(const QString &arquivoOuEndereco);
 void ExecutarArquivo(const QString &arquivo); // throws std::runtime_error on failure
+// Help pages are shown by whoever installs the viewer; without one (and for a context <= 0)
+// the answer is false.
 bool ExibirAjuda(int contexto);
+void DefinirExibidorAjuda(std::function<bool(int)> exibidor); // empty: no help viewer
+// No portable way to press Caps Lock for the user on Linux: does nothing.
 void DefinirCapsLock(bool ligado);

@@ -190,6 +190,7 @@ void Database::close()
 {
     if (!m_db)
         return;
+    clearStatementCache();
     m_slots.reset();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -258,6 +259,33 @@ void Database::registerFunction(const QString &name, int argCount, Function fn)
                                               callFunction, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         raise(rc);
+}
+
+void Database::clearStatementCache()
+{
+    for (const QList<sqlite3_stmt *> &list : std::as_const(m_cache))
+        for (sqlite3_stmt *st : list)
+            sqlite3_finalize(st);
+    m_cache.clear();
+    m_cachedCount = 0;
+}
+
+sqlite3_stmt *Database::takeCached(const QString &sql)
+{
+    auto it = m_cache.find(sql);
+    if (it == m_cache.end() || it->isEmpty())
+        return nullptr;
+    --m_cachedCount;
+    return it->takeLast();
+}
+
+void Database::giveBack(const QString &sql, sqlite3_stmt *stmt)
+{
+    // A bounded cache: the program has a few hundred statement shapes at most.
+    if (m_cachedCount >= 400)
+        clearStatementCache();
+    m_cache[sql].append(stmt);
+    ++m_cachedCount;
 }
 
 void Database::vacuum()
@@ -403,8 +431,27 @@ bool Database::recoverInto(const QString &source, const QString &target, QString
 
 Statement::Statement(Database &db, const QString &sql) : m_db(db)
 {
+    prepare(sql);
+}
+
+Statement::Statement(Database &db, const QString &sql, ReuseTag) : m_db(db)
+{
     if (!db.handle())
         throw DatabaseError(QStringLiteral("Banco de dados não está conectado."));
+    m_stmt = db.takeCached(sql);
+    if (m_stmt)
+        m_handle = db.handle();
+    else
+        prepare(sql);
+    m_cacheKey = sql;
+}
+
+void Statement::prepare(const QString &sql)
+{
+    Database &db = m_db;
+    if (!db.handle())
+        throw DatabaseError(QStringLiteral("Banco de dados não está conectado."));
+    m_handle = db.handle();
     const QByteArray text = sql.toUtf8();
     const char *tail = nullptr;
     const int rc = sqlite3_prepare_v2(db.handle(), text.constData(), int(text.size()), &m_stmt, &tail);
@@ -423,6 +470,12 @@ Statement::Statement(Database &db, const QString &sql) : m_db(db)
 
 Statement::~Statement()
 {
+    if (m_stmt && !m_cacheKey.isEmpty() && m_db.handle() == m_handle) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        m_db.giveBack(m_cacheKey, m_stmt);
+        return;
+    }
     sqlite3_finalize(m_stmt);
 }
 

@@ -68,6 +68,10 @@ public:
     void registerFunction(const QString &name, int argCount, Function fn);
 
     void vacuum();
+    // Prepared statements kept for reuse by their SQL text (Statement::Reuse); finalized on close.
+    void clearStatementCache();
+    int cachedStatementCount() const { return m_cachedCount; }
+
     // "ok" when healthy, otherwise the engine's report.
     QString integrityCheck();
 
@@ -83,6 +87,8 @@ private:
     void commitLevel();
     void rollbackLevel();
     [[noreturn]] void raise(int rc) const;
+    sqlite3_stmt *takeCached(const QString &sql);
+    void giveBack(const QString &sql, sqlite3_stmt *stmt);
 
     sqlite3 *m_db = nullptr;
     QString m_path;
@@ -91,13 +97,20 @@ private:
     int m_maxConnections = 500;
     std::unique_ptr<ConnectionSlots> m_slots;
     std::vector<std::unique_ptr<Function>> m_functions;
+    QHash<QString, QList<sqlite3_stmt *>> m_cache;
+    int m_cachedCount = 0;
 };
 
 // A prepared statement with named parameters (":NAME"). Values are always bound.
 class Statement
 {
 public:
+    // Reuse: take the prepared statement from the connection's cache and hand it back (reset,
+    // bindings cleared) when destroyed, so a statement of one shape is prepared once.
+    enum ReuseTag { Reuse };
+
     Statement(Database &db, const QString &sql);
+    Statement(Database &db, const QString &sql, ReuseTag);
     ~Statement();
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
@@ -124,10 +137,14 @@ public:
     bool isNull(int i) const;
 
 private:
+    void prepare(const QString &sql);
+
     Database &m_db;
     sqlite3_stmt *m_stmt = nullptr;
     mutable QHash<QString, int> m_columns;
     bool m_done = false;
+    sqlite3 *m_handle = nullptr; // connection the statement was prepared on
+    QString m_cacheKey;          // not empty when the statement goes back to the cache
 };
 
 // Scope guard of one user action: BEGIN at depth 0, a savepoint inside another transaction.

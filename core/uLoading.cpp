@@ -1,0 +1,109 @@
+#include "core/uLoading.h"
+
+#include "core/forms/frmLoading.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <stdexcept>
+
+namespace {
+
+TFormLoading *g_formLoading = nullptr;
+std::function<void(TFormLoading &)> g_passoShow;
+
+void Centralizar(QWidget *janela, QWidget *referencia)
+{
+    QRect area;
+    if (referencia && referencia->isVisible())
+        area = referencia->frameGeometry();
+    else if (QScreen *tela = QGuiApplication::primaryScreen())
+        area = tela->availableGeometry();
+    if (area.isValid())
+        janela->move(area.center() - QPoint(janela->width() / 2, janela->height() / 2));
+}
+
+} // namespace
+
+TLoading::TLoading() : m_form(new TFormLoading(nullptr))
+{
+    g_formLoading = m_form;
+}
+
+TLoading::~TLoading()
+{
+    Close();
+    LiberarFormulario();
+}
+
+void TLoading::LiberarFormulario()
+{
+    if (!m_form)
+        return;
+    if (g_formLoading == m_form)
+        g_formLoading = nullptr;
+    delete m_form;
+    m_form = nullptr;
+}
+
+bool TLoading::Show(const QString &Titulo, const QString &Info)
+{
+    QWidget *ativa = QApplication::activeWindow();
+    const QList<QWidget *> janelas = QApplication::topLevelWidgets();
+    for (QWidget *w : janelas) {
+        if (w == m_form || !w->isVisible() || !w->isEnabled() || w->windowType() == Qt::Desktop)
+            continue;
+        w->setEnabled(false);
+        WindowList << w;
+    }
+
+    try {
+        if (!m_form)
+            throw std::runtime_error("wait window already freed");
+        m_form->LblTitulo->setText(Titulo);
+        m_form->PnInformacao->setText(Info);
+        if (g_passoShow)
+            g_passoShow(*m_form);
+        Centralizar(m_form, ativa);
+        m_form->GifAnimacao->Iniciar();
+        m_form->show();
+        m_form->raise();
+        m_form->repaint();
+    } catch (...) {
+        // No wait window may stay on screen; the windows come back with Close.
+        LiberarFormulario();
+        return false;
+    }
+    return true;
+}
+
+void TLoading::ShowUpdate(const QString &Titulo, const QString &Info)
+{
+    if (!m_form)
+        return;
+    m_form->LblTitulo->setText(Titulo);
+    m_form->PnInformacao->setText(Info);
+    m_form->repaint();
+}
+
+void TLoading::Close()
+{
+    for (const QPointer<QWidget> &w : std::as_const(WindowList))
+        if (w)
+            w->setEnabled(true);
+    WindowList.clear();
+    if (m_form) {
+        m_form->GifAnimacao->Parar();
+        m_form->close();
+    }
+}
+
+TFormLoading *FormLoading()
+{
+    return g_formLoading;
+}
+
+void DefinirPassoShowLoading(std::function<void(TFormLoading &)> passo)
+{
+    g_passoShow = std::move(passo);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/uKVORM.h"
+#include "core/uPermissaoAcesso.h"
+
+#include <QDateTime>
+#include <QString>
+
+// The password that access control gives every new login; the login sequence asks whoever
+// still uses it to change it. Kept only here, compared through the stored hash.
+inline constexpr const char *SenhaPadraoLogin = "TVLT";
+
+// A user's login: name, password and rights, tied to an employee (a tb_Pessoa row).
+//
+// Senha holds the stored password hash ("pbkdf2-sha256$..."), never the password itself:
+// set it with DefinirSenha and compare typed text with ConfereSenha.
+class TLoginAcesso : public TKVORM
+{
+public:
+    int ID = 0;
+    int FuncID = 0;    // tb_Pessoa id of the employee who owns the login
+    QString Usuario;   // login name
+    QString Senha;     // password hash
+    QString Permissao; // one "0"/"1" per right, in ordinal order
+
+    const TEntidade &Entidade() const override { return Definicao(); }
+    static const TEntidade &Definicao();
+
+    // Whether this (the logged) user holds the right. The AdminMaster holds every right; a
+    // string shorter than 48 characters is padded with "0" here (in memory only).
+    bool VerificarPermissao(TPermissaoAcesso permissao);
+    // "1"/"0" per flag, in array order.
+    static QString GerarPermissao(const TAcesso &permissao);
+    // 48 "1": every right.
+    static QString PermissaoTotal();
+    static int QtdePermissao();
+
+    // Loads the login row LoginID into this object and answers whether senha (as typed,
+    // case-sensitive) is its password.
+    bool SenhaCorreta(int LoginID, const QString &senha);
+    // Stores a new salted hash of senha in Senha (nothing is written to the database).
+    void DefinirSenha(const QString &senha);
+    // Whether senha (as typed) matches the stored hash; no database access.
+    bool ConfereSenha(const QString &senha) const;
+    // Whether the stored password is still the default one of new logins.
+    bool UsaSenhaPadrao() const;
+
+    // Time of the last backup finished in this run (memory only).
+    void GravarUltimoBk();
+    // The last backup's time, or now when none finished in this run.
+    QDateTime LerUltimoBK() const;
+
+    // Back to the empty, not-logged state (the main window does it at creation and closing).
+    void Limpar();
+
+private:
+    QDateTime FUltimoBK; // invalid: no backup yet
+};
+
+// The logged user of this process: empty (ID 0) until a login loads a row into it.
+TLoginAcesso &UsuarioLogado();
+
+// Whether the logged user holds the right; on refusal shows the common refused-right message.
+// Every form that checks a right before acting goes through here.
+bool PermissaoConcedida(TPermissaoAcesso permissao);
+// "Você não tem acesso para esta funcionalidade. ..." titled "Sem Permissão Acesso".
+void MsgSemPermissao();

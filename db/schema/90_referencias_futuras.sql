@@ -1,0 +1,62 @@
+-- Tables that reference persons but belong to later parts of the system (products, accounts,
+-- budgets, person satellites and auxiliary tables). Only the columns the person checks read are
+-- here, so that the reference checks and phone listings work now. Each later part defines its
+-- full table in its own schema file (which runs first) and removes the line from here.
+CREATE TABLE IF NOT EXISTS tb_Prod_Servico (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    fabricanteID INTEGER,
+    fornecedorID INTEGER
+);
+CREATE INDEX IF NOT EXISTS ix_Prod_Servico_fabricanteID ON tb_Prod_Servico (fabricanteID);
+CREATE INDEX IF NOT EXISTS ix_Prod_Servico_fornecedorID ON tb_Prod_Servico (fornecedorID);
+
+CREATE TABLE IF NOT EXISTS tb_Conta_Bancaria (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    bancoID INTEGER,
+    pessoaID INTEGER,
+    agencia TEXT,
+    conta TEXT,
+    titular TEXT,
+    cpfCNPJ TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_Conta_Bancaria_pessoaID ON tb_Conta_Bancaria (pessoaID);
+
+CREATE TABLE IF NOT EXISTS tb_Telefone_Pessoa (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    pessoaID INTEGER,
+    ddNumero TEXT,
+    telefone TEXT,
+    tipoTelefoneID INTEGER,
+    tipoOperadoraID INTEGER
+);
+CREATE INDEX IF NOT EXISTS ix_Telefone_Pessoa_pessoaID ON tb_Telefone_Pessoa (pessoaID);
+
+CREATE TABLE IF NOT EXISTS tb_Tipo_Telefone (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    descricaoTipo TEXT
+);
+
+CREATE TABLE IF NOT EXISTS tb_Operadora (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomeOperadora TEXT
+);
+
+CREATE TABLE IF NOT EXISTS tb_Contas_Pagar (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    beneficiarioID INTEGER
+);
+CREATE INDEX IF NOT EXISTS ix_Contas_Pagar_beneficiarioID ON tb_Contas_Pagar (beneficiarioID);
+
+CREATE TABLE IF NOT EXISTS tb_Contas_Receber (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    pagadorID INTEGER
+);
+CREATE INDEX IF NOT EXISTS ix_Contas_Receber_pagadorID ON tb_Contas_Receber (pagadorID);
+
+CREATE TABLE IF NOT EXISTS tb_Orcamento (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    clienteID INTEGER,
+    funcRespOrcID INTEGER
+);
+CREATE INDEX IF NOT EXISTS ix_Orcamento_clienteID ON tb_Orcamento (clienteID);
+CREATE INDEX IF NOT EXISTS ix_Orcamento_funcRespOrcID ON tb_Orcamento (funcRespOrcID);
