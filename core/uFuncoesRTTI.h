@@ -14,10 +14,10 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
-#include <QVector>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <stdexcept>
 
 class TKVORM;
@@ -78,14 +78,13 @@ bool AtribuirDouble(TKVORM &entidade, const QString &propriedade, double valor);
 bool AtribuirBoolean(TKVORM &entidade, const QString &propriedade, bool valor);
 
 // Text forms shared by the entries and the query results.
-QString TextoDouble(double valor);         // "1234,5", "0,1", "3"
-QString TextoData(const QDate &data);      // "dd/MM/yyyy"; an invalid date reads as the zero date
-QString TextoBoolean(bool valor);          // "True" / "False"
-bool DataEhVazia(const QDate &data);       // the zero date or no date at all
+QString TextoDouble(double valor); // "1234,5", "0,1", "3"
+QString TextoData(const QDate &data); // "dd/MM/yyyy"; an invalid date reads as the zero date
+QString TextoBoolean(bool valor); // "True" / "False"
+bool DataEhVazia(const QDate &data); // the zero date or no date at all
 
 // Grows an array by one element holding the value.
-template <class T>
-class TAddArray
+template<class T> class TAddArray
 {
 public:
     static void Add(QList<T> &lista, const T &valor) { lista.append(valor); }
@@ -98,7 +97,7 @@ namespace kvorm_detalhe {
 struct Item // one column entry: a member as declared by one class
 {
     const TPropriedade *Prop = nullptr;
-    QString Tabela;  // the declaring class's table
+    QString Tabela; // the declaring class's table
     QString Prefixo; // table + "¦" + column + "¦": orders the entries
 };
 
@@ -106,34 +105,37 @@ struct TabelaEscrita
 {
     QString Nome;
     bool Raiz = false;
-    QVector<int> Itens; // sorted; without the key column (and, off the root, without CampoFK)
+    bool ComFK = false; // off the root: the first column is CampoFK, bound to the root key
+    QVector<int> Itens; // entry order; without the key column (and, off the root, without CampoFK)
+    QString Insert; // statement with every item
+    QString Update; // statement with every item (empty without items)
 };
 
 struct Carga
 {
-    QString Colunas;        // select list
-    QString De;             // FROM and joins
-    QString AliasN;         // how the own table is named in the statement
-    QVector<QPair<int, int>> Atribuicoes; // (item of the most derived property, select column)
-    QString Erro;           // a mapped column no joined table has
+    QString Sql; // one parameter, :ID
+    QVector<QPair<int, QString>> Atribuicoes; // (most derived property, column), per property name
 };
 
 struct Plano
 {
     const TEntidade *Entidade = nullptr;
     QString N, K, P, F, R;
-    QVector<Item> Itens;   // visiting order
-    QVector<int> Ordem;    // entry order
-    bool PrefixosRepetidos = false;
-    QStringList Tabelas;   // ListarTabelas
+    QVector<Item> Itens; // visiting order
+    QVector<int> Ordem; // entry order
+    QStringList Tabelas; // ListarTabelas
     QHash<QString, int> PorNome; // upper-case property name -> first item in visiting order
-    int ItemChave = -1;    // ValorChave(K)
+    int ItemChave = -1; // ValorChave(K)
     int ItemAtribuirChave = -1;
     QVector<TabelaEscrita> Escrita; // root first
-    QStringList Deletar;   // statements, key bound as the one parameter
-    Carga Dados;           // ObterDados / ObterDadosGuid
-    Carga DadosFK;         // ObterDadosFK (own table, no key)
+    QStringList Deletar; // statements, key bound as :KV_CHAVE
+    Carga Dados; // ObterDados (all entries)
+    Carga DadosFK; // ObterDadosFK (own table, no key)
 };
+
+// Statement texts of one table for the given items (a subset of the table's items).
+QString TextoInsert(const Plano &p, const TabelaEscrita &t, const QVector<int> &itens);
+QString TextoUpdate(const Plano &p, const TabelaEscrita &t, const QVector<int> &itens);
 
 // The plan of the object's class; throws std::logic_error when the object's class does not
 // override Entidade(), and EClasseSemTabela as the lookup does.

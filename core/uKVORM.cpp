@@ -1,0 +1,319 @@
+#include "core/uKVORM.h"
+
+#include "core/uFuncoes.h"
+#include "core/uFuncoesRTTI.h"
+#include "platform/Database.h"
+
+#include <functional>
+
+using namespace kvorm_detalhe;
+
+namespace {
+
+Database &BD()
+{
+    return Database::named(QStringLiteral("BD"));
+}
+
+// The value written for a member: texts without "¦", the zero date as NULL, Booleans as 0/1;
+// the shadow column takes the accent-free text.
+QVariant ValorParaBanco(const TPropriedade &p, const TKVORM &entidade, bool sombra)
+{
+    const void *m = p.Endereco(entidade);
+    if (sombra)
+        return RemoverAcentos(TextoValor(p, entidade));
+    switch (p.Tipo) {
+    case TTipoCampo::String: {
+        const QString &s = *static_cast<const QString *>(m);
+        if (!s.contains(SeparadorCampos))
+            return s;
+        return QString(s).remove(SeparadorCampos);
+    }
+    case TTipoCampo::Integer:
+        return *static_cast<const int *>(m);
+    case TTipoCampo::TDate: {
+        const QDate &d = *static_cast<const QDate *>(m);
+        return DataEhVazia(d) ? QVariant() : QVariant(d);
+    }
+    case TTipoCampo::Double:
+        return *static_cast<const double *>(m);
+    case TTipoCampo::Boolean:
+        return int(*static_cast<const bool *>(m));
+    }
+    return QVariant();
+}
+
+// Binds the items in the order the statement texts name them, from index on.
+int BindItens(Statement &st, int indice, const Plano &p, const QVector<int> &itens, const TKVORM &entidade)
+{
+    for (int i : itens) {
+        const TPropriedade &prop = *p.Itens[i].Prop;
+        st.bind(indice++, ValorParaBanco(prop, entidade, false));
+        if (prop.Campo.ComAcento)
+            st.bind(indice++, ValorParaBanco(prop, entidade, true));
+    }
+    return indice;
+}
+
+QVector<int> SemVazios(const Plano &p, const QVector<int> &itens, const TKVORM &entidade)
+{
+    QVector<int> r;
+    r.reserve(itens.size());
+    for (int i : itens)
+        if (!kvorm_detalhe::ValorVazio(*p.Itens[i].Prop, entidade))
+            r << i;
+    return r;
+}
+
+void Executar(Database &db, const TClausulaSQL &sql)
+{
+    Statement st(db, sql.Texto, Statement::Reuse);
+    for (const TParametroSQL &par : sql.Parametros)
+        st.bind(par.Nome, par.Valor);
+    st.exec();
+}
+
+// Puts one result column into a member; NULL leaves the member as it was.
+void AtribuirColuna(const TPropriedade &p, TKVORM &entidade, const Statement &st, int coluna)
+{
+    if (st.isNull(coluna))
+        return;
+    void *m = p.Endereco(entidade);
+    const QVariant v = st.value(coluna);
+    switch (p.Tipo) {
+    case TTipoCampo::String:
+        *static_cast<QString *>(m) = v.toString();
+        break;
+    case TTipoCampo::Integer:
+        *static_cast<int *>(m) = int(v.toLongLong());
+        break;
+    case TTipoCampo::TDate: {
+        const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+        if (d.isValid())
+            *static_cast<QDate *>(m) = d;
+        break;
+    }
+    case TTipoCampo::Double:
+        *static_cast<double *>(m) = v.toDouble();
+        break;
+    case TTipoCampo::Boolean:
+        *static_cast<bool *>(m) = v.toLongLong() != 0;
+        break;
+    }
+}
+
+void Carregar(const Plano &p, TKVORM &entidade, const QString &sql, const QString &parametro, const QVariant &valor,
+              const QVector<QPair<int, QString>> &atribuicoes)
+{
+    Statement st(BD(), sql, Statement::Reuse);
+    st.bind(parametro, valor);
+    if (!st.next())
+        return;
+    // Every column is found before anything is assigned, so a missing one changes nothing.
+    QVarLengthArray<int, 64> colunas;
+    for (const auto &a : atribuicoes) {
+        const int c = st.columnIndex(a.second);
+        if (c < 0)
+            throw DatabaseError(QStringLiteral("Campo \"%1\" não encontrado.").arg(a.second));
+        colunas.append(c);
+    }
+    for (int i = 0; i < atribuicoes.size(); ++i)
+        AtribuirColuna(*p.Itens[atribuicoes[i].first].Prop, entidade, st, colunas[i]);
+}
+
+// One framed script: the entity's statements, then the extra statement (dropped once it ran),
+// in one transaction (a savepoint inside the caller's). False after rolling back on an error.
+bool Script(TClausulaSQL &extra, const std::function<void(Database &)> &passos)
+{
+    try {
+        Database &db = BD();
+        Transaction tr(db);
+        passos(db);
+        if (!extra.isEmpty())
+            Executar(db, extra);
+        tr.commit();
+    } catch (const std::exception &) {
+        return false;
+    }
+    extra = TClausulaSQL();
+    return true;
+}
+
+} // namespace
+
+bool TKVORM::Salvar(bool IgnoraNulos)
+{
+    const Plano &p = PlanoDe(*this); // a class missing from the class-to-table table throws here
+    qint64 chave = 0;
+    const bool ok = Script(FSQLExtra, [&](Database &db) {
+        for (const TabelaEscrita &t : p.Escrita) {
+            const QVector<int> itens = IgnoraNulos ? SemVazios(p, t.Itens, *this) : t.Itens;
+            Statement st(db, IgnoraNulos ? TextoInsert(p, t, itens) : t.Insert, Statement::Reuse);
+            int indice = 1;
+            if (t.ComFK)
+                st.bind(indice++, chave);
+            BindItens(st, indice, p, itens, *this);
+            st.exec();
+            // The root row's key, read here inside the transaction, goes into every other row.
+            if (t.Raiz)
+                chave = db.lastInsertId();
+        }
+    });
+    if (!ok)
+        return false;
+    if (p.ItemAtribuirChave >= 0)
+        *static_cast<int *>(p.Itens[p.ItemAtribuirChave].Prop->Endereco(*this)) = int(chave);
+    return true;
+}
+
+bool TKVORM::Atualizar(bool IgnoraNulos)
+{
+    const Plano &p = PlanoDe(*this);
+    const int chave = ValorChave(*this, p.K);
+    return Script(FSQLExtra, [&](Database &db) {
+        for (const TabelaEscrita &t : p.Escrita) {
+            const QVector<int> itens = IgnoraNulos ? SemVazios(p, t.Itens, *this) : t.Itens;
+            if (itens.isEmpty())
+                continue;
+            Statement st(db, IgnoraNulos ? TextoUpdate(p, t, itens) : t.Update, Statement::Reuse);
+            const int indice = BindItens(st, 1, p, itens, *this);
+            st.bind(indice, chave);
+            st.exec();
+        }
+    });
+}
+
+bool TKVORM::Deletar()
+{
+    const Plano &p = PlanoDe(*this);
+    const int chave = ValorChave(*this, p.K);
+    return Script(FSQLExtra, [&](Database &db) {
+        for (const QString &sql : p.Deletar) {
+            Statement st(db, sql, Statement::Reuse);
+            st.bind(1, chave);
+            st.exec();
+        }
+    });
+}
+
+bool TKVORM::DeletarSQL(const TClausulaSQL &Comando)
+{
+    const Plano &p = PlanoDe(*this);
+    try {
+        Executar(BD(), TClausulaSQL(QStringLiteral("DELETE FROM ") + p.N + QStringLiteral(" WHERE ")) + Comando);
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
+}
+
+bool TKVORM::DeletarTodosFK(const QString &CampoFK, int Valor)
+{
+    const Plano &p = PlanoDe(*this);
+    try {
+        Statement st(BD(),
+                     QStringLiteral("DELETE FROM ") + p.N + QStringLiteral(" WHERE ") + CampoFK
+                         + QStringLiteral(" = :VALOR"),
+                     Statement::Reuse);
+        st.bind(1, Valor);
+        st.exec();
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
+}
+
+void TKVORM::AdicionarSQLExtra(const TClausulaSQL &SQL)
+{
+    FSQLExtra = SQL;
+}
+
+void TKVORM::ObterDados(int ID)
+{
+    const Plano &p = PlanoDe(*this);
+    Carregar(p, *this, p.Dados.Sql, QStringLiteral("ID"), ID, p.Dados.Atribuicoes);
+}
+
+void TKVORM::ObterDadosFK(const QString &Campo, int ID)
+{
+    const Plano &p = PlanoDe(*this);
+    Carregar(p, *this,
+             QStringLiteral("SELECT * FROM ") + p.N + QStringLiteral(" WHERE ") + Campo
+                 + QStringLiteral(" = :ID LIMIT 1"),
+             QStringLiteral("ID"), ID, p.DadosFK.Atribuicoes);
+}
+
+void TKVORM::ObterDadosGuid(const QString &Valor)
+{
+    const Plano &p = PlanoDe(*this);
+    Carregar(p, *this, QStringLiteral("SELECT * FROM ") + p.N + QStringLiteral(" WHERE guid = :GUID LIMIT 1"),
+             QStringLiteral("GUID"), Valor, p.Dados.Atribuicoes);
+}
+
+namespace {
+
+// "<Campo> = :VALOR" on the own table, leaving out the row IDAtivo when it is above 0.
+TClausulaSQL FiltroItem(const QString &Campo, const QString &Valor, int IDAtivo)
+{
+    TClausulaSQL w(QStringLiteral(" WHERE ") + Campo + QStringLiteral(" = :VALOR"));
+    w.Param(QStringLiteral("VALOR"), Valor);
+    if (IDAtivo > 0) {
+        w.Texto += QStringLiteral(" AND ID <> :IDATIVO");
+        w.Param(QStringLiteral("IDATIVO"), IDAtivo);
+    }
+    return w;
+}
+
+} // namespace
+
+bool TKVORM::ExisteItem(const QString &Campo, const QString &Valor, int IDAtivo)
+{
+    const Plano &p = PlanoDe(*this);
+    const TKVListItem r = TKVSQL::SQLComando(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM ") + p.N
+                                             + FiltroItem(Campo, Valor, IDAtivo));
+    return r.GetItemList(1, QStringLiteral("TOTAL")).toInt() > 0;
+}
+
+int TKVORM::ExisteItemID(const QString &Campo, const QString &Valor, int IDAtivo)
+{
+    const Plano &p = PlanoDe(*this);
+    const TKVListItem r = TKVSQL::SQLComando(QStringLiteral("SELECT ID FROM ") + p.N + FiltroItem(Campo, Valor, IDAtivo)
+                                             + QStringLiteral(" LIMIT 1"));
+    return r.CountItem() == 0 ? -1 : r.GetItemList(1, QStringLiteral("ID")).toInt();
+}
+
+bool TKVORM::ExisteRelacionamentos(int ID)
+{
+    const TEntidade &d = DefinicaoDe(*this);
+    if (d.Relacionamentos().isEmpty())
+        return false;
+    try {
+        QStringList partes;
+        for (const TRelacionamento &r : d.Relacionamentos())
+            partes << QStringLiteral("SELECT COUNT(*) AS QTDE FROM ") + r.Tabela + QStringLiteral(" WHERE ") + r.Campo
+                    + QStringLiteral(" = :ID");
+        Statement st(BD(), partes.join(QStringLiteral(" UNION ALL ")), Statement::Reuse);
+        st.bind(1, ID);
+        qint64 soma = 0;
+        while (st.next())
+            soma += st.value(0).toLongLong();
+        return soma > 0;
+    } catch (...) {
+        return true; // a check that failed must not allow the deletion
+    }
+}
+
+int TKVORM::QtdeRegistros(bool TabelaPai)
+{
+    const Plano &p = PlanoDe(*this);
+    const QString tabela = TabelaPai && !p.P.isEmpty() ? p.P : p.N;
+    Statement st(BD(), QStringLiteral("SELECT COUNT(*) AS TOTAL FROM ") + tabela, Statement::Reuse);
+    return st.next() ? st.value(0).toInt() : 0;
+}
+
+int TKVORM::UnicoID()
+{
+    const Plano &p = PlanoDe(*this);
+    Statement st(BD(), QStringLiteral("SELECT ID FROM ") + p.N + QStringLiteral(" LIMIT 1"), Statement::Reuse);
+    return st.next() ? st.value(0).toInt() : 0;
+}

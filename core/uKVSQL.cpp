@@ -1,0 +1,340 @@
+#include "core/uKVSQL.h"
+
+#include "core/uFuncoes.h"
+#include "core/uFuncoesRTTI.h"
+#include "platform/Database.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+// ---------------------------------------------------------------------------------------------
+// Clauses
+
+namespace {
+
+QString SemDoisPontos(const QString &nome)
+{
+    return nome.startsWith(QLatin1Char(':')) ? nome.mid(1) : nome;
+}
+
+const QRegularExpression &ReKv()
+{
+    static const QRegularExpression re(QStringLiteral(":kv(\\d+)(?![0-9A-Za-z_])"));
+    return re;
+}
+
+int NumeroKv(const QString &nome)
+{
+    if (!nome.startsWith(QLatin1String("kv")))
+        return 0;
+    bool ok = false;
+    const int n = nome.mid(2).toInt(&ok);
+    return ok ? n : 0;
+}
+
+int MaiorKv(const TParametrosSQL &ps)
+{
+    int m = 0;
+    for (const TParametroSQL &p : ps)
+        m = qMax(m, NumeroKv(p.Nome));
+    return m;
+}
+
+} // namespace
+
+TClausulaSQL &TClausulaSQL::Param(const QString &nome, const QVariant &valor) &
+{
+    const QString n = SemDoisPontos(nome);
+    for (TParametroSQL &p : Parametros) {
+        if (p.Nome.compare(n, Qt::CaseInsensitive) == 0) {
+            p.Valor = valor;
+            return *this;
+        }
+    }
+    Parametros.append(TParametroSQL {n, valor});
+    return *this;
+}
+
+TClausulaSQL &&TClausulaSQL::Param(const QString &nome, const QVariant &valor) &&
+{
+    Param(nome, valor);
+    return std::move(*this);
+}
+
+QString TClausulaSQL::Valor(const QVariant &valor)
+{
+    const QString nome = QStringLiteral("kv%1").arg(MaiorKv(Parametros) + 1);
+    Parametros.append(TParametroSQL {nome, valor});
+    return QLatin1Char(':') + nome;
+}
+
+TClausulaSQL &TClausulaSQL::operator+=(const TClausulaSQL &outra)
+{
+    // The other clause's own values are renumbered after ours, so joined clauses never
+    // share a name, and the same joins give the same text (prepared once).
+    const int desvio = MaiorKv(Parametros);
+    QString texto = outra.Texto;
+    if (desvio > 0 && MaiorKv(outra.Parametros) > 0) {
+        QString r;
+        qsizetype de = 0;
+        auto it = ReKv().globalMatch(texto);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            r += QStringView(texto).mid(de, m.capturedStart() - de);
+            r += QStringLiteral(":kv%1").arg(m.captured(1).toInt() + desvio);
+            de = m.capturedEnd();
+        }
+        r += QStringView(texto).mid(de);
+        texto = r;
+    }
+    Texto += texto;
+    for (TParametroSQL p : outra.Parametros) {
+        if (const int n = NumeroKv(p.Nome); n > 0 && desvio > 0)
+            p.Nome = QStringLiteral("kv%1").arg(n + desvio);
+        bool repetido = false;
+        for (const TParametroSQL &meu : std::as_const(Parametros)) {
+            if (meu.Nome.compare(p.Nome, Qt::CaseInsensitive) != 0)
+                continue;
+            if (meu.Valor != p.Valor)
+                throw std::invalid_argument(
+                    QStringLiteral("Parâmetro \"%1\" com dois valores diferentes.").arg(p.Nome).toStdString());
+            repetido = true;
+        }
+        if (!repetido)
+            Parametros.append(p);
+    }
+    return *this;
+}
+
+TClausulaSQL operator+(const TClausulaSQL &a, const TClausulaSQL &b)
+{
+    TClausulaSQL r = a;
+    r += b;
+    return r;
+}
+
+TClausulaSQL operator+(const TClausulaSQL &a, const QString &b)
+{
+    TClausulaSQL r = a;
+    r.Texto += b;
+    return r;
+}
+
+TClausulaSQL operator+(const QString &a, const TClausulaSQL &b)
+{
+    return TClausulaSQL(a) + b;
+}
+
+TClausulaSQL operator+(const TClausulaSQL &a, const char *b)
+{
+    return a + QString::fromUtf8(b);
+}
+
+TClausulaSQL operator+(const char *a, const TClausulaSQL &b)
+{
+    return QString::fromUtf8(a) + b;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cell texts
+
+namespace {
+
+bool PareceDataIso(const QString &s)
+{
+    return (s.size() == 10 || s.size() == 19) && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')
+        && s.at(0).isDigit();
+}
+
+// Dates are stored as ISO text; the list shows them as the rest of the program writes them.
+QString TextoDataIso(const QString &s, bool comHora)
+{
+    if (!PareceDataIso(s))
+        return s;
+    if (s.size() == 10) {
+        const QDate d = QDate::fromString(s, Qt::ISODate);
+        if (!d.isValid())
+            return s;
+        return comHora ? d.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 00:00:00")
+                       : d.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    QString iso = s;
+    iso[10] = QLatin1Char('T');
+    const QDateTime dt = QDateTime::fromString(iso, Qt::ISODate);
+    return dt.isValid() ? dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : s;
+}
+
+enum class TipoColuna { Outro, Data, DataHora, Booleano };
+
+TipoColuna TipoDeclarado(const QString &decl)
+{
+    if (decl == QLatin1String("DATE"))
+        return TipoColuna::Data;
+    if (decl.startsWith(QLatin1String("DATETIME")) || decl.startsWith(QLatin1String("TIMESTAMP")))
+        return TipoColuna::DataHora;
+    if (decl.startsWith(QLatin1String("BOOL")))
+        return TipoColuna::Booleano;
+    return TipoColuna::Outro;
+}
+
+QString TextoCelula(const Statement &st, int i, TipoColuna tipo)
+{
+    if (st.isNull(i))
+        return QString();
+    const QVariant v = st.value(i);
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+        if (tipo == TipoColuna::Booleano)
+            return TextoBoolean(v.toLongLong() != 0);
+        return QString::number(v.toLongLong());
+    case QMetaType::Double:
+        return TextoDouble(v.toDouble());
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(v.toByteArray());
+    default: {
+        const QString s = v.toString();
+        if (tipo == TipoColuna::Booleano && (s == QLatin1String("True") || s == QLatin1String("False")))
+            return s;
+        return TextoDataIso(s, tipo == TipoColuna::DataHora);
+    }
+    }
+}
+
+Database &BD()
+{
+    return Database::named(QStringLiteral("BD"));
+}
+
+void Vincular(Statement &st, const TClausulaSQL &sql)
+{
+    for (const TParametroSQL &p : sql.Parametros)
+        st.bind(p.Nome, p.Valor);
+}
+
+// The first row's column as the engine gives it; invalid when there is no row.
+QVariant PrimeiroValor(const TClausulaSQL &SQL, const QString &campo)
+{
+    Statement st(BD(), SQL.Texto, Statement::Reuse);
+    Vincular(st, SQL);
+    if (!st.next())
+        return QVariant();
+    return st.value(campo);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TKVSQL
+
+TKVListItem TKVSQL::SQLComando(const TClausulaSQL &SQL)
+{
+    Statement st(BD(), SQL.Texto, Statement::Reuse);
+    Vincular(st, SQL);
+    TKVListItem r;
+    if (!st.next())
+        return r;
+    const int n = st.columnCount();
+    QStringList nomes;
+    QVector<TipoColuna> tipos;
+    for (int i = 0; i < n; ++i) {
+        nomes << st.columnName(i);
+        tipos << TipoDeclarado(st.columnDeclType(i));
+    }
+    int linha = 1;
+    do {
+        for (int i = 0; i < n; ++i)
+            r.AddItemList(linha, nomes[i], TextoCelula(st, i, tipos[i]));
+        ++linha;
+    } while (st.next());
+    return r;
+}
+
+TKVListItem TKVSQL::SQLComando(const TClausulaSQL &SQL, const QStringList &Parametros)
+{
+    if (Parametros.size() % 2 != 0)
+        throw std::invalid_argument("SQLComando: a lista de parâmetros deve ter pares nome, valor.");
+    TClausulaSQL sql = SQL;
+    for (int i = 0; i < Parametros.size(); i += 2)
+        sql.Param(Parametros[i], Parametros[i + 1]);
+    return SQLComando(sql);
+}
+
+bool TKVSQL::ExisteItem(const TClausulaSQL &SQL, const QString &CampoRetorno)
+{
+    try {
+        return PrimeiroValor(SQL, CampoRetorno).toLongLong() != 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+int TKVSQL::ExisteItemID(const TClausulaSQL &SQL, const QString &CampoRetorno)
+{
+    try {
+        const QVariant v = PrimeiroValor(SQL, CampoRetorno);
+        return v.isValid() ? v.toInt() : -1;
+    } catch (...) {
+        return -2;
+    }
+}
+
+QString TKVSQL::GetCampoUnico(const QString &Tabela, const QString &ObterCampo, const QString &CampoPesquisado,
+                              const QString &IgualA)
+{
+    TClausulaSQL sql(QStringLiteral("SELECT ") + ObterCampo + QStringLiteral(" AS valor FROM ") + Tabela
+                     + QStringLiteral(" WHERE ") + CampoPesquisado + QStringLiteral(" = :IGUALA LIMIT 1"));
+    sql.Param(QStringLiteral("IGUALA"), IgualA);
+    return SQLComando(sql).GetItemList(1, QStringLiteral("VALOR"));
+}
+
+namespace {
+
+QVariant ComoNumero(const QString &valor)
+{
+    bool ok = false;
+    const qlonglong i = valor.trimmed().toLongLong(&ok);
+    if (ok)
+        return i;
+    const double d = valor.trimmed().toDouble(&ok);
+    if (ok)
+        return d;
+    const double br = LocaleBR().toDouble(valor.trimmed(), &ok);
+    if (ok)
+        return br;
+    return valor;
+}
+
+} // namespace
+
+TClausulaSQL TKVSQL::Where(const QString &Campo, const QString &Operacao, const QString &Valor, bool ValorString,
+                           bool AddWhere)
+{
+    TClausulaSQL c;
+    const QString nome = c.Valor(ValorString ? QVariant(Valor) : ComoNumero(Valor));
+    c.Texto = (AddWhere ? QStringLiteral("WHERE ") : QString()) + Campo + QLatin1Char(' ') + Operacao + QLatin1Char(' ')
+        + nome;
+    return c;
+}
+
+TClausulaSQL TKVSQL::Like(const QString &Campo, const QString &Valor, TLike LikeModo, bool AddWhere, bool LikeNo)
+{
+    TClausulaSQL c;
+    const QString inicio = AddWhere ? QStringLiteral("WHERE ") : QString();
+    if (LikeModo == lkNo) {
+        c.Texto = inicio;
+        return c;
+    }
+    QString v = Valor;
+    v.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    QString padrao = v;
+    if (LikeModo != lkComeco)
+        padrao.prepend(QLatin1Char('%'));
+    if (LikeModo != lkFim)
+        padrao.append(QLatin1Char('%'));
+    const QString nome = c.Valor(padrao);
+    c.Texto = inicio + Campo + (LikeNo ? QStringLiteral(" NOT LIKE ") : QStringLiteral(" LIKE ")) + nome
+        + QStringLiteral(" ESCAPE '\\'");
+    return c;
+}
