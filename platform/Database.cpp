@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -302,12 +303,35 @@ QString Database::integrityCheck()
     return lines.join(QLatin1Char('\n'));
 }
 
+// The frames of every write are prepared once and kept, as the statements they frame.
+void Database::execCached(const QString &sql)
+{
+    Statement st(*this, sql, Statement::Reuse);
+    st.exec();
+}
+
+// "SAVEPOINT tv_1", "RELEASE tv_1"...: the usual depths are made once.
+static QString levelStatement(bool release, int depth)
+{
+    static const auto made = [] {
+        std::array<QStringList, 2> r;
+        for (int i = 0; i < 16; ++i) {
+            r[0] << QStringLiteral("SAVEPOINT tv_%1").arg(i);
+            r[1] << QStringLiteral("RELEASE tv_%1").arg(i);
+        }
+        return r;
+    }();
+    if (depth < made[release].size())
+        return made[release].at(depth);
+    return (release ? QStringLiteral("RELEASE tv_%1") : QStringLiteral("SAVEPOINT tv_%1")).arg(depth);
+}
+
 void Database::beginLevel()
 {
     if (m_depth == 0)
-        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        execCached(QStringLiteral("BEGIN IMMEDIATE"));
     else
-        exec(QStringLiteral("SAVEPOINT tv_%1").arg(m_depth));
+        execCached(levelStatement(false, m_depth));
     ++m_depth;
 }
 
@@ -316,9 +340,9 @@ void Database::commitLevel()
     --m_depth;
     try {
         if (m_depth == 0)
-            exec(QStringLiteral("COMMIT"));
+            execCached(QStringLiteral("COMMIT"));
         else
-            exec(QStringLiteral("RELEASE tv_%1").arg(m_depth));
+            execCached(levelStatement(true, m_depth));
     } catch (...) {
         ++m_depth; // still open: the guard rolls it back
         throw;
@@ -598,12 +622,13 @@ QString Statement::columnDeclType(int i) const
 
 int Statement::columnIndex(const QString &name) const
 {
-    if (m_columns.isEmpty()) {
-        const int n = columnCount();
-        for (int i = n - 1; i >= 0; --i) // first column of a repeated name wins
-            m_columns.insert(columnName(i).toUpper(), i);
-    }
-    return m_columns.value(name.toUpper(), -1);
+    // A scan without building anything: statements are short-lived and have few columns.
+    const QByteArray wanted = name.toUtf8();
+    const int n = columnCount();
+    for (int i = 0; i < n; ++i) // first column of a repeated name wins
+        if (sqlite3_stricmp(sqlite3_column_name(m_stmt, i), wanted.constData()) == 0)
+            return i;
+    return -1;
 }
 
 bool Statement::isNull(int i) const

@@ -86,6 +86,7 @@ private:
     void beginLevel();
     void commitLevel();
     void rollbackLevel();
+    void execCached(const QString &sql);
     [[noreturn]] void raise(int rc) const;
     sqlite3_stmt *takeCached(const QString &sql);
     void giveBack(const QString &sql, sqlite3_stmt *stmt);
@@ -141,7 +142,6 @@ private:
 
     Database &m_db;
     sqlite3_stmt *m_stmt = nullptr;
-    mutable QHash<QString, int> m_columns;
     bool m_done = false;
     sqlite3 *m_handle = nullptr; // connection the statement was prepared on
     QString m_cacheKey;          // not empty when the statement goes back to the cache

@@ -2,6 +2,7 @@
 
 // Small entities of the mapping's tests, named as the system's classes so that the
 // class-to-table table finds them, over tables each test creates in a file of its own.
+// A namespace of their own keeps them apart from the program's classes of the same names.
 
 #include "core/uFuncoes.h"
 #include "core/uKVORM.h"
@@ -11,6 +12,8 @@
 #include <QtTest>
 #include <memory>
 #include <sqlite3.h>
+
+namespace entidades_teste {
 
 class TPais : public TKVORM
 {
@@ -154,6 +157,10 @@ public:
         return d;
     }
 };
+
+} // namespace entidades_teste
+
+using namespace entidades_teste;
 
 // A file of its own, opened as "BD", with the tables of the entities above.
 class BancoTeste
