@@ -43,7 +43,8 @@ public:
     // "DELETE FROM <own table> WHERE <CampoFK> = Valor", on its own; false on an engine error.
     bool DeletarTodosFK(const QString &CampoFK, int Valor);
     // One statement of the code's own that runs inside the next Salvar, Atualizar or Deletar
-    // of this object (after the entity's statements), then is dropped.
+    // of this object (after the entity's statements), then is dropped; a write that failed
+    // keeps it for the retry. Loads never run it.
     void AdicionarSQLExtra(const TClausulaSQL &SQL);
     void ExtraFKTabela(const QString &TabelaFK) { FTabelaFK = TabelaFK; }
 

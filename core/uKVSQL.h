@@ -16,8 +16,9 @@
 //   TKVSQL::SQLComando(TClausulaSQL("SELECT nome FROM tb_Pessoa WHERE ID = :ID").Param("ID", id));
 //   TKVSQL::SQLComando("SELECT nome FROM tb_Pessoa WHERE cpf = :CPF", {"CPF", cpf}); // bound as text
 //
-// Cell texts: NULL "", Double "1234,5", DATE columns "dd/MM/yyyy", DATETIME/TIMESTAMP columns
-// "dd/MM/yyyy hh:mm:ss", BOOLEAN columns "True"/"False", the rest as stored.
+// Cell texts: NULL "", Double "1234,5", dates (stored as ISO text "yyyy-MM-dd", in any column or
+// expression) "dd/MM/yyyy", date-times and DATETIME/TIMESTAMP columns "dd/MM/yyyy hh:mm:ss",
+// BOOLEAN columns "True"/"False" (INTEGER columns give "1"/"0"), the rest as stored.
 
 #include "core/uKVListItem.h"
 

@@ -141,7 +141,7 @@ TFormLoading::TFormLoading(QWidget *parent)
     linhaCorpo->setContentsMargins(0, 0, 0, 0);
     linhaCorpo->setSpacing(6);
     PnGif = Painel(QStringLiteral("PnGif"), corpo);
-    PnGif->setFixedWidth(65);
+    PnGif->setFixedSize(65, 65);
     auto *gif = new QVBoxLayout(PnGif);
     gif->setContentsMargins(0, 0, 0, 0);
     GifAnimacao = new TAnimacaoEspera(PnGif);

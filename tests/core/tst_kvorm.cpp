@@ -33,6 +33,7 @@ private Q_SLOTS:
     void existeRelacionamentos();
     void qtdeRegistrosEUnicoID();
     void classeForaDaTabelaFalhaAntes();
+    void chaveZeroESemConexao();
 
 private:
     std::unique_ptr<BancoTeste> m_bd;
@@ -524,6 +525,25 @@ void TestKVORM::classeForaDaTabelaFalhaAntes()
     QVERIFY_THROWS_EXCEPTION(EClasseSemTabela, n.Salvar(false));
     QVERIFY_THROWS_EXCEPTION(EClasseSemTabela, n.ObterDados(1));
     QVERIFY(m_bd->comandos.isEmpty());
+}
+
+void TestKVORM::chaveZeroESemConexao()
+{
+    m_bd->db().exec("INSERT INTO tb_Pais (nomePais) VALUES ('A')");
+    TPais p;
+    p.Nome = QStringLiteral("B");
+    QVERIFY(p.Atualizar(false)); // no row has key 0: nothing changes, and that is no error
+    QVERIFY(p.Deletar());
+    QCOMPARE(m_bd->Valor("SELECT nomePais FROM tb_Pais").toString(), QStringLiteral("A"));
+
+    m_bd.reset(); // no "BD" any more: writes answer false, reads let the error through
+    QVERIFY(!p.Salvar(false));
+    QVERIFY(!p.Atualizar(false));
+    QVERIFY(!p.Deletar());
+    QVERIFY(!p.DeletarTodosFK("ID", 1));
+    QVERIFY(p.ExisteRelacionamentos(1) == false); // no references declared: the database is not asked
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, p.ObterDados(1));
+    QCOMPARE(p.ID, 0);
 }
 
 TAVOLITE_TEST_MAIN(TestKVORM)

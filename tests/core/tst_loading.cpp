@@ -77,6 +77,7 @@ void TestLoading::componentesDaJanela()
     QCOMPARE(f->PnL1->width(), 8);
     QCOMPARE(f->PnL2->width(), 8);
     QCOMPARE(f->PnInfo->height(), 37);
+    QCOMPARE(f->PnGif->size(), QSize(65, 65));
 }
 
 void TestLoading::showDesabilitaECloseReabilitaExatamente()
