@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 
 #include <QRegularExpression>
+#include <optional>
 #include <stdexcept>
 
 // ---------------------------------------------------------------------------------------------
@@ -211,14 +212,14 @@ void Vincular(Statement &st, const TClausulaSQL &sql)
         st.bind(p.Nome, p.Valor);
 }
 
-// The first row's column as the engine gives it; invalid when there is no row.
-QVariant PrimeiroValor(const TClausulaSQL &SQL, const QString &campo)
+// The first row's column read as an integer (NULL as 0); nullopt when there is no row.
+std::optional<qint64> PrimeiroInteiro(const TClausulaSQL &SQL, const QString &campo)
 {
     Statement st(BD(), SQL.Texto, Statement::Reuse);
     Vincular(st, SQL);
     if (!st.next())
-        return QVariant();
-    return st.value(campo);
+        return std::nullopt;
+    return st.value(campo).toLongLong();
 }
 
 } // namespace
@@ -262,7 +263,7 @@ TKVListItem TKVSQL::SQLComando(const TClausulaSQL &SQL, const QStringList &Param
 bool TKVSQL::ExisteItem(const TClausulaSQL &SQL, const QString &CampoRetorno)
 {
     try {
-        return PrimeiroValor(SQL, CampoRetorno).toLongLong() != 0;
+        return PrimeiroInteiro(SQL, CampoRetorno).value_or(0) != 0;
     } catch (...) {
         return false;
     }
@@ -271,8 +272,7 @@ bool TKVSQL::ExisteItem(const TClausulaSQL &SQL, const QString &CampoRetorno)
 int TKVSQL::ExisteItemID(const TClausulaSQL &SQL, const QString &CampoRetorno)
 {
     try {
-        const QVariant v = PrimeiroValor(SQL, CampoRetorno);
-        return v.isValid() ? v.toInt() : -1;
+        return int(PrimeiroInteiro(SQL, CampoRetorno).value_or(-1));
     } catch (...) {
         return -2;
     }

@@ -101,6 +101,7 @@ void TestKVSQL::existeItemEExisteItemID_data()
     QTest::addColumn<int>("id");
     QTest::newRow("achou") << "SELECT ID AS R FROM tb_Cidade WHERE UF = 'SC'" << true << 2;
     QTest::newRow("zero") << "SELECT 0 AS R" << false << 0;
+    QTest::newRow("nulo") << "SELECT NULL AS R" << false << 0;
     QTest::newRow("sem linhas") << "SELECT ID AS R FROM tb_Cidade WHERE UF = 'XX'" << false << -1;
     QTest::newRow("comando invalido") << "SELEC ID AS R" << false << -2;
     QTest::newRow("coluna ausente") << "SELECT ID FROM tb_Cidade" << false << -2;
