@@ -41,6 +41,8 @@ public:
         p.findChild<QAbstractButton *>(QStringLiteral("BtnUltima"))->click();
         rotuloUltimaPagina = p.findChild<QLabel *>(QStringLiteral("LblPagina"))->text();
         paginasVistas = p.currentPage() + 1;
+        if (!arquivoImpressao.isEmpty())
+            p.findChild<QAbstractButton *>(QStringLiteral("BtnImprimir"))->click();
     }
 };
 
@@ -245,10 +247,14 @@ void TestRelatorios::visualizacaoEPdfPaginamIgual()
     PreencherOrcamentoExemplo(dtmPrincipal(), 60);
     carregarOrcamento(true);
     m_interacao.captura = PastaSaidaTestes() + QStringLiteral("/visualizacao_orcamento.png");
+    m_interacao.arquivoImpressao = PastaSaidaTestes() + QStringLiteral("/orcamento_impresso_visualizacao.pdf");
+    QFile::remove(m_interacao.arquivoImpressao);
     dtmPrincipal().FrxGeral.showPreview();
     const int paginas = PaginasPdf(exportar(QStringLiteral("orcamento_visualizado.pdf")));
     QVERIFY(paginas > 2);
     QCOMPARE(m_interacao.paginasVistas, paginas);
+    // The preview's print button prints the same pages.
+    QCOMPARE(PaginasPdf(m_interacao.arquivoImpressao), paginas);
     QCOMPARE(m_interacao.rotuloUltimaPagina, QStringLiteral("Página %1 de %1").arg(paginas));
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/TesteApoio.h"
 
 #include <QDate>
+#include <QTextDocument>
 
 using Tipo = ReportDataset::FieldType;
 
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void visibilidade();
     void gruposESoma();
     void textoMaiorQueAPaginaContinua();
+    void htmlEImagemDeCampo();
     void modeloInvalido_data();
     void modeloInvalido();
 
@@ -222,6 +224,41 @@ void TestReport::textoMaiorQueAPaginaContinua()
                 QVERIFY(l.baseline.y() < r.pages().at(p).size.height() - 10 * ReportUnits::PerMm + 1);
     }
     QCOMPARE(todas, linhas);
+}
+
+void TestReport::htmlEImagemDeCampo()
+{
+    QTemporaryDir dir;
+    const QString foto = dir.filePath(QStringLiteral("foto d'obra.png"));
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QVERIFY(img.save(foto));
+    m_ds.clear();
+    m_ds.addField(QStringLiteral("NOME"), Tipo::Text);
+    m_ds.addField(QStringLiteral("FOTO"), Tipo::Text);
+    m_ds.appendRow({QStringLiteral("Ana\n<b>Email</b>: ana@x.com"), foto});
+    m_ds.appendRow({QStringLiteral("Bia"), dir.filePath(QStringLiteral("nao existe.png"))});
+    Report r;
+    r.addDataset(&m_ds);
+    QVERIFY(r.loadFromData(
+        Modelo("{\"tipo\":\"dados\",\"dataset\":\"FrxDBTeste\",\"altura\":5,\"objetos\":["
+               "{\"texto\":\"[FrxDBTeste.NOME]\",\"html\":true,\"crescer\":true,\"l\":80},"
+               "{\"tipo\":\"imagem\",\"arquivo\":\"[FrxDBTeste.FOTO]\",\"x\":100,\"l\":20,\"a\":10}]}")));
+    QVERIFY(r.prepare());
+    QStringList ricos;
+    int imagens = 0;
+    for (const ReportStep &s : r.pages().first().steps) {
+        if (s.kind == ReportStep::Rich) {
+            ricos << s.document->toPlainText();
+            QVERIFY(s.rect.height() > 0);
+        }
+        if (s.kind == ReportStep::Image) {
+            ++imagens;
+            QCOMPARE(s.rect.width(), 2 * s.rect.height()); // kept in proportion
+        }
+    }
+    QCOMPARE(ricos, QStringList({QStringLiteral("Ana\nEmail: ana@x.com"), QStringLiteral("Bia")}));
+    QCOMPARE(imagens, 1); // a missing picture draws nothing
 }
 
 void TestReport::modeloInvalido_data()
