@@ -554,7 +554,10 @@ struct ReportLayout::Engine
         const double h = measure(band, right - left, placed);
         if (band.newPage && !pageIsEmpty())
             newPage();
-        if (y + h + keep > bodyBottom + Epsilon && !pageIsEmpty())
+        // A text no page could hold starts where it is, when a few lines still fit there.
+        const bool longText = h > bodyBottom - bodyTop + Epsilon && hasLongText(placed);
+        const double someLines = 25 * ReportUnits::PerMm;
+        if (y + h + keep > bodyBottom + Epsilon && !pageIsEmpty() && (!longText || bodyBottom - y < someLines))
             newPage();
         if (y + h > bodyBottom + Epsilon && (splitsRichText(band, placed) || splitsLongText(band, placed)))
             return;
@@ -595,6 +598,14 @@ struct ReportLayout::Engine
             y += top0 + shown * ReportUnits::PerRichPixel;
         }
         return true;
+    }
+
+    static bool hasLongText(const QList<Placed> &placed)
+    {
+        for (const Placed &p : placed)
+            if (p.o->grow && !p.lines.isEmpty())
+                return true;
+        return false;
     }
 
     // A growing text taller than the room left goes on line by line over the next pages.

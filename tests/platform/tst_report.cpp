@@ -209,7 +209,8 @@ void TestReport::textoMaiorQueAPaginaContinua()
     Report r;
     r.addDataset(&m_ds);
     QVERIFY(r.loadFromData(
-        Modelo("{\"altura\":10,\"objetos\":[{\"texto\":\"[FrxDBTeste.TEXTO]\",\"crescer\":true}]}",
+        Modelo("{\"altura\":10,\"objetos\":[{\"texto\":\"antes\"}]},"
+               "{\"altura\":10,\"objetos\":[{\"texto\":\"[FrxDBTeste.TEXTO]\",\"crescer\":true}]}",
                "\"rodapePagina\":{\"altura\":8,\"objetos\":[{\"texto\":\"Página [PAGINA] de [TOTAL_PAGINAS]\"}]},")));
     QVERIFY(r.prepare());
     QVERIFY(r.pageCount() >= 2);
@@ -223,6 +224,9 @@ void TestReport::textoMaiorQueAPaginaContinua()
             for (const ReportTextLine &l : s.lines)
                 QVERIFY(l.baseline.y() < r.pages().at(p).size.height() - 10 * ReportUnits::PerMm + 1);
     }
+    // It starts right after what came before, not on a page of its own.
+    QCOMPARE(todas.takeFirst(), QStringLiteral("antes"));
+    QVERIFY(Textos(r.pages().first()).contains(QStringLiteral("linha 1")));
     QCOMPARE(todas, linhas);
 }
 
