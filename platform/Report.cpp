@@ -280,7 +280,8 @@ bool Report::exportPdf(const QString &path, const PdfSettings &settings)
                 "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
                 "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
                 "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>"
-                "<dc:creator><rdf:Seq><rdf:li>"
+                "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>"
+                + esc(writer.title()) + "</rdf:li></rdf:Alt></dc:title><dc:creator><rdf:Seq><rdf:li>"
                 + esc(settings.author)
                 + "</rdf:li></rdf:Seq></dc:creator><dc:description><rdf:Alt><rdf:li xml:lang='x-default'>"
                 + esc(settings.subject)

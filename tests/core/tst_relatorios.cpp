@@ -123,8 +123,15 @@ void TestRelatorios::orcamentoEmPdf()
     QFETCH(int, paginas);
     PreencherOrcamentoExemplo(dtmPrincipal());
     carregarOrcamento(capa);
+    dtmPrincipal().FrxExportarPDF.author = QStringLiteral("Tavolite d'Ávila");
+    dtmPrincipal().FrxExportarPDF.subject = QStringLiteral("Orçamento");
     const QString pdf = exportar(QStringLiteral("orcamento_%1.pdf").arg(capa ? "capa" : "simples"));
     QCOMPARE(PaginasPdf(pdf), paginas);
+    QProcess meta;
+    meta.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf});
+    meta.waitForFinished();
+    QVERIFY(
+        QString::fromUtf8(meta.readAllStandardOutput()).contains(QStringLiteral("<rdf:li>Tavolite d'Ávila</rdf:li>")));
     const QString texto = TextoPdf(pdf).simplified();
     for (const char *esperado : {"Indústria Metalúrgica São João Ltda.",
                                  "12.345.678/0001-95",
@@ -218,9 +225,9 @@ void TestRelatorios::etiquetasPorFolha()
     TdtmPrincipal &dtm = dtmPrincipal();
     ReportDataset &e = dtm.VTEtiqueta;
     e.clear();
-    e.addField(QStringLiteral("DESCRICAO"), Campo::Text, 255);
-    e.addField(QStringLiteral("FONTE"), Campo::Integer);
-    e.addField(QStringLiteral("TAG_QUADRO"), Campo::Integer);
+    e.addField(QStringLiteral("DESCRICAO"), TipoCampoRel::Text, 255);
+    e.addField(QStringLiteral("FONTE"), TipoCampoRel::Integer);
+    e.addField(QStringLiteral("TAG_QUADRO"), TipoCampoRel::Integer);
     const int total = porPagina + 3;
     e.appendRow({QStringLiteral("C000 QDG-01"), 8, 1});
     for (int i = 1; i < total; ++i)

@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QProcess>
 
-using Campo = ReportDataset::FieldType;
+using TipoCampoRel = ReportDataset::FieldType;
 
 // A small logo drawn on the spot (no picture files in the repository for tests).
 inline QString CriarLogoExemplo(const QString &pasta)
@@ -47,28 +47,28 @@ inline void PreencherOrcamentoExemplo(TdtmPrincipal &dtm, int linhasExtras = 0)
 {
     ReportDataset &o = dtm.VTOrcamento;
     o.clear();
-    o.addField(QStringLiteral("N_ORCAMENTO"), Campo::Text, 30);
-    o.addField(QStringLiteral("DATA_ORCAMENTO"), Campo::Text, 30);
-    o.addField(QStringLiteral("CLIENTE"), Campo::Text, 255);
-    o.addField(QStringLiteral("CPF_CNPJ"), Campo::Text, 50);
-    o.addField(QStringLiteral("CONTATO_RESP"), Campo::Text, 255);
-    o.addField(QStringLiteral("TEL_COMERCIAL"), Campo::Text, 50);
-    o.addField(QStringLiteral("EMAIL"), Campo::Text, 255);
-    o.addField(QStringLiteral("PROJETO"), Campo::Text, 255);
-    o.addField(QStringLiteral("PORC_DESC"), Campo::Float);
-    o.addField(QStringLiteral("SUBTOTAL"), Campo::Float);
-    o.addField(QStringLiteral("DESCONTO"), Campo::Float);
-    o.addField(QStringLiteral("TOTAL"), Campo::Float);
-    o.addField(QStringLiteral("OBSERVACAO"), Campo::Memo);
-    o.addField(QStringLiteral("COMPLEMENTO"), Campo::Memo);
+    o.addField(QStringLiteral("N_ORCAMENTO"), TipoCampoRel::Text, 30);
+    o.addField(QStringLiteral("DATA_ORCAMENTO"), TipoCampoRel::Text, 30);
+    o.addField(QStringLiteral("CLIENTE"), TipoCampoRel::Text, 255);
+    o.addField(QStringLiteral("CPF_CNPJ"), TipoCampoRel::Text, 50);
+    o.addField(QStringLiteral("CONTATO_RESP"), TipoCampoRel::Text, 255);
+    o.addField(QStringLiteral("TEL_COMERCIAL"), TipoCampoRel::Text, 50);
+    o.addField(QStringLiteral("EMAIL"), TipoCampoRel::Text, 255);
+    o.addField(QStringLiteral("PROJETO"), TipoCampoRel::Text, 255);
+    o.addField(QStringLiteral("PORC_DESC"), TipoCampoRel::Float);
+    o.addField(QStringLiteral("SUBTOTAL"), TipoCampoRel::Float);
+    o.addField(QStringLiteral("DESCONTO"), TipoCampoRel::Float);
+    o.addField(QStringLiteral("TOTAL"), TipoCampoRel::Float);
+    o.addField(QStringLiteral("OBSERVACAO"), TipoCampoRel::Memo);
+    o.addField(QStringLiteral("COMPLEMENTO"), TipoCampoRel::Memo);
 
     ReportDataset &i = dtm.VTOrcamentoItens;
     i.clear();
-    i.addField(QStringLiteral("ITEM"), Campo::Integer);
-    i.addField(QStringLiteral("QTDE"), Campo::Integer);
-    i.addField(QStringLiteral("DESCRICAO"), Campo::Text, 255);
-    i.addField(QStringLiteral("V_UNITARIO"), Campo::Float);
-    i.addField(QStringLiteral("V_TOTAL"), Campo::Float);
+    i.addField(QStringLiteral("ITEM"), TipoCampoRel::Integer);
+    i.addField(QStringLiteral("QTDE"), TipoCampoRel::Integer);
+    i.addField(QStringLiteral("DESCRICAO"), TipoCampoRel::Text, 255);
+    i.addField(QStringLiteral("V_UNITARIO"), TipoCampoRel::Float);
+    i.addField(QStringLiteral("V_TOTAL"), TipoCampoRel::Float);
     const QList<QPair<QString, double>> linhas = {
         {QStringLiteral("Quadro de distribuição geral QDG-01, 24 circuitos, barramento trifásico 100 A, grau de "
                         "proteção IP54, pintura epóxi RAL 7032"),
@@ -106,8 +106,8 @@ inline void PreencherOrcamentoExemplo(TdtmPrincipal &dtm, int linhasExtras = 0)
 
     ReportDataset &c = dtm.VTOrcamentoCondComercial;
     c.clear();
-    c.addField(QStringLiteral("PROPRIEDADE"), Campo::Text, 255);
-    c.addField(QStringLiteral("VALOR"), Campo::Text, 255);
+    c.addField(QStringLiteral("PROPRIEDADE"), TipoCampoRel::Text, 255);
+    c.addField(QStringLiteral("VALOR"), TipoCampoRel::Text, 255);
     c.appendRow({QStringLiteral("PRAZO DE ENTREGA:"), QStringLiteral("30 dias úteis após aprovação do projeto")});
     c.appendRow({QStringLiteral("TRANSPORTE:"), QStringLiteral("Por conta do cliente (FOB Campinas/SP)")});
     c.appendRow({QStringLiteral("CONDIÇÕES DE PAGAMENTO:"), QStringLiteral("40% na aprovação e 60% na entrega")});
