@@ -112,20 +112,25 @@ void TestRelatorios::carregarOrcamento(bool capa, const QString &carta)
 void TestRelatorios::orcamentoEmPdf_data()
 {
     QTest::addColumn<bool>("capa");
+    QTest::addColumn<bool>("logo");
     QTest::addColumn<int>("paginas");
-    QTest::newRow("sem capa") << false << 1;
-    QTest::newRow("com capa") << true << 2;
+    QTest::newRow("simples") << false << true << 1;
+    QTest::newRow("capa") << true << true << 2;
+    QTest::newRow("sem_logo") << false << false << 1;
 }
 
 void TestRelatorios::orcamentoEmPdf()
 {
     QFETCH(bool, capa);
+    QFETCH(bool, logo);
     QFETCH(int, paginas);
     PreencherOrcamentoExemplo(dtmPrincipal());
+    if (!logo)
+        m_logo.clear();
     carregarOrcamento(capa);
     dtmPrincipal().FrxExportarPDF.author = QStringLiteral("Tavolite d'Ávila");
     dtmPrincipal().FrxExportarPDF.subject = QStringLiteral("Orçamento");
-    const QString pdf = exportar(QStringLiteral("orcamento_%1.pdf").arg(capa ? "capa" : "simples"));
+    const QString pdf = exportar(QStringLiteral("orcamento_%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag())));
     QCOMPARE(PaginasPdf(pdf), paginas);
     QProcess meta;
     meta.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf});
@@ -162,7 +167,8 @@ void TestRelatorios::orcamentoEmPdf()
         QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
     }
     QCOMPARE(texto.contains(QStringLiteral("PROPOSTA COMERCIAL")), capa);
-    const QString png = PastaSaidaTestes() + QStringLiteral("/orcamento_%1").arg(capa ? "capa" : "simples");
+    const QString png
+        = PastaSaidaTestes() + QStringLiteral("/orcamento_%1").arg(QString::fromLatin1(QTest::currentDataTag()));
     QProcess::execute(QStringLiteral("pdftoppm"),
                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf, png});
 }
