@@ -1,8 +1,24 @@
 #include "core/dtmPrincipal.h"
 
-TdtmPrincipal::TdtmPrincipal(QObject *parent) : QObject(parent)
+#include "core/uKVMsgBox.h"
+
+TdtmPrincipal::TdtmPrincipal(QObject *parent)
+    : QObject(parent)
 {
     setObjectName(QStringLiteral("dtmPrincipal"));
+    FrxGeral.setObjectName(QStringLiteral("FrxGeral"));
+    for (ReportDataset *d : {&VTOrcamento, &VTOrcamentoItens, &VTOrcamentoCondComercial, &VTAgenda, &VTCotacao,
+                             &VTEtiqueta, &VTExtratoFinanceiro, &VTEtiquetasTransp})
+        FrxGeral.addDataset(d);
+}
+
+bool TdtmPrincipal::CarregarTemplate(const QString &arquivo)
+{
+    FrxGeral.setPassword(QString::fromLatin1(SenhaTemplate));
+    if (FrxGeral.loadFromFile(arquivo))
+        return true;
+    TKVMsgBox::Msg(QStringLiteral("Relatório"), FrxGeral.errorString(), msgErro);
+    return false;
 }
 
 TdtmPrincipal::~TdtmPrincipal() = default;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/Database.h"
+#include "platform/PdfExport.h"
+#include "platform/Report.h"
+#include "platform/ReportDataset.h"
 
 #include <QObject>
 
@@ -14,7 +17,27 @@ public:
 
     // The database component; registered as "BD" by TConexaoBD::ConectarBD.
     Database AbsBaseDados;
+
+    // The one report of the system, the PDF export settings every printing command shares, and
+    // the in-memory tables the templates read, each under its report name.
+    Report FrxGeral;
+    PdfExport FrxExportarPDF;
+    ReportDataset VTOrcamento {QStringLiteral("FrxDBOrcamento")};
+    ReportDataset VTOrcamentoItens {QStringLiteral("FrxDBOrcamentoItens")};
+    ReportDataset VTOrcamentoCondComercial {QStringLiteral("FrxDBOrcamentoCondComercial")};
+    ReportDataset VTAgenda {QStringLiteral("FrxDBAgenda")};
+    ReportDataset VTCotacao {QStringLiteral("FrxDBCotacao")};
+    ReportDataset VTEtiqueta {QStringLiteral("FrxDBEtiqueta")};
+    ReportDataset VTExtratoFinanceiro {QStringLiteral("FrxDBExtratoFinanceiro")};
+    ReportDataset VTEtiquetasTransp {QStringLiteral("FrxDBEtiquetasTransp")};
+
+    // Sets the template password and loads the file into FrxGeral; a template that cannot be
+    // loaded is told to the user and answers false.
+    bool CarregarTemplate(const QString &arquivo);
 };
+
+// The fixed password of the report templates.
+inline constexpr char SenhaTemplate[] = "Tv#R3l4t0r10s!26";
 
 // Created on first use (the entry sequence creates it first of all).
 TdtmPrincipal &dtmPrincipal();

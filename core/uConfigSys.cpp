@@ -1,5 +1,6 @@
 #include "core/uConfigSys.h"
 
+#include "core/dtmPrincipal.h"
 #include "core/uKVMsgBox.h"
 #include "platform/Database.h"
 #include "platform/IniFile.h"
@@ -192,7 +193,10 @@ bool TConfigSys::CarregarConfig(bool AcessaConfigRel)
     ConverterPDFDocx = ini.readBool(SecDocx, QStringLiteral("ConverterPDF"), false);
     TemplateDocx = ini.value(SecDocx, QStringLiteral("TemplateDocx"), QStringLiteral("default.docx"));
 
-    // The PDF exporter takes ComprimirPDF, QualidadePDF and OtimizarPDF from here.
+    PdfExport &pdf = dtmPrincipal().FrxExportarPDF;
+    pdf.compressed = ComprimirPDF;
+    pdf.quality = QualidadePDF;
+    pdf.printOptimized = OtimizarPDF;
 
     if (AcessaConfigRel) {
         const TValoresConfiguracao v = LerConfiguracao(Database::named(QStringLiteral("BD")));

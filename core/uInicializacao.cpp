@@ -8,6 +8,7 @@
 #include "core/uDialogos.h"
 #include "core/uKVMsgBox.h"
 #include "core/uReiniciar.h"
+#include "core/uTemplates.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,6 +26,7 @@ int ExecutarPrograma()
     QApplication::processEvents();
 
     ConfigSys().CarregarConfig(false);
+    InstalarTemplates();
     TConexaoBD &conexao = ConexaoBD();
     conexao.Banco = QStringLiteral("BD");
     conexao.Senha = QString::fromLatin1(SenhaBancoDados);
