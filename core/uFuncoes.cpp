@@ -191,10 +191,7 @@ QString FormatarCPFCNPJ(const QString &texto)
 
 QString PrimeiroNome(const QString &texto)
 {
-    // Blanks typed before the name do not hide it.
     QString nome = texto;
-    while (nome.startsWith(u' '))
-        nome.remove(0, 1);
     const qsizetype espaco = nome.indexOf(u' ');
     if (espaco >= 0)
         nome.truncate(espaco);

@@ -46,21 +46,22 @@ private:
         return st.value(0).toInt();
     }
     QList<int> m_encerrou;
-    int m_reinicios = 0;
+    QList<bool> m_reinicios; // elevated or not, per restart
 };
 
 void TestConfigSys::init()
 {
     m_encerrou.clear();
-    m_reinicios = 0;
+    m_reinicios.clear();
     DefinirAcaoEncerrarConfig([this](int codigo) { m_encerrou << codigo; });
-    DefinirAcaoReiniciar([this](bool) { ++m_reinicios; });
+    DefinirAcaoReiniciar([this](bool elevado) { m_reinicios << elevado; });
 }
 
 void TestConfigSys::cleanup()
 {
     DefinirAcaoEncerrarConfig({});
     DefinirAcaoReiniciar([](bool) {});
+    DefinirReiniciadoComoAdministrador(false);
 }
 
 void TestConfigSys::primeiroInicioCriaDozeChaves()
@@ -397,17 +398,26 @@ void TestConfigSys::pastaDeConfiguracaoNaoCriadaEncerraUmaVez()
     qputenv("XDG_DATA_HOME", (bloqueio + "/data").toUtf8());
     Respostas().Limpar();
 
+    // First the program restarts itself with more rights, silently.
     TConfigSys cfg;
     QVERIFY(!cfg.CarregarConfig(false));
+    QCOMPARE(m_reinicios, QList<bool>{true});
+    QVERIFY(m_encerrou.isEmpty());
+    QVERIFY(Respostas().chamadas.isEmpty());
+
+    // The restarted process fails too: it tells why and ends with an error, no new restart.
+    DefinirReiniciadoComoAdministrador(true);
+    TConfigSys reiniciado;
+    QVERIFY(!reiniciado.CarregarConfig(false));
+    QCOMPARE(m_reinicios, QList<bool>{true});
     QCOMPARE(m_encerrou, QList<int>{1});
-    QCOMPARE(m_reinicios, 0);
     QCOMPARE(Respostas().chamadas.size(), 1);
     const MsgRegistrada msg = Respostas().chamadas.first();
     QCOMPARE(msg.titulo, QStringLiteral("Configuração"));
     QCOMPARE(msg.tipo, msgErro);
     QVERIFY(msg.mensagem.contains(bloqueio + "/data/Corvane/Tavolite/"));
     QVERIFY(msg.mensagem.contains("encerrado"));
-    QVERIFY(cfg.DirDocGeral.isEmpty());
+    QVERIFY(reiniciado.DirDocGeral.isEmpty());
 }
 
 TAVOLITE_TEST_MAIN(TestConfigSys)

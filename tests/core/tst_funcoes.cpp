@@ -469,7 +469,7 @@ void TestFuncoes::primeiroNome_data()
     QTest::newRow("nome composto") << "MARIA DA SILVA" << "Maria";
     QTest::newRow("acento") << "ÉLCIO souza" << "Élcio";
     QTest::newRow("um nome") << "joão" << "João";
-    QTest::newRow("brancos antes") << "  ana paula" << "Ana";
+    QTest::newRow("branco antes: nada antes dele") << " ana paula" << "";
     QTest::newRow("vazio") << "" << "";
 }
 

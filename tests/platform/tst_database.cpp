@@ -208,6 +208,19 @@ void TestDatabase::contaProgramasConectados()
     outro.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(outro.waitForReadyRead(10000));
     QCOMPARE(a.connectedCount(), 2);
+    {
+        // At the limit a further connection is refused.
+        Database cheio;
+        cheio.setMaxConnections(2);
+        QString erro;
+        QVERIFY(!cheio.open(arq, &erro));
+        QVERIFY(erro.contains(QStringLiteral("limite")));
+        // Under it, it counts; closing it leaves the others counted.
+        Database mais;
+        QVERIFY(mais.open(arq));
+        QCOMPARE(a.connectedCount(), 3);
+    }
+    QCOMPARE(a.connectedCount(), 2);
     outro.kill();
     outro.waitForFinished();
     QCOMPARE(a.connectedCount(), 1);
