@@ -1,5 +1,12 @@
 #include "core/dtmPrincipal.h"
 
+#include "core/uDialogos.h"
+
+bool TSeletorPasta::Execute(QWidget *pai, QString &pasta) const
+{
+    return Dialogos().SelecionarPasta(pai, Title, pasta, pasta);
+}
+
 TdtmPrincipal::TdtmPrincipal(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("dtmPrincipal"));

@@ -1,5 +1,6 @@
 #include "core/uConfigSys.h"
 
+#include "core/dtmPrincipal.h"
 #include "core/uKVMsgBox.h"
 #include "core/uReiniciar.h"
 #include "platform/Database.h"
@@ -197,7 +198,10 @@ bool TConfigSys::CarregarConfig(bool AcessaConfigRel)
     ConverterPDFDocx = ini.readBool(SecDocx, QStringLiteral("ConverterPDF"), false);
     TemplateDocx = ini.value(SecDocx, QStringLiteral("TemplateDocx"), QStringLiteral("default.docx"));
 
-    // The PDF exporter takes ComprimirPDF, QualidadePDF and OtimizarPDF from here.
+    TOpcoesExportarPDF &pdf = dtmPrincipal().FrxExportarPDF;
+    pdf.Compressed = ComprimirPDF;
+    pdf.Quality = QualidadePDF;
+    pdf.PrintOptimized = OtimizarPDF;
 
     if (AcessaConfigRel) {
         const TValoresConfiguracao v = LerConfiguracao(Database::named(QStringLiteral("BD")));

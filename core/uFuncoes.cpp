@@ -3,6 +3,7 @@
 #include "core/uAbrirArquivo.h"
 #include "core/uRelogio.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -591,11 +592,18 @@ static std::function<bool(int)> &ExibidorAjuda()
     return exibidor;
 }
 
+QString ArquivoAjuda()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/manual_vx.chm");
+}
+
 bool ExibirAjuda(int contexto)
 {
-    if (contexto <= 0 || !ExibidorAjuda())
+    if (contexto <= 0)
         return false;
-    return ExibidorAjuda()(contexto);
+    if (ExibidorAjuda())
+        return ExibidorAjuda()(contexto);
+    return QFileInfo::exists(ArquivoAjuda()) && AbridorArquivos().Abrir(ArquivoAjuda());
 }
 
 void DefinirExibidorAjuda(std::function<bool(int)> exibidor)

@@ -1,3 +1,4 @@
+#include "core/dtmPrincipal.h"
 #include "core/uConfigSys.h"
 #include "core/uReiniciar.h"
 #include "platform/Database.h"
@@ -144,6 +145,10 @@ void TestConfigSys::arquivoSemDocxDaPadroesESalvarEscreve()
     QVERIFY(!cfg.ConverterPDFDocx);
     QCOMPARE(cfg.TemplateDocx, QStringLiteral("default.docx"));
     QCOMPARE(cfg.QualidadePDF, 70);
+    // The shared PDF export takes the options.
+    QCOMPARE(dtmPrincipal().FrxExportarPDF.Quality, 70);
+    QVERIFY(dtmPrincipal().FrxExportarPDF.Compressed);
+    QVERIFY(!dtmPrincipal().FrxExportarPDF.PrintOptimized);
 
     QVERIFY(cfg.SalvarConfig(false));
     IniFile ini;
