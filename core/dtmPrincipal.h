@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Database.h"
+#include "platform/ImageList.h"
 
 #include <QObject>
 #include <QString>
@@ -52,7 +53,17 @@ public:
     Database AbsBaseDados;
     TOpcoesExportarPDF FrxExportarPDF;
     // Choice of the data folder (start-up and the first-run choice).
-    TSeletorPasta RzSelDirDocGeral{QStringLiteral("Selecione a pasta doc_geral")};
+    TSeletorPasta RzSelDirDocGeral {QStringLiteral("Selecione a pasta doc_geral")};
+
+    // Images shared by the forms, by list and index.
+    ImageList ImgLista16;
+    ImageList ImgLista24;
+    ImageList ImgLista32;
+    ImageList ImgLista48;
+    ImageList ImgLista64;
+    ImageList ImgListaFormatosArquivos;
+    ImageList ImgListaProdutos; // product pictures are added at run time
+    ImageList AlphaImgListaPopMenu {16, {}};
 };
 
 // Created on first use (the entry sequence creates it first of all).
