@@ -113,6 +113,8 @@ void TestFuncoes::validarCNPJ_data()
     QTest::newRow("alfanumerico letra trocada") << "12.ABD.345/01DE-35" << false;
     QTest::newRow("verificador com letra") << "12ABC34501DE3A" << false;
     QTest::newRow("alfanumerico curto") << "12ABC34501DE3" << false;
+    QTest::newRow("texto antes do numerico") << "CNPJ: 11.222.333/0001-81" << true;
+    QTest::newRow("alfanumerico com onze digitos") << "1A.B2C.345/6789-09" << true;
     QTest::newRow("vazio") << "" << false;
 }
 
@@ -137,6 +139,10 @@ void TestFuncoes::formatarCPFCNPJ_data()
     QTest::newRow("quinze digitos") << "112223330001811" << "";
     QTest::newRow("onze com letra") << "5299822472A" << "";
     QTest::newRow("verificador com letra") << "12ABC34501DE3A" << "";
+    QTest::newRow("cpf com texto antes") << "CPF 529.982.247-25" << "529.982.247-25";
+    QTest::newRow("cnpj com texto antes") << "CNPJ: 11.222.333/0001-81" << "11.222.333/0001-81";
+    QTest::newRow("alfanumerico com onze digitos") << "1AB2C3456789-09" << "1A.B2C.345/6789-09";
+    QTest::newRow("alfanumerico com verificador errado") << "12.ABC.345/01DE-36" << "12.ABC.345/01DE-36";
     QTest::newRow("vazio") << "" << "";
 }
 
