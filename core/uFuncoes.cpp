@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QUuid>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -39,19 +38,19 @@ QDate DataZero()
 static QString SemelhanteAscii(char32_t c)
 {
     static const QHash<char32_t, QString> tabela = {
-        {U'ø', QStringLiteral("o")}, {U'Ø', QStringLiteral("O")}, {U'đ', QStringLiteral("d")},
-        {U'Đ', QStringLiteral("D")}, {U'ł', QStringLiteral("l")}, {U'Ł', QStringLiteral("L")},
-        {U'ħ', QStringLiteral("h")}, {U'Ħ', QStringLiteral("H")}, {U'ı', QStringLiteral("i")},
-        {U'æ', QStringLiteral("ae")}, {U'Æ', QStringLiteral("AE")}, {U'œ', QStringLiteral("oe")},
-        {U'Œ', QStringLiteral("OE")}, {U'ß', QStringLiteral("ss")}, {U'ð', QStringLiteral("d")},
-        {U'Ð', QStringLiteral("D")}, {U'þ', QStringLiteral("th")}, {U'Þ', QStringLiteral("TH")},
-        {U'‘', QStringLiteral("'")}, {U'’', QStringLiteral("'")}, {U'‚', QStringLiteral(",")},
-        {U'“', QStringLiteral("\"")}, {U'”', QStringLiteral("\"")}, {U'„', QStringLiteral("\"")},
-        {U'–', QStringLiteral("-")}, {U'—', QStringLiteral("-")}, {U'‐', QStringLiteral("-")},
-        {U'‑', QStringLiteral("-")}, {U'«', QStringLiteral("\"")}, {U'»', QStringLiteral("\"")},
-        {U'•', QStringLiteral("*")}, {U'·', QStringLiteral(".")}, {U'×', QStringLiteral("x")},
-        {U'÷', QStringLiteral("/")}, {U'©', QStringLiteral("(c)")}, {U'®', QStringLiteral("(R)")},
-        {U'°', QStringLiteral("o")}, {U'¦', QStringLiteral("|")}, {U'¡', QStringLiteral("!")},
+        {U'ø', QStringLiteral("o")},  {U'Ø', QStringLiteral("O")},   {U'đ', QStringLiteral("d")},
+        {U'Đ', QStringLiteral("D")},  {U'ł', QStringLiteral("l")},   {U'Ł', QStringLiteral("L")},
+        {U'ħ', QStringLiteral("h")},  {U'Ħ', QStringLiteral("H")},   {U'ı', QStringLiteral("i")},
+        {U'æ', QStringLiteral("ae")}, {U'Æ', QStringLiteral("AE")},  {U'œ', QStringLiteral("oe")},
+        {U'Œ', QStringLiteral("OE")}, {U'ß', QStringLiteral("ss")},  {U'ð', QStringLiteral("d")},
+        {U'Ð', QStringLiteral("D")},  {U'þ', QStringLiteral("th")},  {U'Þ', QStringLiteral("TH")},
+        {U'‘', QStringLiteral("'")},  {U'’', QStringLiteral("'")},   {U'‚', QStringLiteral(",")},
+        {U'“', QStringLiteral("\"")}, {U'”', QStringLiteral("\"")},  {U'„', QStringLiteral("\"")},
+        {U'–', QStringLiteral("-")},  {U'—', QStringLiteral("-")},   {U'‐', QStringLiteral("-")},
+        {U'‑', QStringLiteral("-")},  {U'«', QStringLiteral("\"")},  {U'»', QStringLiteral("\"")},
+        {U'•', QStringLiteral("*")},  {U'·', QStringLiteral(".")},   {U'×', QStringLiteral("x")},
+        {U'÷', QStringLiteral("/")},  {U'©', QStringLiteral("(c)")}, {U'®', QStringLiteral("(R)")},
+        {U'°', QStringLiteral("o")},  {U'¦', QStringLiteral("|")},   {U'¡', QStringLiteral("!")},
         {U'¿', QStringLiteral("?")},
     };
     return tabela.value(c);

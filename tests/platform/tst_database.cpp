@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <sqlite3.h>
+#include <unistd.h>
 
 // Run as a child process: writes rows into a shared file, one transaction each.
 static int EscreverComoProcessoFilho(const QString &arquivo, const QString &origem, int qtde)
@@ -61,6 +62,14 @@ void TestDatabase::abreSomenteArquivoExistente()
     QVERIFY(!erro.isEmpty());
     QVERIFY(!QFile::exists(m_dir.filePath("nao_existe.db")));
     QVERIFY(db.open(novoBanco("ok.db"), &erro));
+    db.close();
+
+    if (::geteuid() == 0)
+        QSKIP("o administrador grava mesmo em arquivos protegidos");
+    const QString protegido = novoBanco("protegido.db");
+    QVERIFY(QFile::setPermissions(protegido, QFile::ReadOwner | QFile::ReadGroup));
+    QVERIFY(!db.open(protegido, &erro));
+    QVERIFY(erro.contains(QStringLiteral("protegido")));
 }
 
 void TestDatabase::recusaArquivoEstrangeiroOuDanificado_data()
@@ -187,7 +196,8 @@ void TestDatabase::funcoesRegistradas()
 {
     Database db;
     QVERIFY(db.open(novoBanco("fn.db")));
-    db.registerFunction(QStringLiteral("DOBRO"), 1, [](const QVariantList &a) { return QVariant(a.at(0).toInt() * 2); });
+    db.registerFunction(QStringLiteral("DOBRO"), 1,
+                        [](const QVariantList &a) { return QVariant(a.at(0).toInt() * 2); });
     Statement st(db, QStringLiteral("SELECT DOBRO(21)"));
     QVERIFY(st.next());
     QCOMPARE(st.value(0).toInt(), 42);
@@ -274,7 +284,8 @@ void TestDatabase::doisProcessosEscrevemAoMesmoTempo()
     }
     Database db;
     QVERIFY(db.open(arq));
-    Statement st(db, QStringLiteral("SELECT origem, COUNT(*), COUNT(DISTINCT n) FROM t_conc GROUP BY origem ORDER BY origem"));
+    Statement st(
+        db, QStringLiteral("SELECT origem, COUNT(*), COUNT(DISTINCT n) FROM t_conc GROUP BY origem ORDER BY origem"));
     for (const char *origem : {"A", "B"}) {
         QVERIFY(st.next());
         QCOMPARE(st.value(0).toString(), QString::fromLatin1(origem));
