@@ -15,6 +15,7 @@ class TestCriarBD : public QObject
 private Q_SLOTS:
     void pastaPadraoNoPrimeiroUso();
     void arquivoInformado();
+    void semPastaDeConfiguracaoFalha();
 
 private:
     static int Rodar(const QString &home, const QStringList &args)
@@ -65,6 +66,15 @@ void TestCriarBD::arquivoInformado()
     db.close();
     QCOMPARE(Rodar(home.path(), {arq}), 1); // an existing file is never overwritten
     QCOMPARE(Rodar(home.path(), {}), 2);
+}
+
+void TestCriarBD::semPastaDeConfiguracaoFalha()
+{
+    QTemporaryDir home;
+    QFile bloqueio(home.path() + "/data");
+    QVERIFY(bloqueio.open(QIODevice::WriteOnly)); // a file where the folder should be
+    bloqueio.close();
+    QCOMPARE(Rodar(home.path(), {"--pasta-padrao"}), 1);
 }
 
 TAVOLITE_TEST_MAIN(TestCriarBD)

@@ -5,6 +5,7 @@
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
 #include "core/uFuncoes.h"
+#include "core/uReiniciar.h"
 #include "db/CriarBanco.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <cstdio>
+#include <cstdlib>
 
 static int CriarArquivo(const QString &arquivo)
 {
@@ -37,6 +39,12 @@ int main(int argc, char **argv)
     if (args.at(1) != QLatin1String("--pasta-padrao"))
         return CriarArquivo(args.at(1));
 
+    // A tool has no one to restart for: without its settings folder it just fails.
+    DefinirAcaoReiniciar([](bool) {
+        std::fprintf(stderr, "Não foi possível criar a pasta de configurações: %s\n",
+                     qPrintable(TConfigSys::PastaDados()));
+        std::exit(1);
+    });
     TConfigSys &cfg = ConfigSys();
     cfg.CarregarConfig(false);
     // Only a data folder that does not exist yet is made: a folder chosen by the user, or one
