@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
 
 class TestConexaoBD : public QObject
 {
@@ -88,16 +87,8 @@ void TestConexaoBD::conectarFalhaEmSilencio()
     PastaTeste pasta(false);
     QDir().mkpath(ConfigSys().DiretorioBD);
     const QString arq = pasta.arquivoBanco();
-    if (tipo == "estrangeiro") {
-        sqlite3 *raw = nullptr;
-        sqlite3_open(arq.toUtf8().constData(), &raw);
-        sqlite3_exec(raw, "CREATE TABLE tb_BDVersion (VersionID INTEGER)", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
-    } else if (tipo == "texto") {
-        QFile f(arq);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(4096, 'x'));
-    }
+    if (tipo != "ausente")
+        QVERIFY(EscreverArquivoNaoTavolite(arq, tipo));
     ConexaoBD().Banco = "BD";
     ConexaoBD().ArquivoDados = arq;
     QVERIFY(!ConexaoBD().ConectarBD());

@@ -3,7 +3,6 @@
 #include "tests/support/TesteApoio.h"
 
 #include <QProcess>
-#include <sqlite3.h>
 #include <unistd.h>
 
 // Run as a child process: writes rows into a shared file, one transaction each.
@@ -85,25 +84,7 @@ void TestDatabase::recusaArquivoEstrangeiroOuDanificado()
 {
     QFETCH(QString, tipo);
     const QString arq = m_dir.filePath(tipo + ".db");
-    if (tipo == "estrangeiro") {
-        sqlite3 *raw = nullptr;
-        sqlite3_open(arq.toUtf8().constData(), &raw);
-        sqlite3_exec(raw, "CREATE TABLE x(a)", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
-    } else if (tipo == "texto") {
-        QFile f(arq);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(8192, 'x'));
-    } else if (tipo == "danificado") {
-        QFile::copy(novoBanco("base.db"), arq);
-        QFile f(arq);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        f.seek(16); // page size and the rest of the header
-        f.write(QByteArray(84, '\xff'));
-    } else {
-        QFile f(arq);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(EscreverArquivoNaoTavolite(arq, tipo, tipo == "danificado" ? novoBanco("base.db") : QString()));
     Database db;
     QString erro;
     QVERIFY(!db.open(arq, &erro));
