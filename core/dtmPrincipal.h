@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/ImageList.h"
+#include "platform/XmlStore.h"
 
 #include <QObject>
 #include <QString>
@@ -64,6 +65,9 @@ public:
     ImageList ImgListaFormatosArquivos;
     ImageList ImgListaProdutos; // product pictures are added at run time
     ImageList AlphaImgListaPopMenu {16, {}};
+
+    // Named values in an XML file whose location each caller chooses.
+    XmlStore XMLStorage;
 };
 
 // Created on first use (the entry sequence creates it first of all).
