@@ -2,6 +2,7 @@
 
 #include "core/uDialogos.h"
 #include "core/uImagensPadrao.h"
+#include "core/uKVMsgBox.h"
 
 bool TSeletorPasta::Execute(QWidget *pai, QString &pasta) const
 {
@@ -19,6 +20,19 @@ TdtmPrincipal::TdtmPrincipal(QObject *parent)
     , ImgListaProdutos(ImgListaProdutosPadrao())
 {
     setObjectName(QStringLiteral("dtmPrincipal"));
+    FrxGeral.setObjectName(QStringLiteral("FrxGeral"));
+    for (ReportDataset *d : {&VTOrcamento, &VTOrcamentoItens, &VTOrcamentoCondComercial, &VTAgenda, &VTCotacao,
+                             &VTEtiqueta, &VTExtratoFinanceiro, &VTEtiquetasTransp})
+        FrxGeral.addDataset(d);
+}
+
+bool TdtmPrincipal::CarregarTemplate(const QString &arquivo)
+{
+    FrxGeral.setPassword(QString::fromLatin1(SenhaTemplate));
+    if (FrxGeral.loadFromFile(arquivo))
+        return true;
+    TKVMsgBox::Msg(QStringLiteral("Relatório"), FrxGeral.errorString(), msgErro);
+    return false;
 }
 
 TdtmPrincipal::~TdtmPrincipal() = default;

@@ -2,37 +2,15 @@
 
 #include "platform/Database.h"
 #include "platform/ImageList.h"
+#include "platform/PdfExport.h"
+#include "platform/Report.h"
+#include "platform/ReportDataset.h"
 #include "platform/XmlStore.h"
 
 #include <QObject>
 #include <QString>
 
 class QWidget;
-
-// Options of the one PDF export of the system; the report layer applies them to every PDF.
-struct TOpcoesExportarPDF
-{
-    bool UseFileCache = true;
-    bool ShowProgress = true;
-    bool OverwritePrompt = false;
-    bool Background = false;
-    bool HTMLTags = true;
-    bool Outline = false;
-    bool Transparency = false;
-    bool PdfA = false;
-    // Protection flags: the reader may print, modify, copy and annotate.
-    bool PermiteImprimir = true;
-    bool PermiteModificar = true;
-    bool PermiteCopiar = true;
-    bool PermiteAnotar = true;
-    // Taken from the settings by CarregarConfig.
-    bool Compressed = true;
-    int Quality = 95;
-    bool PrintOptimized = false;
-    // Set by the main window when it is created.
-    QString Author;
-    QString Subject;
-};
 
 // Folder dialog with a fixed title, OK and "Cancelar", hidden folders shown.
 struct TSeletorPasta
@@ -52,7 +30,24 @@ public:
 
     // The database component; registered as "BD" by TConexaoBD::ConectarBD.
     Database AbsBaseDados;
-    TOpcoesExportarPDF FrxExportarPDF;
+
+    // The one report of the system, the PDF export settings every printing command shares, and
+    // the in-memory tables the templates read, each under its report name.
+    Report FrxGeral;
+    PdfExport FrxExportarPDF;
+    ReportDataset VTOrcamento {QStringLiteral("FrxDBOrcamento")};
+    ReportDataset VTOrcamentoItens {QStringLiteral("FrxDBOrcamentoItens")};
+    ReportDataset VTOrcamentoCondComercial {QStringLiteral("FrxDBOrcamentoCondComercial")};
+    ReportDataset VTAgenda {QStringLiteral("FrxDBAgenda")};
+    ReportDataset VTCotacao {QStringLiteral("FrxDBCotacao")};
+    ReportDataset VTEtiqueta {QStringLiteral("FrxDBEtiqueta")};
+    ReportDataset VTExtratoFinanceiro {QStringLiteral("FrxDBExtratoFinanceiro")};
+    ReportDataset VTEtiquetasTransp {QStringLiteral("FrxDBEtiquetasTransp")};
+
+    // Sets the template password and loads the file into FrxGeral; a template that cannot be
+    // loaded is told to the user and answers false.
+    bool CarregarTemplate(const QString &arquivo);
+
     // Choice of the data folder (start-up and the first-run choice).
     TSeletorPasta RzSelDirDocGeral {QStringLiteral("Selecione a pasta doc_geral")};
 
@@ -69,6 +64,9 @@ public:
     // Named values in an XML file whose location each caller chooses.
     XmlStore XMLStorage;
 };
+
+// The fixed password of the report templates.
+inline constexpr char SenhaTemplate[] = "Tv#R3l4t0r10s!26";
 
 // Created on first use (the entry sequence creates it first of all).
 TdtmPrincipal &dtmPrincipal();

@@ -198,10 +198,10 @@ bool TConfigSys::CarregarConfig(bool AcessaConfigRel)
     ConverterPDFDocx = ini.readBool(SecDocx, QStringLiteral("ConverterPDF"), false);
     TemplateDocx = ini.value(SecDocx, QStringLiteral("TemplateDocx"), QStringLiteral("default.docx"));
 
-    TOpcoesExportarPDF &pdf = dtmPrincipal().FrxExportarPDF;
-    pdf.Compressed = ComprimirPDF;
-    pdf.Quality = QualidadePDF;
-    pdf.PrintOptimized = OtimizarPDF;
+    PdfExport &pdf = dtmPrincipal().FrxExportarPDF;
+    pdf.compressed = ComprimirPDF;
+    pdf.quality = QualidadePDF;
+    pdf.printOptimized = OtimizarPDF;
 
     if (AcessaConfigRel) {
         const TValoresConfiguracao v = LerConfiguracao(Database::named(QStringLiteral("BD")));

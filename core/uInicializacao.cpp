@@ -7,6 +7,7 @@
 #include "core/uConfigSys.h"
 #include "core/uKVMsgBox.h"
 #include "core/uReiniciar.h"
+#include "core/uTemplates.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -24,6 +25,7 @@ int ExecutarPrograma()
     QApplication::processEvents();
 
     ConfigSys().CarregarConfig(false);
+    InstalarTemplates();
     TConexaoBD &conexao = ConexaoBD();
     conexao.Banco = QStringLiteral("BD");
     conexao.Senha = QString::fromLatin1(SenhaBancoDados);

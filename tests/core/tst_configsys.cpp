@@ -146,9 +146,9 @@ void TestConfigSys::arquivoSemDocxDaPadroesESalvarEscreve()
     QCOMPARE(cfg.TemplateDocx, QStringLiteral("default.docx"));
     QCOMPARE(cfg.QualidadePDF, 70);
     // The shared PDF export takes the options.
-    QCOMPARE(dtmPrincipal().FrxExportarPDF.Quality, 70);
-    QVERIFY(dtmPrincipal().FrxExportarPDF.Compressed);
-    QVERIFY(!dtmPrincipal().FrxExportarPDF.PrintOptimized);
+    QCOMPARE(dtmPrincipal().FrxExportarPDF.quality, 70);
+    QVERIFY(dtmPrincipal().FrxExportarPDF.compressed);
+    QVERIFY(!dtmPrincipal().FrxExportarPDF.printOptimized);
 
     QVERIFY(cfg.SalvarConfig(false));
     IniFile ini;

@@ -1,0 +1,856 @@
+#include "platform/ReportLayout.h"
+
+#include "platform/ReportDataset.h"
+#include "platform/ReportTemplate.h"
+#include "platform/RtfReader.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDate>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QLocale>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
+
+namespace {
+
+const QLocale &localeBR()
+{
+    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    return br;
+}
+
+constexpr double A4Width = 210.0;
+constexpr double A4Height = 297.0;
+constexpr double Epsilon = 0.01;
+
+// Rich text is laid out against a fixed 96-dpi device, whatever the screen is.
+QPaintDevice *richDevice()
+{
+    static QImage device = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        i.setDotsPerMeterX(qRound(96 / 0.0254));
+        i.setDotsPerMeterY(qRound(96 / 0.0254));
+        return i;
+    }();
+    return &device;
+}
+
+std::shared_ptr<QTextDocument> newDocument(double widthUnits)
+{
+    auto doc = std::make_shared<QTextDocument>();
+    doc->documentLayout()->setPaintDevice(richDevice());
+    doc->setDocumentMargin(0);
+    doc->setTextWidth(widthUnits / ReportUnits::PerRichPixel);
+    return doc;
+}
+
+double documentHeight(const QTextDocument &doc)
+{
+    return doc.documentLayout()->documentSize().height() * ReportUnits::PerRichPixel;
+}
+
+bool truthy(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return false;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return v.toDouble() != 0;
+    default:
+        break;
+    }
+    const QString s = v.toString().trimmed();
+    return !s.isEmpty() && s != QLatin1String("0") && s.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0
+        && s.compare(QLatin1String("não"), Qt::CaseInsensitive) != 0;
+}
+
+QString stripQuotes(QString s)
+{
+    s = s.trimmed();
+    if (s.size() >= 2 && s.startsWith(QLatin1Char('\'')) && s.endsWith(QLatin1Char('\'')))
+        s = s.mid(1, s.size() - 2);
+    return s;
+}
+
+bool parseNumber(QString s, double *out)
+{
+    s = s.trimmed();
+    if (s.contains(QLatin1Char(',')))
+        s = s.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    *out = s.toDouble(&ok);
+    return ok;
+}
+
+struct Placed
+{
+    const TemplateObject *o;
+    QRectF r; // relative to the band
+    QFont font;
+    QColor color;
+    QList<ReportTextLine> lines; // relative to the text's top-left
+    double textHeight = 0;
+    std::shared_ptr<QTextDocument> doc;
+    QImage image;
+};
+
+} // namespace
+
+struct ReportLayout::Engine
+{
+    const ReportTemplate &tpl;
+    const Datasets &datasets;
+    const Variables &variables;
+    ImageCache &images;
+
+    QHash<const ReportDataset *, int> rows;
+    int line = 0;
+    int pageNumber = 0;
+    int totalPages = 0;
+    bool usesTotal = false;
+    QHash<QString, QFont> fonts;
+
+    QList<ReportPage> pages;
+    const TemplateSection *section = nullptr;
+    QSizeF pageSize;
+    bool landscape = false;
+    double left = 0, right = 0, top = 0, bottom = 0, bodyTop = 0, bodyBottom = 0, y = 0, footerHeight = 0;
+    const TemplateBand *repeatHeader = nullptr;
+
+    Engine(const ReportTemplate &t, const Datasets &ds, const Variables &v, ImageCache &im)
+        : tpl(t)
+        , datasets(ds)
+        , variables(v)
+        , images(im)
+    {
+    }
+
+    // ---- expressions ----------------------------------------------------------------------
+
+    const ReportDataset *dataset(const QString &name) const { return datasets.value(name.toUpper()); }
+
+    QVariant fieldValue(const ReportDataset *ds, const QString &field) { return ds->value(rows.value(ds, 0), field); }
+
+    QVariant tokenValue(const QString &raw)
+    {
+        const QString expr = raw.trimmed();
+        const QString upper = expr.toUpper();
+        if (upper == QLatin1String("PAGINA"))
+            return pageNumber;
+        if (upper == QLatin1String("TOTAL_PAGINAS")) {
+            usesTotal = true;
+            return totalPages;
+        }
+        if (upper == QLatin1String("LINHA"))
+            return line;
+        if (upper.startsWith(QLatin1String("SOMA(")) && upper.endsWith(QLatin1Char(')'))) {
+            const QString inner = expr.mid(5, expr.size() - 6).trimmed();
+            const int dot = inner.indexOf(QLatin1Char('.'));
+            const ReportDataset *ds = dot > 0 ? dataset(inner.left(dot)) : nullptr;
+            double sum = 0;
+            if (ds) {
+                const int f = ds->fieldIndex(inner.mid(dot + 1));
+                for (int i = 0; i < ds->rowCount(); ++i)
+                    sum += ds->value(i, f).toDouble();
+            }
+            return sum;
+        }
+        const int dot = expr.indexOf(QLatin1Char('.'));
+        if (dot > 0)
+            if (const ReportDataset *ds = dataset(expr.left(dot)))
+                return fieldValue(ds, expr.mid(dot + 1));
+        return variables.value(upper);
+    }
+
+    QString token(const QString &tok)
+    {
+        const int colon = tok.lastIndexOf(QLatin1Char(':'));
+        if (colon > 0 && isFormat(tok.mid(colon + 1).trimmed()))
+            return formatValue(tokenValue(tok.left(colon)), tok.mid(colon + 1).trimmed());
+        return formatValue(tokenValue(tok), QString());
+    }
+
+    QString expand(const QString &s)
+    {
+        if (!s.contains(QLatin1Char('[')) && !s.contains(QLatin1Char(']')))
+            return s;
+        QString out;
+        out.reserve(s.size() + 16);
+        const int n = int(s.size());
+        for (int i = 0; i < n;) {
+            const QChar c = s.at(i);
+            if (c == QLatin1Char('[') && i + 1 < n && s.at(i + 1) == QLatin1Char('[')) {
+                out += c;
+                i += 2;
+            } else if (c == QLatin1Char(']') && i + 1 < n && s.at(i + 1) == QLatin1Char(']')) {
+                out += c;
+                i += 2;
+            } else if (c == QLatin1Char('[')) {
+                const int end = int(s.indexOf(QLatin1Char(']'), i + 1));
+                if (end < 0) {
+                    out += s.mid(i);
+                    break;
+                }
+                out += token(s.mid(i + 1, end - i - 1));
+                i = end + 1;
+            } else {
+                out += c;
+                ++i;
+            }
+        }
+        return out;
+    }
+
+    bool isTrue(QString expr)
+    {
+        expr = expr.trimmed();
+        if (expr.isEmpty())
+            return true;
+        if (expr.contains(QLatin1String(" && "))) {
+            for (const QString &part : expr.split(QStringLiteral(" && ")))
+                if (!isTrue(part))
+                    return false;
+            return true;
+        }
+        if (expr.startsWith(QLatin1Char('!')))
+            return !isTrue(expr.mid(1));
+        for (const QLatin1String op : {QLatin1String(" <> "), QLatin1String(" = ")}) {
+            const int at = int(expr.indexOf(op));
+            if (at < 0)
+                continue;
+            const QString a = stripQuotes(expand(expr.left(at)));
+            const QString b = stripQuotes(expand(expr.mid(at + op.size())));
+            double x = 0, y = 0;
+            const bool equal = parseNumber(a, &x) && parseNumber(b, &y) ? std::abs(x - y) < 1e-9 : a == b;
+            return op == QLatin1String(" = ") ? equal : !equal;
+        }
+        if (expr.startsWith(QLatin1Char('[')) && expr.endsWith(QLatin1Char(']')) && expr.count(QLatin1Char('[')) == 1)
+            return truthy(tokenValue(expr.mid(1, expr.size() - 2)));
+        return truthy(expand(expr));
+    }
+
+    // A size in mm (or a share of reference when written "n%").
+    double number(const QString &expr, double reference, double fallback)
+    {
+        const QString e = expand(expr).trimmed();
+        if (e.isEmpty())
+            return fallback;
+        double v = 0;
+        if (e.endsWith(QLatin1Char('%')))
+            return parseNumber(e.chopped(1), &v) ? reference * v / 100.0 : fallback;
+        return parseNumber(e, &v) ? v : fallback;
+    }
+
+    // ---- text ----------------------------------------------------------------------------
+
+    QFont font(const TemplateObject &o)
+    {
+        const QString family = o.fontFamily.isEmpty() ? tpl.fontFamily : o.fontFamily;
+        const double size = qBound(3.0, number(o.fontSize, 0, tpl.fontSize), 96.0);
+        const QString key
+            = QStringLiteral("%1|%2|%3%4%5").arg(family).arg(size).arg(o.bold).arg(o.italic).arg(o.underline);
+        auto it = fonts.constFind(key);
+        if (it != fonts.constEnd())
+            return *it;
+        QFont f(family);
+        f.setPixelSize(qMax(1, qRound(size * ReportUnits::PerPoint)));
+        f.setBold(o.bold);
+        f.setItalic(o.italic);
+        f.setUnderline(o.underline);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        fonts.insert(key, f);
+        return f;
+    }
+
+    static QList<ReportTextLine> layoutText(const QString &text, const QFont &f, double width, int hAlign, bool wrap,
+                                            double *height)
+    {
+        QList<ReportTextLine> out;
+        const QFontMetricsF fm(f);
+        double y = 0;
+        QString normal = text;
+        normal.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QStringList paragraphs = normal.split(QLatin1Char('\n'));
+        for (const QString &para : paragraphs) {
+            if (para.isEmpty()) {
+                y += fm.lineSpacing();
+                continue;
+            }
+            QTextLayout tl(para, f);
+            QTextOption opt;
+            opt.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+            tl.setTextOption(opt);
+            tl.setCacheEnabled(true);
+            tl.beginLayout();
+            for (QTextLine l = tl.createLine(); l.isValid(); l = tl.createLine())
+                l.setLineWidth(qMax(1.0, width));
+            tl.endLayout();
+            for (int i = 0; i < tl.lineCount(); ++i) {
+                const QTextLine l = tl.lineAt(i);
+                QString s = para.mid(l.textStart(), l.textLength());
+                while (!s.isEmpty() && s.back().isSpace())
+                    s.chop(1);
+                const double w = fm.horizontalAdvance(s);
+                double x = 0;
+                if (hAlign & Qt::AlignHCenter)
+                    x = (width - w) / 2;
+                else if (hAlign & Qt::AlignRight)
+                    x = width - w;
+                out.append(ReportTextLine {QPointF(x, y + fm.ascent()), s});
+                y += fm.lineSpacing();
+            }
+        }
+        *height = y;
+        return out;
+    }
+
+    QImage image(const QString &path)
+    {
+        if (path.isEmpty())
+            return QImage();
+        auto it = images.constFind(path);
+        if (it != images.constEnd())
+            return *it;
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        QImage img = reader.read();
+        images.insert(path, img);
+        return img;
+    }
+
+    // ---- bands ---------------------------------------------------------------------------
+
+    double measure(const TemplateBand &band, double width, QList<Placed> &placed, double fixedHeight = -1)
+    {
+        const double widthMm = width / ReportUnits::PerMm;
+        double height = fixedHeight >= 0 ? fixedHeight : number(band.height, 0, 0) * ReportUnits::PerMm;
+        const double heightMm = height / ReportUnits::PerMm;
+        for (const TemplateObject &o : band.objects) {
+            if (!isTrue(o.visible))
+                continue;
+            Placed p {&o, {}, {}, {}, {}, 0, {}, {}};
+            const double x = number(o.x, widthMm, 0);
+            const double y = number(o.y, heightMm, 0);
+            double w = number(o.width, widthMm, widthMm - x);
+            double h = number(o.height, heightMm, heightMm - y);
+            p.r = QRectF(x * ReportUnits::PerMm, y * ReportUnits::PerMm, w * ReportUnits::PerMm,
+                         h * ReportUnits::PerMm);
+            const double pad = o.padding * ReportUnits::PerMm;
+            switch (o.kind) {
+            case TemplateObject::Text: {
+                const QString text = expand(o.text);
+                p.font = font(o);
+                p.color = o.color.isValid() ? o.color : QColor(Qt::black);
+                const double inner = p.r.width() - 2 * pad;
+                if (o.html) {
+                    p.doc = newDocument(inner);
+                    QFont df = p.font;
+                    df.setPointSizeF(p.font.pixelSize() / ReportUnits::PerPoint);
+                    p.doc->setDefaultFont(df);
+                    p.doc->setDefaultStyleSheet(QStringLiteral("body{color:%1}").arg(p.color.name()));
+                    QString html = text;
+                    p.doc->setHtml(html.replace(QLatin1Char('\n'), QLatin1String("<br>")));
+                    p.textHeight = documentHeight(*p.doc);
+                } else {
+                    p.lines = layoutText(text, p.font, inner, o.hAlign, o.wrap, &p.textHeight);
+                }
+                if (o.grow && p.textHeight + 2 * pad > p.r.height())
+                    p.r.setHeight(p.textHeight + 2 * pad);
+                break;
+            }
+            case TemplateObject::RichText: {
+                const QString path = expand(o.text).trimmed();
+                p.doc = newDocument(p.r.width());
+                if (!path.isEmpty() && QFileInfo::exists(path))
+                    RtfReader::readFile(path, p.doc.get());
+                p.textHeight = path.isEmpty() ? 0 : documentHeight(*p.doc);
+                p.r.setHeight(p.textHeight);
+                break;
+            }
+            case TemplateObject::Image:
+                p.image = image(expand(o.text).trimmed());
+                if (p.image.isNull())
+                    continue;
+                break;
+            default:
+                break;
+            }
+            placed.append(p);
+            if (fixedHeight < 0)
+                height = qMax(height, p.r.bottom());
+        }
+        for (Placed &p : placed)
+            if (p.o->stretch)
+                p.r.setHeight(height - p.r.top());
+        return height;
+    }
+
+    ReportPage &page() { return pages.last(); }
+
+    void addLine(QPointF a, QPointF b, const QColor &c, double width, Qt::PenStyle style = Qt::SolidLine)
+    {
+        ReportStep s;
+        s.kind = ReportStep::Line;
+        s.rect = QRectF(a, b);
+        s.color = c;
+        s.penWidth = width;
+        s.penStyle = style;
+        page().steps.append(s);
+    }
+
+    void addRect(const QRectF &r, const QColor &fill, const QColor &pen, double penWidth, double radius,
+                 Qt::PenStyle style = Qt::SolidLine)
+    {
+        ReportStep s;
+        s.kind = ReportStep::Rect;
+        s.rect = r;
+        s.fill = fill;
+        s.color = pen;
+        s.penWidth = penWidth;
+        s.radius = radius;
+        s.penStyle = style;
+        page().steps.append(s);
+    }
+
+    void emitPlaced(const Placed &p, QPointF origin)
+    {
+        const TemplateObject &o = *p.o;
+        const QRectF r = p.r.translated(origin);
+        const QColor border = o.borderColor.isValid() ? o.borderColor : QColor(Qt::black);
+        const double bw = o.borderWidth * ReportUnits::PerPoint;
+        const double radius = o.radius * ReportUnits::PerMm;
+        switch (o.kind) {
+        case TemplateObject::Line:
+            addLine(r.topLeft(), r.bottomRight(), o.color.isValid() ? o.color : border, bw, o.penStyle);
+            return;
+        case TemplateObject::Image: {
+            const QSizeF fit = QSizeF(p.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
+            double x = r.left();
+            if (o.hAlign & Qt::AlignHCenter)
+                x += (r.width() - fit.width()) / 2;
+            else if (o.hAlign & Qt::AlignRight)
+                x += r.width() - fit.width();
+            ReportStep s;
+            s.kind = ReportStep::Image;
+            s.rect = QRectF(QPointF(x, r.top() + (r.height() - fit.height()) / 2), fit);
+            s.image = p.image;
+            page().steps.append(s);
+            return;
+        }
+        default:
+            break;
+        }
+        const bool all = o.borders == QLatin1String("todas") || o.kind == TemplateObject::Rect;
+        if (o.fill.isValid() || (all && radius > 0) || o.kind == TemplateObject::Rect)
+            addRect(r, o.fill, border, all && (o.kind != TemplateObject::Rect || o.borderWidth > 0) ? bw : 0, radius,
+                    o.penStyle);
+        else if (all)
+            addRect(r, QColor(), border, bw, 0, o.penStyle);
+        if (!all && !o.borders.isEmpty()) {
+            if (o.borders.contains(QLatin1String("cima")))
+                addLine(r.topLeft(), r.topRight(), border, bw, o.penStyle);
+            if (o.borders.contains(QLatin1String("baixo")))
+                addLine(r.bottomLeft(), r.bottomRight(), border, bw, o.penStyle);
+            if (o.borders.contains(QLatin1String("esquerda")))
+                addLine(r.topLeft(), r.bottomLeft(), border, bw, o.penStyle);
+            if (o.borders.contains(QLatin1String("direita")))
+                addLine(r.topRight(), r.bottomRight(), border, bw, o.penStyle);
+        }
+        if (o.kind != TemplateObject::Text && o.kind != TemplateObject::RichText)
+            return;
+        const double pad = o.padding * ReportUnits::PerMm;
+        double dy = pad;
+        if (o.vAlign & Qt::AlignVCenter)
+            dy = (r.height() - p.textHeight) / 2;
+        else if (o.vAlign & Qt::AlignBottom)
+            dy = r.height() - pad - p.textHeight;
+        if (p.doc) {
+            ReportStep s;
+            s.kind = ReportStep::Rich;
+            s.rect = QRectF(r.left() + (o.kind == TemplateObject::Text ? pad : 0),
+                            r.top() + (o.kind == TemplateObject::Text ? dy : 0),
+                            p.doc->textWidth() * ReportUnits::PerRichPixel, p.textHeight);
+            s.document = p.doc;
+            page().steps.append(s);
+            return;
+        }
+        if (p.lines.isEmpty())
+            return;
+        ReportStep s;
+        s.kind = ReportStep::Text;
+        s.font = p.font;
+        s.color = p.color;
+        s.rect = r;
+        const QPointF at(r.left() + pad, r.top() + dy);
+        s.lines.reserve(p.lines.size());
+        for (const ReportTextLine &l : p.lines)
+            s.lines.append(ReportTextLine {l.baseline + at, l.text});
+        page().steps.append(s);
+    }
+
+    void emitBandAt(const TemplateBand &band, const QList<Placed> &placed, QPointF origin, double width, double height,
+                    const QColor &fill)
+    {
+        const QColor f = fill.isValid() ? fill : band.fill;
+        if (f.isValid())
+            addRect(QRectF(origin, QSizeF(width, height)), f, QColor(), 0, 0);
+        for (const Placed &p : placed)
+            emitPlaced(p, origin);
+    }
+
+    // ---- pages ---------------------------------------------------------------------------
+
+    void startPage()
+    {
+        ReportPage p;
+        p.size = pageSize;
+        p.landscape = landscape;
+        pages.append(p);
+        ++pageNumber;
+        y = top;
+        if (section->pageHeader && isTrue(section->pageHeader->visible)) {
+            QList<Placed> placed;
+            const double h = measure(*section->pageHeader, right - left, placed);
+            emitBandAt(*section->pageHeader, placed, QPointF(left, y), right - left, h, QColor());
+            y += h;
+        }
+        bodyTop = y;
+        bodyBottom = bottom - footerHeight;
+        if (repeatHeader)
+            emitFlow(*repeatHeader, 0);
+    }
+
+    void finishPage()
+    {
+        if (section->pageFooter && isTrue(section->pageFooter->visible)) {
+            QList<Placed> placed;
+            const double h = measure(*section->pageFooter, right - left, placed);
+            emitBandAt(*section->pageFooter, placed, QPointF(left, bottom - h), right - left, h, QColor());
+        }
+    }
+
+    void newPage()
+    {
+        finishPage();
+        startPage();
+    }
+
+    bool pageIsEmpty() const { return y <= bodyTop + Epsilon; }
+
+    // A band of the page's flow; keep asks for room for what must follow it on the same page.
+    void emitFlow(const TemplateBand &band, double keep, const QColor &fill = QColor())
+    {
+        if (!isTrue(band.visible))
+            return;
+        QList<Placed> placed;
+        const double h = measure(band, right - left, placed);
+        if (band.newPage && !pageIsEmpty())
+            newPage();
+        // A text no page could hold starts where it is, when a few lines still fit there.
+        const bool longText = h > bodyBottom - bodyTop + Epsilon && hasLongText(placed);
+        const double someLines = 25 * ReportUnits::PerMm;
+        if (y + h + keep > bodyBottom + Epsilon && !pageIsEmpty() && (!longText || bodyBottom - y < someLines))
+            newPage();
+        if (y + h > bodyBottom + Epsilon && (splitsRichText(band, placed) || splitsLongText(band, placed)))
+            return;
+        emitBandAt(band, placed, QPointF(left, y), right - left, h, fill);
+        y += h;
+    }
+
+    // A rich text taller than the room left goes on over as many pages as it needs.
+    bool splitsRichText(const TemplateBand &band, QList<Placed> &placed)
+    {
+        int rich = -1;
+        for (int i = 0; i < placed.size(); ++i)
+            if (placed.at(i).o->kind == TemplateObject::RichText)
+                rich = i;
+        if (rich < 0)
+            return false;
+        Placed text = placed.takeAt(rich);
+        emitBandAt(band, placed, QPointF(left, y), right - left, 0, QColor());
+        const double top0 = text.r.top();
+        const double sliceUnits = bodyBottom - y - top0;
+        if (sliceUnits <= 0)
+            return false;
+        const double slice = sliceUnits / ReportUnits::PerRichPixel;
+        text.doc->setPageSize(QSizeF(text.doc->textWidth(), slice));
+        const int count = text.doc->pageCount();
+        const QTextBlock last = text.doc->lastBlock();
+        const double end = text.doc->documentLayout()->blockBoundingRect(last).bottom();
+        for (int k = 0; k < count; ++k) {
+            if (k > 0)
+                newPage();
+            const double shown = k == count - 1 ? end - k * slice : slice;
+            ReportStep s;
+            s.kind = ReportStep::Rich;
+            s.rect = QRectF(left + text.r.left(), y + top0, text.r.width(), shown * ReportUnits::PerRichPixel);
+            s.document = text.doc;
+            s.documentTop = k * slice;
+            page().steps.append(s);
+            y += top0 + shown * ReportUnits::PerRichPixel;
+        }
+        return true;
+    }
+
+    static bool hasLongText(const QList<Placed> &placed)
+    {
+        for (const Placed &p : placed)
+            if (p.o->grow && !p.lines.isEmpty())
+                return true;
+        return false;
+    }
+
+    // A growing text taller than the room left goes on line by line over the next pages.
+    bool splitsLongText(const TemplateBand &band, QList<Placed> &placed)
+    {
+        int longest = -1;
+        for (int i = 0; i < placed.size(); ++i)
+            if (placed.at(i).o->grow && !placed.at(i).lines.isEmpty()
+                && (longest < 0 || placed.at(i).r.height() > placed.at(longest).r.height()))
+                longest = i;
+        if (longest < 0)
+            return false;
+        Placed text = placed.takeAt(longest);
+        emitBandAt(band, placed, QPointF(left, y), right - left, 0, QColor());
+        const double pad = text.o->padding * ReportUnits::PerMm;
+        const QFontMetricsF fm(text.font);
+        double top0 = y + text.r.top() + pad; // page position of the text's first line top
+        double shift = 0; // text-relative offset of the current page's first line
+        Placed part = text;
+        part.lines.clear();
+        for (const ReportTextLine &l : text.lines) {
+            const double lineTop = l.baseline.y() - fm.ascent() - shift;
+            if (top0 + lineTop + fm.lineSpacing() > bodyBottom + Epsilon && !part.lines.isEmpty()) {
+                emitTextPart(part, top0, pad);
+                newPage();
+                top0 = y;
+                shift = l.baseline.y() - fm.ascent();
+                part.lines.clear();
+            }
+            part.lines.append(ReportTextLine {QPointF(l.baseline.x(), l.baseline.y() - shift), l.text});
+        }
+        emitTextPart(part, top0, pad);
+        return true;
+    }
+
+    void emitTextPart(const Placed &part, double top, double pad)
+    {
+        ReportStep s;
+        s.kind = ReportStep::Text;
+        s.font = part.font;
+        s.color = part.color;
+        double bottomLine = 0;
+        for (const ReportTextLine &l : part.lines) {
+            s.lines.append(ReportTextLine {l.baseline + QPointF(left + part.r.left() + pad, top), l.text});
+            bottomLine = l.baseline.y();
+        }
+        page().steps.append(s);
+        y = top + bottomLine + QFontMetricsF(part.font).descent() + pad;
+    }
+
+    double minHeight(const TemplateBand *band) { return band ? number(band->height, 0, 0) * ReportUnits::PerMm : 0; }
+
+    void emitData(const TemplateBand &band)
+    {
+        if (!isTrue(band.visible))
+            return;
+        const ReportDataset *ds = dataset(band.dataset);
+        const int n = ds ? ds->rowCount() : 0;
+        if (n == 0 && !band.printWhenEmpty)
+            return;
+        if (ds)
+            rows[ds] = 0;
+        if (band.header) {
+            emitFlow(*band.header, minHeight(band.groupHeader.get()) + minHeight(&band));
+            repeatHeader = band.header.get();
+        }
+        QString groupKey;
+        const double rowKeep = band.labels ? 0 : minHeight(&band);
+        labelColumn = 0;
+        for (int i = 0; i < n; ++i) {
+            rows[ds] = i;
+            line = i + 1;
+            if (!band.groupCondition.isEmpty()) {
+                const QString key = expand(band.groupCondition);
+                if (i == 0 || key != groupKey) {
+                    if (i > 0 && band.groupFooter) {
+                        rows[ds] = i - 1;
+                        closeLabelRow(band);
+                        emitFlow(*band.groupFooter, 0);
+                        rows[ds] = i;
+                    }
+                    if (band.groupHeader) {
+                        closeLabelRow(band);
+                        emitFlow(*band.groupHeader, rowKeep);
+                    }
+                    groupKey = key;
+                }
+            }
+            if (band.labels)
+                emitLabel(band);
+            else
+                emitFlow(band, 0, band.zebra.isValid() && i % 2 == 1 ? band.zebra : QColor());
+        }
+        if (band.labels)
+            closeLabelRow(band);
+        if (n > 0 && band.groupFooter && !band.groupCondition.isEmpty())
+            emitFlow(*band.groupFooter, 0);
+        repeatHeader = nullptr;
+        if (band.footer)
+            emitFlow(*band.footer, 0);
+        if (ds)
+            rows[ds] = 0;
+    }
+
+    // ---- label sheets ----------------------------------------------------------------------
+
+    int labelColumn = 0;
+    double labelRowHeight = 0;
+
+    void emitLabel(const TemplateBand &band)
+    {
+        const double unit = band.labelSizeInPixels ? ReportUnits::PerRichPixel : ReportUnits::PerMm;
+        const double w = qMax(1.0, number(band.labelWidth, 0, 50) * unit);
+        const double h = qMax(1.0, number(band.labelHeight, 0, 20) * unit);
+        // Cells that would fall off the page's right edge move to the next row instead.
+        const int fit = qMax(1, int(std::floor((right - left + Epsilon) / w)));
+        const int columns = qBound(1, int(number(band.labelColumns, 0, 1)), fit);
+        if (labelColumn >= columns)
+            closeLabelRow(band);
+        if (labelColumn == 0 && y + h > bodyBottom + Epsilon && !pageIsEmpty())
+            newPage();
+        QList<Placed> placed;
+        measure(band, w, placed, h);
+        const QPointF origin(left + labelColumn * w, y);
+        if (band.fill.isValid())
+            addRect(QRectF(origin, QSizeF(w, h)), band.fill, QColor(), 0, 0);
+        for (const Placed &p : placed)
+            emitPlaced(p, origin);
+        if (isTrue(band.labelGuides.isEmpty() ? QStringLiteral("0") : band.labelGuides))
+            addRect(QRectF(origin, QSizeF(w, h)), QColor(), QColor(150, 150, 150), 2, 0, Qt::DashLine);
+        ++labelColumn;
+        labelRowHeight = h;
+    }
+
+    void closeLabelRow(const TemplateBand &band)
+    {
+        if (!band.labels || labelColumn == 0)
+            return;
+        y += labelRowHeight;
+        labelColumn = 0;
+    }
+
+    // ---- the whole report ------------------------------------------------------------------
+
+    void runSection(const TemplateSection &s)
+    {
+        section = &s;
+        const QString o = stripQuotes(expand(s.orientation));
+        landscape = o.compare(QLatin1String("paisagem"), Qt::CaseInsensitive) == 0
+            || o.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
+        pageSize = landscape ? QSizeF(A4Height, A4Width) * ReportUnits::PerMm
+                             : QSizeF(A4Width, A4Height) * ReportUnits::PerMm;
+        left = s.margins[0] * ReportUnits::PerMm;
+        top = s.margins[1] * ReportUnits::PerMm;
+        right = pageSize.width() - s.margins[2] * ReportUnits::PerMm;
+        bottom = pageSize.height() - s.margins[3] * ReportUnits::PerMm;
+        footerHeight = 0;
+        if (s.pageFooter && isTrue(s.pageFooter->visible)) {
+            QList<Placed> placed;
+            footerHeight = measure(*s.pageFooter, right - left, placed);
+        }
+        repeatHeader = nullptr;
+        startPage();
+        for (const TemplateBand &b : s.flow) {
+            if (b.type == QLatin1String("dados"))
+                emitData(b);
+            else
+                emitFlow(b, 0);
+        }
+        finishPage();
+    }
+
+    QList<ReportPage> runOnce()
+    {
+        pages.clear();
+        pageNumber = 0;
+        for (const TemplateSection &s : tpl.sections)
+            if (isTrue(s.visible))
+                runSection(s);
+        return pages;
+    }
+};
+
+ReportLayout::ReportLayout(const ReportTemplate &tpl, const Datasets &datasets, const Variables &variables,
+                           ImageCache &images)
+    : d(new Engine(tpl, datasets, variables, images))
+{
+}
+
+ReportLayout::~ReportLayout()
+{
+    delete d;
+}
+
+QList<ReportPage> ReportLayout::run()
+{
+    QList<ReportPage> pages = d->runOnce();
+    // Page count known only at the end: lay out again when a text printed it.
+    if (d->usesTotal && d->totalPages != pages.size()) {
+        d->totalPages = int(pages.size());
+        pages = d->runOnce();
+    }
+    return pages;
+}
+
+bool ReportLayout::isFormat(const QString &f)
+{
+    return f == QLatin1String("moeda") || f == QLatin1String("inteiro") || f == QLatin1String("data")
+        || f == QLatin1String("maiusculo") || (f.startsWith(QLatin1String("numero")) && f.size() <= 7);
+}
+
+QString ReportLayout::formatValue(const QVariant &v, const QString &format)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    const QLocale &br = localeBR();
+    double number = 0;
+    const bool numeric = v.typeId() == QMetaType::QString ? parseNumber(v.toString(), &number)
+                                                          : (number = v.toDouble(), v.canConvert<double>());
+    if (format == QLatin1String("moeda"))
+        return numeric ? br.toString(number, 'f', 2) : v.toString();
+    if (format == QLatin1String("inteiro"))
+        return numeric ? br.toString(qRound64(number)) : v.toString();
+    if (format.startsWith(QLatin1String("numero")))
+        return numeric ? br.toString(number, 'f', format.mid(6).toInt()) : v.toString();
+    if (format == QLatin1String("maiusculo"))
+        return br.toUpper(v.toString());
+    if (format == QLatin1String("data") || v.typeId() == QMetaType::QDate) {
+        QDate d = v.toDate();
+        if (!d.isValid() && v.typeId() == QMetaType::QString)
+            d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        QString s = br.toString(v.toDouble(), 'f', 6);
+        s.remove(br.groupSeparator());
+        while (s.contains(br.decimalPoint()) && (s.endsWith(QLatin1Char('0')) || s.endsWith(br.decimalPoint())))
+            s.chop(1);
+        return s;
+    }
+    default:
+        return v.toString();
+    }
+}

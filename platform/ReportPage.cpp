@@ -1,0 +1,53 @@
+#include "platform/ReportPage.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextDocument>
+
+void paintReportPage(QPainter &painter, const ReportPage &page)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (const ReportStep &s : page.steps) {
+        switch (s.kind) {
+        case ReportStep::Text:
+            painter.setFont(s.font);
+            painter.setPen(s.color);
+            for (const ReportTextLine &l : s.lines)
+                painter.drawText(l.baseline, l.text);
+            break;
+        case ReportStep::Rect:
+            painter.setPen(s.penWidth > 0 ? QPen(s.color, s.penWidth, s.penStyle) : QPen(Qt::NoPen));
+            painter.setBrush(s.fill.isValid() ? QBrush(s.fill) : QBrush(Qt::NoBrush));
+            if (s.radius > 0)
+                painter.drawRoundedRect(s.rect, s.radius, s.radius);
+            else
+                painter.drawRect(s.rect);
+            break;
+        case ReportStep::Line:
+            painter.setPen(QPen(s.color, s.penWidth, s.penStyle, Qt::FlatCap));
+            painter.drawLine(s.rect.topLeft(), s.rect.bottomRight());
+            break;
+        case ReportStep::Image:
+            painter.drawImage(s.rect, s.image);
+            break;
+        case ReportStep::Rich: {
+            painter.save();
+            painter.translate(s.rect.topLeft());
+            painter.scale(ReportUnits::PerRichPixel, ReportUnits::PerRichPixel);
+            const double h = s.rect.height() / ReportUnits::PerRichPixel;
+            painter.translate(0, -s.documentTop);
+            const QRectF clip(0, s.documentTop, s.rect.width() / ReportUnits::PerRichPixel, h);
+            painter.setClipRect(clip);
+            QAbstractTextDocumentLayout::PaintContext ctx;
+            ctx.clip = clip;
+            s.document->documentLayout()->draw(&painter, ctx);
+            painter.restore();
+            break;
+        }
+        }
+    }
+    painter.restore();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QColor>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <memory>
+
+// A report template as read from its file (see resources/templates/FORMATO.md). Sizes and
+// switches stay as text: they may name variables or fields and are worked out at layout time.
+struct TemplateObject
+{
+    enum Kind { Text, Image, Line, Rect, RichText };
+    Kind kind = Text;
+    QString x, y, width, height; // mm, or "n%" of the band's width / height
+    QString text; // Text: the text; Image and RichText: the file path
+    QString visible;
+    QString fontFamily;
+    QString fontSize; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QColor color;
+    QColor fill;
+    QColor borderColor;
+    QString borders; // "todas" or a list of cima, baixo, esquerda, direita
+    double borderWidth = 0.5; // points
+    Qt::PenStyle penStyle = Qt::SolidLine;
+    double radius = 0; // mm
+    int hAlign = Qt::AlignLeft;
+    int vAlign = Qt::AlignTop;
+    bool grow = false; // taller when its text needs it (and the band with it)
+    bool stretch = false; // as tall as its band
+    bool html = false;
+    bool wrap = true;
+    double padding = 0.6; // mm
+};
+
+struct TemplateBand
+{
+    QString type;
+    QString height; // mm
+    QString visible;
+    bool newPage = false;
+    QColor fill;
+    QList<TemplateObject> objects;
+
+    // Data bands
+    QString dataset;
+    std::shared_ptr<TemplateBand> header; // repeated on every page the rows reach
+    std::shared_ptr<TemplateBand> footer; // after the last row
+    QString groupCondition;
+    std::shared_ptr<TemplateBand> groupHeader;
+    std::shared_ptr<TemplateBand> groupFooter;
+    QColor zebra;
+    bool printWhenEmpty = false;
+
+    // Label sheets: rows become cells across the page
+    bool labels = false;
+    QString labelWidth, labelHeight, labelColumns, labelGuides;
+    bool labelSizeInPixels = false; // sizes in 96-dpi screen pixels instead of mm
+};
+
+struct TemplateSection
+{
+    QString name;
+    QString visible;
+    QString orientation; // "retrato", "paisagem", or an expression answering R or P
+    double margins[4] = {15, 12, 15, 12}; // left, top, right, bottom (mm)
+    std::shared_ptr<TemplateBand> pageHeader;
+    std::shared_ptr<TemplateBand> pageFooter;
+    QList<TemplateBand> flow;
+};
+
+struct ReportTemplate
+{
+    QString title;
+    QString fontFamily = QStringLiteral("DejaVu Sans");
+    double fontSize = 9;
+    QList<TemplateSection> sections;
+
+    // False with a reason when the document is not a template.
+    bool parse(const QJsonObject &root, QString *error);
+};

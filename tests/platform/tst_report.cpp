@@ -1,0 +1,289 @@
+#include "platform/Report.h"
+#include "platform/ReportDataset.h"
+#include "platform/ReportLayout.h"
+#include "tests/support/TesteApoio.h"
+
+#include <QDate>
+#include <QTextDocument>
+
+using Tipo = ReportDataset::FieldType;
+
+namespace {
+
+// Every text line of a page, in drawing order.
+QStringList Textos(const ReportPage &page)
+{
+    QStringList r;
+    for (const ReportStep &s : page.steps)
+        for (const ReportTextLine &l : s.lines)
+            r << l.text;
+    return r;
+}
+
+QByteArray Modelo(const QByteArray &bandas, const QByteArray &extra = {})
+{
+    return "{\"secoes\":[{\"pagina\":{\"margens\":[10,10,10,10]}," + extra + "\"bandas\":[" + bandas + "]}]}";
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void formatos_data();
+    void formatos();
+    void textoCitado_data();
+    void textoCitado();
+    void datasetConverteTipos();
+    void visibilidade_data();
+    void visibilidade();
+    void gruposESoma();
+    void textoMaiorQueAPaginaContinua();
+    void htmlEImagemDeCampo();
+    void modeloInvalido_data();
+    void modeloInvalido();
+
+private:
+    ReportDataset m_ds {QStringLiteral("FrxDBTeste")};
+};
+
+void TestReport::formatos_data()
+{
+    QTest::addColumn<QVariant>("valor");
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("moeda") << QVariant(1234.5) << "moeda"
+                           << "1.234,50";
+    QTest::newRow("moeda negativa") << QVariant(-1234567.891) << "moeda"
+                                    << "-1.234.567,89";
+    QTest::newRow("moeda de texto") << QVariant(QStringLiteral("1.234,5")) << "moeda"
+                                    << "1.234,50";
+    QTest::newRow("inteiro") << QVariant(12345.4) << "inteiro"
+                             << "12.345";
+    QTest::newRow("numero3") << QVariant(2.5) << "numero3"
+                             << "2,500";
+    QTest::newRow("data") << QVariant(QDate(2026, 3, 5)) << "data"
+                          << "05/03/2026";
+    QTest::newRow("data ISO") << QVariant(QStringLiteral("2026-03-05")) << "data"
+                              << "05/03/2026";
+    QTest::newRow("maiusculo") << QVariant(QStringLiteral("condição")) << "maiusculo"
+                               << "CONDIÇÃO";
+    QTest::newRow("real sem formato") << QVariant(2.75) << ""
+                                      << "2,75";
+    QTest::newRow("real inteiro sem formato") << QVariant(1500.0) << ""
+                                              << "1500";
+    QTest::newRow("texto com colchetes") << QVariant(QStringLiteral("[x]")) << ""
+                                         << "[x]";
+    QTest::newRow("nulo") << QVariant() << "moeda"
+                          << "";
+}
+
+void TestReport::formatos()
+{
+    QFETCH(QVariant, valor);
+    QFETCH(QString, formato);
+    QFETCH(QString, texto);
+    QCOMPARE(ReportLayout::formatValue(valor, formato), texto);
+}
+
+void TestReport::textoCitado_data()
+{
+    QTest::addColumn<QString>("dado");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("citado") << "'Corvane'"
+                            << "Corvane";
+    QTest::newRow("apóstrofo dobrado") << "'d''Ávila'"
+                                       << "d'Ávila";
+    QTest::newRow("caminho sem dobrar") << "'/home/ana/d'Ávila/logo.png'"
+                                        << "/home/ana/d'Ávila/logo.png";
+    QTest::newRow("vazio citado") << "''"
+                                  << "";
+    QTest::newRow("várias linhas sem aspas") << "Linha 1\nLinha 2"
+                                             << "Linha 1\nLinha 2";
+    QTest::newRow("várias linhas citadas") << "'Linha 1\nLinha d''2'"
+                                           << "Linha 1\nLinha d'2";
+    QTest::newRow("várias linhas entre apóstrofos") << "'a'\n'b'"
+                                                    << "'a'\n'b'";
+    QTest::newRow("sem aspas") << "texto"
+                               << "texto";
+}
+
+void TestReport::textoCitado()
+{
+    QFETCH(QString, dado);
+    QFETCH(QString, esperado);
+    Report r;
+    r.setVariable(QStringLiteral("X"), dado);
+    QCOMPARE(r.variable(QStringLiteral("x")).toString(), esperado);
+}
+
+void TestReport::datasetConverteTipos()
+{
+    ReportDataset d(QStringLiteral("FrxDBX"));
+    QVERIFY(!d.setValue(QStringLiteral("A"), 1)); // no field, no row
+    d.addField(QStringLiteral("QTDE"), Tipo::Integer);
+    d.addField(QStringLiteral("VALOR"), Tipo::Float);
+    d.append();
+    QVERIFY(d.setValue(QStringLiteral("qtde"), QStringLiteral(" 12 ")));
+    QVERIFY(d.setValue(QStringLiteral("VALOR"), 3));
+    QVERIFY(!d.setValue(QStringLiteral("NADA"), 1));
+    d.addField(QStringLiteral("OBS"), Tipo::Memo); // a field added later is empty in old rows
+    d.appendRow({2, 1.5, QString(300, QLatin1Char('x'))});
+    QCOMPARE(d.rowCount(), 2);
+    QCOMPARE(d.value(0, QStringLiteral("QTDE")).typeId(), int(QMetaType::LongLong));
+    QCOMPARE(d.value(0, QStringLiteral("QTDE")).toInt(), 12);
+    QCOMPARE(d.value(0, QStringLiteral("VALOR")).typeId(), int(QMetaType::Double));
+    QVERIFY(d.value(0, QStringLiteral("OBS")).isNull());
+    QCOMPARE(d.value(1, QStringLiteral("OBS")).toString().size(), 300);
+    const quint64 antes = d.revision();
+    d.clear();
+    QCOMPARE(d.fieldCount(), 0);
+    QVERIFY(d.revision() > antes);
+}
+
+void TestReport::visibilidade_data()
+{
+    QTest::addColumn<QString>("condicao");
+    QTest::addColumn<bool>("visivel");
+    QTest::newRow("vazia") << "" << true;
+    QTest::newRow("booleano verdadeiro") << "[LIGADO]" << true;
+    QTest::newRow("booleano falso") << "[DESLIGADO]" << false;
+    QTest::newRow("negação") << "![DESLIGADO]" << true;
+    QTest::newRow("variável ausente") << "[NAO_DEFINIDA]" << false;
+    QTest::newRow("texto vazio citado") << "[VAZIO] <> ''" << false;
+    QTest::newRow("campo igual número") << "[FrxDBTeste.N] = 1" << true;
+    QTest::newRow("campo diferente") << "[FrxDBTeste.N] <> 1" << false;
+    QTest::newRow("e") << "[LIGADO] && [FrxDBTeste.N] = 1" << true;
+    QTest::newRow("e falso") << "[LIGADO] && [DESLIGADO]" << false;
+}
+
+void TestReport::visibilidade()
+{
+    QFETCH(QString, condicao);
+    QFETCH(bool, visivel);
+    m_ds.clear();
+    m_ds.addField(QStringLiteral("N"), Tipo::Integer);
+    m_ds.appendRow({1});
+    Report r;
+    r.addDataset(&m_ds);
+    QVERIFY(r.loadFromData(
+        Modelo("{\"altura\":10,\"objetos\":[{\"texto\":\"aqui\",\"visivel\":\"" + condicao.toUtf8() + "\"}]}")));
+    r.setVariable(QStringLiteral("LIGADO"), true);
+    r.setVariable(QStringLiteral("DESLIGADO"), false);
+    r.setVariable(QStringLiteral("VAZIO"), QStringLiteral("''"));
+    QVERIFY(r.prepare());
+    QCOMPARE(Textos(r.pages().first()).contains(QStringLiteral("aqui")), visivel);
+}
+
+void TestReport::gruposESoma()
+{
+    m_ds.clear();
+    m_ds.addField(QStringLiteral("GRUPO"), Tipo::Text);
+    m_ds.addField(QStringLiteral("VALOR"), Tipo::Float);
+    for (const auto &[g, v] : {std::pair {"A", 10.0}, {"A", 5.5}, {"B", 1000.0}})
+        m_ds.appendRow({QString::fromLatin1(g), v});
+    Report r;
+    r.addDataset(&m_ds);
+    QVERIFY(r.loadFromData(Modelo(
+        "{\"tipo\":\"dados\",\"dataset\":\"frxdbteste\",\"altura\":6,"
+        "\"objetos\":[{\"texto\":\"[LINHA]: [FrxDBTeste.VALOR:moeda]\"}],"
+        "\"grupo\":{\"condicao\":\"[FrxDBTeste.GRUPO]\","
+        "\"cabecalho\":{\"altura\":6,\"objetos\":[{\"texto\":\"Grupo [FrxDBTeste.GRUPO]\"}]},"
+        "\"rodape\":{\"altura\":6,\"objetos\":[{\"texto\":\"fim [FrxDBTeste.GRUPO]\"}]}},"
+        "\"rodape\":{\"altura\":6,\"objetos\":[{\"texto\":\"Total [SOMA(FrxDBTeste.VALOR):moeda] [[ok]]\"}]}}")));
+    QVERIFY(r.prepare());
+    QCOMPARE(Textos(r.pages().first()),
+             QStringList({"Grupo A", "1: 10,00", "2: 5,50", "fim A", "Grupo B", "3: 1.000,00", "fim B",
+                          "Total 1.015,50 [ok]"}));
+}
+
+void TestReport::textoMaiorQueAPaginaContinua()
+{
+    m_ds.clear();
+    m_ds.addField(QStringLiteral("TEXTO"), Tipo::Memo);
+    QStringList linhas;
+    for (int i = 1; i <= 150; ++i)
+        linhas << QStringLiteral("linha %1").arg(i);
+    m_ds.appendRow({linhas.join(QLatin1Char('\n'))});
+    Report r;
+    r.addDataset(&m_ds);
+    QVERIFY(r.loadFromData(
+        Modelo("{\"altura\":10,\"objetos\":[{\"texto\":\"antes\"}]},"
+               "{\"altura\":10,\"objetos\":[{\"texto\":\"[FrxDBTeste.TEXTO]\",\"crescer\":true}]}",
+               "\"rodapePagina\":{\"altura\":8,\"objetos\":[{\"texto\":\"Página [PAGINA] de [TOTAL_PAGINAS]\"}]},")));
+    QVERIFY(r.prepare());
+    QVERIFY(r.pageCount() >= 2);
+    QStringList todas;
+    for (int p = 0; p < r.pageCount(); ++p) {
+        const QStringList t = Textos(r.pages().at(p));
+        QCOMPARE(t.last(), QStringLiteral("Página %1 de %2").arg(p + 1).arg(r.pageCount()));
+        todas << t.mid(0, t.size() - 1);
+        // Nothing is drawn below the page footer's top.
+        for (const ReportStep &s : r.pages().at(p).steps)
+            for (const ReportTextLine &l : s.lines)
+                QVERIFY(l.baseline.y() < r.pages().at(p).size.height() - 10 * ReportUnits::PerMm + 1);
+    }
+    // It starts right after what came before, not on a page of its own.
+    QCOMPARE(todas.takeFirst(), QStringLiteral("antes"));
+    QVERIFY(Textos(r.pages().first()).contains(QStringLiteral("linha 1")));
+    QCOMPARE(todas, linhas);
+}
+
+void TestReport::htmlEImagemDeCampo()
+{
+    QTemporaryDir dir;
+    const QString foto = dir.filePath(QStringLiteral("foto d'obra.png"));
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QVERIFY(img.save(foto));
+    m_ds.clear();
+    m_ds.addField(QStringLiteral("NOME"), Tipo::Text);
+    m_ds.addField(QStringLiteral("FOTO"), Tipo::Text);
+    m_ds.appendRow({QStringLiteral("Ana\n<b>Email</b>: ana@x.com"), foto});
+    m_ds.appendRow({QStringLiteral("Bia"), dir.filePath(QStringLiteral("nao existe.png"))});
+    Report r;
+    r.addDataset(&m_ds);
+    QVERIFY(r.loadFromData(
+        Modelo("{\"tipo\":\"dados\",\"dataset\":\"FrxDBTeste\",\"altura\":5,\"objetos\":["
+               "{\"texto\":\"[FrxDBTeste.NOME]\",\"html\":true,\"crescer\":true,\"l\":80},"
+               "{\"tipo\":\"imagem\",\"arquivo\":\"[FrxDBTeste.FOTO]\",\"x\":100,\"l\":20,\"a\":10}]}")));
+    QVERIFY(r.prepare());
+    QStringList ricos;
+    int imagens = 0;
+    for (const ReportStep &s : r.pages().first().steps) {
+        if (s.kind == ReportStep::Rich) {
+            ricos << s.document->toPlainText();
+            QVERIFY(s.rect.height() > 0);
+        }
+        if (s.kind == ReportStep::Image) {
+            ++imagens;
+            QCOMPARE(s.rect.width(), 2 * s.rect.height()); // kept in proportion
+        }
+    }
+    QCOMPARE(ricos, QStringList({QStringLiteral("Ana\nEmail: ana@x.com"), QStringLiteral("Bia")}));
+    QCOMPARE(imagens, 1); // a missing picture draws nothing
+}
+
+void TestReport::modeloInvalido_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::newRow("vazio") << QByteArray();
+    QTest::newRow("json quebrado") << QByteArray("{\"secoes\":[");
+    QTest::newRow("sem seções") << QByteArray("{\"relatorio\":\"x\"}");
+    QTest::newRow("objeto desconhecido") << Modelo("{\"objetos\":[{\"tipo\":\"grafico\"}]}");
+    QTest::newRow("dados sem dataset") << Modelo("{\"tipo\":\"dados\"}");
+}
+
+void TestReport::modeloInvalido()
+{
+    QFETCH(QByteArray, conteudo);
+    Report r;
+    QVERIFY(!r.loadFromData(conteudo));
+    QVERIFY(!r.errorString().isEmpty());
+    QVERIFY(!r.isLoaded());
+    QVERIFY(!r.prepare());
+}
+
+TAVOLITE_TEST_MAIN(TestReport)
+#include "tst_report.moc"
