@@ -1,8 +1,18 @@
 #include "core/uAplicacao.h"
 #include "core/uInicializacao.h"
 
+#include <exception>
+
 int main(int argc, char **argv)
 {
     TAplicacao app(argc, argv);
-    return ExecutarPrograma();
+    // The event loop has its own handler; this one covers the start before and after it.
+    try {
+        return ExecutarPrograma();
+    } catch (const std::exception &e) {
+        MostrarErroInesperado(QString::fromUtf8(e.what()));
+    } catch (...) {
+        MostrarErroInesperado(QString());
+    }
+    return 1;
 }

@@ -1,9 +1,23 @@
 #include "core/dtmPrincipal.h"
 
+#include "core/uDialogos.h"
+#include "core/uImagensPadrao.h"
 #include "core/uKVMsgBox.h"
+
+bool TSeletorPasta::Execute(QWidget *pai, QString &pasta) const
+{
+    return Dialogos().SelecionarPasta(pai, Title, pasta, pasta);
+}
 
 TdtmPrincipal::TdtmPrincipal(QObject *parent)
     : QObject(parent)
+    , ImgLista16(ImgLista16Padrao())
+    , ImgLista24(ImgLista24Padrao())
+    , ImgLista32(ImgLista32Padrao())
+    , ImgLista48(ImgLista48Padrao())
+    , ImgLista64(ImgLista64Padrao())
+    , ImgListaFormatosArquivos(ImgListaFormatosArquivosPadrao())
+    , ImgListaProdutos(ImgListaProdutosPadrao())
 {
     setObjectName(QStringLiteral("dtmPrincipal"));
     FrxGeral.setObjectName(QStringLiteral("FrxGeral"));

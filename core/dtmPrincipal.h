@@ -1,11 +1,24 @@
 #pragma once
 
 #include "platform/Database.h"
+#include "platform/ImageList.h"
 #include "platform/PdfExport.h"
 #include "platform/Report.h"
 #include "platform/ReportDataset.h"
+#include "platform/XmlStore.h"
 
 #include <QObject>
+#include <QString>
+
+class QWidget;
+
+// Folder dialog with a fixed title, OK and "Cancelar", hidden folders shown.
+struct TSeletorPasta
+{
+    QString Title;
+    // True with the chosen folder when the user confirmed.
+    bool Execute(QWidget *pai, QString &pasta) const;
+};
 
 // Holder of the components the whole system shares by name. Lives until the process ends.
 class TdtmPrincipal : public QObject
@@ -34,6 +47,22 @@ public:
     // Sets the template password and loads the file into FrxGeral; a template that cannot be
     // loaded is told to the user and answers false.
     bool CarregarTemplate(const QString &arquivo);
+
+    // Choice of the data folder (start-up and the first-run choice).
+    TSeletorPasta RzSelDirDocGeral {QStringLiteral("Selecione a pasta doc_geral")};
+
+    // Images shared by the forms, by list and index.
+    ImageList ImgLista16;
+    ImageList ImgLista24;
+    ImageList ImgLista32;
+    ImageList ImgLista48;
+    ImageList ImgLista64;
+    ImageList ImgListaFormatosArquivos;
+    ImageList ImgListaProdutos; // product pictures are added at run time
+    ImageList AlphaImgListaPopMenu {16, {}};
+
+    // Named values in an XML file whose location each caller chooses.
+    XmlStore XMLStorage;
 };
 
 // The fixed password of the report templates.

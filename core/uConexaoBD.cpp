@@ -103,6 +103,9 @@ bool TConexaoBD::RepararBD(QString *relatorio)
         QFile::remove(novo);
         QString erro;
         if (Database::recoverInto(ArquivoDados, novo, &erro)) {
+            // A journal left by the damaged file would be played back into the new one.
+            for (const char *lado : {"-journal", "-wal", "-shm"})
+                QFile::remove(ArquivoDados + QLatin1String(lado));
             QFile::remove(ArquivoDados);
             ok = QFile::rename(novo, ArquivoDados);
         } else {

@@ -2,6 +2,7 @@
 
 #include "core/dtmPrincipal.h"
 #include "core/uKVMsgBox.h"
+#include "core/uReiniciar.h"
 #include "platform/Database.h"
 #include "platform/IniFile.h"
 
@@ -33,8 +34,8 @@ QString LerPasta(const IniFile &ini, const QString &chave, const QString &padrao
     return ComSeparador(valor.trimmed().isEmpty() ? padrao : valor);
 }
 
-// Trying once is enough: restarting elevated cannot help on a machine where it already
-// failed, and asking again would loop.
+// The elevated restart is tried once: a process that was itself started that way and still
+// cannot make the folder tells the user and ends with an error instead of restarting again.
 void EncerrarSemConfiguracao(const QString &mensagem, const QString &caminho)
 {
     TKVMsgBox::Msg(TituloConfig, mensagem, msgErro, {QDir::toNativeSeparators(caminho)});
@@ -134,6 +135,10 @@ bool TConfigSys::CarregarConfig(bool AcessaConfigRel)
     const QString arquivo = ArquivoConfig();
 
     if (!QDir(d2).exists() && !QDir().mkpath(d2)) {
+        if (!ReiniciadoComoAdministrador()) {
+            ReiniciarComoAdministrador();
+            return false;
+        }
         EncerrarSemConfiguracao(QStringLiteral("Não foi possível criar a pasta de configurações do sistema:\n#1\n\n"
                                                "Verifique as permissões dessa pasta ou peça ao administrador do "
                                                "computador que a crie. O Tavolite será encerrado."),

@@ -43,8 +43,9 @@ public:
 
     // Reads "config.ini" (creating it when missing) and derives the folders; with
     // AcessaConfigRel also reads the header values from the database "BD" (its errors reach
-    // the caller). When the settings folder or file cannot be created the user is told and
-    // the process ends; false is only seen where a test replaced the ending.
+    // the caller). When the settings folder cannot be created the program restarts once with
+    // more rights; when that start fails too, or the file cannot be created, the user is told
+    // and the process ends with an error. False is only seen where a test replaced the ending.
     bool CarregarConfig(bool AcessaConfigRel);
     // Writes every key of "config.ini"; with AcessaConfigRel also the header values. A write
     // that fails is told to the user and answers false.

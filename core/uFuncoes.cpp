@@ -3,11 +3,11 @@
 #include "core/uAbrirArquivo.h"
 #include "core/uRelogio.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QUuid>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -38,19 +38,19 @@ QDate DataZero()
 static QString SemelhanteAscii(char32_t c)
 {
     static const QHash<char32_t, QString> tabela = {
-        {U'ø', QStringLiteral("o")}, {U'Ø', QStringLiteral("O")}, {U'đ', QStringLiteral("d")},
-        {U'Đ', QStringLiteral("D")}, {U'ł', QStringLiteral("l")}, {U'Ł', QStringLiteral("L")},
-        {U'ħ', QStringLiteral("h")}, {U'Ħ', QStringLiteral("H")}, {U'ı', QStringLiteral("i")},
-        {U'æ', QStringLiteral("ae")}, {U'Æ', QStringLiteral("AE")}, {U'œ', QStringLiteral("oe")},
-        {U'Œ', QStringLiteral("OE")}, {U'ß', QStringLiteral("ss")}, {U'ð', QStringLiteral("d")},
-        {U'Ð', QStringLiteral("D")}, {U'þ', QStringLiteral("th")}, {U'Þ', QStringLiteral("TH")},
-        {U'‘', QStringLiteral("'")}, {U'’', QStringLiteral("'")}, {U'‚', QStringLiteral(",")},
-        {U'“', QStringLiteral("\"")}, {U'”', QStringLiteral("\"")}, {U'„', QStringLiteral("\"")},
-        {U'–', QStringLiteral("-")}, {U'—', QStringLiteral("-")}, {U'‐', QStringLiteral("-")},
-        {U'‑', QStringLiteral("-")}, {U'«', QStringLiteral("\"")}, {U'»', QStringLiteral("\"")},
-        {U'•', QStringLiteral("*")}, {U'·', QStringLiteral(".")}, {U'×', QStringLiteral("x")},
-        {U'÷', QStringLiteral("/")}, {U'©', QStringLiteral("(c)")}, {U'®', QStringLiteral("(R)")},
-        {U'°', QStringLiteral("o")}, {U'¦', QStringLiteral("|")}, {U'¡', QStringLiteral("!")},
+        {U'ø', QStringLiteral("o")},  {U'Ø', QStringLiteral("O")},   {U'đ', QStringLiteral("d")},
+        {U'Đ', QStringLiteral("D")},  {U'ł', QStringLiteral("l")},   {U'Ł', QStringLiteral("L")},
+        {U'ħ', QStringLiteral("h")},  {U'Ħ', QStringLiteral("H")},   {U'ı', QStringLiteral("i")},
+        {U'æ', QStringLiteral("ae")}, {U'Æ', QStringLiteral("AE")},  {U'œ', QStringLiteral("oe")},
+        {U'Œ', QStringLiteral("OE")}, {U'ß', QStringLiteral("ss")},  {U'ð', QStringLiteral("d")},
+        {U'Ð', QStringLiteral("D")},  {U'þ', QStringLiteral("th")},  {U'Þ', QStringLiteral("TH")},
+        {U'‘', QStringLiteral("'")},  {U'’', QStringLiteral("'")},   {U'‚', QStringLiteral(",")},
+        {U'“', QStringLiteral("\"")}, {U'”', QStringLiteral("\"")},  {U'„', QStringLiteral("\"")},
+        {U'–', QStringLiteral("-")},  {U'—', QStringLiteral("-")},   {U'‐', QStringLiteral("-")},
+        {U'‑', QStringLiteral("-")},  {U'«', QStringLiteral("\"")},  {U'»', QStringLiteral("\"")},
+        {U'•', QStringLiteral("*")},  {U'·', QStringLiteral(".")},   {U'×', QStringLiteral("x")},
+        {U'÷', QStringLiteral("/")},  {U'©', QStringLiteral("(c)")}, {U'®', QStringLiteral("(R)")},
+        {U'°', QStringLiteral("o")},  {U'¦', QStringLiteral("|")},   {U'¡', QStringLiteral("!")},
         {U'¿', QStringLiteral("?")},
     };
     return tabela.value(c);
@@ -140,12 +140,9 @@ static bool TemLetra(const QString &texto)
     return false;
 }
 
-// The characters of a CNPJ: digits alone for the numeric kind; upper-case letters and digits
-// when the text holds letters (the alphanumeric kind).
-static QString CaracteresCNPJ(const QString &texto)
+// Letters (in upper case) and digits of a text, in order: the characters of an alphanumeric CNPJ.
+static QString LetrasEDigitos(const QString &texto)
 {
-    if (!TemLetra(texto))
-        return SomenteNumeros(texto);
     QString r;
     for (QChar c : texto) {
         const QChar u = (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
@@ -155,23 +152,16 @@ static QString CaracteresCNPJ(const QString &texto)
     return r;
 }
 
-// The twelve base characters may be letters; the two check digits are always digits.
-static bool FormaCNPJValida(const QString &c)
+// The first 14 characters as a CNPJ: each counts as its code minus 48 (a digit as itself, a
+// letter of the alphanumeric kind above 9); the two check digits must be digits.
+static bool VerificadoresCNPJConferem(const QString &c)
 {
-    if (c.size() < 14)
-        return false;
     const auto digito = [](QChar x) { return x >= u'0' && x <= u'9'; };
-    return digito(c.at(12)) && digito(c.at(13));
-}
-
-bool ValidarCNPJ(const QString &texto)
-{
-    const QString c = CaracteresCNPJ(texto);
-    if (!FormaCNPJValida(c))
+    if (c.size() < 14 || !digito(c.at(12)) || !digito(c.at(13)))
         return false;
     QVector<int> v;
     for (int i = 0; i < 12; ++i)
-        v << c.at(i).unicode() - '0'; // a letter counts as its code minus 48
+        v << c.at(i).unicode() - '0';
     const int d1 = DigitoModulo11(v, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
     QVector<int> v2 = v;
     v2 << d1;
@@ -179,22 +169,41 @@ bool ValidarCNPJ(const QString &texto)
     return c.at(12).digitValue() == d1 && c.at(13).digitValue() == d2;
 }
 
+// An alphanumeric CNPJ: letters among the twelve base characters, numeric check digits.
+static bool FormaCNPJAlfanumerico(const QString &c)
+{
+    return c.size() >= 14 && TemLetra(c.left(12)) && !TemLetra(c.mid(12, 2));
+}
+
+bool ValidarCNPJ(const QString &texto)
+{
+    // The numeric rule first, so that no numeric CNPJ is judged otherwise than before.
+    if (VerificadoresCNPJConferem(SomenteNumeros(texto)))
+        return true;
+    const QString c = LetrasEDigitos(texto);
+    return FormaCNPJAlfanumerico(c) && VerificadoresCNPJConferem(c);
+}
+
 QString FormatarCPFCNPJ(const QString &texto)
 {
-    const QString c = CaracteresCNPJ(texto);
-    if (c.size() == 14 && FormaCNPJValida(c))
+    const auto cnpj = [](const QString &c) {
         return QStringLiteral("%1.%2.%3/%4-%5").arg(c.mid(0, 2), c.mid(2, 3), c.mid(5, 3), c.mid(8, 4), c.mid(12, 2));
-    if (c.size() == 11 && !TemLetra(c))
-        return QStringLiteral("%1.%2.%3-%4").arg(c.mid(0, 3), c.mid(3, 3), c.mid(6, 3), c.mid(9, 2));
-    return QString();
+    };
+    const QString c = LetrasEDigitos(texto);
+    const bool alfanumerico = c.size() == 14 && FormaCNPJAlfanumerico(c);
+    if (alfanumerico && VerificadoresCNPJConferem(c))
+        return cnpj(c);
+    const QString d = SomenteNumeros(texto);
+    if (d.size() == 14)
+        return cnpj(d);
+    if (d.size() == 11)
+        return QStringLiteral("%1.%2.%3-%4").arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2));
+    return alfanumerico ? cnpj(c) : QString();
 }
 
 QString PrimeiroNome(const QString &texto)
 {
-    // Blanks typed before the name do not hide it.
     QString nome = texto;
-    while (nome.startsWith(u' '))
-        nome.remove(0, 1);
     const qsizetype espaco = nome.indexOf(u' ');
     if (espaco >= 0)
         nome.truncate(espaco);
@@ -594,11 +603,18 @@ static std::function<bool(int)> &ExibidorAjuda()
     return exibidor;
 }
 
+QString ArquivoAjuda()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/manual_vx.chm");
+}
+
 bool ExibirAjuda(int contexto)
 {
-    if (contexto <= 0 || !ExibidorAjuda())
+    if (contexto <= 0)
         return false;
-    return ExibidorAjuda()(contexto);
+    if (ExibidorAjuda())
+        return ExibidorAjuda()(contexto);
+    return QFileInfo::exists(ArquivoAjuda()) && AbridorArquivos().Abrir(ArquivoAjuda());
 }
 
 void DefinirExibidorAjuda(std::function<bool(int)> exibidor)

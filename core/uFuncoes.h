@@ -58,8 +58,11 @@ QString ExtrairNomePasta(const QString &pasta);
 // Both go through the IAbridorArquivos seam of core/uAbrirArquivo.h.
 void AbrirArquivo(const QString &arquivoOuEndereco);
 void ExecutarArquivo(const QString &arquivo); // throws std::runtime_error on failure
-// Help pages are shown by whoever installs the viewer; without one (and for a context <= 0)
-// the answer is false.
+// The compiled help file beside the executable ("manual_vx.chm").
+QString ArquivoAjuda();
+// Help pages are shown by whoever installs the viewer; without one, the help file is opened
+// with the desktop's program for it (no topic can be chosen then). False for a context <= 0
+// and when there is neither.
 bool ExibirAjuda(int contexto);
 void DefinirExibidorAjuda(std::function<bool(int)> exibidor); // empty: no help viewer
 // No portable way to press Caps Lock for the user on Linux: does nothing.

@@ -5,7 +5,6 @@
 #include "core/forms/frmTavoliteApp.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
-#include "core/uDialogos.h"
 #include "core/uKVMsgBox.h"
 #include "core/uReiniciar.h"
 #include "core/uTemplates.h"
@@ -52,7 +51,7 @@ int ExecutarPrograma()
                    QStringLiteral("O arquivo de banco de dados não foi encontrado. Selecione o novamente a pasta doc_geral."),
                    msgErro);
     QString pasta;
-    if (!Dialogos().SelecionarPasta(splash.get(), QStringLiteral("Selecione a pasta doc_geral"), QString(), pasta))
+    if (!dtmPrincipal().RzSelDirDocGeral.Execute(splash.get(), pasta))
         return 0;
     ConfigSys().DirDocGeral = pasta;
     ConfigSys().SalvarConfig(false);

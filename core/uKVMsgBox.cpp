@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdio>
 
 namespace {
 
@@ -35,8 +36,20 @@ protected:
     }
 };
 
+// Console tools (no widgets) write the message instead; a question there answers its
+// safest "no".
+TCVMsgResult EscreverNoConsole(const QString &titulo, const QString &mensagem, TCVTipoMsg tipo)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(titulo), qPrintable(mensagem));
+    if (tipo == msgInterrogacaoCancelar)
+        return msgRCancelar;
+    return tipo == msgInterrogacao ? msgRNao : msgROK;
+}
+
 TCVMsgResult MostrarCaixa(const QString &titulo, const QString &mensagem, TCVTipoMsg tipo)
 {
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return EscreverNoConsole(titulo, mensagem, tipo);
     CaixaMensagem box(QApplication::activeWindow());
     box.setWindowTitle(titulo);
     box.setText(mensagem);
@@ -125,8 +138,7 @@ TCVMsgResult TKVMsgBox::Msg(const QString &Titulo, const QString &Mensagem, TCVT
     return MostrarCaixa(Titulo, Mensagem, TipoMsg);
 }
 
-TCVMsgResult TKVMsgBox::Msg(const QString &Titulo, const QString &Mensagem, TCVTipoMsg TipoMsg,
-                            const QStringList &Args)
+TCVMsgResult TKVMsgBox::Msg(const QString &Titulo, const QString &Mensagem, TCVTipoMsg TipoMsg, const QStringList &Args)
 {
     return Msg(Titulo, PreencherArgumentos(Mensagem, Args), TipoMsg);
 }

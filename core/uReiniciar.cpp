@@ -5,6 +5,10 @@
 #include <cstdlib>
 
 static TAcaoReiniciar g_acao;
+static int g_reiniciadoElevado = -1; // -1: as the command line says
+
+// Argument that marks the one restart allowed when the settings folder could not be made.
+static const char *const MarcaReinicioElevado = "--reinicio-elevado";
 
 static void Reiniciar(bool elevado)
 {
@@ -12,8 +16,12 @@ static void Reiniciar(bool elevado)
         g_acao(elevado);
         return;
     }
-    // On this platform the program never needs more rights than the user's own.
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    // The desktop gives no elevation to a program started by itself: the new process runs
+    // with the user's rights and, marked, gives up with a clear message when it fails again.
+    QStringList argumentos;
+    if (elevado)
+        argumentos << QString::fromLatin1(MarcaReinicioElevado);
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), argumentos);
     std::_Exit(0);
 }
 
@@ -25,6 +33,18 @@ void ReiniciarSistema()
 void ReiniciarComoAdministrador()
 {
     Reiniciar(true);
+}
+
+bool ReiniciadoComoAdministrador()
+{
+    if (g_reiniciadoElevado >= 0)
+        return g_reiniciadoElevado == 1;
+    return QCoreApplication::arguments().contains(QString::fromLatin1(MarcaReinicioElevado));
+}
+
+void DefinirReiniciadoComoAdministrador(bool sim)
+{
+    g_reiniciadoElevado = sim ? 1 : 0;
 }
 
 void DefinirAcaoReiniciar(TAcaoReiniciar acao)

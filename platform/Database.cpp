@@ -4,32 +4,48 @@
 #include <QFileInfo>
 #include <array>
 #include <fcntl.h>
+#include <limits>
 #include <sqlite3.h>
 #include <unistd.h>
 
 DatabaseError::DatabaseError(const QString &message, int code)
-    : std::runtime_error(message.toStdString()), m_message(message), m_code(code)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+    , m_code(code)
 {
 }
 
 // SQLite keeps no count of the programs using a file. Each running program holds a write
 // lock on one byte of a side file; the kernel drops it when the program ends, even by a crash.
+// Locks of the open file (not of the process) keep a second connection of the same process
+// from sharing or, on close, dropping the first one's byte.
+#ifdef F_OFD_SETLK
+static constexpr int LockSet = F_OFD_SETLK;
+static constexpr int LockGet = F_OFD_GETLK;
+#else
+static constexpr int LockSet = F_SETLK;
+static constexpr int LockGet = F_GETLK;
+#endif
+
 class ConnectionSlots
 {
 public:
-    ConnectionSlots(const QString &dbPath, int maxSlots) : m_max(maxSlots)
+    ConnectionSlots(const QString &dbPath, int maxSlots)
+        : m_max(maxSlots)
     {
         const QByteArray path = QFile::encodeName(dbPath + QStringLiteral(".conexoes"));
         m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (m_fd < 0)
             return;
         for (int i = 0; i < m_max; ++i) {
-            if (lockByte(i, F_SETLK, F_WRLCK) == 0) {
+            if (lockByte(i, LockSet, F_WRLCK) == 0) {
                 m_slot = i;
                 break;
             }
         }
     }
+    // False when every slot is held: the file has reached its connection limit.
+    bool held() const { return m_fd < 0 || m_slot >= 0; }
     ~ConnectionSlots()
     {
         if (m_fd >= 0)
@@ -48,7 +64,7 @@ public:
             fl.l_whence = SEEK_SET;
             fl.l_start = i;
             fl.l_len = 1;
-            if (::fcntl(m_fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK)
+            if (::fcntl(m_fd, LockGet, &fl) == 0 && fl.l_type != F_UNLCK)
                 ++n;
         }
         return n;
@@ -92,8 +108,8 @@ QVariant fromSqliteValue(sqlite3_value *v)
     case SQLITE_FLOAT:
         return QVariant(sqlite3_value_double(v));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)),
-                                          sqlite3_value_bytes(v)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
     default:
@@ -164,10 +180,13 @@ bool Database::open(const QString &path, QString *error)
     if (!QFileInfo(path).isFile())
         return fail(QStringLiteral("Arquivo não encontrado: %1").arg(path));
     // Never create: the program only opens files made by the creation tool.
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
+                             nullptr);
     if (rc != SQLITE_OK)
         return fail(engineMessage(m_db, rc));
+    // A file the program may not write would only fail at the first save, losing the user's work.
+    if (sqlite3_db_readonly(m_db, "main") == 1)
+        return fail(QStringLiteral("O arquivo de banco de dados está protegido contra gravação: %1").arg(path));
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 15000);
     m_path = path;
@@ -184,6 +203,10 @@ bool Database::open(const QString &path, QString *error)
         return fail(e.message());
     }
     m_slots = std::make_unique<ConnectionSlots>(path, m_maxConnections);
+    if (!m_slots->held()) {
+        m_slots.reset();
+        return fail(QStringLiteral("O limite de %1 conexões ao banco de dados foi atingido.").arg(m_maxConnections));
+    }
     return true;
 }
 
@@ -255,9 +278,9 @@ void Database::registerFunction(const QString &name, int argCount, Function fn)
     if (!m_db)
         throw DatabaseError(QStringLiteral("Banco de dados não está conectado."));
     m_functions.push_back(std::make_unique<Function>(std::move(fn)));
-    const int rc = sqlite3_create_function_v2(m_db, name.toUtf8().constData(), argCount,
-                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC, m_functions.back().get(),
-                                              callFunction, nullptr, nullptr, nullptr);
+    const int rc
+        = sqlite3_create_function_v2(m_db, name.toUtf8().constData(), argCount, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                     m_functions.back().get(), callFunction, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         raise(rc);
 }
@@ -368,8 +391,8 @@ bool Database::createEmpty(const QString &path, QString *error)
         return false;
     }
     sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId).toUtf8().constData(),
                           nullptr, nullptr, nullptr);
@@ -379,6 +402,80 @@ bool Database::createEmpty(const QString &path, QString *error)
     return rc == SQLITE_OK;
 }
 
+// Copies the rows of one table in key order. A damaged page stops a plain scan; here the scan
+// jumps ahead past it (ever larger steps of the key) and goes on, so only the rows of the
+// damaged pages are lost.
+static void copyReadableRows(sqlite3 *src, sqlite3 *dst, const QString &table)
+{
+    const QString quoted
+        = QLatin1Char('"') + QString(table).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    sqlite3_stmt *rd = nullptr;
+    bool byKey = sqlite3_prepare_v2(
+                     src, ("SELECT rowid, * FROM " + quoted + " WHERE rowid > ? ORDER BY rowid").toUtf8().constData(),
+                     -1, &rd, nullptr)
+        == SQLITE_OK;
+    if (!byKey
+        && sqlite3_prepare_v2(src, ("SELECT NULL, * FROM " + quoted).toUtf8().constData(), -1, &rd, nullptr)
+            != SQLITE_OK)
+        return;
+    const int n = sqlite3_column_count(rd) - 1;
+    QString ph;
+    for (int i = 0; i < n; ++i)
+        ph += i ? QStringLiteral(",?") : QStringLiteral("?");
+    sqlite3_stmt *wr = nullptr;
+    sqlite3_stmt *probe = nullptr;
+    if (byKey)
+        sqlite3_prepare_v2(
+            src, ("SELECT rowid FROM " + quoted + " WHERE rowid > ? ORDER BY rowid LIMIT 1").toUtf8().constData(), -1,
+            &probe, nullptr);
+    if (sqlite3_prepare_v2(dst, ("INSERT OR IGNORE INTO " + quoted + " VALUES(" + ph + ")").toUtf8().constData(), -1,
+                           &wr, nullptr)
+        == SQLITE_OK) {
+        sqlite3_int64 last = std::numeric_limits<sqlite3_int64>::min();
+        bool more = true;
+        sqlite3_int64 firstStep = 1;
+        while (more) {
+            sqlite3_reset(rd);
+            if (byKey)
+                sqlite3_bind_int64(rd, 1, last);
+            int rc;
+            bool read = false;
+            while ((rc = sqlite3_step(rd)) == SQLITE_ROW) {
+                read = true;
+                last = sqlite3_column_int64(rd, 0);
+                for (int i = 0; i < n; ++i)
+                    sqlite3_bind_value(wr, i + 1, sqlite3_column_value(rd, i + 1));
+                sqlite3_step(wr);
+                sqlite3_reset(wr);
+            }
+            more = false;
+            if (rc == SQLITE_DONE || !probe)
+                break;
+            // A jump that led straight into damage again is followed by a longer one.
+            firstStep = read ? 1 : firstStep * 2;
+            for (sqlite3_int64 step = firstStep; step > 0 && step < (sqlite3_int64(1) << 62); step *= 2) {
+                const sqlite3_int64 from = last > std::numeric_limits<sqlite3_int64>::max() - step
+                    ? std::numeric_limits<sqlite3_int64>::max()
+                    : last + step;
+                sqlite3_reset(probe);
+                sqlite3_bind_int64(probe, 1, from);
+                const int prc = sqlite3_step(probe);
+                if (prc == SQLITE_DONE)
+                    break; // nothing readable beyond the damage
+                if (prc == SQLITE_ROW) {
+                    last = sqlite3_column_int64(probe, 0) - 1;
+                    firstStep = step;
+                    more = true;
+                    break;
+                }
+            }
+        }
+    }
+    sqlite3_finalize(probe);
+    sqlite3_finalize(wr);
+    sqlite3_finalize(rd);
+}
+
 bool Database::recoverInto(const QString &source, const QString &target, QString *error)
 {
     auto fail = [&](const QString &msg) {
@@ -386,8 +483,11 @@ bool Database::recoverInto(const QString &source, const QString &target, QString
             *error = msg;
         return false;
     };
+    if (!QFileInfo(source).isFile())
+        return fail(QStringLiteral("Arquivo não encontrado: %1").arg(source));
+    // Opened for writing so that the journal of an interrupted write is played back first.
     sqlite3 *src = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(source).constData(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(source).constData(), &src, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         const QString msg = engineMessage(src, 0);
         sqlite3_close_v2(src);
         return fail(msg);
@@ -400,12 +500,17 @@ bool Database::recoverInto(const QString &source, const QString &target, QString
     std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> dstGuard(dst, sqlite3_close_v2);
 
     // Schema first (tables, then indexes), then every row that can still be read.
-    struct Obj { QString type, name, sql; };
+    struct Obj
+    {
+        QString type, name, sql;
+    };
     std::vector<Obj> objs;
     sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(src, "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
-                                "AND name NOT LIKE 'sqlite_%' ORDER BY type = 'table' DESC",
-                           -1, &st, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(src,
+                           "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
+                           "AND name NOT LIKE 'sqlite_%' ORDER BY type = 'table' DESC",
+                           -1, &st, nullptr)
+        != SQLITE_OK)
         return fail(engineMessage(src, 0));
     while (sqlite3_step(st) == SQLITE_ROW) {
         objs.push_back({QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
@@ -418,34 +523,39 @@ bool Database::recoverInto(const QString &source, const QString &target, QString
         if (o.type != QLatin1String("table"))
             continue;
         sqlite3_exec(dst, o.sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-        const QString quoted = QLatin1Char('"') + QString(o.name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-        sqlite3_stmt *rd = nullptr;
-        if (sqlite3_prepare_v2(src, ("SELECT * FROM " + quoted).toUtf8().constData(), -1, &rd, nullptr) != SQLITE_OK)
-            continue;
-        const int n = sqlite3_column_count(rd);
-        QString ph;
-        for (int i = 0; i < n; ++i)
-            ph += i ? QStringLiteral(",?") : QStringLiteral("?");
-        sqlite3_stmt *wr = nullptr;
-        sqlite3_prepare_v2(dst, ("INSERT OR IGNORE INTO " + quoted + " VALUES(" + ph + ")").toUtf8().constData(), -1, &wr, nullptr);
-        while (wr && sqlite3_step(rd) == SQLITE_ROW) {
-            for (int i = 0; i < n; ++i)
-                sqlite3_bind_value(wr, i + 1, sqlite3_column_value(rd, i));
-            sqlite3_step(wr);
-            sqlite3_reset(wr);
-        }
-        sqlite3_finalize(wr);
-        sqlite3_finalize(rd);
+        copyReadableRows(src, dst, o.name);
     }
     for (const Obj &o : objs) {
         if (o.type != QLatin1String("table"))
             sqlite3_exec(dst, o.sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     }
+    // Auto-increment counters go on from where they were, so no key is handed out twice.
+    if (sqlite3_prepare_v2(src, "SELECT name, seq FROM sqlite_sequence", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *up = nullptr;
+        sqlite3_prepare_v2(dst, "UPDATE sqlite_sequence SET seq = MAX(seq, ?2) WHERE name = ?1", -1, &up, nullptr);
+        sqlite3_stmt *ins = nullptr;
+        sqlite3_prepare_v2(dst,
+                           "INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2 WHERE NOT EXISTS "
+                           "(SELECT 1 FROM sqlite_sequence WHERE name = ?1)",
+                           -1, &ins, nullptr);
+        while (up && ins && sqlite3_step(st) == SQLITE_ROW) {
+            for (sqlite3_stmt *w : {up, ins}) {
+                sqlite3_bind_value(w, 1, sqlite3_column_value(st, 0));
+                sqlite3_bind_value(w, 2, sqlite3_column_value(st, 1));
+                sqlite3_step(w);
+                sqlite3_reset(w);
+            }
+        }
+        sqlite3_finalize(up);
+        sqlite3_finalize(ins);
+    }
+    sqlite3_finalize(st);
     sqlite3_int64 version = 0;
     if (sqlite3_prepare_v2(src, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
         version = sqlite3_column_int64(st, 0);
     sqlite3_finalize(st);
-    sqlite3_exec(dst, QStringLiteral("PRAGMA user_version = %1").arg(version).toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(dst, QStringLiteral("PRAGMA user_version = %1").arg(version).toUtf8().constData(), nullptr, nullptr,
+                 nullptr);
     if (sqlite3_exec(dst, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(engineMessage(dst, 0));
     return true;
@@ -453,12 +563,14 @@ bool Database::recoverInto(const QString &source, const QString &target, QString
 
 // ---------------------------------------------------------------------------
 
-Statement::Statement(Database &db, const QString &sql) : m_db(db)
+Statement::Statement(Database &db, const QString &sql)
+    : m_db(db)
 {
     prepare(sql);
 }
 
-Statement::Statement(Database &db, const QString &sql, ReuseTag) : m_db(db)
+Statement::Statement(Database &db, const QString &sql, ReuseTag)
+    : m_db(db)
 {
     if (!db.handle())
         throw DatabaseError(QStringLiteral("Banco de dados não está conectado."));
@@ -557,9 +669,9 @@ Statement &Statement::bind(int index, const QVariant &value)
                                    SQLITE_TRANSIENT);
             break;
         case QMetaType::QDateTime:
-            rc = sqlite3_bind_text(m_stmt, index,
-                                   value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(),
-                                   -1, SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(
+                m_stmt, index, value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(),
+                -1, SQLITE_TRANSIENT);
             break;
         case QMetaType::QByteArray: {
             const QByteArray b = value.toByteArray();
@@ -594,8 +706,7 @@ bool Statement::next()
 
 void Statement::exec()
 {
-    while (next()) {
-    }
+    while (next()) { }
 }
 
 void Statement::reset()
@@ -647,8 +758,8 @@ QVariant Statement::value(int i) const
         return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i)),
                                           sqlite3_column_bytes(m_stmt, i)));
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, i)),
-                                   sqlite3_column_bytes(m_stmt, i)));
+        return QVariant(
+            QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, i)), sqlite3_column_bytes(m_stmt, i)));
     default:
         return QVariant();
     }
@@ -664,7 +775,8 @@ QVariant Statement::value(const QString &name) const
 
 // ---------------------------------------------------------------------------
 
-Transaction::Transaction(Database &db) : m_db(db)
+Transaction::Transaction(Database &db)
+    : m_db(db)
 {
     m_db.beginLevel();
 }

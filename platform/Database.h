@@ -56,6 +56,7 @@ public:
     int changes() const;
 
     int maxConnections() const { return m_maxConnections; }
+    // Programs allowed on the file at once; open() beyond it fails.
     void setMaxConnections(int value) { m_maxConnections = value; }
     // Programs holding this file open now, this one included (0 when closed).
     int connectedCount() const;

@@ -1,3 +1,4 @@
+#include "core/dtmPrincipal.h"
 #include "core/uConfigSys.h"
 #include "core/uReiniciar.h"
 #include "platform/Database.h"
@@ -46,21 +47,22 @@ private:
         return st.value(0).toInt();
     }
     QList<int> m_encerrou;
-    int m_reinicios = 0;
+    QList<bool> m_reinicios; // elevated or not, per restart
 };
 
 void TestConfigSys::init()
 {
     m_encerrou.clear();
-    m_reinicios = 0;
+    m_reinicios.clear();
     DefinirAcaoEncerrarConfig([this](int codigo) { m_encerrou << codigo; });
-    DefinirAcaoReiniciar([this](bool) { ++m_reinicios; });
+    DefinirAcaoReiniciar([this](bool elevado) { m_reinicios << elevado; });
 }
 
 void TestConfigSys::cleanup()
 {
     DefinirAcaoEncerrarConfig({});
     DefinirAcaoReiniciar([](bool) {});
+    DefinirReiniciadoComoAdministrador(false);
 }
 
 void TestConfigSys::primeiroInicioCriaDozeChaves()
@@ -143,6 +145,10 @@ void TestConfigSys::arquivoSemDocxDaPadroesESalvarEscreve()
     QVERIFY(!cfg.ConverterPDFDocx);
     QCOMPARE(cfg.TemplateDocx, QStringLiteral("default.docx"));
     QCOMPARE(cfg.QualidadePDF, 70);
+    // The shared PDF export takes the options.
+    QCOMPARE(dtmPrincipal().FrxExportarPDF.quality, 70);
+    QVERIFY(dtmPrincipal().FrxExportarPDF.compressed);
+    QVERIFY(!dtmPrincipal().FrxExportarPDF.printOptimized);
 
     QVERIFY(cfg.SalvarConfig(false));
     IniFile ini;
@@ -397,17 +403,26 @@ void TestConfigSys::pastaDeConfiguracaoNaoCriadaEncerraUmaVez()
     qputenv("XDG_DATA_HOME", (bloqueio + "/data").toUtf8());
     Respostas().Limpar();
 
+    // First the program restarts itself with more rights, silently.
     TConfigSys cfg;
     QVERIFY(!cfg.CarregarConfig(false));
+    QCOMPARE(m_reinicios, QList<bool>{true});
+    QVERIFY(m_encerrou.isEmpty());
+    QVERIFY(Respostas().chamadas.isEmpty());
+
+    // The restarted process fails too: it tells why and ends with an error, no new restart.
+    DefinirReiniciadoComoAdministrador(true);
+    TConfigSys reiniciado;
+    QVERIFY(!reiniciado.CarregarConfig(false));
+    QCOMPARE(m_reinicios, QList<bool>{true});
     QCOMPARE(m_encerrou, QList<int>{1});
-    QCOMPARE(m_reinicios, 0);
     QCOMPARE(Respostas().chamadas.size(), 1);
     const MsgRegistrada msg = Respostas().chamadas.first();
     QCOMPARE(msg.titulo, QStringLiteral("Configuração"));
     QCOMPARE(msg.tipo, msgErro);
     QVERIFY(msg.mensagem.contains(bloqueio + "/data/Corvane/Tavolite/"));
     QVERIFY(msg.mensagem.contains("encerrado"));
-    QVERIFY(cfg.DirDocGeral.isEmpty());
+    QVERIFY(reiniciado.DirDocGeral.isEmpty());
 }
 
 TAVOLITE_TEST_MAIN(TestConfigSys)

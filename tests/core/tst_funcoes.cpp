@@ -4,7 +4,6 @@
 #include "tests/support/TesteApoio.h"
 
 #include <QTemporaryDir>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -113,6 +112,8 @@ void TestFuncoes::validarCNPJ_data()
     QTest::newRow("alfanumerico letra trocada") << "12.ABD.345/01DE-35" << false;
     QTest::newRow("verificador com letra") << "12ABC34501DE3A" << false;
     QTest::newRow("alfanumerico curto") << "12ABC34501DE3" << false;
+    QTest::newRow("texto antes do numerico") << "CNPJ: 11.222.333/0001-81" << true;
+    QTest::newRow("alfanumerico com onze digitos") << "1A.B2C.345/6789-09" << true;
     QTest::newRow("vazio") << "" << false;
 }
 
@@ -127,17 +128,36 @@ void TestFuncoes::formatarCPFCNPJ_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("cpf") << "52998224725" << "529.982.247-25";
-    QTest::newRow("cpf ja mascarado") << "529.982.247-25" << "529.982.247-25";
-    QTest::newRow("cnpj") << "11222333000181" << "11.222.333/0001-81";
-    QTest::newRow("cnpj alfanumerico") << "12abc34501de35" << "12.ABC.345/01DE-35";
-    QTest::newRow("cnpj alfanumerico mascarado") << "12.ABC.345/01DE-35" << "12.ABC.345/01DE-35";
-    QTest::newRow("doze digitos") << "112223330001" << "";
-    QTest::newRow("dez digitos") << "5299822472" << "";
-    QTest::newRow("quinze digitos") << "112223330001811" << "";
-    QTest::newRow("onze com letra") << "5299822472A" << "";
-    QTest::newRow("verificador com letra") << "12ABC34501DE3A" << "";
-    QTest::newRow("vazio") << "" << "";
+    QTest::newRow("cpf") << "52998224725"
+                         << "529.982.247-25";
+    QTest::newRow("cpf ja mascarado") << "529.982.247-25"
+                                      << "529.982.247-25";
+    QTest::newRow("cnpj") << "11222333000181"
+                          << "11.222.333/0001-81";
+    QTest::newRow("cnpj alfanumerico") << "12abc34501de35"
+                                       << "12.ABC.345/01DE-35";
+    QTest::newRow("cnpj alfanumerico mascarado") << "12.ABC.345/01DE-35"
+                                                 << "12.ABC.345/01DE-35";
+    QTest::newRow("doze digitos") << "112223330001"
+                                  << "";
+    QTest::newRow("dez digitos") << "5299822472"
+                                 << "";
+    QTest::newRow("quinze digitos") << "112223330001811"
+                                    << "";
+    QTest::newRow("onze com letra") << "5299822472A"
+                                    << "";
+    QTest::newRow("verificador com letra") << "12ABC34501DE3A"
+                                           << "";
+    QTest::newRow("cpf com texto antes") << "CPF 529.982.247-25"
+                                         << "529.982.247-25";
+    QTest::newRow("cnpj com texto antes") << "CNPJ: 11.222.333/0001-81"
+                                          << "11.222.333/0001-81";
+    QTest::newRow("alfanumerico com onze digitos") << "1AB2C3456789-09"
+                                                   << "1A.B2C.345/6789-09";
+    QTest::newRow("alfanumerico com verificador errado") << "12.ABC.345/01DE-36"
+                                                         << "12.ABC.345/01DE-36";
+    QTest::newRow("vazio") << ""
+                           << "";
 }
 
 void TestFuncoes::formatarCPFCNPJ()
@@ -151,19 +171,31 @@ void TestFuncoes::removerAcentos_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("Ação") << "Ação" << "Acao";
-    QTest::newRow("minusculas") << "áàâãéêíóôõúüç" << "aaaaeeiooouuc";
-    QTest::newRow("maiusculas") << "ÁÀÂÃÉÊÍÓÔÕÚÜÇ" << "AAAAEEIOOOUUC";
-    QTest::newRow("outras latinas") << "Ñandú Øre Łódź" << "Nandu Ore Lodz";
-    QTest::newRow("ascii intacto") << "Rua 7, nº 12 - (A/B) 100%" << "Rua 7, no 12 - (A/B) 100%";
-    QTest::newRow("caixa mantida") << "SÃO João" << "SAO Joao";
-    QTest::newRow("grego") << "αβ" << "??";
-    QTest::newRow("cirilico com acento") << "й" << "?";
-    QTest::newRow("ideograma") << "電x" << "?x";
-    QTest::newRow("fora do plano basico") << "a😀b" << "a?b";
-    QTest::newRow("hangul vira um so") << "한" << "?";
+    QTest::newRow("Ação") << "Ação"
+                          << "Acao";
+    QTest::newRow("minusculas") << "áàâãéêíóôõúüç"
+                                << "aaaaeeiooouuc";
+    QTest::newRow("maiusculas") << "ÁÀÂÃÉÊÍÓÔÕÚÜÇ"
+                                << "AAAAEEIOOOUUC";
+    QTest::newRow("outras latinas") << "Ñandú Øre Łódź"
+                                    << "Nandu Ore Lodz";
+    QTest::newRow("ascii intacto") << "Rua 7, nº 12 - (A/B) 100%"
+                                   << "Rua 7, no 12 - (A/B) 100%";
+    QTest::newRow("caixa mantida") << "SÃO João"
+                                   << "SAO Joao";
+    QTest::newRow("grego") << "αβ"
+                           << "??";
+    QTest::newRow("cirilico com acento") << "й"
+                                         << "?";
+    QTest::newRow("ideograma") << "電x"
+                               << "?x";
+    QTest::newRow("fora do plano basico") << "a😀b"
+                                          << "a?b";
+    QTest::newRow("hangul vira um so") << "한"
+                                       << "?";
     QTest::newRow("marca solta some") << QString("e") + QChar(0x0301) << "e";
-    QTest::newRow("vazio") << "" << "";
+    QTest::newRow("vazio") << ""
+                           << "";
 }
 
 void TestFuncoes::removerAcentos()
@@ -391,10 +423,14 @@ void TestFuncoes::preencher_data()
     QTest::addColumn<int>("largura");
     QTest::addColumn<QString>("esquerda");
     QTest::addColumn<QString>("direita");
-    QTest::newRow("curto") << "ab" << 5 << "   ab" << "ab   ";
-    QTest::newRow("exato") << "abc" << 3 << "abc" << "abc";
-    QTest::newRow("mais longo") << "abcde" << 3 << "abcde" << "abcde";
-    QTest::newRow("vazio") << "" << 2 << "  " << "  ";
+    QTest::newRow("curto") << "ab" << 5 << "   ab"
+                           << "ab   ";
+    QTest::newRow("exato") << "abc" << 3 << "abc"
+                           << "abc";
+    QTest::newRow("mais longo") << "abcde" << 3 << "abcde"
+                                << "abcde";
+    QTest::newRow("vazio") << "" << 2 << "  "
+                           << "  ";
 }
 
 void TestFuncoes::preencher()
@@ -413,16 +449,26 @@ void TestFuncoes::obterParteTexto_data()
     QTest::addColumn<QString>("delimitador");
     QTest::addColumn<int>("indice");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("simples") << "a|b|c" << "|" << 1 << "b";
-    QTest::newRow("brancos mantidos") << " a | b " << "|" << 1 << " b ";
-    QTest::newRow("par de busca") << "Nome=nomeItem_NAOACENTO" << "=" << 1 << "nomeItem_NAOACENTO";
-    QTest::newRow("campo vazio no meio") << "a;;c" << ";" << 1 << "";
-    QTest::newRow("delimitador final") << "a;" << ";" << 1 << "";
-    QTest::newRow("entre aspas com delimitador") << "\"a;b\";c" << ";" << 0 << "a;b";
-    QTest::newRow("depois das aspas") << "\"a;b\";c" << ";" << 1 << "c";
-    QTest::newRow("aspas dobradas") << "\"diz \"\"oi\"\"\"|x" << "|" << 0 << "diz \"oi\"";
-    QTest::newRow("aspas no meio ficam") << "a\"b|c" << "|" << 0 << "a\"b";
-    QTest::newRow("aspas sem fechar") << "\"abc|d" << "|" << 0 << "abc|d";
+    QTest::newRow("simples") << "a|b|c"
+                             << "|" << 1 << "b";
+    QTest::newRow("brancos mantidos") << " a | b "
+                                      << "|" << 1 << " b ";
+    QTest::newRow("par de busca") << "Nome=nomeItem_NAOACENTO"
+                                  << "=" << 1 << "nomeItem_NAOACENTO";
+    QTest::newRow("campo vazio no meio") << "a;;c"
+                                         << ";" << 1 << "";
+    QTest::newRow("delimitador final") << "a;"
+                                       << ";" << 1 << "";
+    QTest::newRow("entre aspas com delimitador") << "\"a;b\";c"
+                                                 << ";" << 0 << "a;b";
+    QTest::newRow("depois das aspas") << "\"a;b\";c"
+                                      << ";" << 1 << "c";
+    QTest::newRow("aspas dobradas") << "\"diz \"\"oi\"\"\"|x"
+                                    << "|" << 0 << "diz \"oi\"";
+    QTest::newRow("aspas no meio ficam") << "a\"b|c"
+                                         << "|" << 0 << "a\"b";
+    QTest::newRow("aspas sem fechar") << "\"abc|d"
+                                      << "|" << 0 << "abc|d";
 }
 
 void TestFuncoes::obterParteTexto()
@@ -466,11 +512,16 @@ void TestFuncoes::primeiroNome_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("nome composto") << "MARIA DA SILVA" << "Maria";
-    QTest::newRow("acento") << "ÉLCIO souza" << "Élcio";
-    QTest::newRow("um nome") << "joão" << "João";
-    QTest::newRow("brancos antes") << "  ana paula" << "Ana";
-    QTest::newRow("vazio") << "" << "";
+    QTest::newRow("nome composto") << "MARIA DA SILVA"
+                                   << "Maria";
+    QTest::newRow("acento") << "ÉLCIO souza"
+                            << "Élcio";
+    QTest::newRow("um nome") << "joão"
+                             << "João";
+    QTest::newRow("branco antes: nada antes dele") << " ana paula"
+                                                   << "";
+    QTest::newRow("vazio") << ""
+                           << "";
 }
 
 void TestFuncoes::primeiroNome()
@@ -520,9 +571,15 @@ void TestFuncoes::pastas_data()
     QTest::addColumn<QString>("pasta");
     QTest::addColumn<QString>("pai");
     QTest::addColumn<QString>("nome");
-    QTest::newRow("com barra") << "/home/ana/doc_geral/" << "/home/ana/" << "doc_geral";
-    QTest::newRow("sem barra") << "/home/ana/doc_geral" << "/home/ana/" << "doc_geral";
-    QTest::newRow("relativa") << "doc_geral" << "" << "doc_geral";
+    QTest::newRow("com barra") << "/home/ana/doc_geral/"
+                               << "/home/ana/"
+                               << "doc_geral";
+    QTest::newRow("sem barra") << "/home/ana/doc_geral"
+                               << "/home/ana/"
+                               << "doc_geral";
+    QTest::newRow("relativa") << "doc_geral"
+                              << ""
+                              << "doc_geral";
 }
 
 void TestFuncoes::pastas()
@@ -575,7 +632,7 @@ void TestFuncoes::abrirEExecutarPeloAbridor()
 
     AbrirArquivo(QStringLiteral("https://viacep.com.br"));
     ExecutarArquivo(arquivo);
-    QCOMPARE(gravador.abertos, (QStringList{QStringLiteral("https://viacep.com.br"), arquivo}));
+    QCOMPARE(gravador.abertos, (QStringList {QStringLiteral("https://viacep.com.br"), arquivo}));
 
     // AbrirArquivo keeps quiet on failure; ExecutarArquivo raises.
     gravador.resposta = false;
@@ -596,7 +653,7 @@ void TestFuncoes::exibirAjuda()
     QVERIFY(ExibirAjuda(127));
     QVERIFY(!ExibirAjuda(0));
     QVERIFY(!ExibirAjuda(-3));
-    QCOMPARE(pedidos, QList<int>{127});
+    QCOMPARE(pedidos, QList<int> {127});
     DefinirExibidorAjuda({});
     QVERIFY(!ExibirAjuda(127));
     DefinirCapsLock(true); // documented no-op: must simply not fail

@@ -1,3 +1,4 @@
+#include "core/forms/frmSplash.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
 #include "core/uDialogos.h"
@@ -8,6 +9,7 @@
 #include "tests/support/TesteApoio.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void arquivoDanificadoDaErroDeConexao();
     void abreJanelaPrincipal();
     void versaoInstaladaBD();
+    void splashMostraVersao();
 };
 
 void TestInicializacao::arquivoAusenteCancelado()
@@ -124,6 +127,14 @@ void TestInicializacao::versaoInstaladaBD()
     QCOMPARE(TConexaoBD::VersaoInstaladaBD(), 0);
     Database::named("BD").exec("DROP TABLE tb_BDVersion");
     QCOMPARE(TConexaoBD::VersaoInstaladaBD(), 0);
+}
+
+void TestInicializacao::splashMostraVersao()
+{
+    TFormSplash splash;
+    splash.show();
+    QVERIFY(splash.LblVersao->text().endsWith(VersionInfoValue("CodeVersion")));
+    QVERIFY(splash.grab().save(PastaSaidaTestes() + QStringLiteral("/splash.png")));
 }
 
 TAVOLITE_TEST_MAIN(TestInicializacao)

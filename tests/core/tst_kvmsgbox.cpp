@@ -86,6 +86,7 @@ void TestKVMsgBox::caixaReal()
         QVERIFY(box);
         for (QAbstractButton *b : box->buttons())
             vistos << b->text();
+        box->grab().save(PastaSaidaTestes() + QStringLiteral("/msgbox_%1.png").arg(tipo));
         QTest::keyClick(box, Qt::Key(tecla));
         QTimer::singleShot(50, &contexto, [&] {
             auto *ainda_box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());

@@ -3,7 +3,7 @@
 #include "tests/support/TesteApoio.h"
 
 #include <QProcess>
-#include <sqlite3.h>
+#include <unistd.h>
 
 // Run as a child process: writes rows into a shared file, one transaction each.
 static int EscreverComoProcessoFilho(const QString &arquivo, const QString &origem, int qtde)
@@ -61,6 +61,14 @@ void TestDatabase::abreSomenteArquivoExistente()
     QVERIFY(!erro.isEmpty());
     QVERIFY(!QFile::exists(m_dir.filePath("nao_existe.db")));
     QVERIFY(db.open(novoBanco("ok.db"), &erro));
+    db.close();
+
+    if (::geteuid() == 0)
+        QSKIP("o administrador grava mesmo em arquivos protegidos");
+    const QString protegido = novoBanco("protegido.db");
+    QVERIFY(QFile::setPermissions(protegido, QFile::ReadOwner | QFile::ReadGroup));
+    QVERIFY(!db.open(protegido, &erro));
+    QVERIFY(erro.contains(QStringLiteral("protegido")));
 }
 
 void TestDatabase::recusaArquivoEstrangeiroOuDanificado_data()
@@ -76,25 +84,7 @@ void TestDatabase::recusaArquivoEstrangeiroOuDanificado()
 {
     QFETCH(QString, tipo);
     const QString arq = m_dir.filePath(tipo + ".db");
-    if (tipo == "estrangeiro") {
-        sqlite3 *raw = nullptr;
-        sqlite3_open(arq.toUtf8().constData(), &raw);
-        sqlite3_exec(raw, "CREATE TABLE x(a)", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
-    } else if (tipo == "texto") {
-        QFile f(arq);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(8192, 'x'));
-    } else if (tipo == "danificado") {
-        QFile::copy(novoBanco("base.db"), arq);
-        QFile f(arq);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        f.seek(16); // page size and the rest of the header
-        f.write(QByteArray(84, '\xff'));
-    } else {
-        QFile f(arq);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(EscreverArquivoNaoTavolite(arq, tipo, tipo == "danificado" ? novoBanco("base.db") : QString()));
     Database db;
     QString erro;
     QVERIFY(!db.open(arq, &erro));
@@ -187,7 +177,8 @@ void TestDatabase::funcoesRegistradas()
 {
     Database db;
     QVERIFY(db.open(novoBanco("fn.db")));
-    db.registerFunction(QStringLiteral("DOBRO"), 1, [](const QVariantList &a) { return QVariant(a.at(0).toInt() * 2); });
+    db.registerFunction(QStringLiteral("DOBRO"), 1,
+                        [](const QVariantList &a) { return QVariant(a.at(0).toInt() * 2); });
     Statement st(db, QStringLiteral("SELECT DOBRO(21)"));
     QVERIFY(st.next());
     QCOMPARE(st.value(0).toInt(), 42);
@@ -207,6 +198,19 @@ void TestDatabase::contaProgramasConectados()
     outro.setProcessEnvironment(env);
     outro.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(outro.waitForReadyRead(10000));
+    QCOMPARE(a.connectedCount(), 2);
+    {
+        // At the limit a further connection is refused.
+        Database cheio;
+        cheio.setMaxConnections(2);
+        QString erro;
+        QVERIFY(!cheio.open(arq, &erro));
+        QVERIFY(erro.contains(QStringLiteral("limite")));
+        // Under it, it counts; closing it leaves the others counted.
+        Database mais;
+        QVERIFY(mais.open(arq));
+        QCOMPARE(a.connectedCount(), 3);
+    }
     QCOMPARE(a.connectedCount(), 2);
     outro.kill();
     outro.waitForFinished();
@@ -261,7 +265,8 @@ void TestDatabase::doisProcessosEscrevemAoMesmoTempo()
     }
     Database db;
     QVERIFY(db.open(arq));
-    Statement st(db, QStringLiteral("SELECT origem, COUNT(*), COUNT(DISTINCT n) FROM t_conc GROUP BY origem ORDER BY origem"));
+    Statement st(
+        db, QStringLiteral("SELECT origem, COUNT(*), COUNT(DISTINCT n) FROM t_conc GROUP BY origem ORDER BY origem"));
     for (const char *origem : {"A", "B"}) {
         QVERIFY(st.next());
         QCOMPARE(st.value(0).toString(), QString::fromLatin1(origem));

@@ -6,11 +6,13 @@
 #include "db/CriarBanco.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <sqlite3.h>
 
 TCVMsgResult RespondedorRoteiro::Responder(const QString &titulo, const QString &mensagem, TCVTipoMsg tipo)
 {
-    chamadas << MsgRegistrada{titulo, mensagem, tipo};
+    chamadas << MsgRegistrada {titulo, mensagem, tipo};
     if (!roteiro.isEmpty())
         return roteiro.takeFirst();
     if (tipo == msgInterrogacao || tipo == msgInterrogacaoCancelar) {
@@ -96,4 +98,26 @@ PastaTeste::~PastaTeste()
 QString PastaTeste::arquivoBanco() const
 {
     return ConfigSys().DiretorioBD + QString::fromLatin1(NomeArquivoBD);
+}
+
+bool EscreverArquivoNaoTavolite(const QString &arquivo, const QString &tipo, const QString &base)
+{
+    if (tipo == QLatin1String("estrangeiro")) {
+        sqlite3 *raw = nullptr;
+        bool ok = sqlite3_open(QFile::encodeName(arquivo).constData(), &raw) == SQLITE_OK
+            && sqlite3_exec(raw, "CREATE TABLE tb_BDVersion (VersionID INTEGER)", nullptr, nullptr, nullptr)
+                == SQLITE_OK;
+        sqlite3_close(raw);
+        return ok;
+    }
+    if (tipo == QLatin1String("danificado") && !QFile::copy(base, arquivo))
+        return false;
+    QFile f(arquivo);
+    if (!f.open(tipo == QLatin1String("danificado") ? QIODevice::ReadWrite : QIODevice::WriteOnly))
+        return false;
+    if (tipo == QLatin1String("texto"))
+        return f.write(QByteArray(8192, 'x')) == 8192;
+    if (tipo == QLatin1String("danificado"))
+        return f.seek(16) && f.write(QByteArray(84, '\xff')) == 84; // page size and the rest of the header
+    return true;
 }

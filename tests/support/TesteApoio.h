@@ -46,6 +46,11 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Writes a file that is no Tavolite database: "estrangeiro" (another program's SQLite file with
+// a tb_BDVersion table), "texto" (plain bytes), "danificado" (a copy of a Tavolite file,
+// given as base, with its header overwritten) or "vazio". False when it could not be written.
+bool EscreverArquivoNaoTavolite(const QString &arquivo, const QString &tipo, const QString &base = QString());
+
 // Folder where tests leave screenshots and PDFs for people to look at.
 QString PastaSaidaTestes();
 

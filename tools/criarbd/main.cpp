@@ -1,10 +1,11 @@
 // Creates a new Tavolite database file.
 //   tavolite-criarbd <arquivo>        a new file at that path (refused when it exists)
-//   tavolite-criarbd --pasta-padrao   the data folder of the settings with its sub-folders and,
-//                                     when missing, its database file
+//   tavolite-criarbd --pasta-padrao   on first use, the default data folder with its sub-folders
+//                                     and a new database file
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
 #include "core/uFuncoes.h"
+#include "core/uReiniciar.h"
 #include "db/CriarBanco.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <cstdio>
+#include <cstdlib>
 
 static int CriarArquivo(const QString &arquivo)
 {
@@ -37,14 +39,22 @@ int main(int argc, char **argv)
     if (args.at(1) != QLatin1String("--pasta-padrao"))
         return CriarArquivo(args.at(1));
 
+    // A tool has no one to restart for: without its settings folder it just fails.
+    DefinirAcaoReiniciar([](bool) {
+        std::fprintf(stderr, "Não foi possível criar a pasta de configurações: %s\n",
+                     qPrintable(TConfigSys::PastaDados()));
+        std::exit(1);
+    });
     TConfigSys &cfg = ConfigSys();
     cfg.CarregarConfig(false);
-    for (const QString &pasta : {cfg.DiretorioBD, cfg.DiretorioDocDigitalizado, cfg.DiretorioComprovante,
-                                 cfg.DiretorioProjeto, cfg.DiretorioImgProdutos, cfg.DiretorioImgLogotipo,
-                                 cfg.DiretorioImgFoto})
-        QDir().mkpath(pasta);
-    const QString arquivo = cfg.DiretorioBD + QString::fromLatin1(NomeArquivoBD);
-    if (QFileInfo::exists(arquivo))
+    // Only a data folder that does not exist yet is made: a folder chosen by the user, or one
+    // whose database went missing, is left to the program, which asks for the right folder.
+    const QString padrao = TConfigSys::PastaDados() + QStringLiteral("doc_geral/");
+    if (QDir::cleanPath(cfg.DirDocGeral) != QDir::cleanPath(padrao) || QFileInfo::exists(cfg.DirDocGeral))
         return 0;
-    return CriarArquivo(arquivo);
+    for (const QString &pasta :
+         {cfg.DiretorioBD, cfg.DiretorioDocDigitalizado, cfg.DiretorioComprovante, cfg.DiretorioProjeto,
+          cfg.DiretorioImgProdutos, cfg.DiretorioImgLogotipo, cfg.DiretorioImgFoto})
+        QDir().mkpath(pasta);
+    return CriarArquivo(cfg.DiretorioBD + QString::fromLatin1(NomeArquivoBD));
 }

@@ -1,0 +1,235 @@
+#include "core/uImagensPadrao.h"
+
+// Images of the data module's lists, by index as the forms name them; the theme icon beside
+// each name stands in until the program carries its own image of that name.
+
+ImageList ImgLista16Padrao()
+{
+    return ImageList(16,
+                     {
+                         {QStringLiteral("im16_adicionar"), QStringLiteral("list-add")},
+                         {QStringLiteral("img16_respempresa"), QStringLiteral("")},
+                         {QStringLiteral("img16_obs"), QStringLiteral("accessories-text-editor")},
+                         {QStringLiteral("img16_dados"), QStringLiteral("")},
+                         {QStringLiteral("img16_info"), QStringLiteral("dialog-information")},
+                         {QStringLiteral("img16_adicionalinfo"), QStringLiteral("")},
+                         {QStringLiteral("img16_bancomoeda"), QStringLiteral("")},
+                         {QStringLiteral("img16_scanner"), QStringLiteral("camera-photo")},
+                         {QStringLiteral("img16_arquivo"), QStringLiteral("text-x-generic")},
+                         {QStringLiteral("img16_anexos"), QStringLiteral("mail-attachment")},
+                         {QStringLiteral("img16_parcela"), QStringLiteral("")},
+                         {QStringLiteral("img16_remove"), QStringLiteral("list-remove")},
+                         {QStringLiteral("img16_search"), QStringLiteral("edit-find")},
+                         {QStringLiteral("img16_visualizar"), QStringLiteral("document-print-preview")},
+                         {QStringLiteral("img16_mudarfator"), QStringLiteral("")},
+                         {QStringLiteral("img16_contato"), QStringLiteral("contact-new")},
+                         {QStringLiteral("img16_cliente"), QStringLiteral("system-users")},
+                         {QStringLiteral("img16_projeto"), QStringLiteral("insert-image")},
+                         {QStringLiteral("img16_prazo"), QStringLiteral("appointment-soon")},
+                         {QStringLiteral("img16_complemento"), QStringLiteral("")},
+                         {QStringLiteral("img16_desenho"), QStringLiteral("insert-image")},
+                         {QStringLiteral("img16_item"), QStringLiteral("")},
+                         {QStringLiteral("img16_tag"), QStringLiteral("bookmark-new")},
+                         {QStringLiteral("img16_cabecalho"), QStringLiteral("")},
+                         {QStringLiteral("img16_dir"), QStringLiteral("folder")},
+                         {QStringLiteral("img16_opcao"), QStringLiteral("preferences-other")},
+                         {QStringLiteral("rtf-file-symbol"), QStringLiteral("x-office-document")},
+                         {QStringLiteral("img16_autocomplete"), QStringLiteral("")},
+                         {QStringLiteral("img16_foto"), QStringLiteral("camera-photo")},
+                         {QStringLiteral("img16_tags"), QStringLiteral("bookmark-new")},
+                         {QStringLiteral("img16_clipboard"), QStringLiteral("edit-paste")},
+                         {QStringLiteral("img16_check_financeiro"), QStringLiteral("")},
+                         {QStringLiteral("img16_arrow_down"), QStringLiteral("")},
+                         {QStringLiteral("img16_arrow_up"), QStringLiteral("")},
+                         {QStringLiteral("img16_dados_2"), QStringLiteral("")},
+                         {QStringLiteral("img16_estoque"), QStringLiteral("")},
+                         {QStringLiteral("img16_medidas"), QStringLiteral("")},
+                         {QStringLiteral("img16_eject"), QStringLiteral("media-eject")},
+                         {QStringLiteral("img16_apply"), QStringLiteral("emblem-default")},
+                         {QStringLiteral("img16_orcamento"), QStringLiteral("")},
+                         {QStringLiteral("img_16_salvar"), QStringLiteral("document-save")},
+                         {QStringLiteral("img16_duplicate"), QStringLiteral("edit-copy")},
+                     });
+}
+
+ImageList ImgLista24Padrao()
+{
+    return ImageList(24,
+                     {
+                         {QStringLiteral("img24_adicionar"), QStringLiteral("list-add")},
+                         {QStringLiteral("img24_deletar"), QStringLiteral("edit-delete")},
+                         {QStringLiteral("img24_editar"), QStringLiteral("accessories-text-editor")},
+                         {QStringLiteral("img24_cancelar"), QStringLiteral("process-stop")},
+                         {QStringLiteral("img24_salvaritem"), QStringLiteral("document-save")},
+                         {QStringLiteral("img24_tipotelefone"), QStringLiteral("")},
+                         {QStringLiteral("img24_banco"), QStringLiteral("")},
+                         {QStringLiteral("img24_profissao"), QStringLiteral("")},
+                         {QStringLiteral("img24_categoria"), QStringLiteral("")},
+                         {QStringLiteral("img24_descricao_conta"), QStringLiteral("")},
+                         {QStringLiteral("img24_negativo"), QStringLiteral("")},
+                         {QStringLiteral("img24_sistemafixo"), QStringLiteral("")},
+                         {QStringLiteral("img24_pais"), QStringLiteral("")},
+                         {QStringLiteral("img24_unidademedida"), QStringLiteral("")},
+                         {QStringLiteral("img24_forma_pagamento"), QStringLiteral("")},
+                         {QStringLiteral("img24_nivel"), QStringLiteral("")},
+                         {QStringLiteral("img24_prazoentrega"), QStringLiteral("appointment-soon")},
+                         {QStringLiteral("img24_estado"), QStringLiteral("")},
+                         {QStringLiteral("img24_cidade"), QStringLiteral("")},
+                         {QStringLiteral("img24_fechar"), QStringLiteral("window-close")},
+                         {QStringLiteral("img24_operadora"), QStringLiteral("")},
+                         {QStringLiteral("img24_salvar"), QStringLiteral("document-save")},
+                         {QStringLiteral("img24_novo"), QStringLiteral("document-new")},
+                         {QStringLiteral("img24_ok"), QStringLiteral("emblem-default")},
+                         {QStringLiteral("img24_cancel_close"), QStringLiteral("")},
+                         {QStringLiteral("img24_nacionalidade"), QStringLiteral("")},
+                         {QStringLiteral("img24_PF"), QStringLiteral("")},
+                         {QStringLiteral("img24_PJ"), QStringLiteral("")},
+                         {QStringLiteral("func_homem"), QStringLiteral("")},
+                         {QStringLiteral("func_mulher"), QStringLiteral("")},
+                         {QStringLiteral("img24_check"), QStringLiteral("emblem-default")},
+                         {QStringLiteral("img24_servico"), QStringLiteral("")},
+                         {QStringLiteral("img24_acesso"), QStringLiteral("dialog-password")},
+                         {QStringLiteral("img24_aguarde"), QStringLiteral("appointment-soon")},
+                         {QStringLiteral("img24_admin_master"), QStringLiteral("")},
+                         {QStringLiteral("img24_item"), QStringLiteral("")},
+                         {QStringLiteral("img24_itemavancado"), QStringLiteral("")},
+                         {QStringLiteral("img24_mudarfator"), QStringLiteral("")},
+                         {QStringLiteral("img24_itemadd"), QStringLiteral("list-add")},
+                         {QStringLiteral("img24_itembaixo"), QStringLiteral("go-down")},
+                         {QStringLiteral("img24_itemcima"), QStringLiteral("go-up")},
+                         {QStringLiteral("img24_itemduplicar"), QStringLiteral("edit-copy")},
+                         {QStringLiteral("img24_itemedit"), QStringLiteral("accessories-text-editor")},
+                         {QStringLiteral("img24_itemremove"), QStringLiteral("list-remove")},
+                         {QStringLiteral("img24_avancar"), QStringLiteral("go-next")},
+                         {QStringLiteral("img24_fullscreen"), QStringLiteral("view-fullscreen")},
+                         {QStringLiteral("img24_orcamento"), QStringLiteral("")},
+                         {QStringLiteral("img24_revisao"), QStringLiteral("")},
+                         {QStringLiteral("img24_view"), QStringLiteral("document-print-preview")},
+                         {QStringLiteral("img24_ballamarelo"), QStringLiteral("user-away")},
+                         {QStringLiteral("img24_ballvermelho"), QStringLiteral("user-busy")},
+                         {QStringLiteral("img24_ballverde"), QStringLiteral("user-available")},
+                         {QStringLiteral("img24_analisaestoque"), QStringLiteral("")},
+                         {QStringLiteral("img24_produto"), QStringLiteral("")},
+                         {QStringLiteral("img24_CP"), QStringLiteral("")},
+                         {QStringLiteral("img24_CR"), QStringLiteral("")},
+                         {QStringLiteral("img24_exportar"), QStringLiteral("document-send")},
+                         {QStringLiteral("img24_etiqueta"), QStringLiteral("bookmark-new")},
+                         {QStringLiteral("img24_print"), QStringLiteral("document-print")},
+                         {QStringLiteral("img24_quadro"), QStringLiteral("")},
+                         {QStringLiteral("img24_key"), QStringLiteral("dialog-password")},
+                         {QStringLiteral("img24_exportar_all"), QStringLiteral("")},
+                         {QStringLiteral("img24_ajuda"), QStringLiteral("help-browser")},
+                         {QStringLiteral("img24_clipboard"), QStringLiteral("edit-paste")},
+                         {QStringLiteral("img24_enviar"), QStringLiteral("mail-send")},
+                         {QStringLiteral("img24_userconnect"), QStringLiteral("network-transmit-receive")},
+                         {QStringLiteral("img24_saida"), QStringLiteral("application-exit")},
+                         {QStringLiteral("img24_importar"), QStringLiteral("document-open")},
+                         {QStringLiteral("img24_process"), QStringLiteral("system-run")},
+                         {QStringLiteral("img24_rotulo"), QStringLiteral("bookmark-new")},
+                         {QStringLiteral("img24_options"), QStringLiteral("preferences-other")},
+                         {QStringLiteral("img24_word"), QStringLiteral("")},
+                     });
+}
+
+ImageList ImgLista32Padrao()
+{
+    return ImageList(32,
+                     {
+                         {QStringLiteral("img32_ignorecep"), QStringLiteral("")},
+                         {QStringLiteral("img32_abrir"), QStringLiteral("document-open")},
+                         {QStringLiteral("img32_colar"), QStringLiteral("edit-paste")},
+                         {QStringLiteral("img32_copiar"), QStringLiteral("edit-copy")},
+                         {QStringLiteral("img32_deletar"), QStringLiteral("edit-delete")},
+                         {QStringLiteral("img32_desfazer"), QStringLiteral("edit-undo")},
+                         {QStringLiteral("img32_print"), QStringLiteral("document-print")},
+                         {QStringLiteral("img32_refazer"), QStringLiteral("edit-redo")},
+                         {QStringLiteral("img32_salvar"), QStringLiteral("document-save")},
+                         {QStringLiteral("img32_selectall"), QStringLiteral("edit-select-all")},
+                         {QStringLiteral("img32_recortar"), QStringLiteral("edit-cut")},
+                         {QStringLiteral("img32_new"), QStringLiteral("document-new")},
+                         {QStringLiteral("img32_renovar"), QStringLiteral("view-refresh")},
+                         {QStringLiteral("img32_repair"), QStringLiteral("applications-engineering")},
+                         {QStringLiteral("img32_upgrade"), QStringLiteral("software-update-available")},
+                         {QStringLiteral("img32_searchmoney"), QStringLiteral("")},
+                     });
+}
+
+ImageList ImgLista48Padrao()
+{
+    return ImageList(48,
+                     {
+                         {QStringLiteral("img48_backup"), QStringLiteral("media-tape")},
+                     });
+}
+
+ImageList ImgLista64Padrao()
+{
+    return ImageList(64,
+                     {
+                         {QStringLiteral("imagem64_clientes"), QStringLiteral("system-users")},
+                         {QStringLiteral("imagem64_funcionario"), QStringLiteral("system-users")},
+                         {QStringLiteral("imagem64_agenda"), QStringLiteral("address-book-new")},
+                         {QStringLiteral("imagem64_fabricante"), QStringLiteral("")},
+                         {QStringLiteral("imagem64_fornecedor"), QStringLiteral("")},
+                         {QStringLiteral("imagem64_produto"), QStringLiteral("")},
+                         {QStringLiteral("imagem64_alterarsenha"), QStringLiteral("dialog-password")},
+                         {QStringLiteral("imagem64_trocausuario"), QStringLiteral("system-users")},
+                         {QStringLiteral("imagem64_dinheiro_pagar"), QStringLiteral("")},
+                         {QStringLiteral("imagem64_dinheiro_receber"), QStringLiteral("")},
+                         {QStringLiteral("imagem64_bloconotas"), QStringLiteral("accessories-text-editor")},
+                         {QStringLiteral("imagem64_calculadora"), QStringLiteral("accessories-calculator")},
+                         {QStringLiteral("imagem64_abrir_orcamento"), QStringLiteral("")},
+                         {QStringLiteral("imagem64_novoorcamento"), QStringLiteral("")},
+                         {QStringLiteral(""), QStringLiteral("")},
+                         {QStringLiteral("imagem64_saida"), QStringLiteral("application-exit")},
+                         {QStringLiteral("img64_configuracao"), QStringLiteral("preferences-system")},
+                         {QStringLiteral("img_atualizacao"), QStringLiteral("software-update-available")},
+                         {QStringLiteral("img64_ajuda"), QStringLiteral("help-browser")},
+                         {QStringLiteral("img64_servico"), QStringLiteral("")},
+                         {QStringLiteral("imagem64_infoempresa"), QStringLiteral("")},
+                         {QStringLiteral("imagem64_controle_login"), QStringLiteral("")},
+                         {QStringLiteral("img64_backup"), QStringLiteral("media-tape")},
+                         {QStringLiteral("img64_transferencia"), QStringLiteral("mail-forward")},
+                         {QStringLiteral("img64_restore"), QStringLiteral("document-revert")},
+                         {QStringLiteral("img64_update"), QStringLiteral("software-update-available")},
+                         {QStringLiteral("img64_movfinanceira"), QStringLiteral("")},
+                         {QStringLiteral("img64_help"), QStringLiteral("help-browser")},
+                         {QStringLiteral("img64_info"), QStringLiteral("dialog-information")},
+                         {QStringLiteral("im64_reparar"), QStringLiteral("applications-engineering")},
+                     });
+}
+
+ImageList ImgListaFormatosArquivosPadrao()
+{
+    return ImageList(24,
+                     {
+                         {QStringLiteral("link_quebrado"), QStringLiteral("dialog-error")},
+                         {QStringLiteral("img24_desconhecido"), QStringLiteral("text-x-generic")},
+                         {QStringLiteral("img24_winrar"), QStringLiteral("package-x-generic")},
+                         {QStringLiteral("img24_zip"), QStringLiteral("package-x-generic")},
+                         {QStringLiteral("bmp-file-format-symbol"), QStringLiteral("image-x-generic")},
+                         {QStringLiteral("csv-file-format-symbol"), QStringLiteral("text-x-generic")},
+                         {QStringLiteral("doc-file-format-symbol"), QStringLiteral("x-office-document")},
+                         {QStringLiteral("docx-file-format"), QStringLiteral("x-office-document")},
+                         {QStringLiteral("dwg-file-format-variant"), QStringLiteral("image-x-generic")},
+                         {QStringLiteral("jpg-image-file-format"), QStringLiteral("image-x-generic")},
+                         {QStringLiteral("pdf-file-format-symbol"), QStringLiteral("text-x-preview")},
+                         {QStringLiteral("png-file-extension-interface-symbol"), QStringLiteral("image-x-generic")},
+                         {QStringLiteral("pps-file-format-symbol"), QStringLiteral("x-office-presentation")},
+                         {QStringLiteral("ppt-file-format"), QStringLiteral("x-office-presentation")},
+                         {QStringLiteral("pptx-file-format-variant"), QStringLiteral("x-office-presentation")},
+                         {QStringLiteral("rtf-icon-format"), QStringLiteral("x-office-document")},
+                         {QStringLiteral("txt-text-file-extension-symbol"), QStringLiteral("text-x-generic")},
+                         {QStringLiteral("xls-file-format-symbol"), QStringLiteral("x-office-spreadsheet")},
+                         {QStringLiteral("xlsx-file-format"), QStringLiteral("x-office-spreadsheet")},
+                         {QStringLiteral("zip-file"), QStringLiteral("package-x-generic")},
+                     });
+}
+
+ImageList ImgListaProdutosPadrao()
+{
+    return ImageList(64,
+                     {
+                         {QStringLiteral("img64_produto"), QStringLiteral("")},
+                     });
+}

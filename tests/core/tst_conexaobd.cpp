@@ -1,0 +1,164 @@
+#include "core/uConexaoBD.h"
+#include "core/uConfigSys.h"
+#include "core/uRelogio.h"
+#include "platform/Database.h"
+#include "tests/support/TesteApoio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+class TestConexaoBD : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void conectaComoBDComLimiteDe500();
+    void funcoesSQL_data();
+    void funcoesSQL();
+    void conectarFalhaEmSilencio_data();
+    void conectarFalhaEmSilencio();
+    void otimizarMantemOsDados();
+    void repararArquivoSaudavel();
+    void repararArquivoDanificado();
+
+private:
+    static int Contar(const QString &sql)
+    {
+        Statement st(Database::named("BD"), sql);
+        return st.next() ? st.value(0).toInt() : -1;
+    }
+};
+
+void TestConexaoBD::conectaComoBDComLimiteDe500()
+{
+    PastaTeste pasta;
+    QCOMPARE(ConexaoBD().MaxConnections(), 500);
+    QVERIFY(Database::find("BD") && Database::find("BD")->isOpen());
+    QCOMPARE(Database::find("BD")->path(), pasta.arquivoBanco());
+    QCOMPARE(ConexaoBD().QtdeConectados(), 1);
+    ConexaoBD().DesconectarBD();
+    QVERIFY(!Database::find("BD")->isOpen());
+    QCOMPARE(ConexaoBD().QtdeConectados(), 0);
+}
+
+void TestConexaoBD::funcoesSQL_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariant>("esperado");
+    QTest::newRow("sem acento") << "SELECT SEMACENTO('Ação São João')" << QVariant("Acao Sao Joao");
+    QTest::newRow("sem acento nulo") << "SELECT SEMACENTO(NULL) IS NULL" << QVariant(1);
+    QTest::newRow("metade para o par abaixo") << "SELECT ARREDONDAR(0.125, 2)" << QVariant(0.12);
+    QTest::newRow("metade para o par acima") << "SELECT ARREDONDAR(0.135, 2)" << QVariant(0.14);
+    QTest::newRow("como o decimal se lê") << "SELECT ARREDONDAR(2.675, 2)" << QVariant(2.68);
+    QTest::newRow("negativo") << "SELECT ARREDONDAR(-0.125, 2)" << QVariant(-0.12);
+    QTest::newRow("arredondar nulo") << "SELECT ARREDONDAR(NULL, 2) IS NULL" << QVariant(1);
+    QTest::newRow("agora do relógio") << "SELECT AGORA()" << QVariant("2026-03-14 09:05:00");
+    QTest::newRow("hoje do relógio") << "SELECT HOJE()" << QVariant("2026-03-14");
+}
+
+void TestConexaoBD::funcoesSQL()
+{
+    QFETCH(QString, sql);
+    QFETCH(QVariant, esperado);
+    PastaTeste pasta;
+    DefinirAgora(QDateTime(QDate(2026, 3, 14), QTime(9, 5)));
+    Statement st(Database::named("BD"), sql);
+    QVERIFY(st.next());
+    const QVariant v = st.value(0);
+    DefinirAgora(QDateTime());
+    if (esperado.typeId() == QMetaType::Double)
+        QCOMPARE(v.toDouble(), esperado.toDouble());
+    else
+        QCOMPARE(v.toString(), esperado.toString());
+}
+
+// A missing file is not created; a foreign or damaged one is refused. Nothing is shown.
+void TestConexaoBD::conectarFalhaEmSilencio_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("ausente") << "ausente";
+    QTest::newRow("sqlite de outro programa") << "estrangeiro";
+    QTest::newRow("não é banco") << "texto";
+}
+
+void TestConexaoBD::conectarFalhaEmSilencio()
+{
+    QFETCH(QString, tipo);
+    PastaTeste pasta(false);
+    QDir().mkpath(ConfigSys().DiretorioBD);
+    const QString arq = pasta.arquivoBanco();
+    if (tipo != "ausente")
+        QVERIFY(EscreverArquivoNaoTavolite(arq, tipo));
+    ConexaoBD().Banco = "BD";
+    ConexaoBD().ArquivoDados = arq;
+    QVERIFY(!ConexaoBD().ConectarBD());
+    QCOMPARE(QFile::exists(arq), tipo != "ausente");
+    QVERIFY(Respostas().chamadas.isEmpty());
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), 0);
+}
+
+void TestConexaoBD::otimizarMantemOsDados()
+{
+    PastaTeste pasta;
+    Database &db = Database::named("BD");
+    db.exec("CREATE TABLE t_otimizar (v TEXT)");
+    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO t_otimizar SELECT printf('%0300d', i) FROM n");
+    db.exec("DELETE FROM t_otimizar WHERE rowid > 10");
+    const qint64 antes = QFileInfo(pasta.arquivoBanco()).size();
+    ConexaoBD().Otimizar();
+    QVERIFY(QFileInfo(pasta.arquivoBanco()).size() < antes);
+    QCOMPARE(Contar("SELECT COUNT(*) FROM t_otimizar"), 10);
+}
+
+void TestConexaoBD::repararArquivoSaudavel()
+{
+    PastaTeste pasta;
+    QString relatorio;
+    QVERIFY(ConexaoBD().RepararBD(&relatorio));
+    QCOMPARE(relatorio, QStringLiteral("ok"));
+    // The connection is open again, as it was.
+    QVERIFY(TConexaoBD::VersaoInstaladaBD() > 0);
+}
+
+// A damaged page costs its own rows; the rows before and after it, the other tables, the
+// structure version and the counters of the keys come back in a sound file.
+void TestConexaoBD::repararArquivoDanificado()
+{
+    PastaTeste pasta;
+    Database &db = Database::named("BD");
+    db.exec("CREATE TABLE t_reparo (ID INTEGER PRIMARY KEY AUTOINCREMENT, v TEXT)");
+    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+            "INSERT INTO t_reparo (v) SELECT printf('%0200d', i) FROM n");
+    db.exec("DELETE FROM t_reparo WHERE ID > 2990"); // the counter stays at 3000
+    Statement pg(db,
+                 "SELECT pageno FROM dbstat WHERE name = 't_reparo' AND pagetype = 'leaf' "
+                 "ORDER BY pageno LIMIT 1 OFFSET 40");
+    QVERIFY(pg.next());
+    const qint64 pagina = pg.value(0).toLongLong();
+    pg.reset();
+    ConexaoBD().DesconectarBD();
+    {
+        QFile f(pasta.arquivoBanco());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek((pagina - 1) * 4096);
+        f.write(QByteArray(4096, '\x5a'));
+    }
+    QVERIFY(ConexaoBD().ConectarBD()); // the damage is not in the way of opening
+    QString relatorio;
+    QVERIFY(ConexaoBD().RepararBD(&relatorio));
+    QVERIFY(relatorio != QLatin1String("ok"));
+
+    QVERIFY(Database::named("BD").isOpen());
+    QCOMPARE(Database::named("BD").integrityCheck(), QStringLiteral("ok"));
+    const int linhas = Contar("SELECT COUNT(*) FROM t_reparo");
+    QVERIFY2(linhas > 2900 && linhas < 2990, qPrintable(QString::number(linhas)));
+    QCOMPARE(Contar("SELECT MIN(ID) FROM t_reparo"), 1);
+    QCOMPARE(Contar("SELECT MAX(ID) FROM t_reparo"), 2990);
+    QVERIFY(TConexaoBD::VersaoInstaladaBD() > 0);
+    Database::named("BD").exec("INSERT INTO t_reparo (v) VALUES ('novo')");
+    QCOMPARE(Contar("SELECT MAX(ID) FROM t_reparo"), 3001);
+}
+
+TAVOLITE_TEST_MAIN(TestConexaoBD)
+#include "tst_conexaobd.moc"
