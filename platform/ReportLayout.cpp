@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -94,6 +95,7 @@ struct Placed
 {
     const TemplateObject *o;
     QRectF r; // relative to the band
+    QRectF planned; // where the template put it, before growing or moving
     QFont font;
     QColor color;
     QList<ReportTextLine> lines; // relative to the text's top-left
@@ -298,6 +300,9 @@ struct ReportLayout::Engine
                 QString s = para.mid(l.textStart(), l.textLength());
                 while (!s.isEmpty() && s.back().isSpace())
                     s.chop(1);
+                // A line that may not wrap is cut short at its box, never drawn over its neighbours.
+                if (!wrap && fm.horizontalAdvance(s) > width)
+                    s = fm.elidedText(s, Qt::ElideRight, width);
                 const double w = fm.horizontalAdvance(s);
                 double x = 0;
                 if (hAlign & Qt::AlignHCenter)
@@ -336,13 +341,14 @@ struct ReportLayout::Engine
         for (const TemplateObject &o : band.objects) {
             if (!isTrue(o.visible))
                 continue;
-            Placed p {&o, {}, {}, {}, {}, 0, {}, {}};
+            Placed p {&o, {}, {}, {}, {}, {}, 0, {}, {}};
             const double x = number(o.x, widthMm, 0);
             const double y = number(o.y, heightMm, 0);
             double w = number(o.width, widthMm, widthMm - x);
             double h = number(o.height, heightMm, heightMm - y);
             p.r = QRectF(x * ReportUnits::PerMm, y * ReportUnits::PerMm, w * ReportUnits::PerMm,
                          h * ReportUnits::PerMm);
+            p.planned = p.r;
             const double pad = o.padding * ReportUnits::PerMm;
             switch (o.kind) {
             case TemplateObject::Text: {
@@ -384,13 +390,61 @@ struct ReportLayout::Engine
                 break;
             }
             placed.append(p);
-            if (fixedHeight < 0)
-                height = qMax(height, p.r.bottom());
         }
+        shiftBelowGrown(placed);
+        if (fixedHeight < 0)
+            for (const Placed &p : placed)
+                height = qMax(height, p.r.bottom());
         for (Placed &p : placed)
             if (p.o->stretch)
                 p.r.setHeight(height - p.r.top());
         return height;
+    }
+
+    // What lies under a text that grew moves down with it, and a rectangle drawn around growing
+    // objects grows with them, so a longer value never runs over what the template put below it.
+    static void shiftBelowGrown(QList<Placed> &placed)
+    {
+        const int n = int(placed.size());
+        QList<int> order(n);
+        for (int i = 0; i < n; ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return placed.at(a).planned.top() < placed.at(b).planned.top(); });
+        QList<bool> done(n, false);
+        const auto encloses = [](const QRectF &outer, const QRectF &inner) {
+            return inner != outer && inner.left() >= outer.left() - Epsilon && inner.right() <= outer.right() + Epsilon
+                && inner.top() >= outer.top() - Epsilon && inner.bottom() <= outer.bottom() + Epsilon;
+        };
+        std::function<void(int)> growFrame = [&](int j) {
+            Placed &frame = placed[j];
+            if (frame.o->kind != TemplateObject::Rect)
+                return;
+            for (int k = 0; k < n; ++k) {
+                if (k == j || !done.at(k) || !encloses(frame.planned, placed.at(k).planned))
+                    continue;
+                growFrame(k);
+                const double need = placed.at(k).r.bottom() + frame.planned.bottom() - placed.at(k).planned.bottom();
+                if (need > frame.r.bottom())
+                    frame.r.setBottom(need);
+            }
+        };
+        for (int i : order) {
+            const QRectF &b = placed.at(i).planned;
+            double shift = 0;
+            for (int j = 0; j < n; ++j) {
+                const QRectF &a = placed.at(j).planned;
+                if (!done.at(j) || a.bottom() > b.top() + Epsilon || a.right() <= b.left() + Epsilon
+                    || b.right() <= a.left() + Epsilon)
+                    continue;
+                growFrame(j);
+                shift = qMax(shift, placed.at(j).r.bottom() - a.bottom());
+            }
+            placed[i].r.translate(0, shift);
+            done[i] = true;
+        }
+        for (int j = 0; j < n; ++j)
+            growFrame(j);
     }
 
     ReportPage &page() { return pages.last(); }

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -46,6 +47,25 @@ public:
     }
 };
 
+// The first two text lines of a page that run over each other, or nothing.
+QString Sobreposicao(const ReportPage &pagina)
+{
+    QList<QPair<QRectF, QString>> caixas;
+    for (const ReportStep &s : pagina.steps) {
+        const QFontMetricsF fm(s.font);
+        for (const ReportTextLine &l : s.lines)
+            caixas.append({QRectF(l.baseline.x(), l.baseline.y() - fm.ascent(), fm.horizontalAdvance(l.text),
+                                  fm.ascent() + fm.descent())
+                               .adjusted(1, 1, -1, -1),
+                           l.text});
+    }
+    for (int a = 0; a < caixas.size(); ++a)
+        for (int b = a + 1; b < caixas.size(); ++b)
+            if (caixas.at(a).first.intersects(caixas.at(b).first))
+                return caixas.at(a).second + QStringLiteral(" × ") + caixas.at(b).second;
+    return {};
+}
+
 } // namespace
 
 class TestRelatorios : public QObject
@@ -57,6 +77,7 @@ private Q_SLOTS:
     void orcamentoEmPdf_data();
     void orcamentoEmPdf();
     void orcamentoLongoRepeteCabecalho();
+    void valoresLongosNaoSobrepoem();
     void cartaDeApresentacaoRtf();
     void etiquetasPorFolha_data();
     void etiquetasPorFolha();
@@ -188,6 +209,32 @@ void TestRelatorios::orcamentoLongoRepeteCabecalho()
             QVERIFY(texto.contains(QStringLiteral("DESCRIÇÃO")));
     }
     QVERIFY(TextoPdf(pdf, paginas).contains(QStringLiteral("De acordo")));
+}
+
+void TestRelatorios::valoresLongosNaoSobrepoem()
+{
+    PreencherOrcamentoExemplo(dtmPrincipal());
+    ReportDataset &o = dtmPrincipal().VTOrcamento;
+    o.setValue(QStringLiteral("CLIENTE"),
+               QStringLiteral("Cooperativa Agroindustrial dos Produtores Rurais do Vale do "
+                              "Paranapanema e Região Ltda."));
+    o.setValue(QStringLiteral("CONTATO_RESP"), QStringLiteral("Maria Aparecida de Fátima Gonçalves dos Santos"));
+    o.setValue(QStringLiteral("EMAIL"), QStringLiteral("suprimentos.compras@cooperativavaledoparanapanema.coop.br"));
+    o.setValue(QStringLiteral("PROJETO"),
+               QStringLiteral("Subestação abrigada 13,8 kV, quadros de distribuição dos "
+                              "silos 1 a 6 e centro de controle de motores da moega"));
+    carregarOrcamento(true);
+    Report &r = dtmPrincipal().FrxGeral;
+    r.setVariable(QStringLiteral("NOME_MONTADORA"), QStringLiteral("Irmãos D'Angelo\nPainéis Elétricos Ltda."));
+    r.setVariable(QStringLiteral("INFO_MONTADORA"),
+                  QStringLiteral("Rua das Indústrias, 1200 — Distrito Industrial\nCampinas/SP — CEP 13054-000\n"
+                                 "CNPJ 98.765.432/0001-10\n(19) 3232-4545 • contato@corvane.com.br"));
+    const QString pdf = exportar(QStringLiteral("orcamento_valores_longos.pdf"));
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf, pdf.chopped(4)});
+    QVERIFY(TextoPdf(pdf).simplified().contains(QStringLiteral("Paranapanema e Região Ltda.")));
+    for (const ReportPage &p : r.pages())
+        QVERIFY2(Sobreposicao(p).isEmpty(), qPrintable(Sobreposicao(p)));
 }
 
 void TestRelatorios::cartaDeApresentacaoRtf()

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void visibilidade();
     void gruposESoma();
     void textoMaiorQueAPaginaContinua();
+    void textoQueCresceEmpurraOQueEstaAbaixo();
     void htmlEImagemDeCampo();
     void modeloInvalido_data();
     void modeloInvalido();
@@ -228,6 +229,36 @@ void TestReport::textoMaiorQueAPaginaContinua()
     QCOMPARE(todas.takeFirst(), QStringLiteral("antes"));
     QVERIFY(Textos(r.pages().first()).contains(QStringLiteral("linha 1")));
     QCOMPARE(todas, linhas);
+}
+
+void TestReport::textoQueCresceEmpurraOQueEstaAbaixo()
+{
+    Report r;
+    QVERIFY(r.loadFromData(
+        Modelo("{\"altura\":20,\"objetos\":["
+               "{\"tipo\":\"retangulo\",\"x\":0,\"y\":0,\"l\":100,\"a\":20,\"fundo\":\"#EEEEEE\"},"
+               "{\"texto\":\"[NOME]\",\"x\":2,\"y\":2,\"l\":60,\"a\":6,\"crescer\":true},"
+               "{\"texto\":\"abaixo\",\"x\":2,\"y\":10,\"l\":60,\"a\":6},"
+               "{\"texto\":\"ao lado\",\"x\":70,\"y\":10,\"l\":25,\"a\":6},"
+               "{\"texto\":\"um texto que não quebra e passa da caixa\",\"x\":120,\"l\":20,\"quebrar\":false}]},"
+               "{\"altura\":5,\"objetos\":[{\"texto\":\"depois\"}]}")));
+    r.setVariable(QStringLiteral("NOME"), QStringLiteral("Linha 1\nLinha 2\nLinha 3\nLinha 4"));
+    QVERIFY(r.prepare());
+    QHash<QString, double> topo;
+    QRectF fundo;
+    for (const ReportStep &s : r.pages().first().steps) {
+        for (const ReportTextLine &l : s.lines)
+            topo.insert(l.text, l.baseline.y() / ReportUnits::PerMm);
+        if (s.kind == ReportStep::Rect)
+            fundo = QRectF(s.rect.topLeft() / ReportUnits::PerMm, s.rect.size() / ReportUnits::PerMm);
+    }
+    // Under the grown text moves down; beside it stays; the frame and the next band follow.
+    QVERIFY(topo.value(QStringLiteral("abaixo")) - topo.value(QStringLiteral("ao lado")) > 5);
+    QVERIFY(fundo.bottom() > 10 + 20 + 5);
+    QVERIFY(topo.value(QStringLiteral("depois")) > fundo.bottom());
+    // A line that may not wrap is cut at its box.
+    const QString cortado = Textos(r.pages().first()).filter(QStringLiteral("um texto")).value(0);
+    QVERIFY(cortado.endsWith(QChar(0x2026)));
 }
 
 void TestReport::htmlEImagemDeCampo()
