@@ -781,9 +781,17 @@ struct ReportLayout::Engine
             closeLabelRow(band);
         if (labelColumn == 0 && y + h > bodyBottom + Epsilon && !pageIsEmpty())
             newPage();
+        double x0 = left;
+        if (band.labelCentered) {
+            x0 += qMax(0.0, (right - left - columns * w) / 2);
+            if (labelColumn == 0 && pageIsEmpty()) {
+                const double room = bodyBottom - bodyTop;
+                y += qMax(0.0, (room - std::floor((room + Epsilon) / h) * h) / 2);
+            }
+        }
         QList<Placed> placed;
         measure(band, w, placed, h);
-        const QPointF origin(left + labelColumn * w, y);
+        const QPointF origin(x0 + labelColumn * w, y);
         if (band.fill.isValid())
             addRect(QRectF(origin, QSizeF(w, h)), band.fill, QColor(), 0, 0);
         for (const Placed &p : placed)

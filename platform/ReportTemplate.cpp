@@ -124,6 +124,7 @@ bool parseBandInto(const QJsonObject &b, TemplateBand &t, QString *error)
         t.labelColumns = numberText(e.value(QLatin1String("colunas")));
         t.labelGuides = numberText(e.value(QLatin1String("guias")));
         t.labelSizeInPixels = e.value(QLatin1String("unidade")).toString() == QLatin1String("pixel");
+        t.labelCentered = e.value(QLatin1String("centralizar")).toBool();
     }
     return true;
 }

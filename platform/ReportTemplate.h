@@ -59,6 +59,7 @@ struct TemplateBand
     bool labels = false;
     QString labelWidth, labelHeight, labelColumns, labelGuides;
     bool labelSizeInPixels = false; // sizes in 96-dpi screen pixels instead of mm
+    bool labelCentered = false; // the grid centred on the sheet, as label stock is cut
 };
 
 struct TemplateSection

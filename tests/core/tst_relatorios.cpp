@@ -81,6 +81,7 @@ private Q_SLOTS:
     void cartaDeApresentacaoRtf();
     void etiquetasPorFolha_data();
     void etiquetasPorFolha();
+    void etiquetasDeUmQuadro();
     void visualizacaoEPdfPaginamIgual();
     void impressaoPelaJanelaDaImpressora();
     void apostrofoEQuebraDeLinhaChegamIntactos();
@@ -291,7 +292,6 @@ void TestRelatorios::etiquetasPorFolha()
     r.setVariable(QStringLiteral("MODO_PAISAGEM"), QStringLiteral("'%1'").arg(modo));
     r.setVariable(QStringLiteral("LARGURA_COLUNA"), largura * 3.77953);
     r.setVariable(QStringLiteral("ALTURA_COLUNA"), altura * 3.77953);
-    r.setVariable(QStringLiteral("GUIA"), true);
     const QString pdf = exportar(QStringLiteral("etiquetas_%1_%2x%3.pdf").arg(modo).arg(largura).arg(altura));
     QCOMPARE(PaginasPdf(pdf), 2);
     static const QRegularExpression celula(QStringLiteral("C\\d{3}"));
@@ -300,6 +300,41 @@ void TestRelatorios::etiquetasPorFolha()
     QProcess::execute(QStringLiteral("pdftoppm"),
                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, pdf.chopped(4)});
+}
+
+void TestRelatorios::etiquetasDeUmQuadro()
+{
+    // The records the printing window makes of one board and its circuit text.
+    TdtmPrincipal &dtm = dtmPrincipal();
+    ReportDataset &e = dtm.VTEtiqueta;
+    e.clear();
+    e.addField(QStringLiteral("DESCRICAO"), TipoCampoRel::Text, 255);
+    e.addField(QStringLiteral("FONTE"), TipoCampoRel::Integer);
+    e.addField(QStringLiteral("TAG_QUADRO"), TipoCampoRel::Integer);
+    e.appendRow({QStringLiteral("QDG-01 Quadro Geral"), 8, 1});
+    e.appendRow({QStringLiteral("Q1 - Iluminação sala"), 12, 0});
+    e.appendRow({QStringLiteral("Q2 - "), 10, 0});
+    e.appendRow({QStringLiteral("Tomadas"), 12, 0});
+    QVERIFY(dtm.CarregarTemplate(ConfigSys().DiretorioTemplate + QStringLiteral("etiqueta.tvx")));
+    Report &r = dtm.FrxGeral;
+    r.setVariable(QStringLiteral("QTDE_COLUNAS"), 5);
+    r.setVariable(QStringLiteral("MODO_PAISAGEM"), QStringLiteral("'R'"));
+    r.setVariable(QStringLiteral("LARGURA_COLUNA"), 143.62214);
+    r.setVariable(QStringLiteral("ALTURA_COLUNA"), 79.37013);
+    QVERIFY(r.prepare());
+    QCOMPARE(r.pageCount(), 1);
+    // The grid sits in the middle of the sheet, as label stock is cut: 5 x 38 mm across 210 mm,
+    // 13 x 21 mm down 297 mm; the board's heading is inset in its label.
+    const ReportStep &cabeca = r.pages().first().steps.first();
+    QCOMPARE(cabeca.kind, ReportStep::Rect);
+    QCOMPARE(qRound(cabeca.rect.left() / ReportUnits::PerMm * 10), qRound((10 + 38 * 0.04) * 10));
+    QCOMPARE(qRound(cabeca.rect.top() / ReportUnits::PerMm * 10), qRound((12 + 21 * 0.09) * 10));
+    const QString pdf = exportar(QStringLiteral("etiquetas_quadro.pdf"));
+    const QString texto = TextoPdf(pdf).simplified();
+    for (const char *esperado : {"QDG-01 Quadro", "Q1 -", "Iluminação", "Q2 -", "Tomadas"})
+        QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf, pdf.chopped(4)});
 }
 
 void TestRelatorios::visualizacaoEPdfPaginamIgual()
