@@ -93,6 +93,9 @@ private Q_SLOTS:
 private:
     QString exportar(const QString &nome);
     void carregarOrcamento(bool capa = false, const QString &carta = {});
+    // The label records and the model's variables, as the circuit-label printing window sets them.
+    void carregarEtiquetas(const QList<QVariantList> &linhas, int colunas, const QString &modo, int largura,
+                           int altura);
 
     std::unique_ptr<PastaTeste> m_pasta;
     InteracaoTeste m_interacao;
@@ -129,6 +132,25 @@ void TestRelatorios::carregarOrcamento(bool capa, const QString &carta)
     TdtmPrincipal &dtm = dtmPrincipal();
     QVERIFY(dtm.CarregarTemplate(ConfigSys().DiretorioTemplate + ConfigSys().TemplateOrcamento));
     DefinirVariaveisOrcamento(dtm.FrxGeral, m_logo, capa, carta);
+}
+
+void TestRelatorios::carregarEtiquetas(const QList<QVariantList> &linhas, int colunas, const QString &modo, int largura,
+                                       int altura)
+{
+    TdtmPrincipal &dtm = dtmPrincipal();
+    ReportDataset &e = dtm.VTEtiqueta;
+    e.clear();
+    e.addField(QStringLiteral("DESCRICAO"), TipoCampoRel::Text, 255);
+    e.addField(QStringLiteral("FONTE"), TipoCampoRel::Integer);
+    e.addField(QStringLiteral("TAG_QUADRO"), TipoCampoRel::Integer);
+    for (const QVariantList &l : linhas)
+        e.appendRow(l);
+    QVERIFY(dtm.CarregarTemplate(ConfigSys().DiretorioTemplate + QStringLiteral("etiqueta.tvx")));
+    Report &r = dtm.FrxGeral;
+    r.setVariable(QStringLiteral("QTDE_COLUNAS"), colunas);
+    r.setVariable(QStringLiteral("MODO_PAISAGEM"), QStringLiteral("'%1'").arg(modo));
+    r.setVariable(QStringLiteral("LARGURA_COLUNA"), largura * 3.77953);
+    r.setVariable(QStringLiteral("ALTURA_COLUNA"), altura * 3.77953);
 }
 
 void TestRelatorios::orcamentoEmPdf_data()
@@ -276,22 +298,10 @@ void TestRelatorios::etiquetasPorFolha()
     QFETCH(int, largura);
     QFETCH(int, altura);
     QFETCH(int, porPagina);
-    TdtmPrincipal &dtm = dtmPrincipal();
-    ReportDataset &e = dtm.VTEtiqueta;
-    e.clear();
-    e.addField(QStringLiteral("DESCRICAO"), TipoCampoRel::Text, 255);
-    e.addField(QStringLiteral("FONTE"), TipoCampoRel::Integer);
-    e.addField(QStringLiteral("TAG_QUADRO"), TipoCampoRel::Integer);
-    const int total = porPagina + 3;
-    e.appendRow({QStringLiteral("C000 QDG-01"), 8, 1});
-    for (int i = 1; i < total; ++i)
-        e.appendRow({QStringLiteral("C%1 - Iluminação").arg(i, 3, 10, QLatin1Char('0')), 9, 0});
-    QVERIFY(dtm.CarregarTemplate(ConfigSys().DiretorioTemplate + QStringLiteral("etiqueta.tvx")));
-    Report &r = dtm.FrxGeral;
-    r.setVariable(QStringLiteral("QTDE_COLUNAS"), colunas);
-    r.setVariable(QStringLiteral("MODO_PAISAGEM"), QStringLiteral("'%1'").arg(modo));
-    r.setVariable(QStringLiteral("LARGURA_COLUNA"), largura * 3.77953);
-    r.setVariable(QStringLiteral("ALTURA_COLUNA"), altura * 3.77953);
+    QList<QVariantList> linhas {{QStringLiteral("C000 QDG-01"), 8, 1}};
+    for (int i = 1; i < porPagina + 3; ++i)
+        linhas.append({QStringLiteral("C%1 - Iluminação").arg(i, 3, 10, QLatin1Char('0')), 9, 0});
+    carregarEtiquetas(linhas, colunas, modo, largura, altura);
     const QString pdf = exportar(QStringLiteral("etiquetas_%1_%2x%3.pdf").arg(modo).arg(largura).arg(altura));
     QCOMPARE(PaginasPdf(pdf), 2);
     static const QRegularExpression celula(QStringLiteral("C\\d{3}"));
@@ -304,23 +314,13 @@ void TestRelatorios::etiquetasPorFolha()
 
 void TestRelatorios::etiquetasDeUmQuadro()
 {
-    // The records the printing window makes of one board and its circuit text.
-    TdtmPrincipal &dtm = dtmPrincipal();
-    ReportDataset &e = dtm.VTEtiqueta;
-    e.clear();
-    e.addField(QStringLiteral("DESCRICAO"), TipoCampoRel::Text, 255);
-    e.addField(QStringLiteral("FONTE"), TipoCampoRel::Integer);
-    e.addField(QStringLiteral("TAG_QUADRO"), TipoCampoRel::Integer);
-    e.appendRow({QStringLiteral("QDG-01 Quadro Geral"), 8, 1});
-    e.appendRow({QStringLiteral("Q1 - Iluminação sala"), 12, 0});
-    e.appendRow({QStringLiteral("Q2 - "), 10, 0});
-    e.appendRow({QStringLiteral("Tomadas"), 12, 0});
-    QVERIFY(dtm.CarregarTemplate(ConfigSys().DiretorioTemplate + QStringLiteral("etiqueta.tvx")));
-    Report &r = dtm.FrxGeral;
-    r.setVariable(QStringLiteral("QTDE_COLUNAS"), 5);
-    r.setVariable(QStringLiteral("MODO_PAISAGEM"), QStringLiteral("'R'"));
-    r.setVariable(QStringLiteral("LARGURA_COLUNA"), 143.62214);
-    r.setVariable(QStringLiteral("ALTURA_COLUNA"), 79.37013);
+    // The records the printing window makes of one board and its circuit text; 38 x 21 mm, 5 across.
+    carregarEtiquetas({{QStringLiteral("QDG-01 Quadro Geral"), 8, 1},
+                       {QStringLiteral("Q1 - Iluminação sala"), 12, 0},
+                       {QStringLiteral("Q2 - "), 10, 0},
+                       {QStringLiteral("Tomadas"), 12, 0}},
+                      5, QStringLiteral("R"), 38, 21);
+    Report &r = dtmPrincipal().FrxGeral;
     QVERIFY(r.prepare());
     QCOMPARE(r.pageCount(), 1);
     // The grid sits in the middle of the sheet, as label stock is cut: 5 x 38 mm across 210 mm,
