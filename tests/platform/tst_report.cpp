@@ -131,7 +131,11 @@ void TestReport::datasetConverteTipos()
     QVERIFY(!d.setValue(QStringLiteral("NADA"), 1));
     d.addField(QStringLiteral("OBS"), Tipo::Memo); // a field added later is empty in old rows
     d.appendRow({2, 1.5, QString(300, QLatin1Char('x'))});
-    QCOMPARE(d.rowCount(), 2);
+    d.appendRow({3, QStringLiteral("1.234,50"), {}});
+    d.appendRow({4, QStringLiteral("2.5"), {}});
+    QCOMPARE(d.rowCount(), 4);
+    QCOMPARE(d.value(2, QStringLiteral("VALOR")).toDouble(), 1234.5);
+    QCOMPARE(d.value(3, QStringLiteral("VALOR")).toDouble(), 2.5);
     QCOMPARE(d.value(0, QStringLiteral("QTDE")).typeId(), int(QMetaType::LongLong));
     QCOMPARE(d.value(0, QStringLiteral("QTDE")).toInt(), 12);
     QCOMPARE(d.value(0, QStringLiteral("VALOR")).typeId(), int(QMetaType::Double));
