@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -317,8 +318,18 @@ struct ReportLayout::Engine
         return out;
     }
 
-    QImage image(const QString &path)
+    // A template may bring its own pictures (icons) beside it and name them by file name.
+    QString filePath(const QString &path) const
     {
+        if (path.isEmpty() || tpl.folder.isEmpty() || path.startsWith(QLatin1Char(':'))
+            || !QFileInfo(path).isRelative())
+            return path;
+        return QDir(tpl.folder).filePath(path);
+    }
+
+    QImage image(const QString &name)
+    {
+        const QString path = filePath(name);
         if (path.isEmpty())
             return QImage();
         auto it = images.constFind(path);
@@ -373,7 +384,7 @@ struct ReportLayout::Engine
                 break;
             }
             case TemplateObject::RichText: {
-                const QString path = expand(o.text).trimmed();
+                const QString path = filePath(expand(o.text).trimmed());
                 p.doc = newDocument(p.r.width());
                 if (!path.isEmpty() && QFileInfo::exists(path))
                     RtfReader::readFile(path, p.doc.get());

@@ -76,6 +76,7 @@ struct TemplateSection
 struct ReportTemplate
 {
     QString title;
+    QString folder; // where the template was read from: relative picture and RTF paths start there
     QString fontFamily = QStringLiteral("DejaVu Sans");
     double fontSize = 9;
     QList<TemplateSection> sections;

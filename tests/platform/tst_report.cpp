@@ -42,6 +42,7 @@ private Q_SLOTS:
     void textoMaiorQueAPaginaContinua();
     void textoQueCresceEmpurraOQueEstaAbaixo();
     void htmlEImagemDeCampo();
+    void iconeAoLadoDoModelo();
     void modeloInvalido_data();
     void modeloInvalido();
 
@@ -298,6 +299,34 @@ void TestReport::htmlEImagemDeCampo()
     }
     QCOMPARE(ricos, QStringList({QStringLiteral("Ana\nEmail: ana@x.com"), QStringLiteral("Bia")}));
     QCOMPARE(imagens, 1); // a missing picture draws nothing
+}
+
+void TestReport::iconeAoLadoDoModelo()
+{
+    // A statement shows a "paid" icon kept beside its template when the row's code says so.
+    QTemporaryDir dir;
+    QImage icone(16, 16, QImage::Format_RGB32);
+    icone.fill(Qt::green);
+    QVERIFY(icone.save(dir.filePath(QStringLiteral("icone_pago.png"))));
+    QFile f(dir.filePath(QStringLiteral("extrato.tvx")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Modelo("{\"tipo\":\"dados\",\"dataset\":\"FrxDBTeste\",\"altura\":5,\"objetos\":["
+                   "{\"tipo\":\"imagem\",\"arquivo\":\"icone_pago.png\",\"l\":4,\"a\":4,"
+                   "\"visivel\":\"[FrxDBTeste.PG] = 31\"}]}"));
+    f.close();
+    m_ds.clear();
+    m_ds.addField(QStringLiteral("PG"), Tipo::Integer);
+    for (int pg : {31, -1, 31})
+        m_ds.appendRow({pg});
+    Report r;
+    r.addDataset(&m_ds);
+    QDir::setCurrent(QDir::tempPath());
+    QVERIFY(r.loadFromFile(f.fileName()));
+    QVERIFY(r.prepare());
+    int icones = 0;
+    for (const ReportStep &s : r.pages().first().steps)
+        icones += s.kind == ReportStep::Image && !s.image.isNull();
+    QCOMPARE(icones, 2);
 }
 
 void TestReport::modeloInvalido_data()
