@@ -723,6 +723,25 @@ struct ReportLayout::Engine
 
     double minHeight(const TemplateBand *band) { return band ? number(band->height, 0, 0) * ReportUnits::PerMm : 0; }
 
+    double heightOf(const TemplateBand *band)
+    {
+        if (!band || !isTrue(band->visible))
+            return 0;
+        QList<Placed> placed;
+        return measure(*band, right - left, placed);
+    }
+
+    double rowsHeight(const TemplateBand &band, const ReportDataset *ds, int n)
+    {
+        double h = 0;
+        for (int i = 0; i < n; ++i) {
+            rows[ds] = i;
+            h += heightOf(&band);
+        }
+        rows[ds] = 0;
+        return h;
+    }
+
     void emitData(const TemplateBand &band)
     {
         if (!isTrue(band.visible))
@@ -733,6 +752,11 @@ struct ReportLayout::Engine
             return;
         if (ds)
             rows[ds] = 0;
+        if (band.keepTogether && ds && !band.labels && !pageIsEmpty()) {
+            const double whole = heightOf(band.header.get()) + rowsHeight(band, ds, n) + heightOf(band.footer.get());
+            if (y + whole > bodyBottom + Epsilon && whole <= bodyBottom - bodyTop)
+                newPage();
+        }
         if (band.header) {
             emitFlow(*band.header, minHeight(band.groupHeader.get()) + minHeight(&band));
             repeatHeader = band.header.get();

@@ -102,6 +102,7 @@ bool parseBandInto(const QJsonObject &b, TemplateBand &t, QString *error)
     }
     t.zebra = color(b.value(QLatin1String("zebra")));
     t.printWhenEmpty = b.value(QLatin1String("imprimirVazio")).toBool();
+    t.keepTogether = b.value(QLatin1String("manterJunto")).toBool();
     if (b.contains(QLatin1String("cabecalho")) && !(t.header = parseBand(b.value(QLatin1String("cabecalho")), error)))
         return false;
     if (b.contains(QLatin1String("rodape")) && !(t.footer = parseBand(b.value(QLatin1String("rodape")), error)))

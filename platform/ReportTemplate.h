@@ -54,6 +54,7 @@ struct TemplateBand
     std::shared_ptr<TemplateBand> groupFooter;
     QColor zebra;
     bool printWhenEmpty = false;
+    bool keepTogether = false; // header, rows and footer start a new page rather than split
 
     // Label sheets: rows become cells across the page
     bool labels = false;

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void visibilidade_data();
     void visibilidade();
     void gruposESoma();
+    void manterJuntoComecaNaPaginaSeguinte_data();
+    void manterJuntoComecaNaPaginaSeguinte();
     void textoMaiorQueAPaginaContinua();
     void textoQueCresceEmpurraOQueEstaAbaixo();
     void htmlEImagemDeCampo();
@@ -202,6 +204,38 @@ void TestReport::gruposESoma()
     QCOMPARE(Textos(r.pages().first()),
              QStringList({"Grupo A", "1: 10,00", "2: 5,50", "fim A", "Grupo B", "3: 1.000,00", "fim B",
                           "Total 1.015,50 [ok]"}));
+}
+
+void TestReport::manterJuntoComecaNaPaginaSeguinte_data()
+{
+    QTest::addColumn<bool>("junto");
+    QTest::addColumn<int>("linhasNaPrimeira");
+    QTest::newRow("junto") << true << 0;
+    QTest::newRow("solto") << false << 3;
+}
+
+void TestReport::manterJuntoComecaNaPaginaSeguinte()
+{
+    QFETCH(bool, junto);
+    QFETCH(int, linhasNaPrimeira);
+    m_ds.clear();
+    m_ds.addField(QStringLiteral("N"), Tipo::Integer);
+    for (int i = 0; i < 6; ++i)
+        m_ds.appendRow({i});
+    Report r;
+    r.addDataset(&m_ds);
+    // 277 mm of body: 240 taken, room for the heading and three of the six rows.
+    QVERIFY(r.loadFromData(Modelo("{\"altura\":240},{\"tipo\":\"dados\",\"dataset\":\"FrxDBTeste\",\"altura\":8,"
+                                  "\"manterJunto\":"
+                                  + QByteArray(junto ? "true" : "false")
+                                  + ",\"objetos\":[{\"texto\":\"linha [FrxDBTeste.N]\"}],"
+                                    "\"cabecalho\":{\"altura\":8,\"objetos\":[{\"texto\":\"CONDIÇÕES\"}]}}")));
+    QVERIFY(r.prepare());
+    QCOMPARE(r.pageCount(), 2);
+    const QStringList primeira = Textos(r.pages().first());
+    QCOMPARE(int(primeira.filter(QStringLiteral("linha")).size()), linhasNaPrimeira);
+    QCOMPARE(primeira.contains(QStringLiteral("CONDIÇÕES")), !junto);
+    QCOMPARE(Textos(r.pages().last()).filter(QStringLiteral("linha")).size(), 6 - linhasNaPrimeira);
 }
 
 void TestReport::textoMaiorQueAPaginaContinua()
