@@ -640,6 +640,7 @@ struct ReportLayout::Engine
         if (rich < 0)
             return false;
         Placed text = placed.takeAt(rich);
+        const QList<Placed> below = takeBelow(placed, text);
         emitBandAt(band, placed, QPointF(left, y), right - left, 0, QColor());
         const double top0 = text.r.top();
         const double sliceUnits = bodyBottom - y - top0;
@@ -662,7 +663,37 @@ struct ReportLayout::Engine
             page().steps.append(s);
             y += top0 + shown * ReportUnits::PerRichPixel;
         }
+        emitBelow(below, text);
         return true;
+    }
+
+    // What the template put under an object split over pages follows it where it ends.
+    static QList<Placed> takeBelow(QList<Placed> &placed, const Placed &split)
+    {
+        QList<Placed> below;
+        const QRectF &a = split.planned;
+        for (int i = int(placed.size()) - 1; i >= 0; --i) {
+            const QRectF &b = placed.at(i).planned;
+            if (b.top() >= a.bottom() - Epsilon && b.left() < a.right() - Epsilon && a.left() < b.right() - Epsilon)
+                below.prepend(placed.takeAt(i));
+        }
+        return below;
+    }
+
+    void emitBelow(const QList<Placed> &below, const Placed &split)
+    {
+        double extent = 0;
+        for (const Placed &p : below)
+            extent = qMax(extent, p.r.bottom() - split.r.bottom());
+        if (below.isEmpty())
+            return;
+        if (y + extent > bodyBottom + Epsilon)
+            newPage();
+        for (Placed p : below) {
+            p.r.translate(0, -split.r.bottom());
+            emitPlaced(p, QPointF(left, y));
+        }
+        y += extent;
     }
 
     static bool hasLongText(const QList<Placed> &placed)
@@ -684,6 +715,7 @@ struct ReportLayout::Engine
         if (longest < 0)
             return false;
         Placed text = placed.takeAt(longest);
+        const QList<Placed> below = takeBelow(placed, text);
         emitBandAt(band, placed, QPointF(left, y), right - left, 0, QColor());
         const double pad = text.o->padding * ReportUnits::PerMm;
         const QFontMetricsF fm(text.font);
@@ -703,6 +735,7 @@ struct ReportLayout::Engine
             part.lines.append(ReportTextLine {QPointF(l.baseline.x(), l.baseline.y() - shift), l.text});
         }
         emitTextPart(part, top0, pad);
+        emitBelow(below, text);
         return true;
     }
 

@@ -250,7 +250,8 @@ void TestReport::textoMaiorQueAPaginaContinua()
     r.addDataset(&m_ds);
     QVERIFY(r.loadFromData(
         Modelo("{\"altura\":10,\"objetos\":[{\"texto\":\"antes\"}]},"
-               "{\"altura\":10,\"objetos\":[{\"texto\":\"[FrxDBTeste.TEXTO]\",\"crescer\":true}]}",
+               "{\"altura\":10,\"objetos\":[{\"texto\":\"[FrxDBTeste.TEXTO]\",\"crescer\":true,\"a\":10},"
+               "{\"texto\":\"fim\",\"y\":10,\"a\":5}]}",
                "\"rodapePagina\":{\"altura\":8,\"objetos\":[{\"texto\":\"Página [PAGINA] de [TOTAL_PAGINAS]\"}]},")));
     QVERIFY(r.prepare());
     QVERIFY(r.pageCount() >= 2);
@@ -267,6 +268,9 @@ void TestReport::textoMaiorQueAPaginaContinua()
     // It starts right after what came before, not on a page of its own.
     QCOMPARE(todas.takeFirst(), QStringLiteral("antes"));
     QVERIFY(Textos(r.pages().first()).contains(QStringLiteral("linha 1")));
+    // What lies under it in the band comes after its last line, on the last page.
+    QCOMPARE(todas.takeLast(), QStringLiteral("fim"));
+    QVERIFY(Textos(r.pages().last()).contains(QStringLiteral("fim")));
     QCOMPARE(todas, linhas);
 }
 
