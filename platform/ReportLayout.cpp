@@ -472,12 +472,13 @@ struct ReportLayout::Engine
     }
 
     void addRect(const QRectF &r, const QColor &fill, const QColor &pen, double penWidth, double radius,
-                 Qt::PenStyle style = Qt::SolidLine)
+                 Qt::PenStyle style = Qt::SolidLine, const QColor &fillEnd = QColor())
     {
         ReportStep s;
         s.kind = ReportStep::Rect;
         s.rect = r;
         s.fill = fill;
+        s.fillEnd = fillEnd;
         s.color = pen;
         s.penWidth = penWidth;
         s.radius = radius;
@@ -516,7 +517,7 @@ struct ReportLayout::Engine
         const bool all = o.borders == QLatin1String("todas") || o.kind == TemplateObject::Rect;
         if (o.fill.isValid() || (all && radius > 0) || o.kind == TemplateObject::Rect)
             addRect(r, o.fill, border, all && (o.kind != TemplateObject::Rect || o.borderWidth > 0) ? bw : 0, radius,
-                    o.penStyle);
+                    o.penStyle, o.gradient);
         else if (all)
             addRect(r, QColor(), border, bw, 0, o.penStyle);
         if (!all && !o.borders.isEmpty()) {

@@ -60,6 +60,7 @@ bool parseObject(const QJsonObject &o, TemplateObject &t, QString *error)
     t.underline = f.value(QLatin1String("sublinhado")).toBool();
     t.color = color(o.value(QLatin1String("cor")));
     t.fill = color(o.value(QLatin1String("fundo")));
+    t.gradient = color(o.value(QLatin1String("gradiente")));
     t.borderColor = color(o.value(QLatin1String("corBorda")));
     t.borders = o.value(QLatin1String("borda")).toString();
     t.borderWidth = o.value(QLatin1String("espessura")).toDouble(t.kind == TemplateObject::Line ? 0.75 : 0.5);

@@ -22,6 +22,7 @@ struct TemplateObject
     bool underline = false;
     QColor color;
     QColor fill;
+    QColor gradient; // fill fades from top (fill) to bottom (this colour)
     QColor borderColor;
     QString borders; // "todas" or a list of cima, baixo, esquerda, direita
     double borderWidth = 0.5; // points

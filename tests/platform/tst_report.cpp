@@ -45,6 +45,7 @@ private Q_SLOTS:
     void textoQueCresceEmpurraOQueEstaAbaixo();
     void htmlEImagemDeCampo();
     void iconeAoLadoDoModelo();
+    void fundoEmGradiente();
     void modeloInvalido_data();
     void modeloInvalido();
 
@@ -365,6 +366,19 @@ void TestReport::iconeAoLadoDoModelo()
     for (const ReportStep &s : r.pages().first().steps)
         icones += s.kind == ReportStep::Image && !s.image.isNull();
     QCOMPARE(icones, 2);
+}
+
+void TestReport::fundoEmGradiente()
+{
+    Report r;
+    QVERIFY(r.loadFromData(Modelo("{\"altura\":50,\"objetos\":[{\"tipo\":\"retangulo\",\"l\":50,\"a\":50,"
+                                  "\"fundo\":\"#000000\",\"gradiente\":\"#FFFFFF\",\"espessura\":0}]}")));
+    QVERIFY(r.prepare());
+    // 10 mm margins at 25.4 dpi: one pixel per millimetre.
+    const QImage pagina = r.renderPage(0, 25.4);
+    QVERIFY(qGray(pagina.pixel(35, 12)) < 40);
+    QVERIFY(qGray(pagina.pixel(35, 35)) > 100 && qGray(pagina.pixel(35, 35)) < 160);
+    QVERIFY(qGray(pagina.pixel(35, 58)) > 215);
 }
 
 void TestReport::modeloInvalido_data()
