@@ -98,6 +98,7 @@ bool Report::loadFromFile(const QString &path)
                       .arg(QDir::toNativeSeparators(path), m_error);
         return false;
     }
+    m_template->folder = QFileInfo(path).absolutePath();
     return true;
 }
 

@@ -58,6 +58,13 @@ QVariant ReportDataset::converted(int field, const QVariant &value) const
         return value.typeId() == QMetaType::QString ? QVariant(value.toString().trimmed().toLongLong())
                                                     : QVariant(value.toLongLong());
     case FieldType::Float:
+        // Values copied from grid cells come as pt_BR text ("1.234,50").
+        if (value.typeId() == QMetaType::QString) {
+            QString t = value.toString().trimmed();
+            if (t.contains(QLatin1Char(',')))
+                t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+            return t.toDouble();
+        }
         return value.toDouble();
     case FieldType::Boolean:
         return value.toBool();

@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -14,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -94,6 +96,7 @@ struct Placed
 {
     const TemplateObject *o;
     QRectF r; // relative to the band
+    QRectF planned; // where the template put it, before growing or moving
     QFont font;
     QColor color;
     QList<ReportTextLine> lines; // relative to the text's top-left
@@ -298,6 +301,9 @@ struct ReportLayout::Engine
                 QString s = para.mid(l.textStart(), l.textLength());
                 while (!s.isEmpty() && s.back().isSpace())
                     s.chop(1);
+                // A line that may not wrap is cut short at its box, never drawn over its neighbours.
+                if (!wrap && fm.horizontalAdvance(s) > width)
+                    s = fm.elidedText(s, Qt::ElideRight, width);
                 const double w = fm.horizontalAdvance(s);
                 double x = 0;
                 if (hAlign & Qt::AlignHCenter)
@@ -312,8 +318,18 @@ struct ReportLayout::Engine
         return out;
     }
 
-    QImage image(const QString &path)
+    // A template may bring its own pictures (icons) beside it and name them by file name.
+    QString filePath(const QString &path) const
     {
+        if (path.isEmpty() || tpl.folder.isEmpty() || path.startsWith(QLatin1Char(':'))
+            || !QFileInfo(path).isRelative())
+            return path;
+        return QDir(tpl.folder).filePath(path);
+    }
+
+    QImage image(const QString &name)
+    {
+        const QString path = filePath(name);
         if (path.isEmpty())
             return QImage();
         auto it = images.constFind(path);
@@ -336,13 +352,14 @@ struct ReportLayout::Engine
         for (const TemplateObject &o : band.objects) {
             if (!isTrue(o.visible))
                 continue;
-            Placed p {&o, {}, {}, {}, {}, 0, {}, {}};
+            Placed p {&o, {}, {}, {}, {}, {}, 0, {}, {}};
             const double x = number(o.x, widthMm, 0);
             const double y = number(o.y, heightMm, 0);
             double w = number(o.width, widthMm, widthMm - x);
             double h = number(o.height, heightMm, heightMm - y);
             p.r = QRectF(x * ReportUnits::PerMm, y * ReportUnits::PerMm, w * ReportUnits::PerMm,
                          h * ReportUnits::PerMm);
+            p.planned = p.r;
             const double pad = o.padding * ReportUnits::PerMm;
             switch (o.kind) {
             case TemplateObject::Text: {
@@ -367,7 +384,7 @@ struct ReportLayout::Engine
                 break;
             }
             case TemplateObject::RichText: {
-                const QString path = expand(o.text).trimmed();
+                const QString path = filePath(expand(o.text).trimmed());
                 p.doc = newDocument(p.r.width());
                 if (!path.isEmpty() && QFileInfo::exists(path))
                     RtfReader::readFile(path, p.doc.get());
@@ -384,13 +401,61 @@ struct ReportLayout::Engine
                 break;
             }
             placed.append(p);
-            if (fixedHeight < 0)
-                height = qMax(height, p.r.bottom());
         }
+        shiftBelowGrown(placed);
+        if (fixedHeight < 0)
+            for (const Placed &p : placed)
+                height = qMax(height, p.r.bottom());
         for (Placed &p : placed)
             if (p.o->stretch)
                 p.r.setHeight(height - p.r.top());
         return height;
+    }
+
+    // What lies under a text that grew moves down with it, and a rectangle drawn around growing
+    // objects grows with them, so a longer value never runs over what the template put below it.
+    static void shiftBelowGrown(QList<Placed> &placed)
+    {
+        const int n = int(placed.size());
+        QList<int> order(n);
+        for (int i = 0; i < n; ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return placed.at(a).planned.top() < placed.at(b).planned.top(); });
+        QList<bool> done(n, false);
+        const auto encloses = [](const QRectF &outer, const QRectF &inner) {
+            return inner != outer && inner.left() >= outer.left() - Epsilon && inner.right() <= outer.right() + Epsilon
+                && inner.top() >= outer.top() - Epsilon && inner.bottom() <= outer.bottom() + Epsilon;
+        };
+        std::function<void(int)> growFrame = [&](int j) {
+            Placed &frame = placed[j];
+            if (frame.o->kind != TemplateObject::Rect)
+                return;
+            for (int k = 0; k < n; ++k) {
+                if (k == j || !done.at(k) || !encloses(frame.planned, placed.at(k).planned))
+                    continue;
+                growFrame(k);
+                const double need = placed.at(k).r.bottom() + frame.planned.bottom() - placed.at(k).planned.bottom();
+                if (need > frame.r.bottom())
+                    frame.r.setBottom(need);
+            }
+        };
+        for (int i : order) {
+            const QRectF &b = placed.at(i).planned;
+            double shift = 0;
+            for (int j = 0; j < n; ++j) {
+                const QRectF &a = placed.at(j).planned;
+                if (!done.at(j) || a.bottom() > b.top() + Epsilon || a.right() <= b.left() + Epsilon
+                    || b.right() <= a.left() + Epsilon)
+                    continue;
+                growFrame(j);
+                shift = qMax(shift, placed.at(j).r.bottom() - a.bottom());
+            }
+            placed[i].r.translate(0, shift);
+            done[i] = true;
+        }
+        for (int j = 0; j < n; ++j)
+            growFrame(j);
     }
 
     ReportPage &page() { return pages.last(); }
@@ -407,12 +472,13 @@ struct ReportLayout::Engine
     }
 
     void addRect(const QRectF &r, const QColor &fill, const QColor &pen, double penWidth, double radius,
-                 Qt::PenStyle style = Qt::SolidLine)
+                 Qt::PenStyle style = Qt::SolidLine, const QColor &fillEnd = QColor())
     {
         ReportStep s;
         s.kind = ReportStep::Rect;
         s.rect = r;
         s.fill = fill;
+        s.fillEnd = fillEnd;
         s.color = pen;
         s.penWidth = penWidth;
         s.radius = radius;
@@ -451,7 +517,7 @@ struct ReportLayout::Engine
         const bool all = o.borders == QLatin1String("todas") || o.kind == TemplateObject::Rect;
         if (o.fill.isValid() || (all && radius > 0) || o.kind == TemplateObject::Rect)
             addRect(r, o.fill, border, all && (o.kind != TemplateObject::Rect || o.borderWidth > 0) ? bw : 0, radius,
-                    o.penStyle);
+                    o.penStyle, o.gradient);
         else if (all)
             addRect(r, QColor(), border, bw, 0, o.penStyle);
         if (!all && !o.borders.isEmpty()) {
@@ -575,6 +641,7 @@ struct ReportLayout::Engine
         if (rich < 0)
             return false;
         Placed text = placed.takeAt(rich);
+        const QList<Placed> below = takeBelow(placed, text);
         emitBandAt(band, placed, QPointF(left, y), right - left, 0, QColor());
         const double top0 = text.r.top();
         const double sliceUnits = bodyBottom - y - top0;
@@ -597,7 +664,37 @@ struct ReportLayout::Engine
             page().steps.append(s);
             y += top0 + shown * ReportUnits::PerRichPixel;
         }
+        emitBelow(below, text);
         return true;
+    }
+
+    // What the template put under an object split over pages follows it where it ends.
+    static QList<Placed> takeBelow(QList<Placed> &placed, const Placed &split)
+    {
+        QList<Placed> below;
+        const QRectF &a = split.planned;
+        for (int i = int(placed.size()) - 1; i >= 0; --i) {
+            const QRectF &b = placed.at(i).planned;
+            if (b.top() >= a.bottom() - Epsilon && b.left() < a.right() - Epsilon && a.left() < b.right() - Epsilon)
+                below.prepend(placed.takeAt(i));
+        }
+        return below;
+    }
+
+    void emitBelow(const QList<Placed> &below, const Placed &split)
+    {
+        double extent = 0;
+        for (const Placed &p : below)
+            extent = qMax(extent, p.r.bottom() - split.r.bottom());
+        if (below.isEmpty())
+            return;
+        if (y + extent > bodyBottom + Epsilon)
+            newPage();
+        for (Placed p : below) {
+            p.r.translate(0, -split.r.bottom());
+            emitPlaced(p, QPointF(left, y));
+        }
+        y += extent;
     }
 
     static bool hasLongText(const QList<Placed> &placed)
@@ -619,6 +716,7 @@ struct ReportLayout::Engine
         if (longest < 0)
             return false;
         Placed text = placed.takeAt(longest);
+        const QList<Placed> below = takeBelow(placed, text);
         emitBandAt(band, placed, QPointF(left, y), right - left, 0, QColor());
         const double pad = text.o->padding * ReportUnits::PerMm;
         const QFontMetricsF fm(text.font);
@@ -638,6 +736,7 @@ struct ReportLayout::Engine
             part.lines.append(ReportTextLine {QPointF(l.baseline.x(), l.baseline.y() - shift), l.text});
         }
         emitTextPart(part, top0, pad);
+        emitBelow(below, text);
         return true;
     }
 
@@ -658,6 +757,25 @@ struct ReportLayout::Engine
 
     double minHeight(const TemplateBand *band) { return band ? number(band->height, 0, 0) * ReportUnits::PerMm : 0; }
 
+    double heightOf(const TemplateBand *band)
+    {
+        if (!band || !isTrue(band->visible))
+            return 0;
+        QList<Placed> placed;
+        return measure(*band, right - left, placed);
+    }
+
+    double rowsHeight(const TemplateBand &band, const ReportDataset *ds, int n)
+    {
+        double h = 0;
+        for (int i = 0; i < n; ++i) {
+            rows[ds] = i;
+            h += heightOf(&band);
+        }
+        rows[ds] = 0;
+        return h;
+    }
+
     void emitData(const TemplateBand &band)
     {
         if (!isTrue(band.visible))
@@ -668,6 +786,11 @@ struct ReportLayout::Engine
             return;
         if (ds)
             rows[ds] = 0;
+        if (band.keepTogether && ds && !band.labels && !pageIsEmpty()) {
+            const double whole = heightOf(band.header.get()) + rowsHeight(band, ds, n) + heightOf(band.footer.get());
+            if (y + whole > bodyBottom + Epsilon && whole <= bodyBottom - bodyTop)
+                newPage();
+        }
         if (band.header) {
             emitFlow(*band.header, minHeight(band.groupHeader.get()) + minHeight(&band));
             repeatHeader = band.header.get();
@@ -727,9 +850,17 @@ struct ReportLayout::Engine
             closeLabelRow(band);
         if (labelColumn == 0 && y + h > bodyBottom + Epsilon && !pageIsEmpty())
             newPage();
+        double x0 = left;
+        if (band.labelCentered) {
+            x0 += qMax(0.0, (right - left - columns * w) / 2);
+            if (labelColumn == 0 && pageIsEmpty()) {
+                const double room = bodyBottom - bodyTop;
+                y += qMax(0.0, (room - std::floor((room + Epsilon) / h) * h) / 2);
+            }
+        }
         QList<Placed> placed;
         measure(band, w, placed, h);
-        const QPointF origin(left + labelColumn * w, y);
+        const QPointF origin(x0 + labelColumn * w, y);
         if (band.fill.isValid())
             addRect(QRectF(origin, QSizeF(w, h)), band.fill, QColor(), 0, 0);
         for (const Placed &p : placed)

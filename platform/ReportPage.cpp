@@ -1,6 +1,7 @@
 #include "platform/ReportPage.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -20,7 +21,14 @@ void paintReportPage(QPainter &painter, const ReportPage &page)
             break;
         case ReportStep::Rect:
             painter.setPen(s.penWidth > 0 ? QPen(s.color, s.penWidth, s.penStyle) : QPen(Qt::NoPen));
-            painter.setBrush(s.fill.isValid() ? QBrush(s.fill) : QBrush(Qt::NoBrush));
+            if (s.fill.isValid() && s.fillEnd.isValid()) {
+                QLinearGradient g(s.rect.topLeft(), s.rect.bottomLeft());
+                g.setColorAt(0, s.fill);
+                g.setColorAt(1, s.fillEnd);
+                painter.setBrush(g);
+            } else {
+                painter.setBrush(s.fill.isValid() ? QBrush(s.fill) : QBrush(Qt::NoBrush));
+            }
             if (s.radius > 0)
                 painter.drawRoundedRect(s.rect, s.radius, s.radius);
             else

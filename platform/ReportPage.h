@@ -36,6 +36,7 @@ struct ReportStep
     QFont font; // Text
     QColor color = Qt::black; // text, pen
     QColor fill; // Rect (invalid: none)
+    QColor fillEnd; // Rect: when valid, the fill fades to it from top to bottom
     double penWidth = 0; // Rect, Line (units; 0: no outline)
     Qt::PenStyle penStyle = Qt::SolidLine;
     double radius = 0; // Rect

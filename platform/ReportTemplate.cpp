@@ -60,6 +60,7 @@ bool parseObject(const QJsonObject &o, TemplateObject &t, QString *error)
     t.underline = f.value(QLatin1String("sublinhado")).toBool();
     t.color = color(o.value(QLatin1String("cor")));
     t.fill = color(o.value(QLatin1String("fundo")));
+    t.gradient = color(o.value(QLatin1String("gradiente")));
     t.borderColor = color(o.value(QLatin1String("corBorda")));
     t.borders = o.value(QLatin1String("borda")).toString();
     t.borderWidth = o.value(QLatin1String("espessura")).toDouble(t.kind == TemplateObject::Line ? 0.75 : 0.5);
@@ -102,6 +103,7 @@ bool parseBandInto(const QJsonObject &b, TemplateBand &t, QString *error)
     }
     t.zebra = color(b.value(QLatin1String("zebra")));
     t.printWhenEmpty = b.value(QLatin1String("imprimirVazio")).toBool();
+    t.keepTogether = b.value(QLatin1String("manterJunto")).toBool();
     if (b.contains(QLatin1String("cabecalho")) && !(t.header = parseBand(b.value(QLatin1String("cabecalho")), error)))
         return false;
     if (b.contains(QLatin1String("rodape")) && !(t.footer = parseBand(b.value(QLatin1String("rodape")), error)))
@@ -124,6 +126,7 @@ bool parseBandInto(const QJsonObject &b, TemplateBand &t, QString *error)
         t.labelColumns = numberText(e.value(QLatin1String("colunas")));
         t.labelGuides = numberText(e.value(QLatin1String("guias")));
         t.labelSizeInPixels = e.value(QLatin1String("unidade")).toString() == QLatin1String("pixel");
+        t.labelCentered = e.value(QLatin1String("centralizar")).toBool();
     }
     return true;
 }

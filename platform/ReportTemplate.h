@@ -22,6 +22,7 @@ struct TemplateObject
     bool underline = false;
     QColor color;
     QColor fill;
+    QColor gradient; // fill fades from top (fill) to bottom (this colour)
     QColor borderColor;
     QString borders; // "todas" or a list of cima, baixo, esquerda, direita
     double borderWidth = 0.5; // points
@@ -54,11 +55,13 @@ struct TemplateBand
     std::shared_ptr<TemplateBand> groupFooter;
     QColor zebra;
     bool printWhenEmpty = false;
+    bool keepTogether = false; // header, rows and footer start a new page rather than split
 
     // Label sheets: rows become cells across the page
     bool labels = false;
     QString labelWidth, labelHeight, labelColumns, labelGuides;
     bool labelSizeInPixels = false; // sizes in 96-dpi screen pixels instead of mm
+    bool labelCentered = false; // the grid centred on the sheet, as label stock is cut
 };
 
 struct TemplateSection
@@ -75,6 +78,7 @@ struct TemplateSection
 struct ReportTemplate
 {
     QString title;
+    QString folder; // where the template was read from: relative picture and RTF paths start there
     QString fontFamily = QStringLiteral("DejaVu Sans");
     double fontSize = 9;
     QList<TemplateSection> sections;

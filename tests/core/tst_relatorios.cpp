@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -46,6 +47,25 @@ public:
     }
 };
 
+// The first two text lines of a page that run over each other, or nothing.
+QString Sobreposicao(const ReportPage &pagina)
+{
+    QList<QPair<QRectF, QString>> caixas;
+    for (const ReportStep &s : pagina.steps) {
+        const QFontMetricsF fm(s.font);
+        for (const ReportTextLine &l : s.lines)
+            caixas.append({QRectF(l.baseline.x(), l.baseline.y() - fm.ascent(), fm.horizontalAdvance(l.text),
+                                  fm.ascent() + fm.descent())
+                               .adjusted(1, 1, -1, -1),
+                           l.text});
+    }
+    for (int a = 0; a < caixas.size(); ++a)
+        for (int b = a + 1; b < caixas.size(); ++b)
+            if (caixas.at(a).first.intersects(caixas.at(b).first))
+                return caixas.at(a).second + QStringLiteral(" × ") + caixas.at(b).second;
+    return {};
+}
+
 } // namespace
 
 class TestRelatorios : public QObject
@@ -57,9 +77,11 @@ private Q_SLOTS:
     void orcamentoEmPdf_data();
     void orcamentoEmPdf();
     void orcamentoLongoRepeteCabecalho();
+    void valoresLongosNaoSobrepoem();
     void cartaDeApresentacaoRtf();
     void etiquetasPorFolha_data();
     void etiquetasPorFolha();
+    void etiquetasDeUmQuadro();
     void visualizacaoEPdfPaginamIgual();
     void impressaoPelaJanelaDaImpressora();
     void apostrofoEQuebraDeLinhaChegamIntactos();
@@ -71,6 +93,9 @@ private Q_SLOTS:
 private:
     QString exportar(const QString &nome);
     void carregarOrcamento(bool capa = false, const QString &carta = {});
+    // The label records and the model's variables, as the circuit-label printing window sets them.
+    void carregarEtiquetas(const QList<QVariantList> &linhas, int colunas, const QString &modo, int largura,
+                           int altura);
 
     std::unique_ptr<PastaTeste> m_pasta;
     InteracaoTeste m_interacao;
@@ -107,6 +132,25 @@ void TestRelatorios::carregarOrcamento(bool capa, const QString &carta)
     TdtmPrincipal &dtm = dtmPrincipal();
     QVERIFY(dtm.CarregarTemplate(ConfigSys().DiretorioTemplate + ConfigSys().TemplateOrcamento));
     DefinirVariaveisOrcamento(dtm.FrxGeral, m_logo, capa, carta);
+}
+
+void TestRelatorios::carregarEtiquetas(const QList<QVariantList> &linhas, int colunas, const QString &modo, int largura,
+                                       int altura)
+{
+    TdtmPrincipal &dtm = dtmPrincipal();
+    ReportDataset &e = dtm.VTEtiqueta;
+    e.clear();
+    e.addField(QStringLiteral("DESCRICAO"), TipoCampoRel::Text, 255);
+    e.addField(QStringLiteral("FONTE"), TipoCampoRel::Integer);
+    e.addField(QStringLiteral("TAG_QUADRO"), TipoCampoRel::Integer);
+    for (const QVariantList &l : linhas)
+        e.appendRow(l);
+    QVERIFY(dtm.CarregarTemplate(ConfigSys().DiretorioTemplate + QStringLiteral("etiqueta.tvx")));
+    Report &r = dtm.FrxGeral;
+    r.setVariable(QStringLiteral("QTDE_COLUNAS"), colunas);
+    r.setVariable(QStringLiteral("MODO_PAISAGEM"), QStringLiteral("'%1'").arg(modo));
+    r.setVariable(QStringLiteral("LARGURA_COLUNA"), largura * 3.77953);
+    r.setVariable(QStringLiteral("ALTURA_COLUNA"), altura * 3.77953);
 }
 
 void TestRelatorios::orcamentoEmPdf_data()
@@ -190,6 +234,32 @@ void TestRelatorios::orcamentoLongoRepeteCabecalho()
     QVERIFY(TextoPdf(pdf, paginas).contains(QStringLiteral("De acordo")));
 }
 
+void TestRelatorios::valoresLongosNaoSobrepoem()
+{
+    PreencherOrcamentoExemplo(dtmPrincipal());
+    ReportDataset &o = dtmPrincipal().VTOrcamento;
+    o.setValue(QStringLiteral("CLIENTE"),
+               QStringLiteral("Cooperativa Agroindustrial dos Produtores Rurais do Vale do "
+                              "Paranapanema e Região Ltda."));
+    o.setValue(QStringLiteral("CONTATO_RESP"), QStringLiteral("Maria Aparecida de Fátima Gonçalves dos Santos"));
+    o.setValue(QStringLiteral("EMAIL"), QStringLiteral("suprimentos.compras@cooperativavaledoparanapanema.coop.br"));
+    o.setValue(QStringLiteral("PROJETO"),
+               QStringLiteral("Subestação abrigada 13,8 kV, quadros de distribuição dos "
+                              "silos 1 a 6 e centro de controle de motores da moega"));
+    carregarOrcamento(true);
+    Report &r = dtmPrincipal().FrxGeral;
+    r.setVariable(QStringLiteral("NOME_MONTADORA"), QStringLiteral("Irmãos D'Angelo\nPainéis Elétricos Ltda."));
+    r.setVariable(QStringLiteral("INFO_MONTADORA"),
+                  QStringLiteral("Rua das Indústrias, 1200 — Distrito Industrial\nCampinas/SP — CEP 13054-000\n"
+                                 "CNPJ 98.765.432/0001-10\n(19) 3232-4545 • contato@corvane.com.br"));
+    const QString pdf = exportar(QStringLiteral("orcamento_valores_longos.pdf"));
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf, pdf.chopped(4)});
+    QVERIFY(TextoPdf(pdf).simplified().contains(QStringLiteral("Paranapanema e Região Ltda.")));
+    for (const ReportPage &p : r.pages())
+        QVERIFY2(Sobreposicao(p).isEmpty(), qPrintable(Sobreposicao(p)));
+}
+
 void TestRelatorios::cartaDeApresentacaoRtf()
 {
     const QString rtf = m_pasta->caminho() + QStringLiteral("/carta d'apresentação.rtf");
@@ -228,23 +298,10 @@ void TestRelatorios::etiquetasPorFolha()
     QFETCH(int, largura);
     QFETCH(int, altura);
     QFETCH(int, porPagina);
-    TdtmPrincipal &dtm = dtmPrincipal();
-    ReportDataset &e = dtm.VTEtiqueta;
-    e.clear();
-    e.addField(QStringLiteral("DESCRICAO"), TipoCampoRel::Text, 255);
-    e.addField(QStringLiteral("FONTE"), TipoCampoRel::Integer);
-    e.addField(QStringLiteral("TAG_QUADRO"), TipoCampoRel::Integer);
-    const int total = porPagina + 3;
-    e.appendRow({QStringLiteral("C000 QDG-01"), 8, 1});
-    for (int i = 1; i < total; ++i)
-        e.appendRow({QStringLiteral("C%1 - Iluminação").arg(i, 3, 10, QLatin1Char('0')), 9, 0});
-    QVERIFY(dtm.CarregarTemplate(ConfigSys().DiretorioTemplate + QStringLiteral("etiqueta.tvx")));
-    Report &r = dtm.FrxGeral;
-    r.setVariable(QStringLiteral("QTDE_COLUNAS"), colunas);
-    r.setVariable(QStringLiteral("MODO_PAISAGEM"), QStringLiteral("'%1'").arg(modo));
-    r.setVariable(QStringLiteral("LARGURA_COLUNA"), largura * 3.77953);
-    r.setVariable(QStringLiteral("ALTURA_COLUNA"), altura * 3.77953);
-    r.setVariable(QStringLiteral("GUIA"), true);
+    QList<QVariantList> linhas {{QStringLiteral("C000 QDG-01"), 8, 1}};
+    for (int i = 1; i < porPagina + 3; ++i)
+        linhas.append({QStringLiteral("C%1 - Iluminação").arg(i, 3, 10, QLatin1Char('0')), 9, 0});
+    carregarEtiquetas(linhas, colunas, modo, largura, altura);
     const QString pdf = exportar(QStringLiteral("etiquetas_%1_%2x%3.pdf").arg(modo).arg(largura).arg(altura));
     QCOMPARE(PaginasPdf(pdf), 2);
     static const QRegularExpression celula(QStringLiteral("C\\d{3}"));
@@ -253,6 +310,31 @@ void TestRelatorios::etiquetasPorFolha()
     QProcess::execute(QStringLiteral("pdftoppm"),
                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, pdf.chopped(4)});
+}
+
+void TestRelatorios::etiquetasDeUmQuadro()
+{
+    // The records the printing window makes of one board and its circuit text; 38 x 21 mm, 5 across.
+    carregarEtiquetas({{QStringLiteral("QDG-01 Quadro Geral"), 8, 1},
+                       {QStringLiteral("Q1 - Iluminação sala"), 12, 0},
+                       {QStringLiteral("Q2 - "), 10, 0},
+                       {QStringLiteral("Tomadas"), 12, 0}},
+                      5, QStringLiteral("R"), 38, 21);
+    Report &r = dtmPrincipal().FrxGeral;
+    QVERIFY(r.prepare());
+    QCOMPARE(r.pageCount(), 1);
+    // The grid sits in the middle of the sheet, as label stock is cut: 5 x 38 mm across 210 mm,
+    // 13 x 21 mm down 297 mm; the board's heading is inset in its label.
+    const ReportStep &cabeca = r.pages().first().steps.first();
+    QCOMPARE(cabeca.kind, ReportStep::Rect);
+    QCOMPARE(qRound(cabeca.rect.left() / ReportUnits::PerMm * 10), qRound((10 + 38 * 0.04) * 10));
+    QCOMPARE(qRound(cabeca.rect.top() / ReportUnits::PerMm * 10), qRound((12 + 21 * 0.09) * 10));
+    const QString pdf = exportar(QStringLiteral("etiquetas_quadro.pdf"));
+    const QString texto = TextoPdf(pdf).simplified();
+    for (const char *esperado : {"QDG-01 Quadro", "Q1 -", "Iluminação", "Q2 -", "Tomadas"})
+        QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf, pdf.chopped(4)});
 }
 
 void TestRelatorios::visualizacaoEPdfPaginamIgual()

@@ -39,8 +39,13 @@ private Q_SLOTS:
     void visibilidade_data();
     void visibilidade();
     void gruposESoma();
+    void manterJuntoComecaNaPaginaSeguinte_data();
+    void manterJuntoComecaNaPaginaSeguinte();
     void textoMaiorQueAPaginaContinua();
+    void textoQueCresceEmpurraOQueEstaAbaixo();
     void htmlEImagemDeCampo();
+    void iconeAoLadoDoModelo();
+    void fundoEmGradiente();
     void modeloInvalido_data();
     void modeloInvalido();
 
@@ -130,7 +135,11 @@ void TestReport::datasetConverteTipos()
     QVERIFY(!d.setValue(QStringLiteral("NADA"), 1));
     d.addField(QStringLiteral("OBS"), Tipo::Memo); // a field added later is empty in old rows
     d.appendRow({2, 1.5, QString(300, QLatin1Char('x'))});
-    QCOMPARE(d.rowCount(), 2);
+    d.appendRow({3, QStringLiteral("1.234,50"), {}});
+    d.appendRow({4, QStringLiteral("2.5"), {}});
+    QCOMPARE(d.rowCount(), 4);
+    QCOMPARE(d.value(2, QStringLiteral("VALOR")).toDouble(), 1234.5);
+    QCOMPARE(d.value(3, QStringLiteral("VALOR")).toDouble(), 2.5);
     QCOMPARE(d.value(0, QStringLiteral("QTDE")).typeId(), int(QMetaType::LongLong));
     QCOMPARE(d.value(0, QStringLiteral("QTDE")).toInt(), 12);
     QCOMPARE(d.value(0, QStringLiteral("VALOR")).typeId(), int(QMetaType::Double));
@@ -198,6 +207,38 @@ void TestReport::gruposESoma()
                           "Total 1.015,50 [ok]"}));
 }
 
+void TestReport::manterJuntoComecaNaPaginaSeguinte_data()
+{
+    QTest::addColumn<bool>("junto");
+    QTest::addColumn<int>("linhasNaPrimeira");
+    QTest::newRow("junto") << true << 0;
+    QTest::newRow("solto") << false << 3;
+}
+
+void TestReport::manterJuntoComecaNaPaginaSeguinte()
+{
+    QFETCH(bool, junto);
+    QFETCH(int, linhasNaPrimeira);
+    m_ds.clear();
+    m_ds.addField(QStringLiteral("N"), Tipo::Integer);
+    for (int i = 0; i < 6; ++i)
+        m_ds.appendRow({i});
+    Report r;
+    r.addDataset(&m_ds);
+    // 277 mm of body: 240 taken, room for the heading and three of the six rows.
+    QVERIFY(r.loadFromData(Modelo("{\"altura\":240},{\"tipo\":\"dados\",\"dataset\":\"FrxDBTeste\",\"altura\":8,"
+                                  "\"manterJunto\":"
+                                  + QByteArray(junto ? "true" : "false")
+                                  + ",\"objetos\":[{\"texto\":\"linha [FrxDBTeste.N]\"}],"
+                                    "\"cabecalho\":{\"altura\":8,\"objetos\":[{\"texto\":\"CONDIÇÕES\"}]}}")));
+    QVERIFY(r.prepare());
+    QCOMPARE(r.pageCount(), 2);
+    const QStringList primeira = Textos(r.pages().first());
+    QCOMPARE(int(primeira.filter(QStringLiteral("linha")).size()), linhasNaPrimeira);
+    QCOMPARE(primeira.contains(QStringLiteral("CONDIÇÕES")), !junto);
+    QCOMPARE(Textos(r.pages().last()).filter(QStringLiteral("linha")).size(), 6 - linhasNaPrimeira);
+}
+
 void TestReport::textoMaiorQueAPaginaContinua()
 {
     m_ds.clear();
@@ -210,7 +251,8 @@ void TestReport::textoMaiorQueAPaginaContinua()
     r.addDataset(&m_ds);
     QVERIFY(r.loadFromData(
         Modelo("{\"altura\":10,\"objetos\":[{\"texto\":\"antes\"}]},"
-               "{\"altura\":10,\"objetos\":[{\"texto\":\"[FrxDBTeste.TEXTO]\",\"crescer\":true}]}",
+               "{\"altura\":10,\"objetos\":[{\"texto\":\"[FrxDBTeste.TEXTO]\",\"crescer\":true,\"a\":10},"
+               "{\"texto\":\"fim\",\"y\":10,\"a\":5}]}",
                "\"rodapePagina\":{\"altura\":8,\"objetos\":[{\"texto\":\"Página [PAGINA] de [TOTAL_PAGINAS]\"}]},")));
     QVERIFY(r.prepare());
     QVERIFY(r.pageCount() >= 2);
@@ -227,7 +269,40 @@ void TestReport::textoMaiorQueAPaginaContinua()
     // It starts right after what came before, not on a page of its own.
     QCOMPARE(todas.takeFirst(), QStringLiteral("antes"));
     QVERIFY(Textos(r.pages().first()).contains(QStringLiteral("linha 1")));
+    // What lies under it in the band comes after its last line, on the last page.
+    QCOMPARE(todas.takeLast(), QStringLiteral("fim"));
+    QVERIFY(Textos(r.pages().last()).contains(QStringLiteral("fim")));
     QCOMPARE(todas, linhas);
+}
+
+void TestReport::textoQueCresceEmpurraOQueEstaAbaixo()
+{
+    Report r;
+    QVERIFY(r.loadFromData(
+        Modelo("{\"altura\":20,\"objetos\":["
+               "{\"tipo\":\"retangulo\",\"x\":0,\"y\":0,\"l\":100,\"a\":20,\"fundo\":\"#EEEEEE\"},"
+               "{\"texto\":\"[NOME]\",\"x\":2,\"y\":2,\"l\":60,\"a\":6,\"crescer\":true},"
+               "{\"texto\":\"abaixo\",\"x\":2,\"y\":10,\"l\":60,\"a\":6},"
+               "{\"texto\":\"ao lado\",\"x\":70,\"y\":10,\"l\":25,\"a\":6},"
+               "{\"texto\":\"um texto que não quebra e passa da caixa\",\"x\":120,\"l\":20,\"quebrar\":false}]},"
+               "{\"altura\":5,\"objetos\":[{\"texto\":\"depois\"}]}")));
+    r.setVariable(QStringLiteral("NOME"), QStringLiteral("Linha 1\nLinha 2\nLinha 3\nLinha 4"));
+    QVERIFY(r.prepare());
+    QHash<QString, double> topo;
+    QRectF fundo;
+    for (const ReportStep &s : r.pages().first().steps) {
+        for (const ReportTextLine &l : s.lines)
+            topo.insert(l.text, l.baseline.y() / ReportUnits::PerMm);
+        if (s.kind == ReportStep::Rect)
+            fundo = QRectF(s.rect.topLeft() / ReportUnits::PerMm, s.rect.size() / ReportUnits::PerMm);
+    }
+    // Under the grown text moves down; beside it stays; the frame and the next band follow.
+    QVERIFY(topo.value(QStringLiteral("abaixo")) - topo.value(QStringLiteral("ao lado")) > 5);
+    QVERIFY(fundo.bottom() > 10 + 20 + 5);
+    QVERIFY(topo.value(QStringLiteral("depois")) > fundo.bottom());
+    // A line that may not wrap is cut at its box.
+    const QString cortado = Textos(r.pages().first()).filter(QStringLiteral("um texto")).value(0);
+    QVERIFY(cortado.endsWith(QChar(0x2026)));
 }
 
 void TestReport::htmlEImagemDeCampo()
@@ -263,6 +338,47 @@ void TestReport::htmlEImagemDeCampo()
     }
     QCOMPARE(ricos, QStringList({QStringLiteral("Ana\nEmail: ana@x.com"), QStringLiteral("Bia")}));
     QCOMPARE(imagens, 1); // a missing picture draws nothing
+}
+
+void TestReport::iconeAoLadoDoModelo()
+{
+    // A statement shows a "paid" icon kept beside its template when the row's code says so.
+    QTemporaryDir dir;
+    QImage icone(16, 16, QImage::Format_RGB32);
+    icone.fill(Qt::green);
+    QVERIFY(icone.save(dir.filePath(QStringLiteral("icone_pago.png"))));
+    QFile f(dir.filePath(QStringLiteral("extrato.tvx")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Modelo("{\"tipo\":\"dados\",\"dataset\":\"FrxDBTeste\",\"altura\":5,\"objetos\":["
+                   "{\"tipo\":\"imagem\",\"arquivo\":\"icone_pago.png\",\"l\":4,\"a\":4,"
+                   "\"visivel\":\"[FrxDBTeste.PG] = 31\"}]}"));
+    f.close();
+    m_ds.clear();
+    m_ds.addField(QStringLiteral("PG"), Tipo::Integer);
+    for (int pg : {31, -1, 31})
+        m_ds.appendRow({pg});
+    Report r;
+    r.addDataset(&m_ds);
+    QDir::setCurrent(QDir::tempPath());
+    QVERIFY(r.loadFromFile(f.fileName()));
+    QVERIFY(r.prepare());
+    int icones = 0;
+    for (const ReportStep &s : r.pages().first().steps)
+        icones += s.kind == ReportStep::Image && !s.image.isNull();
+    QCOMPARE(icones, 2);
+}
+
+void TestReport::fundoEmGradiente()
+{
+    Report r;
+    QVERIFY(r.loadFromData(Modelo("{\"altura\":50,\"objetos\":[{\"tipo\":\"retangulo\",\"l\":50,\"a\":50,"
+                                  "\"fundo\":\"#000000\",\"gradiente\":\"#FFFFFF\",\"espessura\":0}]}")));
+    QVERIFY(r.prepare());
+    // 10 mm margins at 25.4 dpi: one pixel per millimetre.
+    const QImage pagina = r.renderPage(0, 25.4);
+    QVERIFY(qGray(pagina.pixel(35, 12)) < 40);
+    QVERIFY(qGray(pagina.pixel(35, 35)) > 100 && qGray(pagina.pixel(35, 35)) < 160);
+    QVERIFY(qGray(pagina.pixel(35, 58)) > 215);
 }
 
 void TestReport::modeloInvalido_data()
