@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TFormSplash::TFormSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+TFormSplash::TFormSplash(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FormSplash"));
     setFixedSize(480, 260);
@@ -15,24 +16,31 @@ TFormSplash::TFormSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Q
                                  "QLabel { color: white; }"));
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(32, 32, 32, 24);
-    auto *titulo = new QLabel(QStringLiteral("Tavolite"), this);
-    titulo->setObjectName(QStringLiteral("LblTitulo"));
-    QFont f = titulo->font();
+    LblNomeSoftware = new QLabel(this);
+    LblNomeSoftware->setObjectName(QStringLiteral("LblNomeSoftware"));
+    QFont f = LblNomeSoftware->font();
     f.setPointSize(32);
     f.setBold(true);
-    titulo->setFont(f);
+    LblNomeSoftware->setFont(f);
     auto *sub = new QLabel(QStringLiteral("Orçamentos de quadros e painéis elétricos"), this);
     sub->setObjectName(QStringLiteral("LblSubtitulo"));
     QFont fs = sub->font();
     fs.setPointSize(12);
     sub->setFont(fs);
-    LblVersao = new QLabel(QStringLiteral("Versão %1").arg(VersionInfoValue(QStringLiteral("CodeVersion"))), this);
-    LblVersao->setObjectName(QStringLiteral("LblVersao"));
+    LblVersion = new QLabel(this);
+    LblVersion->setObjectName(QStringLiteral("LblVersion"));
     auto *carregando = new QLabel(QStringLiteral("Carregando..."), this);
     carregando->setObjectName(QStringLiteral("LblCarregando"));
-    lay->addWidget(titulo);
+    lay->addWidget(LblNomeSoftware);
     lay->addWidget(sub);
     lay->addStretch();
     lay->addWidget(carregando);
-    lay->addWidget(LblVersao);
+    lay->addWidget(LblVersion);
+}
+
+void TFormSplash::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    LblVersion->setText(QStringLiteral("Versão %1").arg(VersionInfoValue(QStringLiteral("CodeVersion"))));
+    LblNomeSoftware->setText(QStringLiteral("Tavolite"));
 }

@@ -10,5 +10,9 @@ class TFormSplash : public QWidget
     Q_OBJECT
 public:
     explicit TFormSplash(QWidget *parent = nullptr);
-    QLabel *LblVersao = nullptr;
+    QLabel *LblNomeSoftware = nullptr;
+    QLabel *LblVersion = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

@@ -1,8 +1,579 @@
 #include "core/forms/frmTavoliteApp.h"
 
-TTavoliteApp::TTavoliteApp(QWidget *parent) : QMainWindow(parent)
+#include "core/dtmPrincipal.h"
+#include "core/forms/frmCalculadora.h"
+#include "core/forms/uFaixaComandos.h"
+#include "core/forms/uImagemPrincipal.h"
+#include "core/forms/uPainelStatus.h"
+#include "core/uAdminMaster.h"
+#include "core/uAplicacao.h"
+#include "core/uConexaoBD.h"
+#include "core/uConfigSys.h"
+#include "core/uFormulariosRegistrados.h"
+#include "core/uFuncoes.h"
+#include "core/uKVMsgBox.h"
+#include "core/uKVSQL.h"
+#include "core/uLoginAcesso.h"
+#include "core/uRelogio.h"
+#include "platform/VersionInfo.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+TTavoliteApp *GInstancia = nullptr;
+
+const QString NomeProduto = QStringLiteral("Tavolite");
+constexpr int ContextoAjuda = 157;
+constexpr int ContextoManual = 110;
+constexpr int MaxConexoesEsperado = 500;
+constexpr int SegundosEntreBackups = 120;
+// Icons of ImgLista24 on the status bar.
+constexpr int ImgAguardandoLogin = 33;
+constexpr int ImgAdminMaster = 34;
+constexpr int ImgFuncionarioHomem = 28;
+constexpr int ImgFuncionarioMulher = 29;
+constexpr int ImgConectados = 65;
+// The company form is opened for a legal person (tpPJ of the person kinds).
+constexpr int TipoPessoaJuridica = 1;
+
+int Modal(QDialog &form)
 {
+    return form.exec();
+}
+
+// Pictures of the program's resources (installed by the data module).
+QPixmap ImagemLogoPadrao()
+{
+    return QPixmap(QStringLiteral(":/principal/IMG_LOGO.png"));
+}
+
+QPixmap ImagemRodape()
+{
+    return QPixmap(QStringLiteral(":/principal/IMG_RODAPE.png"));
+}
+
+// The folder, without trailing separator, created under the product's documents folder;
+// empty when it could not be made.
+QString CriarPastaDocumentos(const QString &nome)
+{
+    const QString pasta = QDir::cleanPath(TConfigSys::PastaDocumentos() + nome);
+    return QDir().mkpath(pasta) ? pasta : QString();
+}
+
+void LigarTimer(QTimer *timer, bool ligado)
+{
+    if (!ligado)
+        timer->stop();
+    else if (!timer->isActive())
+        timer->start();
+}
+
+} // namespace
+
+TTavoliteApp *TavoliteApp()
+{
+    return GInstancia;
+}
+
+TTavoliteApp::TTavoliteApp(QWidget *parent)
+    : QMainWindow(parent)
+{
+    GInstancia = this;
+    dtmPrincipal();
     setObjectName(QStringLiteral("TavoliteApp"));
-    setWindowTitle(QStringLiteral("Tavolite"));
-    resize(1024, 700);
+    UsuarioLogado().Limpar();
+    setWindowTitle(NomeProduto);
+    resize(1180, 760);
+    CriarComponentes();
+
+    const QString versao = VersionInfoValue(QStringLiteral("CodeVersion"));
+    SbNomePrograma->DefinirTexto(windowTitle() + QLatin1Char(' ') + versao);
+    dtmPrincipal().FrxExportarPDF.author = NomeProduto;
+    dtmPrincipal().FrxExportarPDF.subject = NomeProduto + QLatin1Char(' ') + versao;
+    AdvBarraFerramenta->setCurrentIndex(0);
+}
+
+TTavoliteApp::~TTavoliteApp()
+{
+    if (GInstancia == this)
+        GInstancia = nullptr;
+}
+
+void TTavoliteApp::CriarComponentes()
+{
+    auto *centro = new QWidget(this);
+    auto *lay = new QVBoxLayout(centro);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    AdvBarraFerramenta = new TFaixaComandos(centro);
+    connect(AdvBarraFerramenta, &TFaixaComandos::ComandoAcionado, this, &TTavoliteApp::ExecutarComando);
+    ImgLogo = new TImagemPrincipal(TImagemPrincipal::Centralizada, centro);
+    ImgLogo->setObjectName(QStringLiteral("ImgLogo"));
+    ImgRodape = new TImagemPrincipal(TImagemPrincipal::Rodape, centro);
+    ImgRodape->setObjectName(QStringLiteral("ImgRodape"));
+    ImgRodape->setPixmap(ImagemRodape());
+    lay->addWidget(AdvBarraFerramenta);
+    lay->addWidget(ImgLogo, 1);
+    lay->addWidget(ImgRodape);
+    setCentralWidget(centro);
+
+    TmrLogin = new QTimer(this);
+    TmrLogin->setObjectName(QStringLiteral("TmrLogin"));
+    TmrLogin->setInterval(25);
+    TmrLogin->setSingleShot(true);
+    connect(TmrLogin, &QTimer::timeout, this, &TTavoliteApp::TmrLoginTimer);
+    TmrUsuarioCon = new QTimer(this);
+    TmrUsuarioCon->setObjectName(QStringLiteral("TmrUsuarioCon"));
+    TmrUsuarioCon->setInterval(5000);
+    connect(TmrUsuarioCon, &QTimer::timeout, this, &TTavoliteApp::TmrUsuarioConTimer);
+
+    CriarBarraStatus();
+    CriarMenuTelaInicial();
+    AtualizarComandos();
+}
+
+void TTavoliteApp::CriarBarraStatus()
+{
+    QStatusBar *barra = statusBar();
+    barra->setObjectName(QStringLiteral("BarraStatus"));
+    barra->setSizeGripEnabled(false);
+    barra->setStyleSheet(QStringLiteral("QStatusBar { background: #e9eef4; border-top: 1px solid #c5d1df; }"
+                                        "QStatusBar::item { border: none; border-left: 1px solid #c5d1df; }"
+                                        "QLabel { color: #2b3a4a; }"));
+    SbNomePrograma = new TPainelStatus(QStringLiteral("SbNomePrograma"), barra);
+    SbUsuario = new TPainelStatus(QStringLiteral("SbUsuario"), barra);
+    SbUsuario->DefinirTexto(QStringLiteral("Aguardando Login ..."));
+    SbUsuario->DefinirImagem(ImgAguardandoLogin);
+    SbUsuarioConectado = new TPainelStatus(QStringLiteral("SbUsuarioConectado"), barra);
+    SbUsuarioConectado->DefinirTexto(QStringLiteral("0"));
+    SbUsuarioConectado->DefinirImagem(ImgConectados);
+    SbHora = new TPainelStatus(QStringLiteral("SbHora"), barra);
+    barra->addWidget(SbNomePrograma, 0);
+    barra->addWidget(SbUsuario, 1);
+    barra->addPermanentWidget(SbUsuarioConectado);
+    barra->addPermanentWidget(SbHora);
+
+    TmrHora = new QTimer(this);
+    TmrHora->setInterval(1000);
+    const auto mostrarHora = [this] { SbHora->DefinirTexto(Agora().time().toString(QStringLiteral("HH:mm:ss"))); };
+    connect(TmrHora, &QTimer::timeout, this, mostrarHora);
+    mostrarHora();
+    TmrHora->start();
+}
+
+void TTavoliteApp::CriarMenuTelaInicial()
+{
+    PMTelaInicial = new QMenu(this);
+    PMTelaInicial->setObjectName(QStringLiteral("PMTelaInicial"));
+    QHash<QString, QMenu *> submenus;
+    for (const TItemMenuPrincipal &item : MenuTelaInicial()) {
+        QMenu *destino = PMTelaInicial;
+        if (!item.Submenu.isEmpty()) {
+            destino = submenus.value(item.Submenu);
+            if (!destino) {
+                destino = PMTelaInicial->addMenu(item.Submenu);
+                submenus.insert(item.Submenu, destino);
+            }
+        }
+        if (item.Nome.isEmpty()) {
+            destino->addSeparator();
+            continue;
+        }
+        QAction *acao = destino->addAction(item.Legenda);
+        acao->setObjectName(item.Nome);
+        if (!item.Botao.isEmpty()) {
+            const QString botao = item.Botao;
+            connect(acao, &QAction::triggered, this, [this, botao] { ExecutarComando(botao); });
+        }
+    }
+    A1 = PMTelaInicial->findChild<QAction *>(QStringLiteral("A1"));
+    A3 = PMTelaInicial->findChild<QAction *>(QStringLiteral("A3"));
+    A3->setCheckable(true);
+    connect(A1, &QAction::triggered, this, &TTavoliteApp::A1Click);
+    connect(A3, &QAction::triggered, this, &TTavoliteApp::A3Click);
+    for (QWidget *w : {static_cast<QWidget *>(ImgLogo), static_cast<QWidget *>(ImgRodape)}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint &p) { PMTelaInicial->popup(w->mapToGlobal(p)); });
+    }
+}
+
+QToolButton *TTavoliteApp::Botao(const QString &nome) const
+{
+    return AdvBarraFerramenta->Botao(nome);
+}
+
+// ---- start of work ----------------------------------------------------------------------
+
+void TTavoliteApp::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!FMostrado) {
+        FMostrado = true;
+        FormShow();
+    }
+}
+
+void TTavoliteApp::FormShow()
+{
+    ConfigSys().CarregarConfig(true);
+    CriarDiretoriosPadrao();
+    CarregarFundo(true);
+    AtualizarComandos();
+    TmrLogin->start();
+    if (!FLoginAtivo)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TTavoliteApp::CriarDiretoriosPadrao()
+{
+    bool alterou = false;
+    for (auto [pasta, nome] : {std::pair {&ConfigSys().DiretorioBackup, QStringLiteral("backup_tavolite")},
+                               std::pair {&ConfigSys().DiretorioOrcPDF, QStringLiteral("orcamento_pdf")}}) {
+        if (!pasta->isEmpty() && QFileInfo(*pasta).isDir())
+            continue;
+        const QString nova = CriarPastaDocumentos(nome);
+        if (!nova.isEmpty()) {
+            *pasta = nova;
+            alterou = true;
+        }
+    }
+    if (alterou)
+        ConfigSys().SalvarConfig(false);
+}
+
+void TTavoliteApp::CarregarFundo(bool recursoSeAusente)
+{
+    const QString arquivo = ConfigSys().ImgArqBackground.isEmpty()
+        ? QString()
+        : ConfigSys().DiretorioImgLogotipo + ConfigSys().ImgArqBackground;
+    if (!arquivo.isEmpty() && (!recursoSeAusente || QFileInfo::exists(arquivo)) && ImgLogo->CarregarArquivo(arquivo))
+        return;
+    // A picture that is gone or unreadable leaves the program's own background.
+    ImgLogo->setPixmap(ImagemLogoPadrao());
+}
+
+void TTavoliteApp::TmrLoginTimer()
+{
+    TmrLogin->stop();
+    VerificarVersaoEstrutura();
+    VerificarPrimeiroAcesso();
+}
+
+void TTavoliteApp::VerificarVersaoEstrutura()
+{
+    const int esperada = VersionInfoValue(QStringLiteral("CodeVersionBD")).toInt();
+    if (esperada != TConexaoBD::VersaoInstaladaBD() || ConexaoBD().MaxConnections() != MaxConexoesEsperado)
+        TKVMsgBox::Msg(QStringLiteral("Banco de Dados"),
+                       QStringLiteral("Foi detectado que a versão de estrutura de banco de dados é incompatível com a "
+                                      "versão do sistema.\r\n\r\nPara corrigir esse problema, por favor realize uma "
+                                      "atualização do software do Tavolite."),
+                       msgAtencao);
+}
+
+void TTavoliteApp::VerificarPrimeiroAcesso()
+{
+    if (TAdminMaster::AdminMaster() != 0) {
+        ExecutarLogin();
+        return;
+    }
+    AbrirFormulario(QStringLiteral("TFormSelecaoInicial"));
+    if (FEncerrado)
+        return;
+    if (TAdminMaster::AdminMaster() == 0) {
+        EncerrarAplicacao();
+        return;
+    }
+    // The registration normally logs in itself; a choice that only registered still leads here.
+    ExecutarLogin();
+}
+
+void TTavoliteApp::ExecutarLogin()
+{
+    if (FLoginAtivo || FEncerrado)
+        return;
+    FLoginAtivo = true;
+    int resultado = QDialog::Rejected;
+    try {
+        resultado = AbrirFormulario(QStringLiteral("TFormLoginAcesso"));
+    } catch (...) {
+        // A login that failed half-way never leaves a window nobody logged into.
+        EncerrarAplicacao();
+        throw;
+    }
+    if (resultado != QDialog::Accepted) {
+        EncerrarAplicacao();
+        return;
+    }
+    AposLogin();
+}
+
+void TTavoliteApp::AposLogin()
+{
+    CarregarLoginUsuario();
+    if (ConfigSys().AtualizarIniciar && RotinaRegistrada(QString::fromLatin1(RotinaVerificarAtualizacao)))
+        ExecutarRotina(QString::fromLatin1(RotinaVerificarAtualizacao), this);
+    if (ConfigSys().NotificarIniciar && RotinaRegistrada(QString::fromLatin1(RotinaAbrirNotificacao)))
+        ExecutarRotina(QString::fromLatin1(RotinaAbrirNotificacao), this);
+    if (UsuarioLogado().UsaSenhaPadrao()) {
+        TKVMsgBox::Msg(QStringLiteral("Senha"),
+                       QStringLiteral("Você está usando uma senha padrão do sistema, por favor modifique agora mesmo."),
+                       msgAtencao);
+        ExecutarComando(QStringLiteral("AdvBtnUsuarioAlterar"));
+    }
+}
+
+void TTavoliteApp::CarregarLoginUsuario()
+{
+    const int funcID = UsuarioLogado().FuncID;
+    const TKVListItem func
+        = TKVSQL::SQLComando(TClausulaSQL("SELECT P.nome AS NOME, PF.sexo AS SEXO FROM tb_Pessoa P "
+                                          "LEFT JOIN tb_Pessoa_Fisica PF ON PF.pessoaID = P.ID WHERE P.ID = :ID")
+                                 .Param(QStringLiteral("ID"), funcID));
+    const int admin = TAdminMaster::AdminMaster();
+    if (admin == funcID)
+        SbUsuario->DefinirImagem(ImgAdminMaster);
+    else if (func.GetItemList(1, QStringLiteral("SEXO")) == QLatin1String("M"))
+        SbUsuario->DefinirImagem(ImgFuncionarioHomem);
+    else
+        SbUsuario->DefinirImagem(ImgFuncionarioMulher);
+    SbUsuario->DefinirTexto(func.GetItemList(1, QStringLiteral("NOME")));
+    AtualizarQtdeConectados();
+
+    ConfigSys().CarregarConfig(false);
+    LigarTimer(TmrUsuarioCon, ConfigSys().AtualizarQtdeConectadoRede);
+    A3->setChecked(ConfigSys().AtualizarQtdeConectadoRede);
+    AtualizarComandos();
+}
+
+void TTavoliteApp::AtualizarQtdeConectados()
+{
+    const int qtde = ConexaoBD().QtdeConectados();
+    SbUsuarioConectado->DefinirTexto(QString::number(qtde));
+    SbUsuarioConectado->setToolTip(QStringLiteral("%1 usuário(s) conectado(s)").arg(qtde));
+}
+
+void TTavoliteApp::TmrUsuarioConTimer()
+{
+    // Backup, restore and repair close the connection for a while.
+    if (dtmPrincipal().AbsBaseDados.isOpen())
+        AtualizarQtdeConectados();
+}
+
+void TTavoliteApp::A3Click()
+{
+    const bool ligado = A3->isChecked();
+    ConfigSys().AtualizarQtdeConectadoRede = ligado;
+    ConfigSys().SalvarConfig(false);
+    LigarTimer(TmrUsuarioCon, ligado);
+}
+
+void TTavoliteApp::A1Click()
+{
+    const bool visivel = ExecutarRotina(QString::fromLatin1(RotinaNotificacaoVisivel), this) == 1;
+    ExecutarRotina(QString::fromLatin1(visivel ? RotinaFecharNotificacao : RotinaAbrirNotificacao), this);
+}
+
+// ---- commands ---------------------------------------------------------------------------
+
+bool TTavoliteApp::ComandoDisponivel(const TComandoPrincipal &c) const
+{
+    switch (c.Acao) {
+    case TAcaoComando::Formulario:
+        if (!FormularioRegistrado(c.Alvo))
+            return false;
+        // Only the AdminMaster hands the role on.
+        if (c.Nome == QLatin1String("AdvBtnTransfAdmin"))
+            return FLoginAtivo && UsuarioLogado().ID != 0 && TAdminMaster::AdminMaster() == UsuarioLogado().FuncID;
+        return true;
+    case TAcaoComando::Rotina:
+        return RotinaRegistrada(c.Alvo);
+    case TAcaoComando::Janela:
+        return true;
+    }
+    return false;
+}
+
+void TTavoliteApp::AtualizarComandos()
+{
+    for (const TComandoPrincipal &c : ComandosPrincipal())
+        if (QToolButton *b = Botao(c.Nome))
+            b->setEnabled(ComandoDisponivel(c));
+    for (QAction *acao : PMTelaInicial->findChildren<QAction *>()) {
+        for (const TItemMenuPrincipal &item : MenuTelaInicial())
+            if (item.Nome == acao->objectName() && !item.Botao.isEmpty())
+                acao->setEnabled(Botao(item.Botao)->isEnabled());
+    }
+    A1->setEnabled(RotinaRegistrada(QString::fromLatin1(RotinaAbrirNotificacao)));
+}
+
+bool TTavoliteApp::CabecalhoConfigurado()
+{
+    if (!ConfigSys().Cabecalho.isEmpty() && !ConfigSys().NomeMontadora.isEmpty())
+        return true;
+    if (TKVMsgBox::Msg(QStringLiteral("Cabeçalho Geral"),
+                       QStringLiteral("Antes de iniciar este processo, é necessário configurar as informações de "
+                                      "cabeçalho, em \"Cabeçalho Geral\" no sistema. Deseja configurar agora?"),
+                       msgInterrogacao)
+        == msgRSim)
+        ExecutarComando(QStringLiteral("AdvBtnConfig"));
+    return false;
+}
+
+void TTavoliteApp::ExecutarComando(const QString &nome)
+{
+    const TComandoPrincipal *c = ComandoPrincipal(nome);
+    if (!c || !ComandoDisponivel(*c))
+        return;
+    if (c->ChecaPermissao() && !PermissaoConcedida(TPermissaoAcesso(c->Permissao)))
+        return;
+    if (c->Cabecalho && !CabecalhoConfigurado())
+        return;
+
+    if (c->Acao == TAcaoComando::Janela) {
+        ExecutarJanela(*c);
+        return;
+    }
+    if (c->Acao == TAcaoComando::Rotina) {
+        // The update check asks its own right and tells its own failures.
+        if (ExecutarRotina(c->Alvo, this) == 0 && nome == QLatin1String("AdvBtnAtualizar"))
+            TKVMsgBox::Msg(QStringLiteral("Atualização"),
+                           QStringLiteral("Você já está utilizando a última versão atualizada."), msgAtencao);
+        return;
+    }
+
+    if (nome == QLatin1String("AdvBtnNovoOrc")) {
+        int orcamento = 0;
+        if (AbrirFormulario(c->Alvo, {}, [&](QDialog &f) { orcamento = f.property("OrcGerado").toInt(); })
+            == QDialog::Accepted)
+            AbrirFormulario(QStringLiteral("TFormNovoOrcamento"), [&](QDialog &f) {
+                f.setProperty("RegistroAlterado", true);
+                f.setProperty("OrcamentoID", orcamento);
+            });
+        return;
+    }
+    if (nome == QLatin1String("AdvBtnUsuarioTrocar")) {
+        if (TLoginAcesso().QtdeRegistros() <= 1) {
+            TKVMsgBox::Msg(QStringLiteral("Usuário Sistema"),
+                           QStringLiteral("É necessário ter mais de um login de usuário para realizar a troca."),
+                           msgAtencao);
+            return;
+        }
+    }
+
+    std::function<void(QDialog &)> configurar;
+    if (nome == QLatin1String("AdvBtnEmpInfo"))
+        configurar = [](QDialog &f) { f.setProperty("TipoPessoaSelecionada", TipoPessoaJuridica); };
+    else if (nome == QLatin1String("AdvBtnBackup"))
+        configurar = [](QDialog &f) { f.setProperty("BackupAutomatico", 0); };
+    const int resultado = AbrirFormulario(c->Alvo, configurar);
+
+    if (nome == QLatin1String("AdvBtnCadFuncionario"))
+        CarregarLoginUsuario();
+    else if (resultado == QDialog::Accepted
+             && (nome == QLatin1String("AdvBtnUsuarioTrocar") || nome == QLatin1String("AdvBtnTransfAdmin")))
+        CarregarLoginUsuario();
+    else if (resultado == QDialog::Accepted && nome == QLatin1String("AdvBtnConfig"))
+        CarregarFundo(false);
+}
+
+void TTavoliteApp::ExecutarJanela(const TComandoPrincipal &c)
+{
+    if (c.Nome == QLatin1String("AdvBtnUtilCalculadora")) {
+        TFormCalculadora calculadora(this);
+        Modal(calculadora);
+    } else if (c.Nome == QLatin1String("AdvBtnSair")) {
+        close();
+    } else if (c.Nome == QLatin1String("AdvBtnAjuda")) {
+        ExibirAjuda(ContextoManual);
+    } else if (c.Nome == QLatin1String("AdvBtnAjudaPDF")) {
+        AbrirArquivo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual_vx.pdf")));
+    }
+}
+
+int TTavoliteApp::AbrirFormulario(const QString &nome, const std::function<void(QDialog &)> &configurar,
+                                  const std::function<void(QDialog &)> &depois)
+{
+    std::unique_ptr<QDialog> form = CriarFormulario(nome, this);
+    if (!form)
+        return QDialog::Rejected;
+    if (configurar)
+        configurar(*form);
+    const int resultado = Modal(*form);
+    if (depois)
+        depois(*form);
+    return resultado;
+}
+
+// ---- keys and shutdown ------------------------------------------------------------------
+
+void TTavoliteApp::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ExibirAjuda(ContextoAjuda);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TTavoliteApp::PerguntarSaida()
+{
+    // The backup question waits for the backup form; without it only the exit question is asked.
+    if (FormularioRegistrado(QStringLiteral("TFormBackup")) && ConfigSys().PerguntarBackup
+        && UsuarioLogado().VerificarPermissao(paSistemaBackup)) {
+        const qint64 segundos = UsuarioLogado().LerUltimoBK().secsTo(Agora());
+        // A clock set back counts as "no recent backup".
+        if ((segundos <= 0 || segundos > SegundosEntreBackups)
+            && TKVMsgBox::Msg(QStringLiteral("Backup"), QStringLiteral("Deseja realizar um backup agora?"),
+                              msgInterrogacao)
+                == msgRSim)
+            AbrirFormulario(QStringLiteral("TFormBackup"), [](QDialog &f) { f.setProperty("BackupAutomatico", 1); });
+    }
+    return TKVMsgBox::Msg(QStringLiteral("Sair Sistema"), QStringLiteral("Tem certeza que deseja sair do sistema?"),
+                          msgInterrogacao)
+        == msgRSim;
+}
+
+void TTavoliteApp::closeEvent(QCloseEvent *event)
+{
+    if (!FFinalizado && !FEncerrado && !PerguntarSaida()) {
+        event->ignore();
+        return;
+    }
+    Finalizar();
+    event->accept();
+}
+
+void TTavoliteApp::Finalizar()
+{
+    if (FFinalizado)
+        return;
+    FFinalizado = true;
+    TmrLogin->stop();
+    TmrUsuarioCon->stop();
+    TmrHora->stop();
+    ConexaoBD().DesconectarBD();
+    UsuarioLogado().Limpar();
+}
+
+void TTavoliteApp::EncerrarAplicacao()
+{
+    FEncerrado = true;
+    // Closing the last window ends the message loop.
+    close();
 }

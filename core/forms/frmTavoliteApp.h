@@ -1,11 +1,97 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
+#include <functional>
 
-// The main window.
+class QAction;
+class QDialog;
+class QMenu;
+class QTimer;
+class QToolButton;
+class TFaixaComandos;
+class TImagemPrincipal;
+class TPainelStatus;
+struct TComandoPrincipal;
+
+// The main window: the frame of all work in one run. It checks the database's structure,
+// registers the AdminMaster or logs a user in, offers the commands behind the rights, counts
+// the connected workstations and ends the run in order (backup question, exit question).
 class TTavoliteApp : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit TTavoliteApp(QWidget *parent = nullptr);
+    ~TTavoliteApp() override;
+
+    TFaixaComandos *AdvBarraFerramenta = nullptr;
+    TImagemPrincipal *ImgLogo = nullptr;
+    TImagemPrincipal *ImgRodape = nullptr;
+    TPainelStatus *SbNomePrograma = nullptr;
+    TPainelStatus *SbHora = nullptr;
+    TPainelStatus *SbUsuario = nullptr;
+    TPainelStatus *SbUsuarioConectado = nullptr;
+    QTimer *TmrLogin = nullptr;
+    QTimer *TmrUsuarioCon = nullptr;
+    QTimer *TmrHora = nullptr;
+    QMenu *PMTelaInicial = nullptr;
+    QAction *A1 = nullptr;
+    QAction *A3 = nullptr;
+
+    // The login sequence already ran in this process.
+    bool LoginAtivo() const { return FLoginAtivo; }
+    // The run was ended (login cancelled, no AdminMaster ...): the window is going away.
+    bool Encerrado() const { return FEncerrado; }
+    // The button of a command, by its name.
+    QToolButton *Botao(const QString &nome) const;
+
+public Q_SLOTS:
+    // The login sequence; runs once per process. The first-run choice calls it as well.
+    void ExecutarLogin();
+    // Status bar and user-dependent state after a login, a user switch or a transfer.
+    void CarregarLoginUsuario();
+    // Runs a toolbar command by its button's name, with all its checks.
+    void ExecutarComando(const QString &nome);
+    // Switches the live count of connected workstations.
+    void A3Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void CriarComponentes();
+    void CriarBarraStatus();
+    void CriarMenuTelaInicial();
+    void FormShow();
+    void TmrLoginTimer();
+    void TmrUsuarioConTimer();
+    void VerificarVersaoEstrutura();
+    void VerificarPrimeiroAcesso();
+    void AposLogin();
+    void CriarDiretoriosPadrao();
+    void CarregarFundo(bool recursoSeAusente);
+    void AtualizarQtdeConectados();
+    void AtualizarComandos();
+    bool ComandoDisponivel(const TComandoPrincipal &c) const;
+    bool CabecalhoConfigurado();
+    void A1Click();
+    void ExecutarJanela(const TComandoPrincipal &c);
+    // Opens a registered form modally; configurar sets its fields first, depois reads them
+    // afterwards. Answers the modal result (QDialog::Rejected when not registered).
+    int AbrirFormulario(const QString &nome, const std::function<void(QDialog &)> &configurar = {},
+                        const std::function<void(QDialog &)> &depois = {});
+    bool PerguntarSaida();
+    void Finalizar();
+    // Ends the run without the closing questions.
+    void EncerrarAplicacao();
+
+    bool FLoginAtivo = false;
+    bool FEncerrado = false;
+    bool FFinalizado = false;
+    bool FMostrado = false;
 };
+
+// The one main window of the process; nullptr while there is none.
+TTavoliteApp *TavoliteApp();

@@ -62,10 +62,11 @@ void TestInicializacao::arquivoAusenteCancelado()
     QCOMPARE(ExecutarPrograma(), 0);
     QCOMPARE(Respostas().chamadas.size(), 1);
     QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Banco de Dados"));
-    QCOMPARE(Respostas().chamadas.at(0).mensagem,
-             QStringLiteral("O arquivo de banco de dados não foi encontrado. Selecione o novamente a pasta doc_geral."));
+    QCOMPARE(
+        Respostas().chamadas.at(0).mensagem,
+        QStringLiteral("O arquivo de banco de dados não foi encontrado. Selecione o novamente a pasta doc_geral."));
     QCOMPARE(Respostas().chamadas.at(0).tipo, msgErro);
-    QCOMPARE(dlg.titulos, QStringList{QStringLiteral("Selecione a pasta doc_geral")});
+    QCOMPARE(dlg.titulos, QStringList {QStringLiteral("Selecione a pasta doc_geral")});
     QVERIFY(!reiniciou);
     QFile f(TConfigSys::ArquivoConfig());
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -108,12 +109,17 @@ void TestInicializacao::abreJanelaPrincipal()
     PastaTeste pasta;
     ConexaoBD().DesconectarBD();
     QString titulo;
-    QTimer::singleShot(100, qApp, [&] {
+    // Looks at every pass of the event loop until the main window shows.
+    std::function<void()> procurar = [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->objectName() == QLatin1String("TavoliteApp"))
                 titulo = w->windowTitle();
-        QApplication::closeAllWindows();
-    });
+        if (titulo.isEmpty())
+            QTimer::singleShot(0, qApp, procurar);
+    };
+    QTimer::singleShot(0, qApp, procurar);
+    // A new database without the first-run forms of the registries: the window shows, finds no
+    // AdminMaster and ends the run by itself, without questions.
     QCOMPARE(ExecutarPrograma(), 0);
     QCOMPARE(titulo, QStringLiteral("Tavolite"));
     QVERIFY(Respostas().chamadas.isEmpty());
@@ -133,7 +139,8 @@ void TestInicializacao::splashMostraVersao()
 {
     TFormSplash splash;
     splash.show();
-    QVERIFY(splash.LblVersao->text().endsWith(VersionInfoValue("CodeVersion")));
+    QVERIFY(splash.LblVersion->text().endsWith(VersionInfoValue("CodeVersion")));
+    QCOMPARE(splash.LblNomeSoftware->text(), QStringLiteral("Tavolite"));
     QVERIFY(splash.grab().save(PastaSaidaTestes() + QStringLiteral("/splash.png")));
 }
 

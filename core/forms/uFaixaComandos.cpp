@@ -1,0 +1,118 @@
+#include "core/forms/uFaixaComandos.h"
+
+#include "core/dtmPrincipal.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *EstiloFaixa = R"(
+TFaixaComandos::pane { background: #f7f9fc; border: none; border-top: 1px solid #c5d1df;
+                       border-bottom: 1px solid #c5d1df; top: -1px; }
+TFaixaComandos > QTabBar { background: #1d4f86; }
+TFaixaComandos > QTabBar::tab { color: #e8f0fa; background: transparent; border: none;
+                                padding: 7px 20px 7px 20px; margin: 4px 1px 0px 1px; font-size: 10pt; }
+TFaixaComandos > QTabBar::tab:hover:!selected { background: #2b64a3; }
+TFaixaComandos > QTabBar::tab:selected { color: #1d4f86; background: #f7f9fc; font-weight: bold;
+                                         border-top-left-radius: 3px; border-top-right-radius: 3px; }
+#PaginaFaixa { background: #f7f9fc; }
+QToolButton { border: 1px solid transparent; border-radius: 4px; padding: 4px 6px 3px 6px;
+              color: #1f2d3d; font-size: 9pt; }
+QToolButton:hover { background: #dde9f7; border-color: #a9c6e8; }
+QToolButton:pressed { background: #c4daf2; border-color: #7fa8d6; }
+QToolButton:disabled { color: #9aa5b1; }
+#LegendaGrupo { color: #5b6b7d; font-size: 8pt; }
+#DivisorGrupo { color: #d3dbe5; }
+)";
+
+} // namespace
+
+TFaixaComandos::TFaixaComandos(QWidget *parent)
+    : QTabWidget(parent)
+{
+    setObjectName(QStringLiteral("AdvBarraFerramenta"));
+    setDocumentMode(true);
+    setUsesScrollButtons(true);
+    tabBar()->setDrawBase(false);
+    tabBar()->setExpanding(false);
+    setStyleSheet(QString::fromUtf8(EstiloFaixa));
+    for (const QString &pagina : PaginasPrincipal())
+        addTab(CriarPagina(pagina), pagina);
+    setCurrentIndex(0);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QToolButton *TFaixaComandos::Botao(const QString &nome) const
+{
+    return FBotoes.value(nome, nullptr);
+}
+
+QWidget *TFaixaComandos::CriarPagina(const QString &pagina)
+{
+    auto *w = new QWidget(this);
+    w->setObjectName(QStringLiteral("PaginaFaixa"));
+    w->setAttribute(Qt::WA_StyledBackground);
+    auto *lay = new QHBoxLayout(w);
+    lay->setContentsMargins(8, 6, 8, 4);
+    lay->setSpacing(6);
+
+    // Groups keep the order in which their first command appears.
+    QStringList grupos;
+    QHash<QString, QVector<const TComandoPrincipal *>> porGrupo;
+    for (const TComandoPrincipal &c : ComandosPrincipal()) {
+        if (c.Pagina != pagina)
+            continue;
+        if (!grupos.contains(c.Grupo))
+            grupos << c.Grupo;
+        porGrupo[c.Grupo] << &c;
+    }
+    for (int i = 0; i < grupos.size(); ++i) {
+        if (i > 0) {
+            auto *divisor = new QFrame(w);
+            divisor->setObjectName(QStringLiteral("DivisorGrupo"));
+            divisor->setFrameShape(QFrame::VLine);
+            divisor->setFrameShadow(QFrame::Plain);
+            lay->addWidget(divisor);
+        }
+        lay->addWidget(CriarGrupo(grupos.at(i), porGrupo.value(grupos.at(i))));
+    }
+    lay->addStretch(1);
+    return w;
+}
+
+QWidget *TFaixaComandos::CriarGrupo(const QString &titulo, const QVector<const TComandoPrincipal *> &comandos)
+{
+    auto *grupo = new QWidget(this);
+    auto *coluna = new QVBoxLayout(grupo);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(2);
+    auto *linha = new QHBoxLayout;
+    linha->setSpacing(2);
+    for (const TComandoPrincipal *c : comandos) {
+        auto *b = new QToolButton(grupo);
+        b->setObjectName(c->Nome);
+        b->setText(c->Legenda);
+        b->setToolTip(c->Dica);
+        b->setIcon(dtmPrincipal().ImgLista64.icon(c->Imagem));
+        b->setIconSize(QSize(40, 40));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        b->setMinimumWidth(76);
+        b->setFocusPolicy(Qt::NoFocus);
+        const QString nome = c->Nome;
+        connect(b, &QToolButton::clicked, this, [this, nome] { Q_EMIT ComandoAcionado(nome); });
+        FBotoes.insert(nome, b);
+        linha->addWidget(b);
+    }
+    coluna->addLayout(linha);
+    auto *legenda = new QLabel(titulo, grupo);
+    legenda->setObjectName(QStringLiteral("LegendaGrupo"));
+    legenda->setAlignment(Qt::AlignCenter);
+    coluna->addWidget(legenda);
+    return grupo;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// A pane of the status bar: an optional icon of ImgLista24 beside a caption.
+class TPainelStatus : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TPainelStatus(const QString &nome, QWidget *parent = nullptr);
+
+    QString Texto() const;
+    void DefinirTexto(const QString &texto);
+    int Imagem() const { return FImagem; }
+    void DefinirImagem(int indice); // -1: none
+
+private:
+    QLabel *FIcone = nullptr;
+    QLabel *FTexto = nullptr;
+    int FImagem = -1;
+};

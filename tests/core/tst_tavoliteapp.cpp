@@ -1,0 +1,702 @@
+#include "core/dtmPrincipal.h"
+#include "core/forms/frmTavoliteApp.h"
+#include "core/forms/uFaixaComandos.h"
+#include "core/forms/uPainelStatus.h"
+#include "core/uConexaoBD.h"
+#include "core/uConfigSys.h"
+#include "core/uFormulariosRegistrados.h"
+#include "core/uFuncoes.h"
+#include "core/uKVSQL.h"
+#include "core/uLoginAcesso.h"
+#include "core/uRelogio.h"
+#include "platform/Database.h"
+#include "platform/VersionInfo.h"
+#include "tests/support/TesteApoio.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// Forms opened by the window in this test, with the fields the opener set.
+struct FormAberto
+{
+    QString nome;
+    QVariantMap campos;
+};
+QList<FormAberto> &Abertos()
+{
+    static QList<FormAberto> lista;
+    return lista;
+}
+QStringList NomesAbertos()
+{
+    QStringList nomes;
+    for (const FormAberto &f : Abertos())
+        nomes << f.nome;
+    return nomes;
+}
+
+using TAcaoFalsa = std::function<int(QDialog &)>;
+
+// Stands in for a form of another layer under its real name: records the opening and answers
+// at once, as the user would have.
+class FormFalso : public QDialog
+{
+public:
+    FormFalso(QWidget *pai, const QString &nome, TAcaoFalsa acao)
+        : QDialog(pai)
+        , FNome(nome)
+        , FAcao(std::move(acao))
+    {
+        setObjectName(nome);
+    }
+    int exec() override
+    {
+        FormAberto f {FNome, {}};
+        for (const QByteArray &p : dynamicPropertyNames())
+            f.campos.insert(QString::fromLatin1(p), property(p.constData()));
+        Abertos() << f;
+        const int r = FAcao ? FAcao(*this) : int(QDialog::Accepted);
+        setResult(r);
+        return r;
+    }
+
+private:
+    QString FNome;
+    TAcaoFalsa FAcao;
+};
+
+void Falso(const QString &nome, TAcaoFalsa acao = {})
+{
+    RegistrarFormulario(nome, [nome, acao](QWidget *pai) -> QDialog * { return new FormFalso(pai, nome, acao); });
+}
+
+int CriarPessoa(const QString &nome, const QString &sexo)
+{
+    TKVSQL::SQLComando(
+        TClausulaSQL("INSERT INTO tb_Pessoa (ativo, tipoPessoa, nome) VALUES (1, 'PF', :N)").Param("N", nome));
+    const int id = int(Database::named(QStringLiteral("BD")).lastInsertId());
+    TKVSQL::SQLComando(
+        TClausulaSQL("INSERT INTO tb_Pessoa_Fisica (pessoaID, sexo) VALUES (:P, :S)").Param("P", id).Param("S", sexo));
+    return id;
+}
+
+void TornarAdmin(int pessoa)
+{
+    TKVSQL::SQLComando(TClausulaSQL("INSERT INTO tb_AdminMaster (pessoaID) VALUES (:P)").Param("P", pessoa));
+}
+
+QString Permissoes(const QList<TPermissaoAcesso> &direitos)
+{
+    TAcesso a(QtdePermissoesAcesso, false);
+    for (TPermissaoAcesso d : direitos)
+        a[d] = true;
+    return TLoginAcesso::GerarPermissao(a);
+}
+
+int CriarLogin(int pessoa, const QString &usuario, const QString &senha, const QString &permissao)
+{
+    TLoginAcesso l;
+    l.FuncID = pessoa;
+    l.Usuario = usuario;
+    l.DefinirSenha(senha);
+    l.Permissao = permissao;
+    if (!l.Salvar())
+        qFatal("login de teste não gravado");
+    return l.ID;
+}
+
+// The login dialog as a user who types the right password of that login.
+TAcaoFalsa EntrarComo(int loginID, const QString &senha)
+{
+    return [loginID, senha](QDialog &) {
+        return UsuarioLogado().SenhaCorreta(loginID, senha) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+}
+
+// A database with the AdminMaster Ana and an employee Bruno, each with a login.
+struct Equipe
+{
+    int ana = 0, bruno = 0;
+    int loginAna = 0, loginBruno = 0;
+    explicit Equipe(const QString &direitosBruno = QString(), const QString &senhaBruno = QStringLiteral("b123"))
+    {
+        ana = CriarPessoa(QStringLiteral("Ana Maria Souza"), QStringLiteral("F"));
+        TornarAdmin(ana);
+        loginAna = CriarLogin(ana, QStringLiteral("ANA"), QStringLiteral("a123"), TLoginAcesso::PermissaoTotal());
+        bruno = CriarPessoa(QStringLiteral("Bruno Carvalho"), QStringLiteral("M"));
+        loginBruno = CriarLogin(bruno, QStringLiteral("BRUNO"), senhaBruno, direitosBruno);
+    }
+};
+
+// Shows the window and lets its one-shot start of work run.
+void Iniciar(TTavoliteApp &w)
+{
+    w.show();
+    QTRY_VERIFY(w.LoginAtivo() || w.Encerrado());
+}
+
+} // namespace
+
+class TestTavoliteApp : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        Abertos().clear();
+        for (const QString &nome : FormulariosRegistrados())
+            RemoverFormulario(nome);
+        DefinirAgora(QDateTime());
+        DefinirExibidorAjuda({});
+    }
+    void paginasEComandos();
+    void inicioEmBancoNovo();
+    void primeiraEscolhaSemCadastroEncerra();
+    void loginCanceladoEncerraSemPerguntas();
+    void avisoVersaoEstrutura();
+    void senhaPadrao_data();
+    void senhaPadrao();
+    void comandoComDireito_data();
+    void comandoComDireito();
+    void comandoNaoRegistradoDesabilitado();
+    void cabecalhoVazio_data();
+    void cabecalhoVazio();
+    void trocarUsuario();
+    void transferenciaSomenteAdmin();
+    void novoOrcamento();
+    void menuDoFundoUsaOsBotoes();
+    void contagemConectados();
+    void fechamentoPerguntaBackup();
+    void fechamentoSemDireitoOuSemFormulario_data();
+    void fechamentoSemDireitoOuSemFormulario();
+    void teclasEscEF1();
+    void telaAposLogin();
+};
+
+void TestTavoliteApp::paginasEComandos()
+{
+    PastaTeste pasta;
+    TTavoliteApp w;
+    QCOMPARE(w.objectName(), QStringLiteral("TavoliteApp"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tavolite"));
+    QStringList paginas;
+    for (int i = 0; i < w.AdvBarraFerramenta->count(); ++i)
+        paginas << w.AdvBarraFerramenta->tabText(i);
+    QCOMPARE(
+        paginas,
+        QStringList({"Orçamento", "Cadastro", "Empresa", "Financeiro", "Usuário", "Utilitários", "Sistema", "Ajuda"}));
+    QCOMPARE(w.AdvBarraFerramenta->currentIndex(), 0);
+    // Every command has its button, captioned, with its image, on its page.
+    for (const TComandoPrincipal &c : ComandosPrincipal()) {
+        QToolButton *b = w.Botao(c.Nome);
+        QVERIFY2(b, qPrintable(c.Nome));
+        QCOMPARE(b->text(), c.Legenda);
+        QVERIFY(!b->icon().isNull());
+        QCOMPARE(w.AdvBarraFerramenta->tabText(w.AdvBarraFerramenta->indexOf(b->parentWidget()->parentWidget())),
+                 c.Pagina);
+    }
+    QCOMPARE(ComandosPrincipal().size(), 28);
+    QCOMPARE(w.SbUsuario->Texto(), QStringLiteral("Aguardando Login ..."));
+    QCOMPARE(w.SbUsuario->Imagem(), 33);
+    QCOMPARE(w.SbUsuarioConectado->Texto(), QStringLiteral("0"));
+    QCOMPARE(w.SbNomePrograma->Texto(), QStringLiteral("Tavolite ") + VersionInfoValue("CodeVersion"));
+    QCOMPARE(w.A3->text(), QStringLiteral("Ativar Qtde Usuários Conectados (Tempo Real)"));
+    QVERIFY(w.A3->isCheckable());
+}
+
+void TestTavoliteApp::inicioEmBancoNovo()
+{
+    PastaTeste pasta;
+    int login = 0;
+    // The first-run choice registers the AdminMaster (person, role, login with every right).
+    Falso(QStringLiteral("TFormSelecaoInicial"), [&](QDialog &) {
+        const int p = CriarPessoa(QStringLiteral("Carla Dias"), QStringLiteral("F"));
+        TornarAdmin(p);
+        login = CriarLogin(p, QStringLiteral("CARLA"), QStringLiteral("c123"), TLoginAcesso::PermissaoTotal());
+        return int(QDialog::Accepted);
+    });
+    Falso(QStringLiteral("TFormLoginAcesso"), [&](QDialog &d) { return EntrarComo(login, QStringLiteral("c123"))(d); });
+    TTavoliteApp w;
+    Iniciar(w);
+    QVERIFY(!w.Encerrado());
+    QCOMPARE(NomesAbertos(), QStringList({"TFormSelecaoInicial", "TFormLoginAcesso"}));
+    QVERIFY(Respostas().chamadas.isEmpty());
+    QCOMPARE(w.SbUsuario->Texto(), QStringLiteral("Carla Dias"));
+    QCOMPARE(w.SbUsuario->Imagem(), 34);
+    QCOMPARE(w.SbUsuarioConectado->Texto(), QStringLiteral("1"));
+    QCOMPARE(w.SbUsuarioConectado->toolTip(), QStringLiteral("1 usuário(s) conectado(s)"));
+    QVERIFY(w.isVisible());
+    // Default output folders are made under the documents folder and kept in the settings.
+    QVERIFY(QFileInfo(ConfigSys().DiretorioBackup).isDir());
+    QVERIFY(ConfigSys().DiretorioBackup.contains(QStringLiteral("backup_tavolite")));
+    QVERIFY(QFileInfo(ConfigSys().DiretorioOrcPDF).isDir());
+    // The login sequence runs once.
+    w.ExecutarLogin();
+    QCOMPARE(Abertos().size(), 2);
+}
+
+void TestTavoliteApp::primeiraEscolhaSemCadastroEncerra()
+{
+    PastaTeste pasta;
+    Falso(QStringLiteral("TFormSelecaoInicial"), [](QDialog &) { return int(QDialog::Rejected); });
+    Falso(QStringLiteral("TFormLoginAcesso"));
+    TTavoliteApp w;
+    Iniciar(w);
+    QVERIFY(w.Encerrado());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(NomesAbertos(), QStringList {"TFormSelecaoInicial"});
+    QVERIFY(Respostas().chamadas.isEmpty());
+    QVERIFY(!dtmPrincipal().AbsBaseDados.isOpen());
+}
+
+void TestTavoliteApp::loginCanceladoEncerraSemPerguntas()
+{
+    PastaTeste pasta;
+    Equipe equipe;
+    ConfigSys().PerguntarBackup = true;
+    Falso(QStringLiteral("TFormBackup"));
+    Falso(QStringLiteral("TFormLoginAcesso"), [](QDialog &) { return int(QDialog::Rejected); });
+    TTavoliteApp w;
+    Iniciar(w);
+    QVERIFY(w.Encerrado());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(NomesAbertos(), QStringList {"TFormLoginAcesso"});
+    // No backup or exit question on the way out.
+    QVERIFY(Respostas().chamadas.isEmpty());
+    QCOMPARE(UsuarioLogado().ID, 0);
+}
+
+void TestTavoliteApp::avisoVersaoEstrutura()
+{
+    PastaTeste pasta;
+    Equipe equipe;
+    Database::named(QStringLiteral("BD")).exec(QStringLiteral("DELETE FROM tb_BDVersion"));
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginAna, QStringLiteral("a123")));
+    TTavoliteApp w;
+    Iniciar(w);
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Banco de Dados"));
+    QCOMPARE(Respostas().chamadas.at(0).mensagem,
+             QStringLiteral("Foi detectado que a versão de estrutura de banco de dados é incompatível com a versão "
+                            "do sistema.\r\n\r\nPara corrigir esse problema, por favor realize uma atualização do "
+                            "software do Tavolite."));
+    QCOMPARE(Respostas().chamadas.at(0).tipo, msgAtencao);
+    // Work goes on: the login follows.
+    QCOMPARE(NomesAbertos(), QStringList {"TFormLoginAcesso"});
+    QVERIFY(!w.Encerrado());
+}
+
+void TestTavoliteApp::senhaPadrao_data()
+{
+    QTest::addColumn<bool>("podeAlterar");
+    QTest::newRow("com direito de alterar a senha") << true;
+    QTest::newRow("sem direito") << false;
+}
+
+void TestTavoliteApp::senhaPadrao()
+{
+    QFETCH(bool, podeAlterar);
+    PastaTeste pasta;
+    Equipe equipe(podeAlterar ? Permissoes({paAgendaAcesso, paUsuarioAlterarSenha}) : Permissoes({paAgendaAcesso}),
+                  QString::fromLatin1(SenhaPadraoLogin));
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginBruno, QString::fromLatin1(SenhaPadraoLogin)));
+    Falso(QStringLiteral("TFormAlterarSenha"));
+    TTavoliteApp w;
+    Iniciar(w);
+    QCOMPARE(w.SbUsuario->Texto(), QStringLiteral("Bruno Carvalho"));
+    QCOMPARE(w.SbUsuario->Imagem(), 28);
+    QStringList esperado {
+        QStringLiteral("Você está usando uma senha padrão do sistema, por favor modifique agora mesmo.")};
+    if (!podeAlterar)
+        esperado << QStringLiteral(
+            "Você não tem acesso para esta funcionalidade. Consulte o AdminMaster para mais detalhes.");
+    QCOMPARE(Respostas().Textos(), esperado);
+    QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Senha"));
+    QCOMPARE(NomesAbertos(),
+             podeAlterar ? QStringList({"TFormLoginAcesso", "TFormAlterarSenha"}) : QStringList({"TFormLoginAcesso"}));
+}
+
+void TestTavoliteApp::comandoComDireito_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("formulario");
+    QTest::addColumn<int>("direito");
+    QTest::newRow("Cliente") << "AdvBtnCadCliente"
+                             << "TFormListagemClientes" << int(paClienteAcesso);
+    QTest::newRow("Controle de Acesso") << "AdvBtnEmpAcesso"
+                                        << "TFormControleAcesso" << int(paControlePermissaoAcesso);
+    QTest::newRow("Contas Pagar") << "AdvBtnFinancPagar"
+                                  << "TFormListagemCP" << int(paFinanceiroAcesso);
+    QTest::newRow("Backup") << "AdvBtnBackup"
+                            << "TFormBackup" << int(paSistemaBackup);
+}
+
+void TestTavoliteApp::comandoComDireito()
+{
+    QFETCH(QString, botao);
+    QFETCH(QString, formulario);
+    QFETCH(int, direito);
+    for (const bool comDireito : {false, true}) {
+        PastaTeste pasta;
+        Abertos().clear();
+        Equipe equipe(comDireito ? Permissoes({TPermissaoAcesso(direito)}) : Permissoes({paAgendaAcesso}));
+        Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginBruno, QStringLiteral("b123")));
+        Falso(formulario);
+        TTavoliteApp w;
+        Iniciar(w);
+        Abertos().clear();
+        QVERIFY(w.Botao(botao)->isEnabled());
+        w.Botao(botao)->click();
+        if (comDireito) {
+            QCOMPARE(NomesAbertos(), QStringList {formulario});
+            QVERIFY(Respostas().chamadas.isEmpty());
+        } else {
+            QVERIFY(Abertos().isEmpty());
+            QCOMPARE(Respostas().chamadas.size(), 1);
+            QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Sem Permissão Acesso"));
+            QCOMPARE(Respostas().chamadas.at(0).tipo, msgAtencao);
+        }
+    }
+    // The backup started by hand is not the automatic one.
+    if (formulario == QLatin1String("TFormBackup"))
+        QCOMPARE(Abertos().at(0).campos.value(QStringLiteral("BackupAutomatico")).toInt(), 0);
+}
+
+void TestTavoliteApp::comandoNaoRegistradoDesabilitado()
+{
+    PastaTeste pasta;
+    Equipe equipe;
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginAna, QStringLiteral("a123")));
+    Falso(QStringLiteral("TFormListagemClientes"));
+    TTavoliteApp w;
+    Iniciar(w);
+    Abertos().clear();
+    QVERIFY(w.Botao(QStringLiteral("AdvBtnCadCliente"))->isEnabled());
+    QVERIFY(!w.Botao(QStringLiteral("AdvBtnCadProduto"))->isEnabled());
+    QVERIFY(!w.Botao(QStringLiteral("AdvBtnAtualizar"))->isEnabled());
+    // Commands of the window itself are always there.
+    for (const char *nome : {"AdvBtnUtilCalculadora", "AdvBtnSair", "AdvBtnAjuda", "AdvBtnAjudaPDF"})
+        QVERIFY2(w.Botao(QString::fromLatin1(nome))->isEnabled(), nome);
+    // Running it by name does nothing either.
+    w.ExecutarComando(QStringLiteral("AdvBtnCadProduto"));
+    QVERIFY(Abertos().isEmpty());
+    QVERIFY(Respostas().chamadas.isEmpty());
+    // The popup item follows its button.
+    QAction *produto = w.PMTelaInicial->findChild<QAction *>(QStringLiteral("P1"));
+    QVERIFY(produto && !produto->isEnabled());
+    QVERIFY(w.PMTelaInicial->findChild<QAction *>(QStringLiteral("MIC2"))->isEnabled());
+}
+
+void TestTavoliteApp::cabecalhoVazio_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("formulario");
+    QTest::addColumn<bool>("podeConfigurar");
+    QTest::addColumn<int>("resposta");
+    QTest::newRow("Abrir Orçamento, Sim") << "AdvBtnAbrirOrc"
+                                          << "TFormListagemOrcamento" << true << int(msgRSim);
+    QTest::newRow("Agenda, Não") << "AdvBtnUtilAgendaTel"
+                                 << "TFormAgenda" << true << int(msgRNao);
+    QTest::newRow("Extrato, Sim sem direito") << "AdvBtnMovFinanceira"
+                                              << "TFormMovimentacaoFinanceira" << false << int(msgRSim);
+}
+
+void TestTavoliteApp::cabecalhoVazio()
+{
+    QFETCH(QString, botao);
+    QFETCH(QString, formulario);
+    QFETCH(bool, podeConfigurar);
+    QFETCH(int, resposta);
+    PastaTeste pasta;
+    QList<TPermissaoAcesso> direitos {paOrcamentoAcesso, paAgendaAcesso, paFinanceiroAcesso};
+    if (podeConfigurar)
+        direitos << paSistemaConfiguracoes;
+    Equipe equipe(Permissoes(direitos));
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginBruno, QStringLiteral("b123")));
+    Falso(formulario);
+    Falso(QStringLiteral("TFormConfiguracoes"), [](QDialog &) { return int(QDialog::Rejected); });
+    TTavoliteApp w;
+    Iniciar(w);
+    Abertos().clear();
+    ConfigSys().Cabecalho.clear();
+    ConfigSys().NomeMontadora = QStringLiteral("Montadora Exemplo");
+    Respostas().Responder(TCVMsgResult(resposta));
+    w.Botao(botao)->click();
+    QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Cabeçalho Geral"));
+    QCOMPARE(Respostas().chamadas.at(0).mensagem,
+             QStringLiteral("Antes de iniciar este processo, é necessário configurar as informações de cabeçalho, em "
+                            "\"Cabeçalho Geral\" no sistema. Deseja configurar agora?"));
+    QCOMPARE(Respostas().chamadas.at(0).tipo, msgInterrogacao);
+    const bool abreConfig = resposta == msgRSim && podeConfigurar;
+    QCOMPARE(NomesAbertos(), abreConfig ? QStringList {"TFormConfiguracoes"} : QStringList());
+    QCOMPARE(Respostas().chamadas.size(), resposta == msgRSim && !podeConfigurar ? 2 : 1);
+
+    // With the header filled the form opens without a question.
+    Abertos().clear();
+    Respostas().Limpar();
+    ConfigSys().Cabecalho = QStringLiteral("Cabeçalho");
+    w.Botao(botao)->click();
+    QCOMPARE(NomesAbertos(), QStringList {formulario});
+    QVERIFY(Respostas().chamadas.isEmpty());
+}
+
+void TestTavoliteApp::trocarUsuario()
+{
+    PastaTeste pasta;
+    const int ana = CriarPessoa(QStringLiteral("Ana Maria Souza"), QStringLiteral("F"));
+    TornarAdmin(ana);
+    const int loginAna = CriarLogin(ana, QStringLiteral("ANA"), QStringLiteral("a123"), TLoginAcesso::PermissaoTotal());
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(loginAna, QStringLiteral("a123")));
+    int loginBruno = 0;
+    Falso(QStringLiteral("TFormTrocarUsuario"),
+          [&](QDialog &d) { return EntrarComo(loginBruno, QStringLiteral("b123"))(d); });
+    TTavoliteApp w;
+    Iniciar(w);
+    Abertos().clear();
+    // One login only: nobody to switch to.
+    w.Botao(QStringLiteral("AdvBtnUsuarioTrocar"))->click();
+    QCOMPARE(Respostas().Textos(), QStringList {"É necessário ter mais de um login de usuário para realizar a troca."});
+    QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Usuário Sistema"));
+    QVERIFY(Abertos().isEmpty());
+
+    Respostas().Limpar();
+    const int bruno = CriarPessoa(QStringLiteral("Bruno Carvalho"), QStringLiteral("M"));
+    loginBruno = CriarLogin(bruno, QStringLiteral("BRUNO"), QStringLiteral("b123"), Permissoes({paAgendaAcesso}));
+    w.Botao(QStringLiteral("AdvBtnUsuarioTrocar"))->click();
+    QCOMPARE(NomesAbertos(), QStringList {"TFormTrocarUsuario"});
+    QCOMPARE(w.SbUsuario->Texto(), QStringLiteral("Bruno Carvalho"));
+    QCOMPARE(w.SbUsuario->Imagem(), 28);
+    QVERIFY(!w.Botao(QStringLiteral("AdvBtnTransfAdmin"))->isEnabled());
+}
+
+void TestTavoliteApp::transferenciaSomenteAdmin()
+{
+    PastaTeste pasta;
+    Equipe equipe(Permissoes({paAgendaAcesso}));
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginAna, QStringLiteral("a123")));
+    Falso(QStringLiteral("TFormTransferenciaAdmin"), [&](QDialog &) {
+        TKVSQL::SQLComando(TClausulaSQL("UPDATE tb_AdminMaster SET pessoaID = :N").Param("N", equipe.bruno));
+        return int(QDialog::Accepted);
+    });
+    TTavoliteApp w;
+    Iniciar(w);
+    QCOMPARE(w.SbUsuario->Imagem(), 34);
+    QToolButton *transf = w.Botao(QStringLiteral("AdvBtnTransfAdmin"));
+    QVERIFY(transf->isEnabled());
+    transf->click();
+    // The status bar follows: Ana is an ordinary user now and cannot transfer again.
+    QCOMPARE(w.SbUsuario->Imagem(), 29);
+    QVERIFY(!transf->isEnabled());
+}
+
+void TestTavoliteApp::novoOrcamento()
+{
+    PastaTeste pasta;
+    Equipe equipe;
+    ConfigSys().Cabecalho = QStringLiteral("Cabeçalho");
+    ConfigSys().NomeMontadora = QStringLiteral("Montadora");
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginAna, QStringLiteral("a123")));
+    bool wizardOK = false;
+    Falso(QStringLiteral("TFormWizardOrc"), [&](QDialog &d) {
+        d.setProperty("OrcGerado", 42);
+        return wizardOK ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    Falso(QStringLiteral("TFormNovoOrcamento"));
+    TTavoliteApp w;
+    Iniciar(w);
+    // Settings re-read at start keep the header of the database; set it again for the command.
+    ConfigSys().Cabecalho = QStringLiteral("Cabeçalho");
+    ConfigSys().NomeMontadora = QStringLiteral("Montadora");
+    Abertos().clear();
+    w.Botao(QStringLiteral("AdvBtnNovoOrc"))->click();
+    QCOMPARE(NomesAbertos(), QStringList {"TFormWizardOrc"});
+    Abertos().clear();
+    wizardOK = true;
+    w.Botao(QStringLiteral("AdvBtnNovoOrc"))->click();
+    QCOMPARE(NomesAbertos(), QStringList({"TFormWizardOrc", "TFormNovoOrcamento"}));
+    QCOMPARE(Abertos().at(1).campos.value(QStringLiteral("OrcamentoID")).toInt(), 42);
+    QCOMPARE(Abertos().at(1).campos.value(QStringLiteral("RegistroAlterado")).toBool(), true);
+}
+
+void TestTavoliteApp::menuDoFundoUsaOsBotoes()
+{
+    PastaTeste pasta;
+    Equipe equipe(Permissoes({paAgendaAcesso}));
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginBruno, QStringLiteral("b123")));
+    Falso(QStringLiteral("TFormListagemClientes"));
+    Falso(QStringLiteral("TFormSobre"));
+    TTavoliteApp w;
+    Iniciar(w);
+    Abertos().clear();
+    // "Cliente" of the popup checks the button's right.
+    w.PMTelaInicial->findChild<QAction *>(QStringLiteral("MIC2"))->trigger();
+    QVERIFY(Abertos().isEmpty());
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    w.PMTelaInicial->findChild<QAction *>(QStringLiteral("MIS2"))->trigger();
+    QCOMPARE(NomesAbertos(), QStringList {"TFormSobre"});
+}
+
+void TestTavoliteApp::contagemConectados()
+{
+    PastaTeste pasta;
+    Equipe equipe;
+    ConfigSys().AtualizarQtdeConectadoRede = false;
+    ConfigSys().SalvarConfig(false);
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginAna, QStringLiteral("a123")));
+    TTavoliteApp w;
+    Iniciar(w);
+    QVERIFY(!w.A3->isChecked());
+    QVERIFY(!w.TmrUsuarioCon->isActive());
+    QCOMPARE(w.TmrUsuarioCon->interval(), 5000);
+    w.A3->trigger();
+    QVERIFY(w.A3->isChecked());
+    QVERIFY(w.TmrUsuarioCon->isActive());
+    // The switch is kept in the settings file.
+    ConfigSys() = TConfigSys();
+    ConfigSys().CarregarConfig(false);
+    QVERIFY(ConfigSys().AtualizarQtdeConectadoRede);
+    w.A3->trigger();
+    QVERIFY(!w.TmrUsuarioCon->isActive());
+    ConfigSys().CarregarConfig(false);
+    QVERIFY(!ConfigSys().AtualizarQtdeConectadoRede);
+}
+
+void TestTavoliteApp::fechamentoPerguntaBackup()
+{
+    PastaTeste pasta;
+    Equipe equipe;
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginAna, QStringLiteral("a123")));
+    Falso(QStringLiteral("TFormBackup"), [](QDialog &) {
+        UsuarioLogado().GravarUltimoBk();
+        return int(QDialog::Accepted);
+    });
+    ConfigSys().AtualizarQtdeConectadoRede = true;
+    ConfigSys().SalvarConfig(false);
+    TTavoliteApp w;
+    Iniciar(w);
+    ConfigSys().PerguntarBackup = true;
+    const QString backup = QStringLiteral("Deseja realizar um backup agora?");
+    const QString sair = QStringLiteral("Tem certeza que deseja sair do sistema?");
+    const QDateTime t0 = QDateTime(QDate(2026, 3, 10), QTime(17, 0, 0));
+    DefinirAgora(t0);
+
+    // No backup yet in this run: both questions; Sim runs the automatic backup, Não keeps working.
+    Respostas().Responder(msgRSim);
+    Respostas().Responder(msgRNao);
+    QVERIFY(!w.close());
+    QCOMPARE(Respostas().Textos(), QStringList({backup, sair}));
+    QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Backup"));
+    QCOMPARE(Respostas().chamadas.at(1).titulo, QStringLiteral("Sair Sistema"));
+    QCOMPARE(Abertos().last().nome, QStringLiteral("TFormBackup"));
+    QCOMPARE(Abertos().last().campos.value(QStringLiteral("BackupAutomatico")).toInt(), 1);
+    QVERIFY(w.isVisible());
+    QVERIFY(w.TmrUsuarioCon->isActive());
+    QVERIFY(dtmPrincipal().AbsBaseDados.isOpen());
+    QCOMPARE(UsuarioLogado().ID, equipe.loginAna);
+
+    // Within 120 seconds of the finished backup only the exit question.
+    for (int segundos : {1, 120}) {
+        Respostas().Limpar();
+        DefinirAgora(t0.addSecs(segundos));
+        Respostas().Responder(msgRNao);
+        QVERIFY(!w.close());
+        QCOMPARE(Respostas().Textos(), QStringList {sair});
+    }
+    // Later the backup question comes back; Não to it, Sim to leaving ends the run.
+    Respostas().Limpar();
+    DefinirAgora(t0.addSecs(121));
+    Respostas().Responder(msgRNao);
+    Respostas().Responder(msgRSim);
+    QVERIFY(w.close());
+    QCOMPARE(Respostas().Textos(), QStringList({backup, sair}));
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.TmrUsuarioCon->isActive());
+    QVERIFY(!dtmPrincipal().AbsBaseDados.isOpen());
+    QCOMPARE(UsuarioLogado().ID, 0);
+}
+
+void TestTavoliteApp::fechamentoSemDireitoOuSemFormulario_data()
+{
+    QTest::addColumn<bool>("comDireito");
+    QTest::addColumn<bool>("formularioBackup");
+    QTest::addColumn<bool>("perguntar");
+    QTest::newRow("sem o direito de backup") << false << true << true;
+    QTest::newRow("sem o formulário de backup") << true << false << true;
+    QTest::newRow("PerguntarBackup desligado") << true << true << false;
+}
+
+void TestTavoliteApp::fechamentoSemDireitoOuSemFormulario()
+{
+    QFETCH(bool, comDireito);
+    QFETCH(bool, formularioBackup);
+    QFETCH(bool, perguntar);
+    PastaTeste pasta;
+    Equipe equipe(comDireito ? Permissoes({paSistemaBackup}) : Permissoes({paAgendaAcesso}));
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginBruno, QStringLiteral("b123")));
+    if (formularioBackup)
+        Falso(QStringLiteral("TFormBackup"));
+    TTavoliteApp w;
+    Iniciar(w);
+    ConfigSys().PerguntarBackup = perguntar;
+    Respostas().Responder(msgRSim);
+    QVERIFY(w.close());
+    QCOMPARE(Respostas().Textos(), QStringList {"Tem certeza que deseja sair do sistema?"});
+}
+
+void TestTavoliteApp::teclasEscEF1()
+{
+    PastaTeste pasta;
+    Equipe equipe;
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginAna, QStringLiteral("a123")));
+    QList<int> ajuda;
+    DefinirExibidorAjuda([&](int contexto) {
+        ajuda << contexto;
+        return true;
+    });
+    TTavoliteApp w;
+    Iniciar(w);
+    QTest::keyClick(&w, Qt::Key_F1);
+    QCOMPARE(ajuda, QList<int> {157});
+    w.Botao(QStringLiteral("AdvBtnAjuda"))->click();
+    QCOMPARE(ajuda, QList<int>({157, 110}));
+    Respostas().Responder(msgRNao);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QCOMPARE(Respostas().Textos(), QStringList {"Tem certeza que deseja sair do sistema?"});
+    QVERIFY(w.isVisible());
+    Respostas().Limpar();
+    Respostas().Responder(msgRSim);
+    w.Botao(QStringLiteral("AdvBtnSair"))->click();
+    QVERIFY(!w.isVisible());
+}
+
+void TestTavoliteApp::telaAposLogin()
+{
+    PastaTeste pasta;
+    Equipe equipe;
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginAna, QStringLiteral("a123")));
+    // Forms of the command table that exist by now.
+    for (const char *nome :
+         {"TFormTrocarUsuario", "TFormAlterarSenha", "TFormTransferenciaAdmin", "TFormListagemClientes",
+          "TFormListagemFornecedores", "TFormListagemFabricantes", "TFormListagemFuncionario", "TFormControleAcesso"})
+        Falso(QString::fromLatin1(nome));
+    TTavoliteApp w;
+    Iniciar(w);
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1280, 800);
+    for (int pagina : {0, 4}) {
+        w.AdvBarraFerramenta->setCurrentIndex(pagina);
+        QCoreApplication::processEvents();
+        const QString arquivo = PastaSaidaTestes() + QStringLiteral("/tavoliteapp_%1.png").arg(pagina);
+        QVERIFY(w.grab().save(arquivo));
+    }
+}
+
+TAVOLITE_TEST_MAIN(TestTavoliteApp)
+#include "tst_tavoliteapp.moc"
