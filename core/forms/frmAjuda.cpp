@@ -40,7 +40,7 @@ TFormAjuda::TFormAjuda(QWidget *parent)
 
     BtnIndice = new QPushButton(dtmPrincipal().ImgLista24.icon(62), QStringLiteral("Índice"), this);
     BtnIndice->setObjectName(QStringLiteral("BtnIndice"));
-    BtnVoltar = new QPushButton(dtmPrincipal().ImgLista16.icon(33), QStringLiteral("Voltar"), this);
+    BtnVoltar = new QPushButton(QStringLiteral("Voltar"), this);
     BtnVoltar->setObjectName(QStringLiteral("BtnVoltar"));
     BtnVoltar->setEnabled(false);
 

@@ -59,7 +59,7 @@ void TFormDialogoGenerico::FormCreate()
 {
     TFormDialogoGenericoComum::FormCreate();
     // Help stays 5 pixels left of the leftmost visible button: the footer layout keeps that.
-    BtnCancelar->setVisible(Tag == 0);
+    BtnCancelar->setVisible(property("Tag").toInt() == 0);
 }
 
 void TFormDialogoGenerico::BtnOKClick()

@@ -4,10 +4,10 @@
 
 class QPushButton;
 
-// Base of the small modal dialogs: the common header plus the footer with help, "Cancelar" and
-// OK (right to left: OK, Cancelar, help). Tag 0 shows OK and Cancelar; any other Tag shows OK
-// only. OK closes nothing by itself:
-// BtnOKClick runs Validar, then Confirmar, and closes with OK when both answer true.
+// Base of the small modal dialogs: the common header plus the footer, right to left OK,
+// "Cancelar" and help. Tag 0 shows OK and Cancelar; any other Tag shows OK only. OK closes
+// nothing by itself: BtnOKClick runs Validar, then Confirmar, and closes with OK (Accepted)
+// when both answer true.
 class TFormDialogoGenerico : public TFormDialogoGenericoComum
 {
     Q_OBJECT

@@ -11,12 +11,12 @@ class TSeparador;
 
 // Base of the large editors and tool windows: the common header, Esc and F1. The subclass's
 // constructor is its design: it fills Conteudo, sets LblTitulo (the window title follows it),
-// LblDescricao, the logo, Tag and HelpContext. FormCreate runs once, just before the form is
-// first shown; FormShow each time it is shown. Opened through ExecutarModal (core/uFormularioModal.h).
+// LblDescricao, the logo, the "Tag" property and HelpContext. FormCreate runs once, just before
+// the form is first shown (or on Preparar); FormShow each time it is shown. Opened through
+// ExecutarModal (core/uFormularioModal.h).
 class TFormDialogoGenericoComum : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(int Tag MEMBER Tag)
     Q_PROPERTY(int HelpContext MEMBER HelpContext)
 public:
     explicit TFormDialogoGenericoComum(QWidget *parent = nullptr);
@@ -29,7 +29,8 @@ public:
     // The form's own widgets: give it a layout and fill it.
     QWidget *Conteudo = nullptr;
 
-    int Tag = 0;
+    // The form's Tag is the integer dynamic property "Tag" every component carries (set it with
+    // setProperty("Tag", n) or DefinirTag); dialogs read it for their footer.
     int HelpContext = 0; // 0: the form has no help
 
     // The logo from an image list of the data module by index (ImgLista64 unless told).

@@ -27,7 +27,7 @@ public:
     explicit TFormNomeTeste(int tag = 0, int contexto = 0)
     {
         setObjectName(QStringLiteral("FormNomeTeste"));
-        Tag = tag;
+        setProperty("Tag", tag);
         HelpContext = contexto;
         LblTitulo->setText(QStringLiteral("Contato Adicional"));
         LblDescricao->setText(QStringLiteral("Informe o nome e o e-mail do contato"));
@@ -265,7 +265,17 @@ void TestDialogosGenericos::selecaoPasta()
     QCOMPARE(form.EdtPastaSelecionada->text(), QDir::toNativeSeparators(raiz.path()));
     QVERIFY(form.EdtPastaSelecionada->isReadOnly());
 
-    // The edit follows the tree, hidden folders included.
+    // The tree lists hidden folders; the edit follows it.
+    const QAbstractItemModel *arvore = form.DirTreePasta->model();
+    const QModelIndex indiceRaiz = form.DirTreePasta->currentIndex();
+    form.DirTreePasta->expand(indiceRaiz);
+    auto listadas = [&] {
+        QStringList nomes;
+        for (int r = 0; r < arvore->rowCount(indiceRaiz); ++r)
+            nomes << arvore->index(r, 0, indiceRaiz).data().toString();
+        return nomes;
+    };
+    QTRY_VERIFY(listadas().contains(QStringLiteral(".oculta")) && listadas().contains(QStringLiteral("Obras 2026")));
     QVERIFY(form.DefinirPastaInicial(oculta));
     QCOMPARE(form.EdtPastaSelecionada->text(), QDir::toNativeSeparators(oculta));
     QVERIFY(form.DefinirPastaInicial(obras));
