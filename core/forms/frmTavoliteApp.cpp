@@ -9,6 +9,7 @@
 #include "core/uAplicacao.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
+#include "core/uFormularioModal.h"
 #include "core/uFormulariosRegistrados.h"
 #include "core/uFuncoes.h"
 #include "core/uKVMsgBox.h"
@@ -46,11 +47,6 @@ constexpr int ImgFuncionarioMulher = 29;
 constexpr int ImgConectados = 65;
 // The company form is opened for a legal person (tpPJ of the person kinds).
 constexpr int TipoPessoaJuridica = 1;
-
-int Modal(QDialog &form)
-{
-    return form.exec();
-}
 
 // Pictures of the program's resources (installed by the data module).
 QPixmap ImagemLogoPadrao()
@@ -492,7 +488,7 @@ void TTavoliteApp::ExecutarJanela(const TComandoPrincipal &c)
 {
     if (c.Nome == QLatin1String("AdvBtnUtilCalculadora")) {
         TFormCalculadora calculadora(this);
-        Modal(calculadora);
+        ExecutarModal(calculadora);
     } else if (c.Nome == QLatin1String("AdvBtnSair")) {
         close();
     } else if (c.Nome == QLatin1String("AdvBtnAjuda")) {
@@ -510,7 +506,7 @@ int TTavoliteApp::AbrirFormulario(const QString &nome, const std::function<void(
         return QDialog::Rejected;
     if (configurar)
         configurar(*form);
-    const int resultado = Modal(*form);
+    const int resultado = ExecutarModal(*form);
     if (depois)
         depois(*form);
     return resultado;

@@ -5,12 +5,14 @@
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
 #include "core/uFormulariosRegistrados.h"
+#include "core/uFormularioModal.h"
 #include "core/uFuncoes.h"
 #include "core/uKVSQL.h"
 #include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
 #include "platform/VersionInfo.h"
+#include "tests/support/FormulariosTeste.h"
 #include "tests/support/TesteApoio.h"
 
 #include <QAction>
@@ -150,6 +152,13 @@ class TestTavoliteApp : public QObject
 private Q_SLOTS:
     void init()
     {
+        // Stand-ins answer themselves; any other form goes to the scripted runner.
+        DefinirExecutorModal([](QDialog &f) {
+            if (auto *falso = dynamic_cast<FormFalso *>(&f))
+                return falso->exec();
+            return Modais().Executar(f);
+        });
+        Modais().Limpar();
         Abertos().clear();
         for (const QString &nome : FormulariosRegistrados())
             RemoverFormulario(nome);
