@@ -17,6 +17,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabBar>
@@ -186,6 +188,7 @@ private Q_SLOTS:
     void fechamentoSemDireitoOuSemFormulario_data();
     void fechamentoSemDireitoOuSemFormulario();
     void teclasEscEF1();
+    void calculadora();
     void telaAposLogin();
 };
 
@@ -683,6 +686,26 @@ void TestTavoliteApp::teclasEscEF1()
     Respostas().Responder(msgRSim);
     w.Botao(QStringLiteral("AdvBtnSair"))->click();
     QVERIFY(!w.isVisible());
+}
+
+void TestTavoliteApp::calculadora()
+{
+    PastaTeste pasta;
+    Equipe equipe(Permissoes({paAgendaAcesso}));
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginBruno, QStringLiteral("b123")));
+    TTavoliteApp w;
+    Iniciar(w);
+    QString visor;
+    Modais().Responder([&](QDialog &f) {
+        for (const char *b : {"Btn4", "BtnSomar", "Btn5", "BtnIgual"})
+            f.findChild<QPushButton *>(QString::fromLatin1(b))->click();
+        visor = f.findChild<QLineEdit *>(QStringLiteral("EdtVisor"))->text();
+        f.reject();
+    });
+    w.Botao(QStringLiteral("AdvBtnUtilCalculadora"))->click();
+    QCOMPARE(Modais().abertos, QStringList {"TFormCalculadora"});
+    QCOMPARE(visor, QStringLiteral("9"));
+    QVERIFY(Respostas().chamadas.isEmpty());
 }
 
 void TestTavoliteApp::telaAposLogin()
