@@ -5,6 +5,7 @@
 #include "core/forms/frmTavoliteApp.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
+#include "core/uFormulariosRegistrados.h"
 #include "core/uKVMsgBox.h"
 #include "core/uReiniciar.h"
 #include "core/uTemplates.h"
@@ -18,6 +19,8 @@ int ExecutarPrograma()
     QApplication::setApplicationName(QStringLiteral("Tavolite"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavolite"));
     dtmPrincipal();
+    // Forms of this layer the main window opens by name; later layers register theirs in main().
+    RegistrarFormulariosNucleo();
 
     auto splash = std::make_unique<TFormSplash>();
     splash->show();
@@ -47,9 +50,10 @@ int ExecutarPrograma()
         return 1;
     }
 
-    TKVMsgBox::Msg(QStringLiteral("Banco de Dados"),
-                   QStringLiteral("O arquivo de banco de dados não foi encontrado. Selecione o novamente a pasta doc_geral."),
-                   msgErro);
+    TKVMsgBox::Msg(
+        QStringLiteral("Banco de Dados"),
+        QStringLiteral("O arquivo de banco de dados não foi encontrado. Selecione o novamente a pasta doc_geral."),
+        msgErro);
     QString pasta;
     if (!dtmPrincipal().RzSelDirDocGeral.Execute(splash.get(), pasta))
         return 0;

@@ -263,8 +263,17 @@ void TTavoliteApp::CarregarFundo(bool recursoSeAusente)
 void TTavoliteApp::TmrLoginTimer()
 {
     TmrLogin->stop();
-    VerificarVersaoEstrutura();
-    VerificarPrimeiroAcesso();
+    try {
+        VerificarVersaoEstrutura();
+        VerificarPrimeiroAcesso();
+    } catch (...) {
+        // A start that failed before anybody logged in ends the run instead of leaving a
+        // window without a user; the error itself is told by the application object.
+        FLoginAtivo = true;
+        if (UsuarioLogado().ID == 0)
+            EncerrarAplicacao();
+        throw;
+    }
 }
 
 void TTavoliteApp::VerificarVersaoEstrutura()
@@ -300,15 +309,7 @@ void TTavoliteApp::ExecutarLogin()
     if (FLoginAtivo || FEncerrado)
         return;
     FLoginAtivo = true;
-    int resultado = QDialog::Rejected;
-    try {
-        resultado = AbrirFormulario(QStringLiteral("TFormLoginAcesso"));
-    } catch (...) {
-        // A login that failed half-way never leaves a window nobody logged into.
-        EncerrarAplicacao();
-        throw;
-    }
-    if (resultado != QDialog::Accepted) {
+    if (AbrirFormulario(QStringLiteral("TFormLoginAcesso")) != QDialog::Accepted) {
         EncerrarAplicacao();
         return;
     }

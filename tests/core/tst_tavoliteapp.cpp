@@ -4,8 +4,8 @@
 #include "core/forms/uPainelStatus.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
-#include "core/uFormulariosRegistrados.h"
 #include "core/uFormularioModal.h"
+#include "core/uFormulariosRegistrados.h"
 #include "core/uFuncoes.h"
 #include "core/uKVSQL.h"
 #include "core/uLoginAcesso.h"
@@ -18,8 +18,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -171,6 +171,7 @@ private Q_SLOTS:
     void inicioEmBancoNovo();
     void primeiraEscolhaSemCadastroEncerra();
     void loginCanceladoEncerraSemPerguntas();
+    void falhaNoLoginEncerra();
     void avisoVersaoEstrutura();
     void senhaPadrao_data();
     void senhaPadrao();
@@ -283,6 +284,20 @@ void TestTavoliteApp::loginCanceladoEncerraSemPerguntas()
     // No backup or exit question on the way out.
     QVERIFY(Respostas().chamadas.isEmpty());
     QCOMPARE(UsuarioLogado().ID, 0);
+}
+
+void TestTavoliteApp::falhaNoLoginEncerra()
+{
+    PastaTeste pasta;
+    Equipe equipe;
+    Falso(QStringLiteral("TFormLoginAcesso"), [](QDialog &) -> int { throw std::runtime_error("falha no login"); });
+    TTavoliteApp w;
+    Iniciar(w);
+    QVERIFY(w.Encerrado());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.at(0).tipo, msgErro);
+    QVERIFY(Respostas().chamadas.at(0).mensagem.contains(QStringLiteral("falha no login")));
 }
 
 void TestTavoliteApp::avisoVersaoEstrutura()
@@ -722,7 +737,7 @@ void TestTavoliteApp::telaAposLogin()
     Iniciar(w);
     w.setWindowState(Qt::WindowNoState);
     w.resize(1280, 800);
-    for (int pagina : {0, 4}) {
+    for (int pagina : {0, 1, 4, 6}) {
         w.AdvBarraFerramenta->setCurrentIndex(pagina);
         QCoreApplication::processEvents();
         const QString arquivo = PastaSaidaTestes() + QStringLiteral("/tavoliteapp_%1.png").arg(pagina);
