@@ -1,4 +1,5 @@
 #include "core/uConfigSys.h"
+#include "core/uDialogos.h"
 #include "core/uFuncoesSistema.h"
 #include "platform/Database.h"
 #include "platform/ImageList.h"
@@ -13,6 +14,26 @@
 #include <QTableWidget>
 #include <QUrl>
 
+namespace {
+// Answers the folder picker from the test and notes the start folder it was given.
+class PastaRespondida : public IDialogos
+{
+public:
+    QString resposta; // empty: cancelled
+    QStringList inicios;
+    QStringList titulos;
+    bool SelecionarPasta(QWidget *, const QString &titulo, const QString &inicial, QString &escolhida) override
+    {
+        titulos << titulo;
+        inicios << inicial;
+        if (!resposta.isEmpty())
+            escolhida = resposta;
+        return !resposta.isEmpty();
+    }
+    bool AbrirArquivo(QWidget *, const QString &, const QString &, QString &) override { return false; }
+    bool SalvarArquivo(QWidget *, const QString &, const QString &, QString &) override { return false; }
+};
+} // namespace
 
 class TestFuncoesSistema : public QObject
 {
@@ -40,6 +61,8 @@ private Q_SLOTS:
     void citarTextoLinhaUnica_data();
     void citarTextoLinhaUnica();
     void converterParaPixel();
+    void selecionarPasta_data();
+    void selecionarPasta();
     void fonteGrid();
     void enderecoCompletoEListaCidades();
 };
@@ -127,6 +150,9 @@ void TestFuncoesSistema::pastasDoSistema()
     QCOMPARE(DiretorioSistema(3), pasta.caminho() + "/cache/Temp/");
     QCOMPARE(ObterPastaEspecial(CSIDL_PERSONAL, false), pasta.caminho() + "/home/Documents");
     QCOMPARE(ObterPastaEspecial(99, true), QString());
+    QVERIFY(!QDir(pasta.caminho() + "/cache").exists());
+    QCOMPARE(ObterPastaEspecial(CSIDL_LOCAL_APPDATA, true), pasta.caminho() + "/cache");
+    QVERIFY(QDir(pasta.caminho() + "/cache").exists());
     QCOMPARE(DiretorioSistema(8), QString());
     QCOMPARE(DiretorioSistema(4), ConfigSys().DiretorioImgProdutos);
 
@@ -416,6 +442,46 @@ void TestFuncoesSistema::converterParaPixel()
     QCOMPARE(ConverterParaPixel(0, 2.0), 75.5906);
     QCOMPARE(ConverterParaPixel(1, 10.0), 37.7953);
     QCOMPARE(ConverterParaPixel(7, 12.0), 12.0);
+}
+
+void TestFuncoesSistema::selecionarPasta_data()
+{
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<QString>("resposta");
+    QTest::addColumn<QString>("inicioDado");
+    QTest::addColumn<bool>("resultado");
+    QTest::addColumn<QString>("escolhida");
+    QTest::newRow("existe") << "/tmp"
+                            << "/srv/dados"
+                            << "/tmp" << true << "/srv/dados";
+    QTest::newRow("nao existe") << "/nao/existe"
+                                << "/srv/dados"
+                                << "" << true << "/srv/dados";
+    QTest::newRow("vazia") << ""
+                           << "/srv/dados"
+                           << "" << true << "/srv/dados";
+    QTest::newRow("cancelada") << "/tmp"
+                               << ""
+                               << "/tmp" << false << "antes";
+}
+
+void TestFuncoesSistema::selecionarPasta()
+{
+    QFETCH(QString, inicial);
+    QFETCH(QString, resposta);
+    QFETCH(QString, inicioDado);
+    QFETCH(bool, resultado);
+    QFETCH(QString, escolhida);
+    PastaRespondida dialogo;
+    dialogo.resposta = resposta;
+    DefinirDialogos(&dialogo);
+    QString pasta = "antes";
+    const bool ok = SelecionarPasta(inicial, pasta);
+    DefinirDialogos(nullptr);
+    QCOMPARE(ok, resultado);
+    QCOMPARE(pasta, escolhida);
+    QCOMPARE(dialogo.inicios, QStringList {inicioDado});
+    QCOMPARE(dialogo.titulos, QStringList {"Seleção Pasta"});
 }
 
 void TestFuncoesSistema::fonteGrid()
