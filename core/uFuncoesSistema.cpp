@@ -14,6 +14,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -21,7 +23,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableView>
-#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 #include <memory>

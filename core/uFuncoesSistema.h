@@ -5,7 +5,6 @@
 
 #include "core/uKVListItem.h"
 
-#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
