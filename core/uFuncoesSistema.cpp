@@ -333,7 +333,7 @@ bool SelecionarPasta(const QString &inicial, QString &escolhida)
 {
     const QString inicio = !inicial.isEmpty() && QDir(inicial).exists() ? inicial : QString();
     QString pasta;
-    if (!Dialogos().SelecionarPasta(nullptr, QStringLiteral("Seleção Pasta"), inicio, pasta))
+    if (!Dialogos().SelecionarPasta(nullptr, QString(), inicio, pasta))
         return false;
     escolhida = pasta;
     return true;

@@ -481,7 +481,7 @@ void TestFuncoesSistema::selecionarPasta()
     QCOMPARE(ok, resultado);
     QCOMPARE(pasta, escolhida);
     QCOMPARE(dialogo.inicios, QStringList {inicioDado});
-    QCOMPARE(dialogo.titulos, QStringList {"Seleção Pasta"});
+    QCOMPARE(dialogo.titulos, QStringList {QString()});
 }
 
 void TestFuncoesSistema::fonteGrid()
