@@ -9,12 +9,6 @@ bool TSeletorPasta::Execute(QWidget *pai, QString &pasta) const
     return Dialogos().SelecionarPasta(pai, Title, pasta, pasta);
 }
 
-// Outside any namespace, as the resource system requires.
-static void IniciarImagens()
-{
-    Q_INIT_RESOURCE(principal);
-}
-
 TdtmPrincipal::TdtmPrincipal(QObject *parent)
     : QObject(parent)
     , ImgLista16(ImgLista16Padrao())
@@ -25,7 +19,6 @@ TdtmPrincipal::TdtmPrincipal(QObject *parent)
     , ImgListaFormatosArquivos(ImgListaFormatosArquivosPadrao())
     , ImgListaProdutos(ImgListaProdutosPadrao())
 {
-    IniciarImagens();
     setObjectName(QStringLiteral("dtmPrincipal"));
     FrxGeral.setObjectName(QStringLiteral("FrxGeral"));
     for (ReportDataset *d : {&VTOrcamento, &VTOrcamentoItens, &VTOrcamentoCondComercial, &VTAgenda, &VTCotacao,

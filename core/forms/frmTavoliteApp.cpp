@@ -12,6 +12,7 @@
 #include "core/uFormularioModal.h"
 #include "core/uFormulariosRegistrados.h"
 #include "core/uFuncoes.h"
+#include "core/uFuncoesSistema.h"
 #include "core/uKVMsgBox.h"
 #include "core/uKVSQL.h"
 #include "core/uLoginAcesso.h"
@@ -29,6 +30,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+// Outside any namespace, as the resource system requires.
+static void IniciarImagensPrincipal()
+{
+    Q_INIT_RESOURCE(principal);
+}
 
 namespace {
 
@@ -48,7 +55,6 @@ constexpr int ImgConectados = 65;
 // The company form is opened for a legal person (tpPJ of the person kinds).
 constexpr int TipoPessoaJuridica = 1;
 
-// Pictures of the program's resources (installed by the data module).
 QPixmap ImagemLogoPadrao()
 {
     return QPixmap(QStringLiteral(":/principal/IMG_LOGO.png"));
@@ -86,7 +92,7 @@ TTavoliteApp::TTavoliteApp(QWidget *parent)
     : QMainWindow(parent)
 {
     GInstancia = this;
-    dtmPrincipal();
+    IniciarImagensPrincipal();
     setObjectName(QStringLiteral("TavoliteApp"));
     UsuarioLogado().Limpar();
     setWindowTitle(NomeProduto);
@@ -98,6 +104,7 @@ TTavoliteApp::TTavoliteApp(QWidget *parent)
     dtmPrincipal().FrxExportarPDF.author = NomeProduto;
     dtmPrincipal().FrxExportarPDF.subject = NomeProduto + QLatin1Char(' ') + versao;
     AdvBarraFerramenta->setCurrentIndex(0);
+    CarregarListaCidades();
 }
 
 TTavoliteApp::~TTavoliteApp()
@@ -565,6 +572,7 @@ void TTavoliteApp::Finalizar()
     TmrUsuarioCon->stop();
     TmrHora->stop();
     ConexaoBD().DesconectarBD();
+    LiberarListaCidades();
     UsuarioLogado().Limpar();
 }
 
