@@ -230,13 +230,15 @@ void TTavoliteApp::showEvent(QShowEvent *event)
 
 void TTavoliteApp::FormShow()
 {
+    // Armed first: should the settings or the folders fail here, the start of work still runs
+    // and ends the run cleanly instead of leaving a window nobody logs into.
+    TmrLogin->start();
+    if (!FLoginAtivo)
+        setWindowState(windowState() | Qt::WindowMaximized);
     ConfigSys().CarregarConfig(true);
     CriarDiretoriosPadrao();
     CarregarFundo(true);
     AtualizarComandos();
-    TmrLogin->start();
-    if (!FLoginAtivo)
-        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TTavoliteApp::CriarDiretoriosPadrao()
