@@ -6,7 +6,6 @@
 #include "core/forms/uImagemPrincipal.h"
 #include "core/forms/uPainelStatus.h"
 #include "core/uAdminMaster.h"
-#include "core/uAplicacao.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
 #include "core/uFormularioModal.h"
@@ -69,7 +68,7 @@ QPixmap ImagemRodape()
 // empty when it could not be made.
 QString CriarPastaDocumentos(const QString &nome)
 {
-    const QString pasta = QDir::cleanPath(TConfigSys::PastaDocumentos() + nome);
+    const QString pasta = QDir::cleanPath(DiretorioSistema(dsDocumentos) + nome);
     return QDir().mkpath(pasta) ? pasta : QString();
 }
 
