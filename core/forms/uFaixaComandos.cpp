@@ -17,6 +17,7 @@ TFaixaComandos::pane { background: #f7f9fc; border: none; border-top: 1px solid 
 TFaixaComandos > QTabBar { background: #1d4f86; }
 TFaixaComandos > QTabBar::tab { color: #e8f0fa; background: transparent; border: none;
                                 padding: 7px 20px 7px 20px; margin: 4px 1px 0px 1px; font-size: 10pt; }
+TFaixaComandos > QTabBar::tab:first { margin-left: 8px; }
 TFaixaComandos > QTabBar::tab:hover:!selected { background: #2b64a3; }
 TFaixaComandos > QTabBar::tab:selected { color: #1d4f86; background: #f7f9fc; font-weight: bold;
                                          border-top-left-radius: 3px; border-top-right-radius: 3px; }
