@@ -1,0 +1,87 @@
+#include "core/uPMOpcaoComb.h"
+
+#include "core/dtmPrincipal.h"
+#include "core/uKVHelpers.h"
+#include "core/uKVMsgBox.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+
+namespace {
+
+// Turns a combo's context-menu request into PMOpcaoComb.
+class TGatilhoPMOpcaoComb : public QObject
+{
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        if (event->type() != QEvent::ContextMenu)
+            return false;
+        auto *combo = qobject_cast<QComboBox *>(obj);
+        if (!combo || MenuPopup(combo) != &PMOpcaoComb())
+            return false;
+        PMOpcaoComb().Popup(combo, static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
+};
+
+TGatilhoPMOpcaoComb &Gatilho()
+{
+    static TGatilhoPMOpcaoComb gatilho;
+    return gatilho;
+}
+
+const char PropriedadePopupMenu[] = "PopupMenu";
+
+} // namespace
+
+TPMOpcaoComb::TPMOpcaoComb(QWidget *parent)
+    : QMenu(parent)
+{
+    setObjectName(QStringLiteral("PMOpcaoComb"));
+    MIBusca = addAction(QStringLiteral("Busca Avançada"), this, &TPMOpcaoComb::MIBuscaClick);
+    MIBusca->setObjectName(QStringLiteral("MIBusca"));
+    addSeparator();
+    MIRemocao = addAction(QStringLiteral("Remover Seleção"), this, &TPMOpcaoComb::MIRemocaoClick);
+    MIRemocao->setObjectName(QStringLiteral("MIRemocao"));
+}
+
+void TPMOpcaoComb::Popup(QComboBox *combo, const QPoint &posicao)
+{
+    m_popupComponent = combo;
+    popup(posicao);
+}
+
+void TPMOpcaoComb::MIRemocaoClick()
+{
+    if (m_popupComponent)
+        m_popupComponent->setCurrentIndex(-1);
+}
+
+void TPMOpcaoComb::MIBuscaClick()
+{
+    QComboBox *combo = m_popupComponent;
+    if (!combo)
+        return;
+    if (combo->count() < 2) {
+        TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Não há dados para pesquisa."),
+                       msgAtencao);
+        return;
+    }
+}
+
+TPMOpcaoComb &PMOpcaoComb()
+{
+    return dtmPrincipal().PMOpcaoComb();
+}
+
+void LigarPMOpcaoComb(QComboBox *combo)
+{
+    combo->setProperty(PropriedadePopupMenu, QVariant::fromValue<QObject *>(&PMOpcaoComb()));
+    combo->installEventFilter(&Gatilho());
+}
+
+QMenu *MenuPopup(const QComboBox *combo)
+{
+    return qobject_cast<QMenu *>(combo->property(PropriedadePopupMenu).value<QObject *>());
+}
