@@ -1,6 +1,7 @@
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
 #include "core/uPMOpcaoComb.h"
+#include "core/uRelogio.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,10 +11,12 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QSpinBox>
@@ -186,6 +189,38 @@ void PadronizarCombo(QComboBox *combo)
     Moldura(combo, ladoBaixo, "QComboBox");
 }
 
+// The date edits' calendar with its "today" and "clear" buttons.
+class TCalendarioData : public QCalendarWidget
+{
+public:
+    explicit TCalendarioData(QWidget *parent = nullptr)
+        : QCalendarWidget(parent)
+    {
+        setObjectName(QStringLiteral("CalendarioData"));
+        auto *hoje = new QPushButton(QStringLiteral("Hoje"), this);
+        hoje->setObjectName(QStringLiteral("BtnHoje"));
+        auto *limpar = new QPushButton(QStringLiteral("Limpar"), this);
+        limpar->setObjectName(QStringLiteral("BtnLimpar"));
+        for (QPushButton *b : {hoje, limpar}) {
+            b->setAutoDefault(false);
+            b->setFocusPolicy(Qt::NoFocus);
+        }
+        // The date edit takes the date the calendar is activated with, and closes it.
+        connect(hoje, &QPushButton::clicked, this, [this] {
+            setSelectedDate(Hoje());
+            emit activated(Hoje());
+        });
+        connect(limpar, &QPushButton::clicked, this, [this] { emit activated(minimumDate()); });
+        auto *botoes = new QHBoxLayout;
+        botoes->setContentsMargins(4, 4, 4, 4);
+        botoes->addWidget(hoje);
+        botoes->addStretch();
+        botoes->addWidget(limpar);
+        if (auto *caixa = qobject_cast<QBoxLayout *>(layout()))
+            caixa->addLayout(botoes);
+    }
+};
+
 void PadronizarData(QDateTimeEdit *edit)
 {
     Foco(edit, "QAbstractSpinBox");
@@ -193,6 +228,9 @@ void PadronizarData(QDateTimeEdit *edit)
     Moldura(edit, ladoBaixo, "QAbstractSpinBox");
     edit->setProperty("CaptionTodayBtn", QStringLiteral("Hoje"));
     edit->setProperty("CaptionClearBtn", QStringLiteral("Limpar"));
+    edit->setCalendarPopup(true);
+    if (!dynamic_cast<TCalendarioData *>(edit->calendarWidget()))
+        edit->setCalendarWidget(new TCalendarioData(edit));
     // The zero date is shown as no date.
     edit->setMinimumDate(DataZero());
     if (edit->specialValueText().isEmpty())

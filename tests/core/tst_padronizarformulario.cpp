@@ -1,8 +1,10 @@
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
 #include "core/uPMOpcaoComb.h"
+#include "core/uRelogio.h"
 #include "tests/support/TesteApoio.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -178,6 +181,14 @@ void TestPadronizarFormulario::tituloSpinDataEMoldura()
     QCOMPARE(data->property("CaptionClearBtn").toString(), QStringLiteral("Limpar"));
     data->setDate(DataZero());
     QCOMPARE(data->text().trimmed(), QString());
+    // The calendar's own buttons.
+    DefinirAgora(QDateTime(QDate(2026, 5, 4), QTime(9, 0)));
+    QTest::mouseClick(data->calendarWidget()->findChild<QPushButton *>(QStringLiteral("BtnHoje")), Qt::LeftButton);
+    QCOMPARE(data->date(), QDate(2026, 5, 4));
+    QTest::mouseClick(data->calendarWidget()->findChild<QPushButton *>(QStringLiteral("BtnLimpar")), Qt::LeftButton);
+    QCOMPARE(data->date(), DataZero());
+    QCOMPARE(data->text().trimmed(), QString());
+    DefinirAgora(QDateTime());
     QCOMPARE(memo->property("FrameSides").toInt(), 3); // top and bottom
     QVERIFY(numerico->font().bold());
     QCOMPARE(numerico->property("FocusColor").value<QColor>(), CorFoco());
@@ -207,9 +218,13 @@ void TestPadronizarFormulario::formularioPadronizado()
     PadronizarFormulario(&form);
     form.resize(380, 300);
     form.show();
+    QApplication::setActiveWindow(&form);
     form.findChild<QLineEdit *>(QStringLiteral("EdtNome"))->setFocus();
     QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("EdtNome")), QStringLiteral("jose silva"));
     QVERIFY(form.grab().save(PastaSaidaTestes() + QStringLiteral("/formulario_padronizado.png")));
+    QCalendarWidget *calendario = form.findChild<QDateEdit *>(QStringLiteral("EdtData"))->calendarWidget();
+    calendario->resize(calendario->sizeHint().expandedTo(QSize(300, 230)));
+    QVERIFY(calendario->grab().save(PastaSaidaTestes() + QStringLiteral("/calendario_data.png")));
 }
 
 TAVOLITE_TEST_MAIN(TestPadronizarFormulario)
