@@ -1,6 +1,8 @@
 #include "core/uPMOpcaoComb.h"
 
 #include "core/dtmPrincipal.h"
+#include "core/forms/frmBuscaAvancadaCombBox.h"
+#include "core/uFormularioModal.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 
@@ -63,11 +65,24 @@ void TPMOpcaoComb::MIBuscaClick()
     QComboBox *combo = m_popupComponent;
     if (!combo)
         return;
-    if (combo->count() < 2) {
+    TFormBuscaAvancadaCombBox form(combo->window());
+    form.Itens = ValoresCombo(combo);
+    form.ItensDescricao = ItensCombo(combo);
+    if (form.Itens.size() < 2) {
         TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Não há dados para pesquisa."),
                        msgAtencao);
         return;
     }
+    ExecutarModal(form);
+    if (form.VSelecionado.isEmpty())
+        return;
+    // GUID keys are 36 characters long; every other key is a record ID.
+    if (form.VSelecionado.size() == 36)
+        SelecionarValor(combo, form.VSelecionado);
+    else
+        SelecionarID(combo, form.VSelecionado.toInt());
+    // As if the user had picked the item in the combo itself.
+    emit combo->activated(combo->currentIndex());
 }
 
 TPMOpcaoComb &PMOpcaoComb()

@@ -7,8 +7,9 @@
 class QAction;
 
 // The search popup of combo boxes: "Busca Avançada" opens the advanced search window over the
-// combo's items, "Remover Seleção" clears the combo's selection. Both act on the combo the menu
-// was opened on.
+// combo's items and selects the item chosen there, then emits the combo's activated signal (where
+// forms connect their change handler, as for a choice made in the combo itself); "Remover
+// Seleção" clears the combo's selection. Both act on the combo the menu was opened on.
 class TPMOpcaoComb : public QMenu
 {
     Q_OBJECT
