@@ -292,15 +292,14 @@ void PadronizarJanela(QWidget *form)
     form->setProperty("Position", QStringLiteral("poMainFormCenter"));
     form->setProperty("BorderIcons", QStringLiteral("biSystemMenu"));
     if (form->isWindow() || !form->parentWidget()) {
-        const Qt::WindowFlags atuais = form->windowFlags();
-        // A borderless window (the wait window) has no title bar to trim.
-        if (!(atuais & Qt::FramelessWindowHint)) {
-            Qt::WindowType tipo = form->windowType();
-            if (tipo == Qt::Widget)
-                tipo = Qt::Window;
-            form->setWindowFlags(tipo | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                 | Qt::WindowCloseButtonHint);
-        }
+        // A borderless window (the wait window) has no title bar to trim and places itself.
+        if (form->windowFlags() & Qt::FramelessWindowHint)
+            return;
+        Qt::WindowType tipo = form->windowType();
+        if (tipo == Qt::Widget)
+            tipo = Qt::Window;
+        form->setWindowFlags(tipo | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                             | Qt::WindowCloseButtonHint);
         if (!form->isVisible())
             form->installEventFilter(new TCentralizador(form));
     }
@@ -345,7 +344,8 @@ void PadronizarFormulario(QWidget *form)
         } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
             PadronizarSpin(spin);
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (label->objectName() == QLatin1String("LblTitulo"))
+            // A title label still empty (filled when shown) leaves the window's own title.
+            if (label->objectName() == QLatin1String("LblTitulo") && !label->text().isEmpty())
                 form->setWindowTitle(label->text());
         } else if (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
             Moldura(w, ladoCima | ladoBaixo, qobject_cast<QTextEdit *>(w) ? "QTextEdit" : "QPlainTextEdit");
