@@ -15,7 +15,7 @@
 //                  the combo's option code is -2.
 //   edit           QLineEdit (with an input mask: the mask edit); QDoubleSpinBox counts as a
 //                  numeric edit, QSpinBox as a spin edit, QDateEdit/QDateTimeEdit as a date edit.
-//   "Tag"          the integer dynamic property "Tag" of any widget (see Tag / DefinirTag).
+//   "Tag"          the integer property "Tag" of any widget (see LerTag / DefinirTag).
 
 #include "core/uKVSQL.h"
 
@@ -35,7 +35,7 @@ class QTableWidget;
 class QWidget;
 
 // The integer "Tag" every component carries (0 when never set).
-int Tag(const QObject *componente);
+int LerTag(const QObject *componente);
 void DefinirTag(QObject *componente, int tag);
 
 // ---- grids ----

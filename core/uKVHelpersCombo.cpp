@@ -70,7 +70,7 @@ void DefinirOpcaoCombo(QComboBox *combo, int opcao)
 
 int OpcaoCombo(const QComboBox *combo)
 {
-    return Tag(combo);
+    return LerTag(combo);
 }
 
 int IDSelecionado(const QComboBox *combo)

@@ -40,7 +40,7 @@ public:
 
 } // namespace
 
-int Tag(const QObject *componente)
+int LerTag(const QObject *componente)
 {
     return componente->property("Tag").toInt();
 }

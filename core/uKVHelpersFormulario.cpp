@@ -151,7 +151,7 @@ void PadronizarEdit(QWidget *edit, QLineEdit *texto)
         if (!EditsSemCorFoco().contains(nome))
             Foco(edit, seletor);
         Negrito(edit);
-        const int tag = Tag(edit);
+        const int tag = LerTag(edit);
         if (texto && tag >= 0)
             DefinirCaixaTexto(texto, tag == 1 ? ecLowerCase : ecUpperCase);
     } else {
@@ -244,7 +244,7 @@ void PadronizarSpin(QSpinBox *spin)
     Moldura(spin, ladoBaixo, "QAbstractSpinBox");
     spin->setReadOnly(false);
     spin->setProperty("AllowKeyEdit", true);
-    if (Tag(spin) == 0)
+    if (LerTag(spin) == 0)
         spin->setRange(0, 99999);
 }
 

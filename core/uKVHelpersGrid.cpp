@@ -311,7 +311,7 @@ void DefinirGridAlterado(QTableWidget *grid, bool alterado)
 
 bool GridAlterado(const QTableWidget *grid)
 {
-    return Tag(grid) != 0;
+    return LerTag(grid) != 0;
 }
 
 double SomarColuna(const QTableWidget *grid, int col)

@@ -282,7 +282,7 @@ void TestKVHelpers::marcadosEAlterado()
     QVERIFY(!GridAlterado(g));
     DefinirGridAlterado(g, true);
     QVERIFY(GridAlterado(g));
-    QCOMPARE(Tag(g), 1);
+    QCOMPARE(LerTag(g), 1);
     DefinirGridAlterado(g, false);
     QVERIFY(!GridAlterado(g));
 }

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void popupDasCombos();
     void combosNaoAceitamTextoLivre();
     void tituloSpinDataEMoldura();
+    void abreNoCentroDaJanelaPrincipal();
     void formularioPadronizado();
 };
 
@@ -194,6 +196,18 @@ void TestPadronizarFormulario::tituloSpinDataEMoldura()
     QCOMPARE(numerico->property("FocusColor").value<QColor>(), CorFoco());
     QCOMPARE(linha->height(), 2);
     QCOMPARE(linha->property("HighlightColor").value<QColor>(), QColor(0xC9, 0xC9, 0xC9));
+}
+
+void TestPadronizarFormulario::abreNoCentroDaJanelaPrincipal()
+{
+    QMainWindow principal;
+    principal.setGeometry(40, 60, 900, 700);
+    principal.show();
+    QDialog form;
+    PadronizarFormulario(&form);
+    form.resize(300, 200);
+    form.show();
+    QVERIFY((form.frameGeometry().center() - principal.frameGeometry().center()).manhattanLength() <= 2);
 }
 
 void TestPadronizarFormulario::formularioPadronizado()

@@ -37,8 +37,9 @@ private Q_SLOTS:
 
 private:
     QComboBox *novaCombo(int opcao = 0);
-    // Opens PMOpcaoComb on the combo and picks "Busca Avançada".
-    void buscaAvancada(QComboBox *combo);
+    // Right click on the combo, then a click on an item of the menu that opened.
+    static void clicarMenu(QComboBox *combo, QAction *item);
+    static void buscaAvancada(QComboBox *combo) { clicarMenu(combo, PMOpcaoComb().MIBusca); }
     static TFormBuscaAvancadaCombBox &Busca(QDialog &form) { return static_cast<TFormBuscaAvancadaCombBox &>(form); }
     static QStringList Linhas(TFormBuscaAvancadaCombBox &form);
 
@@ -79,13 +80,13 @@ QComboBox *TestBuscaAvancadaCombBox::novaCombo(int opcao)
     return combo;
 }
 
-void TestBuscaAvancadaCombBox::buscaAvancada(QComboBox *combo)
+void TestBuscaAvancadaCombBox::clicarMenu(QComboBox *combo, QAction *item)
 {
     QContextMenuEvent clique(QContextMenuEvent::Mouse, QPoint(4, 4), combo->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(combo, &clique);
     QVERIFY(PMOpcaoComb().isVisible());
-    QTest::mouseClick(&PMOpcaoComb(), Qt::LeftButton, Qt::NoModifier,
-                      PMOpcaoComb().actionGeometry(PMOpcaoComb().MIBusca).center());
+    QCOMPARE(PMOpcaoComb().PopupComponent(), combo);
+    QTest::mouseClick(&PMOpcaoComb(), Qt::LeftButton, Qt::NoModifier, PMOpcaoComb().actionGeometry(item).center());
     QVERIFY(!PMOpcaoComb().isVisible());
 }
 
@@ -258,12 +259,9 @@ void TestBuscaAvancadaCombBox::removerSelecao()
 {
     QComboBox *combo = novaCombo();
     SelecionarID(combo, 2);
-    QContextMenuEvent clique(QContextMenuEvent::Mouse, QPoint(4, 4), combo->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(combo, &clique);
     QCOMPARE(PMOpcaoComb().MIRemocao->text(), QStringLiteral("Remover Seleção"));
     QCOMPARE(PMOpcaoComb().MIBusca->text(), QStringLiteral("Busca Avançada"));
-    QTest::mouseClick(&PMOpcaoComb(), Qt::LeftButton, Qt::NoModifier,
-                      PMOpcaoComb().actionGeometry(PMOpcaoComb().MIRemocao).center());
+    clicarMenu(combo, PMOpcaoComb().MIRemocao);
     QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(IDSelecionado(combo), -1);
     QVERIFY(Modais().abertos.isEmpty());
