@@ -16,6 +16,22 @@
 //   edit           QLineEdit (with an input mask: the mask edit); QDoubleSpinBox counts as a
 //                  numeric edit, QSpinBox as a spin edit, QDateEdit/QDateTimeEdit as a date edit.
 //   "Tag"          the integer property "Tag" of any widget (see LerTag / DefinirTag).
+//
+// A list and an ID combo of a form:
+//
+//   DefinirColunas(NxGridItens, {{"NxColID", "", tcInteiro, 0, false},
+//                                {"NxColNome", " Nome", tcTexto, 0},
+//                                {"NxColValor", " Valor", tcFloat, 90, true, nullptr, ",0.00"},
+//                                {"NxColAtivo", " Ativo", tcBoolean, 50}});
+//   AdicionarLinha(NxGridItens);
+//   DefinirUltimaCelulaInteiro(NxGridItens, 0, id);
+//   DefinirUltimaCelulaTexto(NxGridItens, 1, nome);
+//   ...
+//   const int idSelecionado = CelulaInteiro(NxGridItens, 0, -1);
+//
+//   CarregarComboSelecionar(CmbPais, "tb_Pais", "nomePais", ordDescricaoAsc, pessoa.PaisID);
+//   connect(CmbPais, &QComboBox::activated, this, &TFormX::CmbPaisChange); // user choices only
+//   pessoa.PaisID = IDSelecionado(CmbPais); // -1: none
 
 #include "core/uKVSQL.h"
 

@@ -76,11 +76,14 @@ void TPMOpcaoComb::MIBuscaClick()
     ExecutarModal(form);
     if (form.VSelecionado.isEmpty())
         return;
-    // GUID keys are 36 characters long; every other key is a record ID.
-    if (form.VSelecionado.size() == 36)
-        SelecionarValor(combo, form.VSelecionado);
+    // GUID keys are 36 characters long; every other key is a record ID. A key of another kind is
+    // selected as it is, never as record 0.
+    bool numero = false;
+    const int id = form.VSelecionado.toInt(&numero);
+    if (form.VSelecionado.size() != 36 && numero)
+        SelecionarID(combo, id);
     else
-        SelecionarID(combo, form.VSelecionado.toInt());
+        SelecionarValor(combo, form.VSelecionado);
     // As if the user had picked the item in the combo itself.
     emit combo->activated(combo->currentIndex());
 }

@@ -203,20 +203,19 @@ void TestBuscaAvancadaCombBox::apagarBuscaEsvaziaGrid()
 
 void TestBuscaAvancadaCombBox::duploCliqueEscolheItem_data()
 {
-    QTest::addColumn<bool>("guid");
-    QTest::newRow("ID") << false;
-    QTest::newRow("GUID") << true;
+    QTest::addColumn<QString>("chave");
+    QTest::newRow("ID") << "4";
+    QTest::newRow("GUID") << "0F8FAD5B-D9CB-469F-A165-70867728950E";
+    QTest::newRow("outro texto") << "EUA";
 }
 
 void TestBuscaAvancadaCombBox::duploCliqueEscolheItem()
 {
-    QFETCH(bool, guid);
+    QFETCH(QString, chave);
     QComboBox *combo = novaCombo();
-    const QString chave = guid ? QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E") : QStringLiteral("4");
-    if (guid) {
+    if (chave != QLatin1String("4")) {
         combo->clear();
-        CopiarItensValores(combo, {"-1", "9A7C3B2E-0000-4000-8000-000000000001", chave},
-                           {"", "CHILE", "ESTADOS UNIDOS"});
+        CopiarItensValores(combo, {"-1", "0", chave}, {"", "CHILE", "ESTADOS UNIDOS"});
     }
     QSignalSpy escolhas(combo, &QComboBox::activated);
     Modais().Responder([&](QDialog &form) {
