@@ -69,11 +69,13 @@ QString TFormBuscaAvancadaCombBox::TextoTotalItens(int quantidade)
 
 void TFormBuscaAvancadaCombBox::FormShow()
 {
-    // The combo's blank entry is no item to search.
-    if (!Itens.isEmpty() && Itens.constFirst() == QLatin1String("-1"))
+    // The combo's blank entry is no item to search. Key and text leave together, so that every
+    // text keeps its own key (a first item "TODOS" keyed -1 would shift them all otherwise).
+    if (!Itens.isEmpty() && !ItensDescricao.isEmpty()
+        && (Itens.constFirst() == QLatin1String("-1") || ItensDescricao.constFirst().isEmpty())) {
         Itens.removeFirst();
-    if (!ItensDescricao.isEmpty() && ItensDescricao.constFirst().isEmpty())
         ItensDescricao.removeFirst();
+    }
     NxGridItens->setUpdatesEnabled(false);
     NxGridItens->setRowCount(0);
     for (int i = 0; i < ItensDescricao.size(); ++i)

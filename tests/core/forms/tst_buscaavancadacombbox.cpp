@@ -207,13 +207,17 @@ void TestBuscaAvancadaCombBox::duploCliqueEscolheItem_data()
     QTest::newRow("ID") << "4";
     QTest::newRow("GUID") << "0F8FAD5B-D9CB-469F-A165-70867728950E";
     QTest::newRow("outro texto") << "EUA";
+    QTest::newRow("primeiro item -1 com texto") << "7";
 }
 
 void TestBuscaAvancadaCombBox::duploCliqueEscolheItem()
 {
     QFETCH(QString, chave);
     QComboBox *combo = novaCombo();
-    if (chave != QLatin1String("4")) {
+    if (chave == QLatin1String("7")) {
+        combo->clear();
+        CopiarItensValores(combo, {"-1", "3", chave}, {"TODOS", "CHILE", "ESTADOS UNIDOS"});
+    } else if (chave != QLatin1String("4")) {
         combo->clear();
         CopiarItensValores(combo, {"-1", "0", chave}, {"", "CHILE", "ESTADOS UNIDOS"});
     }
