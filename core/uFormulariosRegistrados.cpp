@@ -1,5 +1,8 @@
 #include "core/uFormulariosRegistrados.h"
 
+#include "core/forms/frmSelecaoInicial.h"
+#include "core/forms/frmTransferenciaAdmin.h"
+
 #include <QDialog>
 #include <QMap>
 
@@ -93,4 +96,6 @@ void RegistrarFormulariosNucleo()
         return;
     registrados = true;
     // The forms of this layer register here as they are built.
+    RegistrarFormulario<TFormSelecaoInicial>(QStringLiteral("TFormSelecaoInicial"));
+    RegistrarFormulario<TFormTransferenciaAdmin>(QStringLiteral("TFormTransferenciaAdmin"));
 }
