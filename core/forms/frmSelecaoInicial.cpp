@@ -73,7 +73,7 @@ TFormSelecaoInicial::TFormSelecaoInicial(QWidget *parent)
                                  QStringLiteral("Realiza um novo cadastro do AdminMaster para iniciar o sistema. \r\n"
                                                 "Use essa opção caso seja sua primeira instalação do sistema sem uma "
                                                 "configuração já definida."),
-                                 QStringLiteral("imagem64_controle_login"));
+                                 QStringLiteral("imagem64_funcionario"));
     BtnRede = BotaoOpcao(this, "BtnRede", QStringLiteral("Selecionar Diretório Geral"),
                          QStringLiteral("Faz a configuração para a escolha da pasta de diretório geral.\r\n"
                                         "Use esta opção caso já tenha instalado em uma rede de pasta compartilhada."),

@@ -49,7 +49,7 @@ TFormCadAdminMaster::TFormCadAdminMaster(QWidget *parent)
     setObjectName(QStringLiteral("FormCadAdminMaster"));
     LblTitulo->setText(QStringLiteral("Cadastro do AdminMaster"));
     LblDescricao->setText(QStringLiteral("Cadastra o usuário principal do sistema, denominado como AdminMaster"));
-    DefinirLogo(dtmPrincipal().ImgLista64.indexOf(QStringLiteral("imagem64_controle_login")));
+    DefinirLogo(dtmPrincipal().ImgLista64.indexOf(QStringLiteral("imagem64_funcionario")));
     HelpContext = 220;
 
     GrpInformacoes = new QGroupBox(QStringLiteral("Informações"), Conteudo);
