@@ -10,22 +10,6 @@
 
 namespace {
 
-Database &BD()
-{
-    return Database::named(QStringLiteral("BD"));
-}
-
-QVariant Valor(const QString &sql)
-{
-    Statement st(BD(), sql);
-    return st.next() ? st.value(0) : QVariant();
-}
-
-int Contar(const QString &tabela, const QString &onde = QStringLiteral("1"))
-{
-    return Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, onde)).toInt();
-}
-
 // Every property of every level, with values told apart by the seed.
 void Preencher(TKVORM &e, int s)
 {
@@ -198,12 +182,12 @@ void TestPessoa::salvarCarregarAtualizarDeletar()
     Preencher(*e, 7);
     QVERIFY(e->Salvar());
     const int id = Chave(*e);
-    QCOMPARE(id, Valor("SELECT MAX(ID) FROM tb_Pessoa").toInt());
-    QCOMPARE(Valor(QStringLiteral("SELECT tipoPessoa FROM tb_Pessoa WHERE ID = %1").arg(id)).toString(), c.tipo);
-    QCOMPARE(Contar(tabelaPFPJ, QStringLiteral("pessoaID = %1").arg(id)), 1);
+    QCOMPARE(id, ValorSQL("SELECT MAX(ID) FROM tb_Pessoa").toInt());
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT tipoPessoa FROM tb_Pessoa WHERE ID = %1").arg(id)).toString(), c.tipo);
+    QCOMPARE(ContarLinhas(tabelaPFPJ, QStringLiteral("pessoaID = %1").arg(id)), 1);
     if (!c.papel.isEmpty())
-        QCOMPARE(Contar(c.papel, QStringLiteral("pessoaID = %1").arg(id)), 1);
-    QCOMPARE(Valor(QStringLiteral("SELECT nome_NAOACENTO FROM tb_Pessoa WHERE ID = %1").arg(id)).toString(),
+        QCOMPARE(ContarLinhas(c.papel, QStringLiteral("pessoaID = %1").arg(id)), 1);
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT nome_NAOACENTO FROM tb_Pessoa WHERE ID = %1").arg(id)).toString(),
              QStringLiteral("Jose Conceicao 7"));
 
     auto lido = c.criar();
@@ -217,15 +201,15 @@ void TestPessoa::salvarCarregarAtualizarDeletar()
     auto relido = c.criar();
     relido->ObterDados(id);
     QCOMPARE(Propriedades(*relido), Propriedades(*lido));
-    QCOMPARE(Contar("tb_Pessoa"), 2);
+    QCOMPARE(ContarLinhas("tb_Pessoa"), 2);
 
     QVERIFY(!relido->ExisteRelacionamentos(id));
     QVERIFY(relido->Deletar());
-    QCOMPARE(Contar("tb_Pessoa"), 1);
-    QCOMPARE(Contar(tabelaPFPJ), 0); // the other person is of the other kind
+    QCOMPARE(ContarLinhas("tb_Pessoa"), 1);
+    QCOMPARE(ContarLinhas(tabelaPFPJ), 0); // the other person is of the other kind
     if (!c.papel.isEmpty())
-        QCOMPARE(Contar(c.papel, QStringLiteral("pessoaID = %1").arg(id)), 0);
-    QCOMPARE(Contar("tb_Cliente", QStringLiteral("pessoaID = %1").arg(outro)), 1);
+        QCOMPARE(ContarLinhas(c.papel, QStringLiteral("pessoaID = %1").arg(id)), 0);
+    QCOMPARE(ContarLinhas("tb_Cliente", QStringLiteral("pessoaID = %1").arg(outro)), 1);
 }
 
 void TestPessoa::fornecedorLevaTelefonesEContas()
@@ -234,22 +218,22 @@ void TestPessoa::fornecedorLevaTelefonesEContas()
     f.Nome = QStringLiteral("Fornecedor");
     QVERIFY(f.Salvar());
     QVERIFY(TPessoa::AdicionarComo(f.ID, caCliente));
-    BD().exec(QStringLiteral("INSERT INTO tb_Telefone_Pessoa (pessoaID, telefone) VALUES (%1, '1');"
-                             "INSERT INTO tb_Telefone_Pessoa (pessoaID, telefone) VALUES (%1 + 100, '2');")
-                  .arg(f.ID));
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_Telefone_Pessoa (pessoaID, telefone) VALUES (%1, '1');"
+                                  "INSERT INTO tb_Telefone_Pessoa (pessoaID, telefone) VALUES (%1 + 100, '2');")
+                       .arg(f.ID));
     QVERIFY(f.Deletar());
-    QCOMPARE(Contar("tb_Telefone_Pessoa"), 1);
-    QCOMPARE(Contar("tb_Pessoa"), 0);
+    QCOMPARE(ContarLinhas("tb_Telefone_Pessoa"), 1);
+    QCOMPARE(ContarLinhas("tb_Pessoa"), 0);
     // Rows of other roles stay: deletion takes only the tables the class maps.
-    QCOMPARE(Contar("tb_Cliente"), 1);
+    QCOMPARE(ContarLinhas("tb_Cliente"), 1);
 
     // A client takes no phones with it.
     const int cliente = SalvarCliente(QStringLiteral("Cliente"));
-    BD().exec(QStringLiteral("INSERT INTO tb_Telefone_Pessoa (pessoaID, telefone) VALUES (%1, '3')").arg(cliente));
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_Telefone_Pessoa (pessoaID, telefone) VALUES (%1, '3')").arg(cliente));
     TClientePF c;
     c.ID = cliente;
     QVERIFY(c.Deletar());
-    QCOMPARE(Contar("tb_Telefone_Pessoa", QStringLiteral("pessoaID = %1").arg(cliente)), 1);
+    QCOMPARE(ContarLinhas("tb_Telefone_Pessoa", QStringLiteral("pessoaID = %1").arg(cliente)), 1);
 }
 
 void TestPessoa::adicionarRemoverPapel()
@@ -259,21 +243,21 @@ void TestPessoa::adicionarRemoverPapel()
     QVERIFY(!TPessoa::VinculadoComo(id, caFornecedor));
     QVERIFY(TPessoa::AdicionarComo(id, caFornecedor));
     QVERIFY(TPessoa::AdicionarComo(id, caFornecedor));
-    QCOMPARE(Contar("tb_Fornecedor", QStringLiteral("pessoaID = %1").arg(id)), 1);
+    QCOMPARE(ContarLinhas("tb_Fornecedor", QStringLiteral("pessoaID = %1").arg(id)), 1);
     QVERIFY(TPessoa::VinculadoComo(id, caFornecedor));
-    QCOMPARE(Contar("tb_Pessoa"), 1);
-    QCOMPARE(Contar("tb_Pessoa_Juridica"), 1);
+    QCOMPARE(ContarLinhas("tb_Pessoa"), 1);
+    QCOMPARE(ContarLinhas("tb_Pessoa_Juridica"), 1);
 
     QVERIFY(TPessoa::RemoverComo(id, caCliente));
     QVERIFY(!TPessoa::VinculadoComo(id, caCliente));
     QVERIFY(TPessoa::RemoverComo(id, caCliente)); // not held: succeeds, changes nothing
-    QCOMPARE(Contar("tb_Fornecedor"), 1);
+    QCOMPARE(ContarLinhas("tb_Fornecedor"), 1);
     QVERIFY(!TPessoa::VinculadoComo(id + 50, caFornecedor));
 
     // A failing statement answers false.
-    BD().exec("CREATE TRIGGER recusa BEFORE INSERT ON tb_Fabricante BEGIN SELECT RAISE(ABORT, 'x'); END");
+    BDTeste().exec("CREATE TRIGGER recusa BEFORE INSERT ON tb_Fabricante BEGIN SELECT RAISE(ABORT, 'x'); END");
     QVERIFY(!TPessoa::AdicionarComo(id, caFabricante));
-    BD().exec("CREATE TRIGGER recusa2 BEFORE DELETE ON tb_Fornecedor BEGIN SELECT RAISE(ABORT, 'x'); END");
+    BDTeste().exec("CREATE TRIGGER recusa2 BEFORE DELETE ON tb_Fornecedor BEGIN SELECT RAISE(ABORT, 'x'); END");
     QVERIFY(!TPessoa::RemoverComo(id, caFornecedor));
 }
 
@@ -319,9 +303,9 @@ void TestPessoa::referenciasImpedemExclusao()
     const int id = Chave(*e);
     QVERIFY(!e->ExisteRelacionamentos(id));
     // A reference to another person does not count.
-    BD().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, campo).arg(id + 1000));
+    BDTeste().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, campo).arg(id + 1000));
     QVERIFY(!e->ExisteRelacionamentos(id));
-    BD().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, campo).arg(id));
+    BDTeste().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, campo).arg(id));
     QCOMPARE(e->ExisteRelacionamentos(id), impede);
 }
 
@@ -332,7 +316,7 @@ void TestPessoa::pessoaAtivaEPFOuPJ()
     QVERIFY(TPessoa::PessoaAtiva(pf));
     QCOMPARE(TPessoa::PFOuPJ(pf), tpPF);
     QCOMPARE(TPessoa::PFOuPJ(pj), tpPJ);
-    BD().exec(QStringLiteral("UPDATE tb_Pessoa SET ativo = 0, tipoPessoa = 'pf' WHERE ID = %1").arg(pf));
+    BDTeste().exec(QStringLiteral("UPDATE tb_Pessoa SET ativo = 0, tipoPessoa = 'pf' WHERE ID = %1").arg(pf));
     QVERIFY(!TPessoa::PessoaAtiva(pf));
     QCOMPARE(TPessoa::PFOuPJ(pf), tpPJ);
     QVERIFY(!TPessoa::PessoaAtiva(999));
@@ -341,13 +325,13 @@ void TestPessoa::pessoaAtivaEPFOuPJ()
     QVERIFY(!TPessoa::VinculoCliente(pj));
     QVERIFY(!TPessoa::VinculoFabricante(pj));
     QVERIFY(!TPessoa::VinculoFornecedor(pj));
-    BD().exec(QStringLiteral("INSERT INTO tb_Orcamento (clienteID) VALUES (%1);"
-                             "INSERT INTO tb_Prod_Servico (fabricanteID, fornecedorID) VALUES (%1, NULL);")
-                  .arg(pj));
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_Orcamento (clienteID) VALUES (%1);"
+                                  "INSERT INTO tb_Prod_Servico (fabricanteID, fornecedorID) VALUES (%1, NULL);")
+                       .arg(pj));
     QVERIFY(TPessoa::VinculoCliente(pj));
     QVERIFY(TPessoa::VinculoFabricante(pj));
     QVERIFY(!TPessoa::VinculoFornecedor(pj));
-    BD().exec(QStringLiteral("INSERT INTO tb_Prod_Servico (fornecedorID) VALUES (%1)").arg(pj));
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_Prod_Servico (fornecedorID) VALUES (%1)").arg(pj));
     QVERIFY(TPessoa::VinculoFornecedor(pj));
 }
 
@@ -355,13 +339,14 @@ void TestPessoa::listarTelefones()
 {
     const int id = SalvarCliente(QStringLiteral("Com telefones"));
     QCOMPARE(TPessoa::ListarTelefones(id), QString());
-    BD().exec(QStringLiteral(
-                  "INSERT INTO tb_Tipo_Telefone (ID, descricaoTipo) VALUES (1, 'Celular'), (2, 'Comercial');"
-                  "INSERT INTO tb_Operadora (ID, nomeOperadora) VALUES (1, 'Vivo'), (2, 'Claro');"
-                  "INSERT INTO tb_Telefone_Pessoa (pessoaID, ddNumero, telefone, tipoTelefoneID, tipoOperadoraID)"
-                  " VALUES (%1, '11', '98765-4321', 1, 1), (%1, '21', '3333-4444', 2, 2),"
-                  " (%1, '31', 'sem tipo', 9, 1), (%1, '41', 'sem operadora', 1, 9), (%1 + 1, '51', 'outro', 1, 1)")
-                  .arg(id));
+    BDTeste().exec(
+        QStringLiteral(
+            "INSERT INTO tb_Tipo_Telefone (ID, descricaoTipo) VALUES (1, 'Celular'), (2, 'Comercial');"
+            "INSERT INTO tb_Operadora (ID, nomeOperadora) VALUES (1, 'Vivo'), (2, 'Claro');"
+            "INSERT INTO tb_Telefone_Pessoa (pessoaID, ddNumero, telefone, tipoTelefoneID, tipoOperadoraID)"
+            " VALUES (%1, '11', '98765-4321', 1, 1), (%1, '21', '3333-4444', 2, 2),"
+            " (%1, '31', 'sem tipo', 9, 1), (%1, '41', 'sem operadora', 1, 9), (%1 + 1, '51', 'outro', 1, 1)")
+            .arg(id));
     QCOMPARE(TPessoa::ListarTelefones(id),
              QStringLiteral("(11) 98765-4321 - Vivo (Celular)\n(21) 3333-4444 - Claro (Comercial)\n"));
     QCOMPARE(TPessoa::ListarTelefones(999), QString());
@@ -391,7 +376,7 @@ void TestPessoa::pessoaIDIndexado_data()
 void TestPessoa::pessoaIDIndexado()
 {
     QFETCH(QString, tabela);
-    Statement st(BD(), QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1 WHERE pessoaID = 1").arg(tabela));
+    Statement st(BDTeste(), QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1 WHERE pessoaID = 1").arg(tabela));
     QString plano;
     while (st.next())
         plano += st.value(QStringLiteral("detail")).toString();

@@ -11,17 +11,12 @@
 
 namespace {
 
-Database &BD()
-{
-    return Database::named(QStringLiteral("BD"));
-}
-
 int Pessoa(const QString &nome)
 {
-    Statement st(BD(), QStringLiteral("INSERT INTO tb_Pessoa (nome, tipoPessoa) VALUES (:N, 'PF')"));
+    Statement st(BDTeste(), QStringLiteral("INSERT INTO tb_Pessoa (nome, tipoPessoa) VALUES (:N, 'PF')"));
     st.bind(QStringLiteral("N"), nome);
     st.exec();
-    return int(BD().lastInsertId());
+    return int(BDTeste().lastInsertId());
 }
 
 int Login(int pessoa, const QString &usuario, const QString &senha, const QString &permissao)
@@ -183,7 +178,7 @@ void TestFrmTransferenciaAdmin::paraSiMesmo()
 
 void TestFrmTransferenciaAdmin::falhaDoBanco()
 {
-    BD().exec("CREATE TRIGGER recusa BEFORE UPDATE ON tb_AdminMaster BEGIN SELECT RAISE(ABORT, 'x'); END");
+    BDTeste().exec("CREATE TRIGGER recusa BEFORE UPDATE ON tb_AdminMaster BEGIN SELECT RAISE(ABORT, 'x'); END");
     TFormTransferenciaAdmin f;
     f.show();
     Selecionar(f, QStringLiteral("Beatriz"));

@@ -20,22 +20,6 @@
 
 namespace {
 
-Database &BD()
-{
-    return Database::named(QStringLiteral("BD"));
-}
-
-QVariant Valor(const QString &sql)
-{
-    Statement st(BD(), sql);
-    return st.next() ? st.value(0) : QVariant();
-}
-
-int Contar(const QString &tabela)
-{
-    return Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
-}
-
 const QStringList Tabelas {"tb_Pessoa",  "tb_Pessoa_Fisica", "tb_Funcionario", "tb_AdminMaster",    "tb_LoginAcesso",
                            "tb_Cliente", "tb_Fornecedor",    "tb_Fabricante",  "tb_Pessoa_Juridica"};
 
@@ -43,7 +27,7 @@ QList<int> ContarTodas()
 {
     QList<int> r;
     for (const QString &t : Tabelas)
-        r << Contar(t);
+        r << ContarLinhas(t);
     return r;
 }
 
@@ -193,7 +177,7 @@ void TestFrmCadAdminMaster::validacaoEmOrdem()
     QCOMPARE(Respostas().chamadas[0].mensagem, QStringLiteral("Por favor, defina %1.").arg(campo));
     QCOMPARE(Respostas().chamadas[0].tipo, msgAtencao);
     QVERIFY(f.isVisible());
-    QCOMPARE(Contar("tb_Pessoa"), 0);
+    QCOMPARE(ContarLinhas("tb_Pessoa"), 0);
 }
 
 void TestFrmCadAdminMaster::cadastroCriaExatamenteAsLinhas()
@@ -208,7 +192,7 @@ void TestFrmCadAdminMaster::cadastroCriaExatamenteAsLinhas()
     QVERIFY(!f.isVisible());
 
     QCOMPARE(ContarTodas(), QList<int>({1, 1, 1, 1, 1, 0, 0, 0, 0}));
-    const int pessoa = Valor("SELECT ID FROM tb_Pessoa").toInt();
+    const int pessoa = ValorSQL("SELECT ID FROM tb_Pessoa").toInt();
     QCOMPARE(TAdminMaster::AdminMaster(), pessoa);
     TFuncionario func;
     func.ObterDados(pessoa);
@@ -220,7 +204,7 @@ void TestFrmCadAdminMaster::cadastroCriaExatamenteAsLinhas()
     QVERIFY(func.Ativo);
 
     TLoginAcesso login;
-    login.ObterDados(Valor("SELECT ID FROM tb_LoginAcesso").toInt());
+    login.ObterDados(ValorSQL("SELECT ID FROM tb_LoginAcesso").toInt());
     QCOMPARE(login.FuncID, pessoa);
     QCOMPARE(login.Usuario, QStringLiteral("Joao"));
     QCOMPARE(login.Permissao, QString(48, QLatin1Char('1')));
@@ -239,8 +223,9 @@ void TestFrmCadAdminMaster::falhaNaoDeixaNada_data()
 void TestFrmCadAdminMaster::falhaNaoDeixaNada()
 {
     QFETCH(QString, tabela);
-    BD().exec(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'recusado'); END")
-                  .arg(tabela));
+    BDTeste().exec(
+        QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'recusado'); END")
+            .arg(tabela));
     TFormCadAdminMaster f;
     f.show();
     Preencher(f, QStringLiteral("Ana"), QStringLiteral("F"), QStringLiteral("ana@x.com"), QStringLiteral("ana"),
@@ -252,11 +237,11 @@ void TestFrmCadAdminMaster::falhaNaoDeixaNada()
     QCOMPARE(TAdminMaster::AdminMaster(), 0);
 
     // Saving again once the cause is gone registers one person only.
-    BD().exec(QStringLiteral("DROP TRIGGER recusa"));
+    BDTeste().exec(QStringLiteral("DROP TRIGGER recusa"));
     f.BtnOK->click();
     QCOMPARE(f.result(), int(QDialog::Accepted));
     QCOMPARE(ContarTodas(), QList<int>({1, 1, 1, 1, 1, 0, 0, 0, 0}));
-    QCOMPARE(Valor("SELECT funcionarioID FROM tb_LoginAcesso").toInt(), TAdminMaster::AdminMaster());
+    QCOMPARE(ValorSQL("SELECT funcionarioID FROM tb_LoginAcesso").toInt(), TAdminMaster::AdminMaster());
 }
 
 void TestFrmCadAdminMaster::cancelarNaoGravaNada()
@@ -283,7 +268,7 @@ void TestFrmCadAdminMaster::termosAusentesCaixaVazia()
               QStringLiteral("s"), true);
     f.BtnOK->click();
     QCOMPARE(f.result(), int(QDialog::Accepted));
-    QCOMPARE(Contar("tb_LoginAcesso"), 1);
+    QCOMPARE(ContarLinhas("tb_LoginAcesso"), 1);
 }
 
 void TestFrmCadAdminMaster::selecaoInicialCadastra_data()
