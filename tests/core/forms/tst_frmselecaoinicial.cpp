@@ -2,6 +2,7 @@
 #include "core/uAdminMaster.h"
 #include "core/uConfigSys.h"
 #include "core/uFormulariosRegistrados.h"
+#include "core/uFuncoes.h"
 #include "core/uReiniciar.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/TesteApoio.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void diretorioGeral();
     void restaurarBackupAindaIndisponivel();
     void fecharSemEscolher();
+    void ajudaEEsc();
+    void registradosPorNome();
 
 private:
     std::unique_ptr<PastaTeste> m_pasta;
@@ -166,6 +169,33 @@ void TestFrmSelecaoInicial::fecharSemEscolher()
     QVERIFY(!f.isVisible());
     QVERIFY(!f.CadastroRealizado);
     QCOMPARE(f.result(), int(QDialog::Rejected));
+}
+
+void TestFrmSelecaoInicial::ajudaEEsc()
+{
+    GravarAjudas();
+    TFormSelecaoInicial f;
+    f.show();
+    QTest::keyClick(&f, Qt::Key_F1);
+    QCOMPARE(AjudasPedidas(), QList<int>({226}));
+    f.HelpContext = 0;
+    QTest::keyClick(&f, Qt::Key_F1);
+    QCOMPARE(AjudasPedidas().size(), 1);
+    QVERIFY(f.isVisible());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QVERIFY(!f.isVisible());
+    QCOMPARE(f.result(), int(QDialog::Rejected));
+    DefinirExibidorAjuda({});
+}
+
+// The main window opens the choice and the transfer by name.
+void TestFrmSelecaoInicial::registradosPorNome()
+{
+    RegistrarFormulariosNucleo();
+    const std::unique_ptr<QDialog> escolha = CriarFormulario(QStringLiteral("TFormSelecaoInicial"), nullptr);
+    QVERIFY(qobject_cast<TFormSelecaoInicial *>(escolha.get()));
+    const std::unique_ptr<QDialog> transf = CriarFormulario(QStringLiteral("TFormTransferenciaAdmin"), nullptr);
+    QCOMPARE(transf->metaObject()->className(), "TFormTransferenciaAdmin");
 }
 
 TAVOLITE_TEST_MAIN(TestFrmSelecaoInicial)
