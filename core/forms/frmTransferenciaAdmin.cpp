@@ -2,8 +2,8 @@
 
 #include "core/dtmPrincipal.h"
 #include "core/uAdminMaster.h"
+#include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
-#include "core/uKVSQL.h"
 #include "core/uLoginAcesso.h"
 
 #include <QComboBox>
@@ -46,19 +46,14 @@ TFormTransferenciaAdmin::TFormTransferenciaAdmin(QWidget *parent)
 void TFormTransferenciaAdmin::FormShow()
 {
     TFormDialogoGenerico::FormShow();
-    CombListagemFuncionarios->clear();
-    CombListagemFuncionarios->addItem(QString(), -1);
-    const TKVListItem r = TKVSQL::SQLComando(
-        QStringLiteral("SELECT P.ID, P.nome AS DESCRICAO FROM \"tb_LoginAcesso\" LOGIN INNER JOIN \"tb_Pessoa\" P "
-                       "ON P.ID = LOGIN.funcionarioID ORDER BY NOME ASC "));
-    for (int i = 1; i <= r.CountItem(); ++i)
-        CombListagemFuncionarios->addItem(r.GetItemList(i, QStringLiteral("DESCRICAO")),
-                                          r.GetItemList(i, QStringLiteral("ID")).toInt());
+    CarregarComboSQL(CombListagemFuncionarios,
+                     QStringLiteral("SELECT P.ID, P.nome AS DESCRICAO FROM \"tb_LoginAcesso\" LOGIN INNER JOIN "
+                                    "\"tb_Pessoa\" P ON P.ID = LOGIN.funcionarioID ORDER BY NOME ASC "));
 }
 
 bool TFormTransferenciaAdmin::Validar()
 {
-    if (CombListagemFuncionarios->currentData().toInt() <= 0) {
+    if (IDSelecionado(CombListagemFuncionarios) < 0) {
         TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
                        {QStringLiteral("um funcionário na lista")});
         return false;
@@ -70,13 +65,13 @@ bool TFormTransferenciaAdmin::Validar()
     return TKVMsgBox::Msg(TituloUsuario,
                           QStringLiteral("Tem certeza que deseja realizar a transferência de titularidade de "
                                          "AdminMaster para o funcionário #1?"),
-                          msgInterrogacao, {CombListagemFuncionarios->currentText()})
+                          msgInterrogacao, {TextoSelecionado(CombListagemFuncionarios)})
         == msgRSim;
 }
 
 bool TFormTransferenciaAdmin::Confirmar()
 {
-    if (!TAdminMaster::TransferirAdmin(TAdminMaster::AdminMaster(), CombListagemFuncionarios->currentData().toInt())) {
+    if (!TAdminMaster::TransferirAdmin(TAdminMaster::AdminMaster(), IDSelecionado(CombListagemFuncionarios))) {
         TKVMsgBox::Msg(TituloUsuario, QStringLiteral("Ocorreu um erro ao editar o registro."), msgErro);
         return false;
     }

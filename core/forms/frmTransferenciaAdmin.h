@@ -13,7 +13,7 @@ class TFormTransferenciaAdmin : public TFormDialogoGenerico
 public:
     explicit TFormTransferenciaAdmin(QWidget *parent = nullptr);
 
-    QComboBox *CombListagemFuncionarios = nullptr; // item data: tb_Pessoa id; blank first item
+    QComboBox *CombListagemFuncionarios = nullptr; // ID combo of the persons with a login; blank first item
     QLineEdit *EdtSenha = nullptr;
 
 protected:

@@ -1,5 +1,6 @@
 #include "core/forms/frmTransferenciaAdmin.h"
 #include "core/uAdminMaster.h"
+#include "core/uKVHelpers.h"
 #include "core/uLoginAcesso.h"
 #include "platform/Database.h"
 #include "tests/support/TesteApoio.h"
@@ -31,9 +32,8 @@ int Login(int pessoa, const QString &usuario, const QString &senha, const QStrin
 
 int Selecionar(TFormTransferenciaAdmin &f, const QString &nome)
 {
-    const int i = f.CombListagemFuncionarios->findText(nome);
-    f.CombListagemFuncionarios->setCurrentIndex(i);
-    return f.CombListagemFuncionarios->currentData().toInt();
+    SelecionarTexto(f.CombListagemFuncionarios, nome);
+    return IDSelecionado(f.CombListagemFuncionarios);
 }
 
 } // namespace
@@ -92,7 +92,7 @@ void TestFrmTransferenciaAdmin::controlesELista()
         itens << f.CombListagemFuncionarios->itemText(i);
     // Everyone with a login, the AdminMaster included, by name; a blank item first.
     QCOMPARE(itens, QStringList({"", "Beatriz", "Zélia Admin"}));
-    QCOMPARE(f.CombListagemFuncionarios->currentIndex(), 0);
+    QCOMPARE(IDSelecionado(f.CombListagemFuncionarios), -1);
     Selecionar(f, QStringLiteral("Beatriz"));
     f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmTransferenciaAdmin.png"));
 }

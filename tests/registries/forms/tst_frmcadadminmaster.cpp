@@ -184,7 +184,7 @@ void TestFrmCadAdminMaster::cadastroCriaExatamenteAsLinhas()
 {
     TFormCadAdminMaster f;
     f.show();
-    Preencher(f, QStringLiteral("João Câmara"), QStringLiteral("M"), QStringLiteral("joao@empresa.com.br"),
+    Preencher(f, QStringLiteral("João Câmara"), QStringLiteral("M"), QStringLiteral("Joao@Empresa.com.br"),
               QStringLiteral("Joao"), QStringLiteral("Segredo1"), true);
     f.BtnOK->click();
     QVERIFY(Respostas().chamadas.isEmpty());
@@ -196,7 +196,8 @@ void TestFrmCadAdminMaster::cadastroCriaExatamenteAsLinhas()
     QCOMPARE(TAdminMaster::AdminMaster(), pessoa);
     TFuncionario func;
     func.ObterDados(pessoa);
-    QCOMPARE(func.Nome, QStringLiteral("João Câmara"));
+    // The form's edits force their case (the password keeps what was typed).
+    QCOMPARE(func.Nome, QStringLiteral("JOÃO CÂMARA"));
     QCOMPARE(func.Sexo, QStringLiteral("M"));
     QCOMPARE(func.Email, QStringLiteral("joao@empresa.com.br"));
     QCOMPARE(func.DataCadastro, QDate(2026, 12, 12));
@@ -206,7 +207,7 @@ void TestFrmCadAdminMaster::cadastroCriaExatamenteAsLinhas()
     TLoginAcesso login;
     login.ObterDados(ValorSQL("SELECT ID FROM tb_LoginAcesso").toInt());
     QCOMPARE(login.FuncID, pessoa);
-    QCOMPARE(login.Usuario, QStringLiteral("Joao"));
+    QCOMPARE(login.Usuario, QStringLiteral("JOAO"));
     QCOMPARE(login.Permissao, QString(48, QLatin1Char('1')));
     QVERIFY(!login.Senha.contains(QStringLiteral("Segredo1")));
     QVERIFY(login.ConfereSenha(QStringLiteral("Segredo1")));
