@@ -46,18 +46,11 @@ TFormSelecaoInicial::TFormSelecaoInicial(QWidget *parent)
 {
     setObjectName(QStringLiteral("FormSelecaoInicial"));
     setWindowTitle(QStringLiteral("Tavolite"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    PintarFundoBranco(this);
 
     LblTitulo = new QLabel(QStringLiteral("O que você deseja fazer nesta nova instalação?"), this);
     LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
-    QFont ft = LblTitulo->font();
-    ft.setPointSizeF(ft.pointSizeF() * 1.5);
-    ft.setBold(true);
-    LblTitulo->setFont(ft);
-    LblTitulo->setStyleSheet(QStringLiteral("color: #1f3f66;"));
+    EstilizarTitulo(LblTitulo);
 
     ImgClose = new QLabel(this);
     ImgClose->setObjectName(QStringLiteral("ImgClose"));
