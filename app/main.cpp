@@ -1,4 +1,6 @@
+#include "core/forms/frmAjuda.h"
 #include "core/uAplicacao.h"
+#include "core/uFuncoes.h"
 #include "core/uInicializacao.h"
 
 #include <exception>
@@ -6,6 +8,7 @@
 int main(int argc, char **argv)
 {
     TAplicacao app(argc, argv);
+    DefinirExibidorAjuda(MostrarJanelaAjuda);
     // The event loop has its own handler; this one covers the start before and after it.
     try {
         return ExecutarPrograma();

@@ -1,6 +1,10 @@
 #include "core/uDialogos.h"
 
+#include "core/forms/frmSelecaoPasta.h"
+#include "core/uFormularioModal.h"
+
 #include <QFileDialog>
+#include <QLabel>
 
 namespace {
 
@@ -9,31 +13,37 @@ class DialogosReais : public IDialogos
 public:
     bool SelecionarPasta(QWidget *pai, const QString &titulo, const QString &inicial, QString &escolhida) override
     {
-        QFileDialog dlg(pai, titulo, inicial);
-        dlg.setFileMode(QFileDialog::Directory);
-        dlg.setOption(QFileDialog::ShowDirsOnly, true);
-        dlg.setFilter(dlg.filter() | QDir::Hidden);
-        dlg.setLabelText(QFileDialog::Accept, QStringLiteral("OK"));
-        dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        TFormSelecaoPasta form(pai);
+        if (!titulo.isEmpty())
+            form.LblDescricao->setText(titulo);
+        form.DefinirPastaInicial(inicial);
+        if (ExecutarModal(form) != QDialog::Accepted || form.PastaSelecionada.isEmpty())
             return false;
-        escolhida = dlg.selectedFiles().constFirst();
+        escolhida = form.PastaSelecionada;
         return true;
     }
     bool AbrirArquivo(QWidget *pai, const QString &titulo, const QString &filtro, QString &arquivo) override
     {
-        const QString f = QFileDialog::getOpenFileName(pai, titulo, arquivo, filtro);
-        if (f.isEmpty())
-            return false;
-        arquivo = f;
-        return true;
+        QFileDialog dlg(pai, titulo, arquivo, filtro);
+        dlg.setAcceptMode(QFileDialog::AcceptOpen);
+        dlg.setFileMode(QFileDialog::ExistingFile);
+        return Executar(dlg, arquivo);
     }
     bool SalvarArquivo(QWidget *pai, const QString &titulo, const QString &filtro, QString &arquivo) override
     {
-        const QString f = QFileDialog::getSaveFileName(pai, titulo, arquivo, filtro);
-        if (f.isEmpty())
+        QFileDialog dlg(pai, titulo, arquivo, filtro);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        return Executar(dlg, arquivo);
+    }
+
+private:
+    static bool Executar(QFileDialog &dlg, QString &arquivo)
+    {
+        dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+        if (ExecutarModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return false;
-        arquivo = f;
+        arquivo = dlg.selectedFiles().constFirst();
         return true;
     }
 };

@@ -4,6 +4,7 @@
 #include "core/uConfigSys.h"
 #include "core/uReiniciar.h"
 #include "db/CriarBanco.h"
+#include "tests/support/FormulariosTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,7 @@ void PrepararProcessoTeste()
     static QTemporaryDir sandbox;
     ApontarXdg(sandbox.path());
     DefinirAcaoReiniciar([](bool) {});
+    InstalarRoteirosFormularios();
 }
 
 QString PastaSaidaTestes()
@@ -73,6 +75,7 @@ QString PastaSaidaTestes()
 PastaTeste::PastaTeste(bool comBanco)
 {
     Respostas().Limpar();
+    LimparRoteirosFormularios();
     ApontarXdg(m_dir.path());
     ConfigSys() = TConfigSys();
     ConfigSys().CarregarConfig(false);

@@ -1,0 +1,21 @@
+#include "core/uFormularioModal.h"
+
+#include <QDialog>
+
+static TExecutorModal &Executor()
+{
+    static TExecutorModal executor;
+    return executor;
+}
+
+int ExecutarModal(QDialog &form)
+{
+    if (Executor())
+        return Executor()(form);
+    return form.exec();
+}
+
+void DefinirExecutorModal(TExecutorModal executor)
+{
+    Executor() = std::move(executor);
+}

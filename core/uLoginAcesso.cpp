@@ -1,0 +1,123 @@
+#include "core/uLoginAcesso.h"
+
+#include "core/uAdminMaster.h"
+#include "core/uKVMsgBox.h"
+#include "core/uRelogio.h"
+#include "platform/PasswordHash.h"
+
+KVORM_REGISTRAR_ENTIDADE(TLoginAcesso)
+
+const TEntidade &TLoginAcesso::Definicao()
+{
+    static const TEntidade d
+        = TEntidade::Classe<TLoginAcesso>(QStringLiteral("TLoginAcesso"))
+              .Tabela(QStringLiteral("tb_LoginAcesso"), QStringLiteral("ID"))
+              .Campo(QStringLiteral("ID"), &TLoginAcesso::ID, QStringLiteral("ID"))
+              .Campo(QStringLiteral("FuncID"), &TLoginAcesso::FuncID, QStringLiteral("funcionarioID"))
+              .Campo(QStringLiteral("Usuario"), &TLoginAcesso::Usuario, QStringLiteral("usuarioAcesso"))
+              .Campo(QStringLiteral("Senha"), &TLoginAcesso::Senha, QStringLiteral("senhaAcesso"))
+              .Campo(QStringLiteral("Permissao"), &TLoginAcesso::Permissao, QStringLiteral("permissoesAcesso"));
+    return d;
+}
+
+bool TLoginAcesso::VerificarPermissao(TPermissaoAcesso permissao)
+{
+    // Read on every check: a transfer takes effect at once.
+    if (FuncID == TAdminMaster::AdminMaster())
+        return true;
+    if (Permissao.size() < QtdePermissao())
+        Permissao = Permissao.leftJustified(QtdePermissao(), QLatin1Char('0'));
+    const int i = int(permissao);
+    return i >= 0 && i < QtdePermissao() && Permissao.at(i) == QLatin1Char('1');
+}
+
+QString TLoginAcesso::GerarPermissao(const TAcesso &permissao)
+{
+    QString r;
+    r.reserve(permissao.size());
+    for (bool concedida : permissao)
+        r += concedida ? QLatin1Char('1') : QLatin1Char('0');
+    return r;
+}
+
+QString TLoginAcesso::PermissaoTotal()
+{
+    return QString(QtdePermissao(), QLatin1Char('1'));
+}
+
+int TLoginAcesso::QtdePermissao()
+{
+    return QtdePermissoesAcesso;
+}
+
+bool TLoginAcesso::SenhaCorreta(int LoginID, const QString &senha)
+{
+    // A missing row must not be checked against whatever this object held before.
+    TLoginAcesso lido;
+    lido.ObterDados(LoginID);
+    if (lido.ID <= 0)
+        return false;
+    ID = lido.ID;
+    FuncID = lido.FuncID;
+    Usuario = lido.Usuario;
+    Senha = lido.Senha;
+    Permissao = lido.Permissao;
+    return ConfereSenha(senha);
+}
+
+void TLoginAcesso::DefinirSenha(const QString &senha)
+{
+    Senha = PasswordHash::hash(senha);
+}
+
+bool TLoginAcesso::ConfereSenha(const QString &senha) const
+{
+    return PasswordHash::verify(senha, Senha);
+}
+
+bool TLoginAcesso::UsaSenhaPadrao() const
+{
+    return ConfereSenha(QString::fromLatin1(SenhaPadraoLogin));
+}
+
+void TLoginAcesso::GravarUltimoBk()
+{
+    FUltimoBK = Agora();
+}
+
+QDateTime TLoginAcesso::LerUltimoBK() const
+{
+    return FUltimoBK.isValid() ? FUltimoBK : Agora();
+}
+
+void TLoginAcesso::Limpar()
+{
+    ID = 0;
+    FuncID = 0;
+    Usuario.clear();
+    Senha.clear();
+    Permissao.clear();
+    FUltimoBK = QDateTime();
+}
+
+TLoginAcesso &UsuarioLogado()
+{
+    static TLoginAcesso usuario;
+    return usuario;
+}
+
+bool PermissaoConcedida(TPermissaoAcesso permissao)
+{
+    if (UsuarioLogado().VerificarPermissao(permissao))
+        return true;
+    MsgSemPermissao();
+    return false;
+}
+
+void MsgSemPermissao()
+{
+    TKVMsgBox::Msg(
+        QStringLiteral("Sem Permissão Acesso"),
+        QStringLiteral("Você não tem acesso para esta funcionalidade. Consulte o AdminMaster para mais detalhes."),
+        msgAtencao);
+}

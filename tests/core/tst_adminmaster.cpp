@@ -1,0 +1,106 @@
+#include "core/uAdminMaster.h"
+#include "core/uKVSQL.h"
+#include "platform/Database.h"
+#include "tests/support/TesteApoio.h"
+
+#include <QWidget>
+#include <memory>
+
+class TestAdminMaster : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void semRegistroEZero();
+    void linhaMaisNovaConta();
+    void transferir();
+    void transferirParaSiMesmo();
+    void transferirComFalhaDoBanco();
+    void aberturaDoCadastro();
+
+private:
+    static int gravar(int pessoaID)
+    {
+        TAdminMaster a;
+        a.PessoaID = pessoaID;
+        return a.Salvar() ? a.ID : 0;
+    }
+    static QStringList linhas()
+    {
+        return TKVSQL::SQLComando("SELECT ID, pessoaID FROM tb_AdminMaster ORDER BY ID").Linhas();
+    }
+    std::unique_ptr<PastaTeste> m_pasta;
+};
+
+void TestAdminMaster::init()
+{
+    m_pasta = std::make_unique<PastaTeste>();
+}
+
+void TestAdminMaster::cleanup()
+{
+    DefinirCadastroAdminMaster(nullptr);
+    m_pasta.reset();
+}
+
+void TestAdminMaster::semRegistroEZero()
+{
+    QCOMPARE(TAdminMaster::AdminMaster(), 0);
+}
+
+void TestAdminMaster::linhaMaisNovaConta()
+{
+    const int id = gravar(12);
+    QVERIFY(id > 0);
+    QCOMPARE(TAdminMaster::AdminMaster(), 12);
+    QVERIFY(gravar(4) > id);
+    QCOMPARE(TAdminMaster::AdminMaster(), 4);
+    TAdminMaster a;
+    a.ObterDados(id);
+    QCOMPARE(a.PessoaID, 12);
+}
+
+void TestAdminMaster::transferir()
+{
+    gravar(3);
+    gravar(12);
+    QVERIFY(TAdminMaster::TransferirAdmin(12, 20));
+    QCOMPARE(TAdminMaster::AdminMaster(), 20);
+    // Only the rows of the current AdminMaster change.
+    QCOMPARE(TKVSQL::SQLComando("SELECT COUNT(*) AS N FROM tb_AdminMaster WHERE pessoaID = 3").GetItemList(1, "N"),
+             QStringLiteral("1"));
+}
+
+void TestAdminMaster::transferirParaSiMesmo()
+{
+    gravar(7);
+    const QStringList antes = linhas();
+    QVERIFY(TAdminMaster::TransferirAdmin(7, 7));
+    QCOMPARE(linhas(), antes);
+    QCOMPARE(TAdminMaster::AdminMaster(), 7);
+}
+
+void TestAdminMaster::transferirComFalhaDoBanco()
+{
+    gravar(7);
+    Database::named("BD").exec("DROP TABLE tb_AdminMaster");
+    QVERIFY(!TAdminMaster::TransferirAdmin(7, 8));
+}
+
+void TestAdminMaster::aberturaDoCadastro()
+{
+    QWidget janela;
+    QVERIFY(!ExecutarCadastroAdminMaster(&janela));
+    QWidget *recebido = nullptr;
+    DefinirCadastroAdminMaster([&recebido](QWidget *pai) {
+        recebido = pai;
+        return gravar(30) > 0;
+    });
+    QVERIFY(ExecutarCadastroAdminMaster(&janela));
+    QCOMPARE(recebido, &janela);
+    QCOMPARE(TAdminMaster::AdminMaster(), 30);
+}
+
+TAVOLITE_TEST_MAIN(TestAdminMaster)
+#include "tst_adminmaster.moc"
