@@ -4,9 +4,7 @@
 #include "core/uKVMsgBox.h"
 #include "platform/Database.h"
 
-#include <QIcon>
 #include <QLocale>
-#include <QStandardPaths>
 #include <cfenv>
 
 TAplicacao::TAplicacao(int &argc, char **argv)
@@ -32,16 +30,6 @@ bool TAplicacao::notify(QObject *receiver, QEvent *event)
 void ConfigurarProcesso()
 {
     QLocale::setDefault(LocaleBR());
-    // Icons the program does not carry come from the desktop's theme, or this one.
-    QStringList caminhos = QIcon::themeSearchPaths();
-    for (const QString &p : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                                      QStandardPaths::LocateDirectory))
-        if (!caminhos.contains(p))
-            caminhos << p;
-    QIcon::setThemeSearchPaths(caminhos);
-    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
     // Floating-point traps stay off (the default here): a division by zero gives infinity.
     std::feclearexcept(FE_ALL_EXCEPT);
 }

@@ -1,6 +1,7 @@
 #include "core/uConfigSys.h"
 
 #include "core/dtmPrincipal.h"
+#include "core/uFuncoesSistema.h"
 #include "core/uKVMsgBox.h"
 #include "core/uReiniciar.h"
 #include "platform/Database.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <cstdlib>
 
 namespace {
@@ -115,12 +115,12 @@ TConfigSys::TConfigSys()
 
 QString TConfigSys::PastaDocumentos()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Corvane/Tavolite/");
+    return ObterPastaEspecial(CSIDL_PERSONAL, false) + QStringLiteral("/Corvane/Tavolite/");
 }
 
 QString TConfigSys::PastaDados()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Corvane/Tavolite/");
+    return ObterPastaEspecial(CSIDL_COMMON_APPDATA, false) + QStringLiteral("/Corvane/Tavolite/");
 }
 
 QString TConfigSys::ArquivoConfig()

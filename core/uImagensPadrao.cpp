@@ -1,235 +1,241 @@
 #include "core/uImagensPadrao.h"
 
-// Images of the data module's lists, by index as the forms name them; the theme icon beside
-// each name stands in until the program carries its own image of that name.
+// Images of the data module's lists, by index as the forms name them; the files are under
+// resources/icons (see its README for their source).
+
+static ImageList Lista(int tamanho, const char *pasta, const QStringList &nomes)
+{
+    Q_INIT_RESOURCE(icones);
+    return ImageList(tamanho, QStringLiteral(":/icones/") + QLatin1String(pasta), nomes);
+}
 
 ImageList ImgLista16Padrao()
 {
-    return ImageList(16,
-                     {
-                         {QStringLiteral("im16_adicionar"), QStringLiteral("list-add")},
-                         {QStringLiteral("img16_respempresa"), QStringLiteral("")},
-                         {QStringLiteral("img16_obs"), QStringLiteral("accessories-text-editor")},
-                         {QStringLiteral("img16_dados"), QStringLiteral("")},
-                         {QStringLiteral("img16_info"), QStringLiteral("dialog-information")},
-                         {QStringLiteral("img16_adicionalinfo"), QStringLiteral("")},
-                         {QStringLiteral("img16_bancomoeda"), QStringLiteral("")},
-                         {QStringLiteral("img16_scanner"), QStringLiteral("camera-photo")},
-                         {QStringLiteral("img16_arquivo"), QStringLiteral("text-x-generic")},
-                         {QStringLiteral("img16_anexos"), QStringLiteral("mail-attachment")},
-                         {QStringLiteral("img16_parcela"), QStringLiteral("")},
-                         {QStringLiteral("img16_remove"), QStringLiteral("list-remove")},
-                         {QStringLiteral("img16_search"), QStringLiteral("edit-find")},
-                         {QStringLiteral("img16_visualizar"), QStringLiteral("document-print-preview")},
-                         {QStringLiteral("img16_mudarfator"), QStringLiteral("")},
-                         {QStringLiteral("img16_contato"), QStringLiteral("contact-new")},
-                         {QStringLiteral("img16_cliente"), QStringLiteral("system-users")},
-                         {QStringLiteral("img16_projeto"), QStringLiteral("insert-image")},
-                         {QStringLiteral("img16_prazo"), QStringLiteral("appointment-soon")},
-                         {QStringLiteral("img16_complemento"), QStringLiteral("")},
-                         {QStringLiteral("img16_desenho"), QStringLiteral("insert-image")},
-                         {QStringLiteral("img16_item"), QStringLiteral("")},
-                         {QStringLiteral("img16_tag"), QStringLiteral("bookmark-new")},
-                         {QStringLiteral("img16_cabecalho"), QStringLiteral("")},
-                         {QStringLiteral("img16_dir"), QStringLiteral("folder")},
-                         {QStringLiteral("img16_opcao"), QStringLiteral("preferences-other")},
-                         {QStringLiteral("rtf-file-symbol"), QStringLiteral("x-office-document")},
-                         {QStringLiteral("img16_autocomplete"), QStringLiteral("")},
-                         {QStringLiteral("img16_foto"), QStringLiteral("camera-photo")},
-                         {QStringLiteral("img16_tags"), QStringLiteral("bookmark-new")},
-                         {QStringLiteral("img16_clipboard"), QStringLiteral("edit-paste")},
-                         {QStringLiteral("img16_check_financeiro"), QStringLiteral("")},
-                         {QStringLiteral("img16_arrow_down"), QStringLiteral("")},
-                         {QStringLiteral("img16_arrow_up"), QStringLiteral("")},
-                         {QStringLiteral("img16_dados_2"), QStringLiteral("")},
-                         {QStringLiteral("img16_estoque"), QStringLiteral("")},
-                         {QStringLiteral("img16_medidas"), QStringLiteral("")},
-                         {QStringLiteral("img16_eject"), QStringLiteral("media-eject")},
-                         {QStringLiteral("img16_apply"), QStringLiteral("emblem-default")},
-                         {QStringLiteral("img16_orcamento"), QStringLiteral("")},
-                         {QStringLiteral("img_16_salvar"), QStringLiteral("document-save")},
-                         {QStringLiteral("img16_duplicate"), QStringLiteral("edit-copy")},
-                     });
+    return Lista(16, "ImgLista16",
+                 {
+                     QStringLiteral("im16_adicionar"), // 0
+                     QStringLiteral("img16_respempresa"), // 1
+                     QStringLiteral("img16_obs"), // 2
+                     QStringLiteral("img16_dados"), // 3
+                     QStringLiteral("img16_info"), // 4
+                     QStringLiteral("img16_adicionalinfo"), // 5
+                     QStringLiteral("img16_bancomoeda"), // 6
+                     QStringLiteral("img16_scanner"), // 7
+                     QStringLiteral("img16_arquivo"), // 8
+                     QStringLiteral("img16_anexos"), // 9
+                     QStringLiteral("img16_parcela"), // 10
+                     QStringLiteral("img16_remove"), // 11
+                     QStringLiteral("img16_search"), // 12
+                     QStringLiteral("img16_visualizar"), // 13
+                     QStringLiteral("img16_mudarfator"), // 14
+                     QStringLiteral("img16_contato"), // 15
+                     QStringLiteral("img16_cliente"), // 16
+                     QStringLiteral("img16_projeto"), // 17
+                     QStringLiteral("img16_prazo"), // 18
+                     QStringLiteral("img16_complemento"), // 19
+                     QStringLiteral("img16_desenho"), // 20
+                     QStringLiteral("img16_item"), // 21
+                     QStringLiteral("img16_tag"), // 22
+                     QStringLiteral("img16_cabecalho"), // 23
+                     QStringLiteral("img16_dir"), // 24
+                     QStringLiteral("img16_opcao"), // 25
+                     QStringLiteral("rtf-file-symbol"), // 26
+                     QStringLiteral("img16_autocomplete"), // 27
+                     QStringLiteral("img16_foto"), // 28
+                     QStringLiteral("img16_tags"), // 29
+                     QStringLiteral("img16_clipboard"), // 30
+                     QStringLiteral("img16_check_financeiro"), // 31
+                     QStringLiteral("img16_arrow_down"), // 32
+                     QStringLiteral("img16_arrow_up"), // 33
+                     QStringLiteral("img16_dados_2"), // 34
+                     QStringLiteral("img16_estoque"), // 35
+                     QStringLiteral("img16_medidas"), // 36
+                     QStringLiteral("img16_eject"), // 37
+                     QStringLiteral("img16_apply"), // 38
+                     QStringLiteral("img16_orcamento"), // 39
+                     QStringLiteral("img_16_salvar"), // 40
+                     QStringLiteral("img16_duplicate"), // 41
+                 });
 }
 
 ImageList ImgLista24Padrao()
 {
-    return ImageList(24,
-                     {
-                         {QStringLiteral("img24_adicionar"), QStringLiteral("list-add")},
-                         {QStringLiteral("img24_deletar"), QStringLiteral("edit-delete")},
-                         {QStringLiteral("img24_editar"), QStringLiteral("accessories-text-editor")},
-                         {QStringLiteral("img24_cancelar"), QStringLiteral("process-stop")},
-                         {QStringLiteral("img24_salvaritem"), QStringLiteral("document-save")},
-                         {QStringLiteral("img24_tipotelefone"), QStringLiteral("")},
-                         {QStringLiteral("img24_banco"), QStringLiteral("")},
-                         {QStringLiteral("img24_profissao"), QStringLiteral("")},
-                         {QStringLiteral("img24_categoria"), QStringLiteral("")},
-                         {QStringLiteral("img24_descricao_conta"), QStringLiteral("")},
-                         {QStringLiteral("img24_negativo"), QStringLiteral("")},
-                         {QStringLiteral("img24_sistemafixo"), QStringLiteral("")},
-                         {QStringLiteral("img24_pais"), QStringLiteral("")},
-                         {QStringLiteral("img24_unidademedida"), QStringLiteral("")},
-                         {QStringLiteral("img24_forma_pagamento"), QStringLiteral("")},
-                         {QStringLiteral("img24_nivel"), QStringLiteral("")},
-                         {QStringLiteral("img24_prazoentrega"), QStringLiteral("appointment-soon")},
-                         {QStringLiteral("img24_estado"), QStringLiteral("")},
-                         {QStringLiteral("img24_cidade"), QStringLiteral("")},
-                         {QStringLiteral("img24_fechar"), QStringLiteral("window-close")},
-                         {QStringLiteral("img24_operadora"), QStringLiteral("")},
-                         {QStringLiteral("img24_salvar"), QStringLiteral("document-save")},
-                         {QStringLiteral("img24_novo"), QStringLiteral("document-new")},
-                         {QStringLiteral("img24_ok"), QStringLiteral("emblem-default")},
-                         {QStringLiteral("img24_cancel_close"), QStringLiteral("")},
-                         {QStringLiteral("img24_nacionalidade"), QStringLiteral("")},
-                         {QStringLiteral("img24_PF"), QStringLiteral("")},
-                         {QStringLiteral("img24_PJ"), QStringLiteral("")},
-                         {QStringLiteral("func_homem"), QStringLiteral("")},
-                         {QStringLiteral("func_mulher"), QStringLiteral("")},
-                         {QStringLiteral("img24_check"), QStringLiteral("emblem-default")},
-                         {QStringLiteral("img24_servico"), QStringLiteral("")},
-                         {QStringLiteral("img24_acesso"), QStringLiteral("dialog-password")},
-                         {QStringLiteral("img24_aguarde"), QStringLiteral("appointment-soon")},
-                         {QStringLiteral("img24_admin_master"), QStringLiteral("")},
-                         {QStringLiteral("img24_item"), QStringLiteral("")},
-                         {QStringLiteral("img24_itemavancado"), QStringLiteral("")},
-                         {QStringLiteral("img24_mudarfator"), QStringLiteral("")},
-                         {QStringLiteral("img24_itemadd"), QStringLiteral("list-add")},
-                         {QStringLiteral("img24_itembaixo"), QStringLiteral("go-down")},
-                         {QStringLiteral("img24_itemcima"), QStringLiteral("go-up")},
-                         {QStringLiteral("img24_itemduplicar"), QStringLiteral("edit-copy")},
-                         {QStringLiteral("img24_itemedit"), QStringLiteral("accessories-text-editor")},
-                         {QStringLiteral("img24_itemremove"), QStringLiteral("list-remove")},
-                         {QStringLiteral("img24_avancar"), QStringLiteral("go-next")},
-                         {QStringLiteral("img24_fullscreen"), QStringLiteral("view-fullscreen")},
-                         {QStringLiteral("img24_orcamento"), QStringLiteral("")},
-                         {QStringLiteral("img24_revisao"), QStringLiteral("")},
-                         {QStringLiteral("img24_view"), QStringLiteral("document-print-preview")},
-                         {QStringLiteral("img24_ballamarelo"), QStringLiteral("user-away")},
-                         {QStringLiteral("img24_ballvermelho"), QStringLiteral("user-busy")},
-                         {QStringLiteral("img24_ballverde"), QStringLiteral("user-available")},
-                         {QStringLiteral("img24_analisaestoque"), QStringLiteral("")},
-                         {QStringLiteral("img24_produto"), QStringLiteral("")},
-                         {QStringLiteral("img24_CP"), QStringLiteral("")},
-                         {QStringLiteral("img24_CR"), QStringLiteral("")},
-                         {QStringLiteral("img24_exportar"), QStringLiteral("document-send")},
-                         {QStringLiteral("img24_etiqueta"), QStringLiteral("bookmark-new")},
-                         {QStringLiteral("img24_print"), QStringLiteral("document-print")},
-                         {QStringLiteral("img24_quadro"), QStringLiteral("")},
-                         {QStringLiteral("img24_key"), QStringLiteral("dialog-password")},
-                         {QStringLiteral("img24_exportar_all"), QStringLiteral("")},
-                         {QStringLiteral("img24_ajuda"), QStringLiteral("help-browser")},
-                         {QStringLiteral("img24_clipboard"), QStringLiteral("edit-paste")},
-                         {QStringLiteral("img24_enviar"), QStringLiteral("mail-send")},
-                         {QStringLiteral("img24_userconnect"), QStringLiteral("network-transmit-receive")},
-                         {QStringLiteral("img24_saida"), QStringLiteral("application-exit")},
-                         {QStringLiteral("img24_importar"), QStringLiteral("document-open")},
-                         {QStringLiteral("img24_process"), QStringLiteral("system-run")},
-                         {QStringLiteral("img24_rotulo"), QStringLiteral("bookmark-new")},
-                         {QStringLiteral("img24_options"), QStringLiteral("preferences-other")},
-                         {QStringLiteral("img24_word"), QStringLiteral("")},
-                     });
+    return Lista(24, "ImgLista24",
+                 {
+                     QStringLiteral("img24_adicionar"), // 0
+                     QStringLiteral("img24_deletar"), // 1
+                     QStringLiteral("img24_editar"), // 2
+                     QStringLiteral("img24_cancelar"), // 3
+                     QStringLiteral("img24_salvaritem"), // 4
+                     QStringLiteral("img24_tipotelefone"), // 5
+                     QStringLiteral("img24_banco"), // 6
+                     QStringLiteral("img24_profissao"), // 7
+                     QStringLiteral("img24_categoria"), // 8
+                     QStringLiteral("img24_descricao_conta"), // 9
+                     QStringLiteral("img24_negativo"), // 10
+                     QStringLiteral("img24_sistemafixo"), // 11
+                     QStringLiteral("img24_pais"), // 12
+                     QStringLiteral("img24_unidademedida"), // 13
+                     QStringLiteral("img24_forma_pagamento"), // 14
+                     QStringLiteral("img24_nivel"), // 15
+                     QStringLiteral("img24_prazoentrega"), // 16
+                     QStringLiteral("img24_estado"), // 17
+                     QStringLiteral("img24_cidade"), // 18
+                     QStringLiteral("img24_fechar"), // 19
+                     QStringLiteral("img24_operadora"), // 20
+                     QStringLiteral("img24_salvar"), // 21
+                     QStringLiteral("img24_novo"), // 22
+                     QStringLiteral("img24_ok"), // 23
+                     QStringLiteral("img24_cancel_close"), // 24
+                     QStringLiteral("img24_nacionalidade"), // 25
+                     QStringLiteral("img24_PF"), // 26
+                     QStringLiteral("img24_PJ"), // 27
+                     QStringLiteral("func_homem"), // 28
+                     QStringLiteral("func_mulher"), // 29
+                     QStringLiteral("img24_check"), // 30
+                     QStringLiteral("img24_servico"), // 31
+                     QStringLiteral("img24_acesso"), // 32
+                     QStringLiteral("img24_aguarde"), // 33
+                     QStringLiteral("img24_admin_master"), // 34
+                     QStringLiteral("img24_item"), // 35
+                     QStringLiteral("img24_itemavancado"), // 36
+                     QStringLiteral("img24_mudarfator"), // 37
+                     QStringLiteral("img24_itemadd"), // 38
+                     QStringLiteral("img24_itembaixo"), // 39
+                     QStringLiteral("img24_itemcima"), // 40
+                     QStringLiteral("img24_itemduplicar"), // 41
+                     QStringLiteral("img24_itemedit"), // 42
+                     QStringLiteral("img24_itemremove"), // 43
+                     QStringLiteral("img24_avancar"), // 44
+                     QStringLiteral("img24_fullscreen"), // 45
+                     QStringLiteral("img24_orcamento"), // 46
+                     QStringLiteral("img24_revisao"), // 47
+                     QStringLiteral("img24_view"), // 48
+                     QStringLiteral("img24_ballamarelo"), // 49
+                     QStringLiteral("img24_ballvermelho"), // 50
+                     QStringLiteral("img24_ballverde"), // 51
+                     QStringLiteral("img24_analisaestoque"), // 52
+                     QStringLiteral("img24_produto"), // 53
+                     QStringLiteral("img24_CP"), // 54
+                     QStringLiteral("img24_CR"), // 55
+                     QStringLiteral("img24_exportar"), // 56
+                     QStringLiteral("img24_etiqueta"), // 57
+                     QStringLiteral("img24_print"), // 58
+                     QStringLiteral("img24_quadro"), // 59
+                     QStringLiteral("img24_key"), // 60
+                     QStringLiteral("img24_exportar_all"), // 61
+                     QStringLiteral("img24_ajuda"), // 62
+                     QStringLiteral("img24_clipboard"), // 63
+                     QStringLiteral("img24_enviar"), // 64
+                     QStringLiteral("img24_userconnect"), // 65
+                     QStringLiteral("img24_saida"), // 66
+                     QStringLiteral("img24_importar"), // 67
+                     QStringLiteral("img24_process"), // 68
+                     QStringLiteral("img24_rotulo"), // 69
+                     QStringLiteral("img24_options"), // 70
+                     QStringLiteral("img24_word"), // 71
+                 });
 }
 
 ImageList ImgLista32Padrao()
 {
-    return ImageList(32,
-                     {
-                         {QStringLiteral("img32_ignorecep"), QStringLiteral("")},
-                         {QStringLiteral("img32_abrir"), QStringLiteral("document-open")},
-                         {QStringLiteral("img32_colar"), QStringLiteral("edit-paste")},
-                         {QStringLiteral("img32_copiar"), QStringLiteral("edit-copy")},
-                         {QStringLiteral("img32_deletar"), QStringLiteral("edit-delete")},
-                         {QStringLiteral("img32_desfazer"), QStringLiteral("edit-undo")},
-                         {QStringLiteral("img32_print"), QStringLiteral("document-print")},
-                         {QStringLiteral("img32_refazer"), QStringLiteral("edit-redo")},
-                         {QStringLiteral("img32_salvar"), QStringLiteral("document-save")},
-                         {QStringLiteral("img32_selectall"), QStringLiteral("edit-select-all")},
-                         {QStringLiteral("img32_recortar"), QStringLiteral("edit-cut")},
-                         {QStringLiteral("img32_new"), QStringLiteral("document-new")},
-                         {QStringLiteral("img32_renovar"), QStringLiteral("view-refresh")},
-                         {QStringLiteral("img32_repair"), QStringLiteral("applications-engineering")},
-                         {QStringLiteral("img32_upgrade"), QStringLiteral("software-update-available")},
-                         {QStringLiteral("img32_searchmoney"), QStringLiteral("")},
-                     });
+    return Lista(32, "ImgLista32",
+                 {
+                     QStringLiteral("img32_ignorecep"), // 0
+                     QStringLiteral("img32_abrir"), // 1
+                     QStringLiteral("img32_colar"), // 2
+                     QStringLiteral("img32_copiar"), // 3
+                     QStringLiteral("img32_deletar"), // 4
+                     QStringLiteral("img32_desfazer"), // 5
+                     QStringLiteral("img32_print"), // 6
+                     QStringLiteral("img32_refazer"), // 7
+                     QStringLiteral("img32_salvar"), // 8
+                     QStringLiteral("img32_selectall"), // 9
+                     QStringLiteral("img32_recortar"), // 10
+                     QStringLiteral("img32_new"), // 11
+                     QStringLiteral("img32_renovar"), // 12
+                     QStringLiteral("img32_repair"), // 13
+                     QStringLiteral("img32_upgrade"), // 14
+                     QStringLiteral("img32_searchmoney"), // 15
+                 });
 }
 
 ImageList ImgLista48Padrao()
 {
-    return ImageList(48,
-                     {
-                         {QStringLiteral("img48_backup"), QStringLiteral("media-tape")},
-                     });
+    return Lista(48, "ImgLista48",
+                 {
+                     QStringLiteral("img48_backup"), // 0
+                 });
 }
 
 ImageList ImgLista64Padrao()
 {
-    return ImageList(64,
-                     {
-                         {QStringLiteral("imagem64_clientes"), QStringLiteral("system-users")},
-                         {QStringLiteral("imagem64_funcionario"), QStringLiteral("system-users")},
-                         {QStringLiteral("imagem64_agenda"), QStringLiteral("address-book-new")},
-                         {QStringLiteral("imagem64_fabricante"), QStringLiteral("")},
-                         {QStringLiteral("imagem64_fornecedor"), QStringLiteral("")},
-                         {QStringLiteral("imagem64_produto"), QStringLiteral("")},
-                         {QStringLiteral("imagem64_alterarsenha"), QStringLiteral("dialog-password")},
-                         {QStringLiteral("imagem64_trocausuario"), QStringLiteral("system-users")},
-                         {QStringLiteral("imagem64_dinheiro_pagar"), QStringLiteral("")},
-                         {QStringLiteral("imagem64_dinheiro_receber"), QStringLiteral("")},
-                         {QStringLiteral("imagem64_bloconotas"), QStringLiteral("accessories-text-editor")},
-                         {QStringLiteral("imagem64_calculadora"), QStringLiteral("accessories-calculator")},
-                         {QStringLiteral("imagem64_abrir_orcamento"), QStringLiteral("")},
-                         {QStringLiteral("imagem64_novoorcamento"), QStringLiteral("")},
-                         {QStringLiteral(""), QStringLiteral("")},
-                         {QStringLiteral("imagem64_saida"), QStringLiteral("application-exit")},
-                         {QStringLiteral("img64_configuracao"), QStringLiteral("preferences-system")},
-                         {QStringLiteral("img_atualizacao"), QStringLiteral("software-update-available")},
-                         {QStringLiteral("img64_ajuda"), QStringLiteral("help-browser")},
-                         {QStringLiteral("img64_servico"), QStringLiteral("")},
-                         {QStringLiteral("imagem64_infoempresa"), QStringLiteral("")},
-                         {QStringLiteral("imagem64_controle_login"), QStringLiteral("")},
-                         {QStringLiteral("img64_backup"), QStringLiteral("media-tape")},
-                         {QStringLiteral("img64_transferencia"), QStringLiteral("mail-forward")},
-                         {QStringLiteral("img64_restore"), QStringLiteral("document-revert")},
-                         {QStringLiteral("img64_update"), QStringLiteral("software-update-available")},
-                         {QStringLiteral("img64_movfinanceira"), QStringLiteral("")},
-                         {QStringLiteral("img64_help"), QStringLiteral("help-browser")},
-                         {QStringLiteral("img64_info"), QStringLiteral("dialog-information")},
-                         {QStringLiteral("im64_reparar"), QStringLiteral("applications-engineering")},
-                     });
+    return Lista(64, "ImgLista64",
+                 {
+                     QStringLiteral("imagem64_clientes"), // 0
+                     QStringLiteral("imagem64_funcionario"), // 1
+                     QStringLiteral("imagem64_agenda"), // 2
+                     QStringLiteral("imagem64_fabricante"), // 3
+                     QStringLiteral("imagem64_fornecedor"), // 4
+                     QStringLiteral("imagem64_produto"), // 5
+                     QStringLiteral("imagem64_alterarsenha"), // 6
+                     QStringLiteral("imagem64_trocausuario"), // 7
+                     QStringLiteral("imagem64_dinheiro_pagar"), // 8
+                     QStringLiteral("imagem64_dinheiro_receber"), // 9
+                     QStringLiteral("imagem64_bloconotas"), // 10
+                     QStringLiteral("imagem64_calculadora"), // 11
+                     QStringLiteral("imagem64_abrir_orcamento"), // 12
+                     QStringLiteral("imagem64_novoorcamento"), // 13
+                     QString(), // 14: shown by no form
+                     QStringLiteral("imagem64_saida"), // 15
+                     QStringLiteral("img64_configuracao"), // 16
+                     QStringLiteral("img_atualizacao"), // 17
+                     QStringLiteral("img64_ajuda"), // 18
+                     QStringLiteral("img64_servico"), // 19
+                     QStringLiteral("imagem64_infoempresa"), // 20
+                     QStringLiteral("imagem64_controle_login"), // 21
+                     QStringLiteral("img64_backup"), // 22
+                     QStringLiteral("img64_transferencia"), // 23
+                     QStringLiteral("img64_restore"), // 24
+                     QStringLiteral("img64_update"), // 25
+                     QStringLiteral("img64_movfinanceira"), // 26
+                     QStringLiteral("img64_help"), // 27
+                     QStringLiteral("img64_info"), // 28
+                     QStringLiteral("im64_reparar"), // 29
+                 });
 }
 
 ImageList ImgListaFormatosArquivosPadrao()
 {
-    return ImageList(24,
-                     {
-                         {QStringLiteral("link_quebrado"), QStringLiteral("dialog-error")},
-                         {QStringLiteral("img24_desconhecido"), QStringLiteral("text-x-generic")},
-                         {QStringLiteral("img24_winrar"), QStringLiteral("package-x-generic")},
-                         {QStringLiteral("img24_zip"), QStringLiteral("package-x-generic")},
-                         {QStringLiteral("bmp-file-format-symbol"), QStringLiteral("image-x-generic")},
-                         {QStringLiteral("csv-file-format-symbol"), QStringLiteral("text-x-generic")},
-                         {QStringLiteral("doc-file-format-symbol"), QStringLiteral("x-office-document")},
-                         {QStringLiteral("docx-file-format"), QStringLiteral("x-office-document")},
-                         {QStringLiteral("dwg-file-format-variant"), QStringLiteral("image-x-generic")},
-                         {QStringLiteral("jpg-image-file-format"), QStringLiteral("image-x-generic")},
-                         {QStringLiteral("pdf-file-format-symbol"), QStringLiteral("text-x-preview")},
-                         {QStringLiteral("png-file-extension-interface-symbol"), QStringLiteral("image-x-generic")},
-                         {QStringLiteral("pps-file-format-symbol"), QStringLiteral("x-office-presentation")},
-                         {QStringLiteral("ppt-file-format"), QStringLiteral("x-office-presentation")},
-                         {QStringLiteral("pptx-file-format-variant"), QStringLiteral("x-office-presentation")},
-                         {QStringLiteral("rtf-icon-format"), QStringLiteral("x-office-document")},
-                         {QStringLiteral("txt-text-file-extension-symbol"), QStringLiteral("text-x-generic")},
-                         {QStringLiteral("xls-file-format-symbol"), QStringLiteral("x-office-spreadsheet")},
-                         {QStringLiteral("xlsx-file-format"), QStringLiteral("x-office-spreadsheet")},
-                         {QStringLiteral("zip-file"), QStringLiteral("package-x-generic")},
-                     });
+    return Lista(24, "ImgListaFormatosArquivos",
+                 {
+                     QStringLiteral("link_quebrado"), // 0
+                     QStringLiteral("img24_desconhecido"), // 1
+                     QStringLiteral("img24_winrar"), // 2
+                     QStringLiteral("img24_zip"), // 3
+                     QStringLiteral("bmp-file-format-symbol"), // 4
+                     QStringLiteral("csv-file-format-symbol"), // 5
+                     QStringLiteral("doc-file-format-symbol"), // 6
+                     QStringLiteral("docx-file-format"), // 7
+                     QStringLiteral("dwg-file-format-variant"), // 8
+                     QStringLiteral("jpg-image-file-format"), // 9
+                     QStringLiteral("pdf-file-format-symbol"), // 10
+                     QStringLiteral("png-file-extension-interface-symbol"), // 11
+                     QStringLiteral("pps-file-format-symbol"), // 12
+                     QStringLiteral("ppt-file-format"), // 13
+                     QStringLiteral("pptx-file-format-variant"), // 14
+                     QStringLiteral("rtf-icon-format"), // 15
+                     QStringLiteral("txt-text-file-extension-symbol"), // 16
+                     QStringLiteral("xls-file-format-symbol"), // 17
+                     QStringLiteral("xlsx-file-format"), // 18
+                     QStringLiteral("zip-file"), // 19
+                 });
 }
 
 ImageList ImgListaProdutosPadrao()
 {
-    return ImageList(64,
-                     {
-                         {QStringLiteral("img64_produto"), QStringLiteral("")},
-                     });
+    return Lista(64, "ImgListaProdutos",
+                 {
+                     QStringLiteral("img64_produto"), // 0
+                 });
 }

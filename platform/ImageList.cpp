@@ -1,33 +1,43 @@
 #include "platform/ImageList.h"
 
 #include <QFile>
-#include <QFont>
-#include <QPainter>
-#include <QPainterPath>
 
-ImageList::ImageList(int size, QList<Entry> entries)
+ImageList::ImageList(int size, QString folder, QStringList names)
     : m_size(size)
-    , m_entries(std::move(entries))
+    , m_folder(std::move(folder))
+    , m_names(std::move(names))
+    , m_fixed(int(m_names.size()))
 {
 }
 
 QString ImageList::name(int index) const
 {
-    return index >= 0 && index < count() ? m_entries.at(index).name : QString();
+    return index >= 0 && index < count() ? m_names.at(index) : QString();
 }
 
 int ImageList::indexOf(const QString &name) const
 {
-    for (int i = 0; i < count(); ++i)
-        if (m_entries.at(i).name == name)
-            return i;
-    return -1;
+    return int(m_names.indexOf(name));
+}
+
+QString ImageList::file(int index) const
+{
+    if (index < 0 || index >= m_fixed || m_names.at(index).isEmpty() || m_folder.isEmpty())
+        return QString();
+    return QStringLiteral("%1/%2.png").arg(m_folder, m_names.at(index));
 }
 
 QIcon ImageList::icon(int index) const
 {
     const QPixmap p = pixmap(index);
     return p.isNull() ? QIcon() : QIcon(p);
+}
+
+static QPixmap ToSize(const QPixmap &p, int size)
+{
+    if (p.isNull() || (p.width() == size && p.height() == size))
+        return p;
+    return p.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QPixmap ImageList::pixmap(int index) const
@@ -37,52 +47,23 @@ QPixmap ImageList::pixmap(int index) const
     auto it = m_cache.constFind(index);
     if (it != m_cache.constEnd())
         return *it;
-    const QPixmap p = load(m_entries.at(index));
+    const QString f = file(index);
+    const QPixmap p = f.isEmpty() || !QFile::exists(f) ? QPixmap() : ToSize(QPixmap(f), m_size);
     m_cache.insert(index, p);
     return p;
 }
 
 int ImageList::add(const QString &name, const QPixmap &pixmap)
 {
-    m_entries.append({name, QString()});
+    m_names.append(name);
     const int index = count() - 1;
-    m_cache.insert(index, pixmap.scaled(m_size, m_size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_cache.insert(index, ToSize(pixmap, m_size));
     return index;
 }
 
-// The part of a name that says what it shows: "img24_salvar" → "salvar".
-static QString meaning(const QString &name)
+void ImageList::clear()
 {
-    const int cut = int(name.lastIndexOf(QLatin1Char('_')));
-    const QString rest = cut >= 0 ? name.mid(cut + 1) : name;
-    return rest.isEmpty() ? name : rest;
-}
-
-QPixmap ImageList::load(const Entry &entry) const
-{
-    const QString file = QStringLiteral(":/imagens/%1.png").arg(entry.name);
-    if (!entry.name.isEmpty() && QFile::exists(file))
-        return QPixmap(file).scaled(m_size, m_size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (!entry.themeIcon.isEmpty()) {
-        const QIcon themed = QIcon::fromTheme(entry.themeIcon);
-        if (!themed.isNull())
-            return themed.pixmap(m_size, m_size);
-    }
-    QPixmap p(m_size, m_size);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    const QString word = meaning(entry.name);
-    const QColor colour = QColor::fromHsv(int(qHash(word) % 360), 150, 170);
-    QPainterPath shape;
-    const qreal m = m_size / 16.0;
-    shape.addRoundedRect(QRectF(m, m, m_size - 2 * m, m_size - 2 * m), m_size / 5.0, m_size / 5.0);
-    g.fillPath(shape, colour);
-    QFont f;
-    f.setBold(true);
-    f.setPixelSize(qMax(7, int(m_size * 0.55)));
-    g.setFont(f);
-    g.setPen(Qt::white);
-    g.drawText(QRectF(0, 0, m_size, m_size), Qt::AlignCenter, word.left(1).toUpper());
-    return p;
+    m_names.clear();
+    m_cache.clear();
+    m_fixed = 0;
 }

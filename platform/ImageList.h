@@ -5,36 +5,34 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
-// Images of one size addressed by index, as forms name them. An image is looked up by its
-// name among the program's resources (":/imagens/<name>.png"), then as the desktop theme icon
-// given for it, and otherwise drawn as a plain badge with the name's initial, so no button is
-// ever blank. Images can be added at run time (product pictures).
+// Images of one size addressed by index, as forms name them. The image of a name is the
+// resource file "<folder>/<name>.png"; a name without a file (or an empty name) has a null
+// image. Images can be added at run time (product pictures).
 class ImageList
 {
 public:
-    struct Entry
-    {
-        QString name;
-        QString themeIcon; // may be empty
-    };
-
-    ImageList(int size, QList<Entry> entries);
+    explicit ImageList(int size, QString folder = QString(), QStringList names = QStringList());
 
     int size() const { return m_size; }
-    int count() const { return int(m_entries.size()); }
+    int count() const { return int(m_names.size()); }
     QString name(int index) const;
     int indexOf(const QString &name) const; // -1 when absent
+    // The resource file of an index, empty for an image added at run time or out of range.
+    QString file(int index) const;
     // A null icon or pixmap for an index outside the list.
     QIcon icon(int index) const;
     QPixmap pixmap(int index) const;
     // Appends an image (scaled to the list's size); answers its index.
     int add(const QString &name, const QPixmap &pixmap);
+    // Removes every image, also those of the resources.
+    void clear();
 
 private:
-    QPixmap load(const Entry &entry) const;
-
     int m_size;
-    QList<Entry> m_entries;
+    QString m_folder;
+    QStringList m_names;
+    int m_fixed; // images before this index come from the resources
     mutable QHash<int, QPixmap> m_cache;
 };

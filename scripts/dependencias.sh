@@ -7,7 +7,7 @@ PACOTES=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-image-formats-plugins libqt6svg6
     libgl1-mesa-dev libxkbcommon-dev
     libsqlite3-dev libzip-dev zlib1g-dev libjpeg-dev
-    fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme
+    fonts-dejavu-core fonts-dejavu-extra
     poppler-utils
 )
 faltando=()

@@ -60,3 +60,49 @@ CREATE TABLE IF NOT EXISTS tb_Orcamento (
 );
 CREATE INDEX IF NOT EXISTS ix_Orcamento_clienteID ON tb_Orcamento (clienteID);
 CREATE INDEX IF NOT EXISTS ix_Orcamento_funcRespOrcID ON tb_Orcamento (funcRespOrcID);
+
+-- Places of an address, read by the full-address text and the city lists.
+CREATE TABLE IF NOT EXISTS tb_Pais (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomePais TEXT,
+    nomePais_NAOACENTO TEXT
+);
+
+CREATE TABLE IF NOT EXISTS tb_Estado (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    paisID INTEGER,
+    siglaUF TEXT,
+    nomeEstado TEXT,
+    nomeEstado_NAOACENTO TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_Estado_paisID ON tb_Estado (paisID);
+
+CREATE TABLE IF NOT EXISTS tb_Cidade (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    estadoID INTEGER,
+    nomeCidade TEXT,
+    nomeCidade_NAOACENTO TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_Cidade_estadoID ON tb_Cidade (estadoID);
+
+CREATE TABLE IF NOT EXISTS tb_Bairro (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    cidadeID INTEGER,
+    nomeBairro TEXT,
+    nomeBairro_NAOACENTO TEXT
+);
+
+CREATE TABLE IF NOT EXISTS tb_TipoLogradouro (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    descricaoLogradouro TEXT
+);
+
+CREATE TABLE IF NOT EXISTS tb_Endereco (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    tipoLogradouroID INTEGER,
+    logradouro TEXT,
+    logradouro_NAOACENTO TEXT,
+    cidadeID INTEGER,
+    bairroID INTEGER,
+    cep TEXT
+);

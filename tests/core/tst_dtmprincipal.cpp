@@ -1,6 +1,7 @@
 #include "core/dtmPrincipal.h"
 #include "tests/support/TesteApoio.h"
 
+#include <QFile>
 #include <QPainter>
 
 class TestDtmPrincipal : public QObject
@@ -28,8 +29,19 @@ void TestDtmPrincipal::listasDeImagens_data()
     QTest::newRow("produtos") << "ImgListaProdutos" << 64 << 1 << 0 << "img64_produto";
 }
 
-// Every index the forms use gives an image of the list's size; a sheet of each list is left
-// for people to look at.
+// Some pixel is not transparent.
+static bool Desenhada(const QImage &imagem)
+{
+    const QImage a = imagem.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (qAlpha(a.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+// Every named image is the program's own file at the list's size; a captioned sheet of each
+// list is left for people to look at.
 void TestDtmPrincipal::listasDeImagens()
 {
     QFETCH(QString, lista);
@@ -45,7 +57,7 @@ void TestDtmPrincipal::listasDeImagens()
                                                 {"ImgLista64", &d.ImgLista64},
                                                 {"ImgListaFormatosArquivos", &d.ImgListaFormatosArquivos},
                                                 {"ImgListaProdutos", &d.ImgListaProdutos}};
-    ImageList &l = *listas.value(lista);
+    const ImageList &l = *listas.value(lista);
     QCOMPARE(l.size(), tamanho);
     QCOMPARE(l.count(), quantidade);
     QCOMPARE(l.name(indice), nome);
@@ -53,14 +65,27 @@ void TestDtmPrincipal::listasDeImagens()
     QVERIFY(l.pixmap(quantidade).isNull());
     QVERIFY(l.icon(-1).isNull());
 
-    QImage folha((tamanho + 4) * qMin(quantidade, 12), (tamanho + 4) * ((quantidade + 11) / 12), QImage::Format_ARGB32);
+    const int colunas = 4, largura = 230, altura = qMax(tamanho, 16) + 8;
+    QImage folha(colunas * largura, altura * ((quantidade + colunas - 1) / colunas), QImage::Format_ARGB32);
     folha.fill(Qt::white);
     QPainter p(&folha);
+    QFont f = p.font();
+    f.setPixelSize(11);
+    p.setFont(f);
     for (int i = 0; i < quantidade; ++i) {
         const QPixmap img = l.pixmap(i);
-        QVERIFY2(!img.isNull(), qPrintable(l.name(i)));
-        QVERIFY(img.width() <= tamanho && img.height() <= tamanho);
-        p.drawPixmap((i % 12) * (tamanho + 4) + 2, (i / 12) * (tamanho + 4) + 2, img);
+        if (l.name(i).isEmpty()) {
+            QVERIFY(img.isNull());
+            continue;
+        }
+        QVERIFY2(QFile::exists(l.file(i)), qPrintable(l.name(i)));
+        QVERIFY2(!img.isNull() && !img.toImage().isNull(), qPrintable(l.name(i)));
+        QCOMPARE(img.size(), QSize(tamanho, tamanho));
+        QVERIFY2(Desenhada(img.toImage()), qPrintable(l.name(i)));
+        const int x = (i % colunas) * largura + 4, y = (i / colunas) * altura + 4;
+        p.drawPixmap(x, y, img);
+        p.drawText(QRect(x + tamanho + 6, y, largura - tamanho - 10, altura - 8), Qt::AlignVCenter,
+                   QStringLiteral("%1 %2").arg(i).arg(l.name(i)));
     }
     p.end();
     QVERIFY(folha.save(PastaSaidaTestes() + QStringLiteral("/%1.png").arg(lista)));
