@@ -3,6 +3,7 @@
 #include "core/uDialogos.h"
 #include "core/uImagensPadrao.h"
 #include "core/uKVMsgBox.h"
+#include "core/uPMOpcaoComb.h"
 
 bool TSeletorPasta::Execute(QWidget *pai, QString &pasta) const
 {
@@ -36,6 +37,14 @@ bool TdtmPrincipal::CarregarTemplate(const QString &arquivo)
 }
 
 TdtmPrincipal::~TdtmPrincipal() = default;
+
+TPMOpcaoComb &TdtmPrincipal::PMOpcaoComb()
+{
+    // Lives as long as the data module, which the process never frees.
+    if (!m_pmOpcaoComb)
+        m_pmOpcaoComb = new TPMOpcaoComb;
+    return *m_pmOpcaoComb;
+}
 
 TdtmPrincipal &dtmPrincipal()
 {

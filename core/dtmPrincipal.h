@@ -11,6 +11,7 @@
 #include <QString>
 
 class QWidget;
+class TPMOpcaoComb;
 
 // Folder dialog with a fixed title, OK and "Cancelar", hidden folders shown.
 struct TSeletorPasta
@@ -63,6 +64,12 @@ public:
 
     // Named values in an XML file whose location each caller chooses.
     XmlStore XMLStorage;
+
+    // The search popup of combo boxes; made on first use, once the application object exists.
+    TPMOpcaoComb &PMOpcaoComb();
+
+private:
+    TPMOpcaoComb *m_pmOpcaoComb = nullptr;
 };
 
 // The fixed password of the report templates.

@@ -3,6 +3,7 @@
 #include "core/dtmPrincipal.h"
 #include "core/uControlesVisuais.h"
 #include "core/uFuncoes.h"
+#include "core/uKVHelpers.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -103,6 +104,7 @@ void TFormDialogoGenericoComum::setVisible(bool visible)
 
 void TFormDialogoGenericoComum::FormCreate()
 {
+    PadronizarFormulario(this);
     // The title is set in one place: the header label.
     setWindowTitle(LblTitulo->text());
 }

@@ -1,5 +1,7 @@
 #include "core/forms/frmLoading.h"
 
+#include "core/uKVHelpers.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -159,4 +161,5 @@ TFormLoading::TFormLoading(QWidget *parent)
     centro->addWidget(PnInfo);
     centro->addWidget(LinhaSeparadoraTitulo);
     centro->addWidget(corpo, 1);
+    PadronizarFormulario(this);
 }

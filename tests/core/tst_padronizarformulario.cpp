@@ -1,0 +1,245 @@
+#include "core/uFuncoes.h"
+#include "core/uKVHelpers.h"
+#include "core/uPMOpcaoComb.h"
+#include "core/uRelogio.h"
+#include "tests/support/TesteApoio.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+class TestPadronizarFormulario : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void caixaDasEdits_data();
+    void caixaDasEdits();
+    void corDeFocoENegrito_data();
+    void corDeFocoENegrito();
+    void popupDasCombos_data();
+    void popupDasCombos();
+    void combosNaoAceitamTextoLivre();
+    void tituloSpinDataEMoldura();
+    void abreNoCentroDaJanelaPrincipal();
+    void formularioPadronizado();
+};
+
+namespace {
+
+template<typename T> T *Adicionar(QDialog &form, const QString &nome, int tag = 0)
+{
+    auto *w = new T(&form);
+    w->setObjectName(nome);
+    DefinirTag(w, tag);
+    return w;
+}
+
+} // namespace
+
+void TestPadronizarFormulario::caixaDasEdits_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("obtido");
+    QTest::newRow("Tag 0 maiúsculas") << "EdtNome" << 0 << "ÁGUA CLARA";
+    QTest::newRow("Tag 1 minúsculas") << "EdtNome" << 1 << "água clara";
+    QTest::newRow("outra Tag maiúsculas") << "EdtNome" << 7 << "ÁGUA CLARA";
+    QTest::newRow("Tag -1 como digitado") << "EdtNome" << -1 << "Água Clara";
+    QTest::newRow("e-mail minúsculas") << "EdtEmail" << 0 << "água clara";
+    QTest::newRow("e-mail mesmo com Tag -1") << "EdtEmailCorp" << -1 << "água clara";
+    QTest::newRow("senha como digitada") << "EdtSenhaAtual" << 0 << "Água Clara";
+    QTest::newRow("nova senha como digitada") << "EdtNovaSenha" << 1 << "Água Clara";
+    QTest::newRow("busca maiúsculas") << "EdtBusca" << 0 << "ÁGUA CLARA";
+}
+
+void TestPadronizarFormulario::caixaDasEdits()
+{
+    QFETCH(QString, nome);
+    QFETCH(int, tag);
+    QDialog form;
+    auto *edit = Adicionar<QLineEdit>(form, nome, tag);
+    PadronizarFormulario(&form);
+    QTest::keyClicks(edit, QStringLiteral("Água Clara"));
+    QTEST(edit->text(), "obtido");
+    // Pasted text follows the same rule.
+    edit->clear();
+    edit->insert(QStringLiteral("Água Clara"));
+    QTEST(edit->text(), "obtido");
+}
+
+void TestPadronizarFormulario::corDeFocoENegrito_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("mascara");
+    QTest::addColumn<bool>("foco");
+    QTest::addColumn<bool>("negrito");
+    QTest::newRow("edit") << "EdtNome" << false << true << true;
+    QTest::newRow("edit de busca") << "EdtBusca" << false << false << true;
+    QTest::newRow("sigla") << "EdtSigla" << false << false << true;
+    QTest::newRow("e-mail") << "EdtEmail" << false << true << true;
+    QTest::newRow("máscara") << "EdtCEP" << true << true << true;
+    QTest::newRow("máscara de busca") << "EdtBusca" << true << false << false;
+}
+
+void TestPadronizarFormulario::corDeFocoENegrito()
+{
+    QFETCH(QString, nome);
+    QFETCH(bool, mascara);
+    QDialog form;
+    auto *edit = Adicionar<QLineEdit>(form, nome);
+    if (mascara)
+        edit->setInputMask(QStringLiteral("99999-999"));
+    PadronizarFormulario(&form);
+    QTEST(edit->property("FocusColor").value<QColor>() == QColor(0xFF, 0xEA, 0xD5), "foco");
+    QTEST(edit->font().bold(), "negrito");
+    QCOMPARE(edit->property("FrameSides").toInt(), 1); // bottom only
+    if (mascara) // a mask edit keeps its case
+        QCOMPARE(CaixaTexto(edit), ecNormal);
+}
+
+void TestPadronizarFormulario::popupDasCombos_data()
+{
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<bool>("popup");
+    QTest::newRow("0") << 0 << true;
+    QTest::newRow("3") << 3 << true;
+    QTest::newRow("1") << 1 << false;
+    QTest::newRow("-2") << -2 << false;
+    QTest::newRow("5") << 5 << false;
+}
+
+void TestPadronizarFormulario::popupDasCombos()
+{
+    QFETCH(int, tag);
+    QFETCH(bool, popup);
+    QDialog form;
+    auto *combo = Adicionar<QComboBox>(form, QStringLiteral("CmbPais"), tag);
+    combo->addItems({"", "Brasil", "Chile"});
+    PadronizarFormulario(&form);
+    QCOMPARE(MenuPopup(combo) == &PMOpcaoComb(), popup);
+    QVERIFY(combo->font().bold());
+
+    // A right click opens the menu for this combo.
+    form.show();
+    QContextMenuEvent clique(QContextMenuEvent::Mouse, QPoint(5, 5), combo->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(combo, &clique);
+    QCOMPARE(PMOpcaoComb().isVisible(), popup);
+    if (popup)
+        QCOMPARE(PMOpcaoComb().PopupComponent(), combo);
+    PMOpcaoComb().hide();
+}
+
+void TestPadronizarFormulario::combosNaoAceitamTextoLivre()
+{
+    QDialog form;
+    auto *combo = Adicionar<QComboBox>(form, QStringLiteral("CmbUF"));
+    combo->setEditable(true);
+    combo->addItems({"", "GO", "SC", "SP"});
+    combo->setCurrentIndex(-1);
+    PadronizarFormulario(&form);
+    QVERIFY(!combo->isEditable());
+    form.show();
+    combo->setFocus();
+    // Typing looks the item up instead of writing free text.
+    QTest::keyClicks(combo, QStringLiteral("SC"));
+    QCOMPARE(TextoSelecionado(combo), QStringLiteral("SC"));
+    QTest::keyClicks(combo, QStringLiteral("X"));
+    QVERIFY(ItensCombo(combo).contains(TextoSelecionado(combo)));
+}
+
+void TestPadronizarFormulario::tituloSpinDataEMoldura()
+{
+    QDialog form;
+    auto *titulo = Adicionar<QLabel>(form, QStringLiteral("LblTitulo"));
+    titulo->setText(QStringLiteral("Cadastro de País"));
+    auto *spin = Adicionar<QSpinBox>(form, QStringLiteral("EdtQtde"));
+    auto *spinLimitado = Adicionar<QSpinBox>(form, QStringLiteral("EdtDias"), 1);
+    spinLimitado->setRange(1, 30);
+    auto *data = Adicionar<QDateEdit>(form, QStringLiteral("EdtData"));
+    auto *memo = Adicionar<QPlainTextEdit>(form, QStringLiteral("MemoObs"));
+    auto *numerico = Adicionar<QDoubleSpinBox>(form, QStringLiteral("EdtValor"));
+    auto *linha = Adicionar<QFrame>(form, QStringLiteral("LinhaSeparadora"));
+    linha->setFrameShape(QFrame::HLine);
+    PadronizarFormulario(&form);
+
+    QCOMPARE(form.windowTitle(), QStringLiteral("Cadastro de País"));
+    QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(form.windowFlags() & Qt::WindowSystemMenuHint);
+    QCOMPARE(spin->minimum(), 0);
+    QCOMPARE(spin->maximum(), 99999);
+    QCOMPARE(spinLimitado->maximum(), 30);
+    QCOMPARE(data->property("CaptionTodayBtn").toString(), QStringLiteral("Hoje"));
+    QCOMPARE(data->property("CaptionClearBtn").toString(), QStringLiteral("Limpar"));
+    data->setDate(DataZero());
+    QCOMPARE(data->text().trimmed(), QString());
+    // The calendar's own buttons.
+    DefinirAgora(QDateTime(QDate(2026, 5, 4), QTime(9, 0)));
+    QTest::mouseClick(data->calendarWidget()->findChild<QPushButton *>(QStringLiteral("BtnHoje")), Qt::LeftButton);
+    QCOMPARE(data->date(), QDate(2026, 5, 4));
+    QTest::mouseClick(data->calendarWidget()->findChild<QPushButton *>(QStringLiteral("BtnLimpar")), Qt::LeftButton);
+    QCOMPARE(data->date(), DataZero());
+    QCOMPARE(data->text().trimmed(), QString());
+    DefinirAgora(QDateTime());
+    QCOMPARE(memo->property("FrameSides").toInt(), 3); // top and bottom
+    QVERIFY(numerico->font().bold());
+    QCOMPARE(numerico->property("FocusColor").value<QColor>(), CorFoco());
+    QCOMPARE(linha->height(), 2);
+    QCOMPARE(linha->property("HighlightColor").value<QColor>(), QColor(0xC9, 0xC9, 0xC9));
+}
+
+void TestPadronizarFormulario::abreNoCentroDaJanelaPrincipal()
+{
+    QMainWindow principal;
+    principal.setGeometry(40, 60, 900, 700);
+    principal.show();
+    QDialog form;
+    PadronizarFormulario(&form);
+    form.resize(300, 200);
+    form.show();
+    QVERIFY((form.frameGeometry().center() - principal.frameGeometry().center()).manhattanLength() <= 2);
+}
+
+void TestPadronizarFormulario::formularioPadronizado()
+{
+    QDialog form;
+    auto *layout = new QFormLayout(&form);
+    auto *titulo = Adicionar<QLabel>(form, QStringLiteral("LblTitulo"));
+    titulo->setText(QStringLiteral("Formulário"));
+    layout->addRow(titulo);
+    layout->addRow(QStringLiteral("Nome"), Adicionar<QLineEdit>(form, QStringLiteral("EdtNome")));
+    layout->addRow(QStringLiteral("E-mail"), Adicionar<QLineEdit>(form, QStringLiteral("EdtEmail")));
+    auto *combo = Adicionar<QComboBox>(form, QStringLiteral("CmbPais"));
+    combo->addItems({"", "BRASIL", "CHILE"});
+    layout->addRow(QStringLiteral("País"), combo);
+    layout->addRow(QStringLiteral("Data"), Adicionar<QDateEdit>(form, QStringLiteral("EdtData")));
+    layout->addRow(QStringLiteral("Quantidade"), Adicionar<QSpinBox>(form, QStringLiteral("EdtQtde")));
+    auto *grupo = Adicionar<QGroupBox>(form, QStringLiteral("GrpObs"));
+    grupo->setTitle(QStringLiteral("Observação"));
+    auto *memo = new QPlainTextEdit(grupo);
+    (new QVBoxLayout(grupo))->addWidget(memo);
+    layout->addRow(grupo);
+    PadronizarFormulario(&form);
+    form.resize(380, 300);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.findChild<QLineEdit *>(QStringLiteral("EdtNome"))->setFocus();
+    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("EdtNome")), QStringLiteral("jose silva"));
+    QVERIFY(form.grab().save(PastaSaidaTestes() + QStringLiteral("/formulario_padronizado.png")));
+    QCalendarWidget *calendario = form.findChild<QDateEdit *>(QStringLiteral("EdtData"))->calendarWidget();
+    calendario->resize(calendario->sizeHint().expandedTo(QSize(300, 230)));
+    QVERIFY(calendario->grab().save(PastaSaidaTestes() + QStringLiteral("/calendario_data.png")));
+}
+
+TAVOLITE_TEST_MAIN(TestPadronizarFormulario)
+#include "tst_padronizarformulario.moc"
