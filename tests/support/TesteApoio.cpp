@@ -60,6 +60,7 @@ void PrepararProcessoTeste()
     static QTemporaryDir sandbox;
     ApontarXdg(sandbox.path());
     DefinirAcaoReiniciar([](bool) {});
+    DefinirAcaoEncerrar([] {});
     InstalarRoteirosFormularios();
 }
 
