@@ -61,6 +61,7 @@ void PrepararProcessoTeste()
     static QTemporaryDir sandbox;
     ApontarXdg(sandbox.path());
     DefinirAcaoReiniciar([](bool) {});
+    DefinirAcaoEncerrar([] {});
     InstalarRoteirosFormularios();
 }
 
