@@ -2,6 +2,7 @@
 #include "core/uAplicacao.h"
 #include "core/uFuncoes.h"
 #include "core/uInicializacao.h"
+#include "registries/uFormulariosCadastros.h"
 
 #include <exception>
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
 {
     TAplicacao app(argc, argv);
     DefinirExibidorAjuda(MostrarJanelaAjuda);
+    RegistrarFormulariosCadastros();
     // The event loop has its own handler; this one covers the start before and after it.
     try {
         return ExecutarPrograma();

@@ -1,5 +1,6 @@
 #include "core/uControlesVisuais.h"
 
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -42,4 +43,21 @@ void TSeparador::paintEvent(QPaintEvent *)
         p.fillRect(0, 0, 1, height(), HighlightColor);
         p.fillRect(1, 0, 1, height(), Qt::white);
     }
+}
+
+void PintarFundoBranco(QWidget *form)
+{
+    form->setAutoFillBackground(true);
+    QPalette pal = form->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    form->setPalette(pal);
+}
+
+void EstilizarTitulo(QLabel *titulo)
+{
+    QFont ft = titulo->font();
+    ft.setPointSizeF(ft.pointSizeF() * 1.5);
+    ft.setBold(true);
+    titulo->setFont(ft);
+    titulo->setStyleSheet(QStringLiteral("color: #1f3f66;"));
 }

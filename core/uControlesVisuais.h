@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QLabel;
+
 // Band painted with a diagonal gradient (the forms' header background).
 class TFundoGradiente : public QWidget
 {
@@ -34,3 +36,7 @@ protected:
 private:
     Qt::Orientation m_orientacao;
 };
+
+// The white surface of the forms and the look of their title label (large, bold, dark blue).
+void PintarFundoBranco(QWidget *form);
+void EstilizarTitulo(QLabel *titulo);

@@ -1,5 +1,11 @@
 #include "core/uFormulariosRegistrados.h"
 
+#include "core/forms/frmAlterarSenha.h"
+#include "core/forms/frmLoginAcesso.h"
+#include "core/forms/frmSelecaoInicial.h"
+#include "core/forms/frmTransferenciaAdmin.h"
+#include "core/forms/frmTrocarUsuario.h"
+
 #include <QDialog>
 #include <QMap>
 
@@ -93,4 +99,9 @@ void RegistrarFormulariosNucleo()
         return;
     registrados = true;
     // The forms of this layer register here as they are built.
+    RegistrarFormulario<TFormLoginAcesso>(QStringLiteral("TFormLoginAcesso"));
+    RegistrarFormulario<TFormTrocarUsuario>(QStringLiteral("TFormTrocarUsuario"));
+    RegistrarFormulario<TFormAlterarSenha>(QStringLiteral("TFormAlterarSenha"));
+    RegistrarFormulario<TFormSelecaoInicial>(QStringLiteral("TFormSelecaoInicial"));
+    RegistrarFormulario<TFormTransferenciaAdmin>(QStringLiteral("TFormTransferenciaAdmin"));
 }

@@ -55,6 +55,14 @@ QString ObterPastaEspecial(int codigo, bool criar);
 // Copies the file to the folder of that kind as novoNome + the source's extension, replacing a
 // file of that name, under the wait window. A new name with a path in it is refused.
 bool CopiarArquivoParaDiretorio(const QString &origem, const QString &novoNome, int tipo);
+// Name prefixes of the files the system stores in its folders.
+inline constexpr char PrefixoImgProduto[] = "LibImg_"; // product pictures
+inline constexpr char PrefixoDocDigital[] = "DocDigital_"; // scanned documents
+inline constexpr char PrefixoProjeto[] = "Projeto_"; // project drawings
+inline constexpr char PrefixoFoto[] = "Foto_"; // assembly photos
+inline constexpr char PrefixoComprovante[] = "Comprovante_"; // receipts
+inline constexpr char PrefixoLogotipo[] = "logotipo_"; // company logo
+inline constexpr char PrefixoBackground[] = "background_"; // main-window background
 // An attachment: copied as prefixo + a new lower-case GUID + the source's extension; nome
 // receives the stored file name (without folder).
 bool CopiarAnexo(const QString &origem, const QString &prefixo, int tipo, QString &nome);

@@ -113,8 +113,8 @@ TKVRestAPIResponse TKVRestAPI::Executar(bool post, const QString &UrlApi)
     FHTTPServer->setProxy(HostLocal(url) ? QNetworkProxy(QNetworkProxy::NoProxy) : QNetworkProxy());
 
     QNetworkRequest request(url);
-    const QString tipo = FHeaderContentType.isEmpty() ? QStringLiteral("application/x-www-form-urlencoded")
-                                                      : FHeaderContentType;
+    const QString tipo
+        = FHeaderContentType.isEmpty() ? QStringLiteral("application/x-www-form-urlencoded") : FHeaderContentType;
     QByteArray cabecalhoTipo = tipo.toUtf8();
     if (!cabecalhoTipo.contains("charset"))
         cabecalhoTipo += "; charset=UTF-8";
@@ -147,10 +147,21 @@ TKVRestAPIResponse TKVRestAPI::Executar(bool post, const QString &UrlApi)
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!reply->isFinished() || !status.isValid())
         throw EKVRestAPI(reply->errorString().toStdString());
+    // A reply cut off after its status line is no reply: its body is incomplete.
+    const QNetworkReply::NetworkError erro = reply->error();
+    if ((erro != QNetworkReply::NoError && erro < QNetworkReply::ContentAccessDenied)
+        || erro == QNetworkReply::ProtocolFailure)
+        throw EKVRestAPI(reply->errorString().toStdString());
+
+    const QByteArray corpo = reply->readAll();
+    // Qt does not always flag a connection closed before the announced length arrived.
+    const QVariant anunciado = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (anunciado.isValid() && !reply->hasRawHeader("Content-Encoding") && corpo.size() < anunciado.toLongLong())
+        throw EKVRestAPI("Resposta incompleta de " + UrlApi.toStdString());
 
     TKVRestAPIResponse resposta;
     resposta.StatusCode = status.toInt();
-    resposta.DataString = QString::fromUtf8(reply->readAll());
+    resposta.DataString = QString::fromUtf8(corpo);
     return resposta;
 }
 
@@ -191,8 +202,8 @@ bool ConsultarAtualizacaoServico(TInfoAtualizacaoServico &info)
         TKVRestAPI api;
         api.AuthorizationBasic = AutenticacaoServico();
         api.SetHeaderContentType(QStringLiteral("application/json"));
-        const TKVRestAPIResponse resposta =
-            api.Get(EnderecoServico() + "/v1/software/info/update/" + VersionInfoValue(QStringLiteral("SoftwareID")));
+        const TKVRestAPIResponse resposta
+            = api.Get(EnderecoServico() + "/v1/software/info/update/" + VersionInfoValue(QStringLiteral("SoftwareID")));
         if (resposta.StatusCode != 201)
             return false;
 

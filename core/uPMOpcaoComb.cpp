@@ -35,6 +35,10 @@ TGatilhoPMOpcaoComb &Gatilho()
 
 const char PropriedadePopupMenu[] = "PopupMenu";
 
+// Indexes of ImgLista16.
+constexpr int ImgBusca = 12;
+constexpr int ImgRemocao = 11;
+
 } // namespace
 
 TPMOpcaoComb::TPMOpcaoComb(QWidget *parent)
@@ -43,9 +47,11 @@ TPMOpcaoComb::TPMOpcaoComb(QWidget *parent)
     setObjectName(QStringLiteral("PMOpcaoComb"));
     MIBusca = addAction(QStringLiteral("Busca Avançada"), this, &TPMOpcaoComb::MIBuscaClick);
     MIBusca->setObjectName(QStringLiteral("MIBusca"));
+    MIBusca->setIcon(dtmPrincipal().ImgLista16.icon(ImgBusca));
     addSeparator();
     MIRemocao = addAction(QStringLiteral("Remover Seleção"), this, &TPMOpcaoComb::MIRemocaoClick);
     MIRemocao->setObjectName(QStringLiteral("MIRemocao"));
+    MIRemocao->setIcon(dtmPrincipal().ImgLista16.icon(ImgRemocao));
 }
 
 void TPMOpcaoComb::Popup(QComboBox *combo, const QPoint &posicao)

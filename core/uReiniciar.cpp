@@ -1,6 +1,7 @@
 #include "core/uReiniciar.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QProcess>
 #include <cstdlib>
 
@@ -50,4 +51,22 @@ void DefinirReiniciadoComoAdministrador(bool sim)
 void DefinirAcaoReiniciar(TAcaoReiniciar acao)
 {
     g_acao = std::move(acao);
+}
+
+static TAcaoEncerrar g_encerrar;
+
+void EncerrarSistema()
+{
+    if (g_encerrar) {
+        g_encerrar();
+        return;
+    }
+    QCoreApplication::exit(0);
+    // Also when no loop runs yet: the first one to start ends at once.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
+}
+
+void DefinirAcaoEncerrar(TAcaoEncerrar acao)
+{
+    g_encerrar = std::move(acao);
 }

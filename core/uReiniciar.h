@@ -14,3 +14,10 @@ void DefinirReiniciadoComoAdministrador(bool sim); // tests play the restarted p
 
 using TAcaoReiniciar = std::function<void(bool elevado)>;
 void DefinirAcaoReiniciar(TAcaoReiniciar acao); // empty: the real restart
+
+// Ends the program as a normal exit does (the fourth wrong password): every running message
+// loop is left, so the open modal forms return and the main window's loop ends; the windows
+// close and the connection closes on the way out. Tests replace the action.
+void EncerrarSistema();
+using TAcaoEncerrar = std::function<void()>;
+void DefinirAcaoEncerrar(TAcaoEncerrar acao); // empty: the real ending

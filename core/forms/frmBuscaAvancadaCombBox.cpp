@@ -19,6 +19,7 @@ TFormBuscaAvancadaCombBox::TFormBuscaAvancadaCombBox(QWidget *parent)
 {
     setObjectName(QStringLiteral("FormBuscaAvancadaCombBox"));
     LblTitulo->setText(QStringLiteral("Busca Avançada"));
+    LblDescricao->setText(QStringLiteral("Digite parte do texto do item desejado"));
     HelpContext = 216;
 
     EdtBusca = new QLineEdit(Conteudo);

@@ -16,10 +16,7 @@ TFormDialogoGenericoComum::TFormDialogoGenericoComum(QWidget *parent)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint)
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    PintarFundoBranco(this);
 
     BackgroundPrincipal = new TFundoGradiente(this);
     BackgroundPrincipal->setObjectName(QStringLiteral("BackgroundPrincipal"));
@@ -27,11 +24,7 @@ TFormDialogoGenericoComum::TFormDialogoGenericoComum(QWidget *parent)
 
     LblTitulo = new QLabel(BackgroundPrincipal);
     LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
-    QFont ft = LblTitulo->font();
-    ft.setPointSizeF(ft.pointSizeF() * 1.5);
-    ft.setBold(true);
-    LblTitulo->setFont(ft);
-    LblTitulo->setStyleSheet(QStringLiteral("color: #1f3f66;"));
+    EstilizarTitulo(LblTitulo);
 
     LblDescricao = new QLabel(BackgroundPrincipal);
     LblDescricao->setObjectName(QStringLiteral("LblDescricao"));

@@ -1,7 +1,5 @@
 #include "core/forms/frmSelecaoPasta.h"
 
-#include "core/dtmPrincipal.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -11,13 +9,16 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+// The folder picture of ImgLista64: the header's logo is a 64-pixel picture.
+static constexpr int ImgPasta = 12;
+
 TFormSelecaoPasta::TFormSelecaoPasta(QWidget *parent)
     : TFormDialogoGenerico(parent)
 {
     setObjectName(QStringLiteral("FormSelecaoPasta"));
     LblTitulo->setText(QStringLiteral("Seleção Pasta"));
     LblDescricao->setText(QStringLiteral("Selecione a pasta desejada"));
-    DefinirLogo(dtmPrincipal().ImgLista32, 1);
+    DefinirLogo(ImgPasta);
     HelpContext = 2;
 
     m_modelo = new QFileSystemModel(this);

@@ -172,7 +172,7 @@ void TestFuncoesSistema::anexoCopiadoComNomeGerado()
     const QString origem = pasta.caminho() + "/origem/Planta Baixa.DWG";
     Gravar(origem, "desenho");
     QString nome;
-    QVERIFY(CopiarAnexo(origem, "Projeto_", dsProjeto, nome));
+    QVERIFY(CopiarAnexo(origem, PrefixoProjeto, dsProjeto, nome));
     QVERIFY2(QRegularExpression("^Projeto_[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.DWG$")
                  .match(nome)
                  .hasMatch(),
@@ -185,7 +185,7 @@ void TestFuncoesSistema::anexoCopiadoComNomeGerado()
     QVERIFY(CopiarArquivoParaDiretorio(origem, "LibImg_7", dsImgProdutos));
     QCOMPARE(Ler(ConfigSys().DiretorioImgProdutos + "LibImg_7.DWG"), QByteArray("revisado"));
     Gravar(pasta.caminho() + "/LEIAME", "x");
-    QVERIFY(CopiarAnexo(pasta.caminho() + "/LEIAME", "DocDigital_", dsDocDigitalizado, nome));
+    QVERIFY(CopiarAnexo(pasta.caminho() + "/LEIAME", PrefixoDocDigital, dsDocDigitalizado, nome));
     QVERIFY(!nome.contains('.'));
     QVERIFY(!CopiarArquivoParaDiretorio(pasta.caminho() + "/nao-existe.png", "x", dsImgProdutos));
 }

@@ -1,110 +1,15 @@
 #include "core/uEmailServico.h"
 #include "core/uKVRestAPI.h"
 #include "platform/VersionInfo.h"
+#include "tests/support/ServidorHttpTeste.h"
 #include "tests/support/TesteApoio.h"
 
-#include <QHash>
 #include <QRegularExpression>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
-#include <QUrl>
-#include <memory>
 
-// What the local server received.
-struct PedidoRecebido
-{
-    QByteArray metodo;
-    QByteArray caminho;
-    QHash<QByteArray, QByteArray> cabecalhos; // names in lower case
-    QByteArray corpo;
-};
-
-// A tiny HTTP server on 127.0.0.1 for one test: records each request and answers with the
-// status and body set, or never answers when told so.
-class ServidorTeste
-{
-public:
-    ServidorTeste()
-    {
-        QVERIFY(m_servidor.listen(QHostAddress::LocalHost, 0));
-        QObject::connect(&m_servidor, &QTcpServer::newConnection, &m_servidor, [this] {
-            while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
-                    *buffer += s->readAll();
-                    Processar(s, *buffer);
-                });
-                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-    }
-
-    QString endereco() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_servidor.serverPort()); }
-
-    int status = 201;
-    QByteArray corpo;
-    bool responder = true;
-    QList<PedidoRecebido> pedidos;
-
-private:
-    void Processar(QTcpSocket *s, QByteArray &buffer)
-    {
-        const int fim = buffer.indexOf("\r\n\r\n");
-        if (fim < 0)
-            return;
-        PedidoRecebido p;
-        const QList<QByteArray> linhas = buffer.left(fim).split('\n');
-        const QList<QByteArray> primeira = linhas.value(0).trimmed().split(' ');
-        p.metodo = primeira.value(0);
-        p.caminho = primeira.value(1);
-        for (int i = 1; i < linhas.size(); ++i) {
-            const int dp = linhas[i].indexOf(':');
-            if (dp > 0)
-                p.cabecalhos.insert(linhas[i].left(dp).trimmed().toLower(), linhas[i].mid(dp + 1).trimmed());
-        }
-        const int tamanho = p.cabecalhos.value("content-length", "0").toInt();
-        if (buffer.size() < fim + 4 + tamanho)
-            return;
-        p.corpo = buffer.mid(fim + 4, tamanho);
-        buffer.clear();
-        pedidos << p;
-        if (!responder)
-            return;
-        QByteArray r = "HTTP/1.1 " + QByteArray::number(status) + " X\r\n"
-                       "Content-Type: application/json; charset=utf-8\r\n"
-                       "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n"
-                       "Connection: close\r\n\r\n" + corpo;
-        s->write(r);
-        s->disconnectFromHost();
-    }
-
-    QTcpServer m_servidor;
-};
-
-static QList<QPair<QString, QString>> LerFormulario(const QByteArray &corpo)
-{
-    QList<QPair<QString, QString>> campos;
-    for (const QByteArray &par : corpo.split('&')) {
-        const int igual = par.indexOf('=');
-        campos.append({QUrl::fromPercentEncoding(par.left(igual)), QUrl::fromPercentEncoding(par.mid(igual + 1))});
-    }
-    return campos;
-}
-
-// A port nobody listens on.
-static QString EnderecoSemServidor()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    const quint16 porta = s.serverPort();
-    s.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(porta);
-}
-
-static const QByteArray RespostaAtualizacao =
-    R"({"software":{"date":"2023-02-05","url_update":"https://www.corvane.com.br/setup/tavolite_setup.exe",)"
-    R"("code":19,"version":"1.0.19"}})";
+static const QByteArray RespostaAtualizacao
+    = R"({"software":{"date":"2023-02-05","url_update":"https://www.corvane.com.br/setup/tavolite_setup.exe",)"
+      R"("code":19,"version":"1.0.19"}})";
 
 class TestKVRestAPI : public QObject
 {
@@ -133,6 +38,7 @@ private Q_SLOTS:
     void datasServico();
     void servidorMudoEsgotaTempo();
     void conexaoRecusada();
+    void respostaCortada();
     void credenciaisSoComCriptografia();
     void enderecoServico_data();
     void enderecoServico();
@@ -140,7 +46,7 @@ private Q_SLOTS:
 
 void TestKVRestAPI::getComAutenticacaoUtf8()
 {
-    ServidorTeste srv;
+    ServidorHttpTeste srv;
     srv.corpo = QStringLiteral(R"({"texto":"ação"})").toUtf8();
     TKVRestAPI api;
     api.AuthorizationBasic = {true, QStringLiteral("usuário"), QStringLiteral("sênha:1")};
@@ -153,15 +59,14 @@ void TestKVRestAPI::getComAutenticacaoUtf8()
     const PedidoRecebido &p = srv.pedidos[0];
     QCOMPARE(p.metodo, QByteArray("GET"));
     QCOMPARE(p.caminho, QByteArray("/v1/teste?x=1"));
-    QCOMPARE(p.cabecalhos.value("authorization"),
-             "Basic " + QStringLiteral("usuário:sênha:1").toUtf8().toBase64());
+    QCOMPARE(p.cabecalhos.value("authorization"), "Basic " + QStringLiteral("usuário:sênha:1").toUtf8().toBase64());
     QVERIFY(p.cabecalhos.value("content-type").startsWith("application/json"));
     QVERIFY(p.corpo.isEmpty());
 }
 
 void TestKVRestAPI::semAutenticacaoNaoHaCabecalho()
 {
-    ServidorTeste srv;
+    ServidorHttpTeste srv;
     TKVRestAPI api;
     api.AuthorizationBasic.UserName = QStringLiteral("alguem");
     api.AuthorizationBasic.Password = QStringLiteral("segredo");
@@ -175,7 +80,7 @@ void TestKVRestAPI::semAutenticacaoNaoHaCabecalho()
 
 void TestKVRestAPI::postFormularioCodificado()
 {
-    ServidorTeste srv;
+    ServidorHttpTeste srv;
     TKVRestAPI api;
     api.AuthorizationBasic = {true, QStringLiteral("u"), QStringLiteral("p")};
     const QString valor = QStringLiteral("a+b&c=d ç");
@@ -195,7 +100,7 @@ void TestKVRestAPI::postFormularioCodificado()
     QVERIFY(!p.corpo.contains('+'));
     QVERIFY(!p.corpo.contains(' '));
 
-    const auto campos = LerFormulario(p.corpo);
+    const auto campos = ServidorHttpTeste::LerFormulario(p.corpo);
     QCOMPARE(campos.size(), 3);
     QCOMPARE(campos[0], qMakePair(QStringLiteral("campo"), valor));
     QCOMPARE(campos[1], qMakePair(QStringLiteral("nome com espaço"), QStringLiteral("<b>Olá</b>\r\nlinha 2")));
@@ -204,8 +109,8 @@ void TestKVRestAPI::postFormularioCodificado()
 
 void TestKVRestAPI::codificacaoReservados()
 {
-    const QByteArray corpo =
-        TKVRestAPI::CodificarFormulario({{QStringLiteral("k"), QStringLiteral("!*'();:@&=+$,/?#[] %~-._Zz09")}});
+    const QByteArray corpo
+        = TKVRestAPI::CodificarFormulario({{QStringLiteral("k"), QStringLiteral("!*'();:@&=+$,/?#[] %~-._Zz09")}});
     QCOMPARE(corpo, QByteArray("k=%21%2A%27%28%29%3B%3A%40%26%3D%2B%24%2C%2F%3F%23%5B%5D%20%25~-._Zz09"));
     QCOMPARE(TKVRestAPI::CabecalhoBasic(QStringLiteral("joão"), QStringLiteral("ç")),
              "Basic " + QByteArray("jo\xc3\xa3o:\xc3\xa7").toBase64());
@@ -226,7 +131,7 @@ void TestKVRestAPI::statusEBody()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, corpo);
-    ServidorTeste srv;
+    ServidorHttpTeste srv;
     srv.status = status;
     srv.corpo = corpo;
     TKVRestAPI get;
@@ -247,7 +152,8 @@ void TestKVRestAPI::email_data()
     QTest::addColumn<bool>("esperado");
     const QByteArray ok = R"({"send_email":{"success":true}})";
     QTest::newRow("201 sucesso") << 201 << ok << true;
-    QTest::newRow("201 sucesso e mais membros") << 201 << QByteArray(R"({"id":7,"send_email":{"success":true,"n":1}})") << true;
+    QTest::newRow("201 sucesso e mais membros")
+        << 201 << QByteArray(R"({"id":7,"send_email":{"success":true,"n":1}})") << true;
     QTest::newRow("200 sucesso") << 200 << ok << false;
     QTest::newRow("500") << 500 << ok << false;
     QTest::newRow("success false") << 201 << QByteArray(R"({"send_email":{"success":false}})") << false;
@@ -268,7 +174,7 @@ void TestKVRestAPI::email()
     QFETCH(int, status);
     QFETCH(QByteArray, corpo);
     QFETCH(bool, esperado);
-    ServidorTeste srv;
+    ServidorHttpTeste srv;
     srv.status = status;
     srv.corpo = corpo;
     qputenv("TAVOLITE_API_URL", srv.endereco().toUtf8());
@@ -280,17 +186,18 @@ void TestKVRestAPI::email()
 
 void TestKVRestAPI::emailPedido()
 {
-    ServidorTeste srv;
+    ServidorHttpTeste srv;
     srv.corpo = R"({"send_email":{"success":true}})";
     qputenv("TAVOLITE_API_URL", (srv.endereco() + "/").toUtf8());
     const QString mensagem = QStringLiteral("<p>Sua senha: a+b&c=d ç</p>");
-    QVERIFY(EnviarEmailServico(QStringLiteral("joão+teste@empresa.com.br"), QStringLiteral("Lembrete de Senha"), mensagem));
+    QVERIFY(
+        EnviarEmailServico(QStringLiteral("joão+teste@empresa.com.br"), QStringLiteral("Lembrete de Senha"), mensagem));
 
     QCOMPARE(srv.pedidos.size(), 1);
     const PedidoRecebido &p = srv.pedidos[0];
     QCOMPARE(p.metodo, QByteArray("POST"));
     QCOMPARE(p.caminho, QByteArray("/v1/services/send-email"));
-    const auto campos = LerFormulario(p.corpo);
+    const auto campos = ServidorHttpTeste::LerFormulario(p.corpo);
     QCOMPARE(campos.size(), 3);
     QCOMPARE(campos[0], qMakePair(QStringLiteral("subject"), QStringLiteral("Lembrete de Senha")));
     QCOMPARE(campos[1], qMakePair(QStringLiteral("email"), QStringLiteral("joão+teste@empresa.com.br")));
@@ -299,10 +206,11 @@ void TestKVRestAPI::emailPedido()
     // The maker's user and its 36-character upper-case identifier password.
     const QByteArray credenciais = QByteArray::fromBase64(p.cabecalhos.value("authorization").mid(6));
     QVERIFY(p.cabecalhos.value("authorization").startsWith("Basic "));
-    QVERIFY2(QRegularExpression(QStringLiteral("^corvane:[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"))
-                 .match(QString::fromUtf8(credenciais))
-                 .hasMatch(),
-             credenciais.constData());
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^corvane:[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"))
+            .match(QString::fromUtf8(credenciais))
+            .hasMatch(),
+        credenciais.constData());
 }
 
 void TestKVRestAPI::atualizacao_data()
@@ -315,20 +223,26 @@ void TestKVRestAPI::atualizacao_data()
     QTest::newRow("500") << 500 << RespostaAtualizacao << false;
     QTest::newRow("nao JSON") << 201 << QByteArray("ok") << false;
     QTest::newRow("sem software") << 201 << QByteArray(R"({"date":"2023-02-05"})") << false;
-    QTest::newRow("sem code") << 201
-                              << QByteArray(R"({"software":{"date":"2023-02-05","url_update":"https://x.com/s.exe","version":"1"}})")
-                              << false;
-    QTest::newRow("data invalida") << 201
-                                   << QByteArray(R"({"software":{"date":"ontem","url_update":"https://x.com/s.exe","code":3,"version":"1"}})")
-                                   << false;
-    QTest::newRow("code texto") << 201
-                                << QByteArray(R"({"software":{"date":"2023-02-05","url_update":"https://x.com/s.exe","code":"19","version":"1.0.19"}})")
-                                << true;
-    QTest::newRow("code fracionario") << 201
-                                      << QByteArray(R"({"software":{"date":"2023-02-05","url_update":"https://x.com/s.exe","code":1.5,"version":"1"}})")
-                                      << false;
+    QTest::newRow("sem code")
+        << 201 << QByteArray(R"({"software":{"date":"2023-02-05","url_update":"https://x.com/s.exe","version":"1"}})")
+        << false;
+    QTest::newRow("data invalida")
+        << 201
+        << QByteArray(R"({"software":{"date":"ontem","url_update":"https://x.com/s.exe","code":3,"version":"1"}})")
+        << false;
+    QTest::newRow("code texto")
+        << 201
+        << QByteArray(
+               R"({"software":{"date":"2023-02-05","url_update":"https://x.com/s.exe","code":"19","version":"1.0.19"}})")
+        << true;
+    QTest::newRow("code fracionario")
+        << 201
+        << QByteArray(
+               R"({"software":{"date":"2023-02-05","url_update":"https://x.com/s.exe","code":1.5,"version":"1"}})")
+        << false;
     QTest::newRow("setup sem criptografia")
-        << 201 << QByteArray(R"({"software":{"date":"2023-02-05","url_update":"http://x.com/s.exe","code":3,"version":"1"}})")
+        << 201
+        << QByteArray(R"({"software":{"date":"2023-02-05","url_update":"http://x.com/s.exe","code":3,"version":"1"}})")
         << false;
 }
 
@@ -337,7 +251,7 @@ void TestKVRestAPI::atualizacao()
     QFETCH(int, status);
     QFETCH(QByteArray, corpo);
     QFETCH(bool, esperado);
-    ServidorTeste srv;
+    ServidorHttpTeste srv;
     srv.status = status;
     srv.corpo = corpo;
     qputenv("TAVOLITE_API_URL", srv.endereco().toUtf8());
@@ -352,7 +266,7 @@ void TestKVRestAPI::atualizacao()
 
 void TestKVRestAPI::atualizacaoPedido()
 {
-    ServidorTeste srv;
+    ServidorHttpTeste srv;
     srv.corpo = RespostaAtualizacao;
     qputenv("TAVOLITE_API_URL", srv.endereco().toUtf8());
     TInfoAtualizacaoServico info;
@@ -362,7 +276,8 @@ void TestKVRestAPI::atualizacaoPedido()
     QCOMPARE(srv.pedidos.size(), 1);
     const PedidoRecebido &p = srv.pedidos[0];
     QCOMPARE(p.metodo, QByteArray("GET"));
-    QCOMPARE(QString::fromUtf8(p.caminho), "/v1/software/info/update/" + VersionInfoValue(QStringLiteral("SoftwareID")));
+    QCOMPARE(QString::fromUtf8(p.caminho),
+             "/v1/software/info/update/" + VersionInfoValue(QStringLiteral("SoftwareID")));
     QVERIFY(p.cabecalhos.value("content-type").startsWith("application/json"));
     QVERIFY(QByteArray::fromBase64(p.cabecalhos.value("authorization").mid(6)).startsWith("corvane:"));
     QVERIFY(p.corpo.isEmpty());
@@ -390,7 +305,7 @@ void TestKVRestAPI::datasServico()
 
 void TestKVRestAPI::servidorMudoEsgotaTempo()
 {
-    ServidorTeste srv;
+    ServidorHttpTeste srv;
     srv.responder = false;
     TKVRestAPI::DefinirTempoLimitePadrao(300);
 
@@ -415,7 +330,7 @@ void TestKVRestAPI::servidorMudoEsgotaTempo()
 
 void TestKVRestAPI::conexaoRecusada()
 {
-    const QString endereco = EnderecoSemServidor();
+    const QString endereco = ServidorHttpTeste::EnderecoSemServidor();
     TKVRestAPI api;
     QVERIFY_THROWS_EXCEPTION(EKVRestAPI, api.Get(endereco + "/x"));
     TKVRestAPI post;
@@ -427,6 +342,18 @@ void TestKVRestAPI::conexaoRecusada()
 
     TKVRestAPI invalido;
     QVERIFY_THROWS_EXCEPTION(EKVRestAPI, invalido.Get(QStringLiteral("nada")));
+}
+
+void TestKVRestAPI::respostaCortada()
+{
+    // The connection closes before the announced body arrived: no reply, even after a 201.
+    ServidorHttpTeste srv;
+    srv.truncar = true;
+    srv.corpo = R"({"send_email":{"success":true}})";
+    TKVRestAPI api;
+    QVERIFY_THROWS_EXCEPTION(EKVRestAPI, api.Get(srv.endereco() + "/x"));
+    srv.UsarComoServico();
+    QVERIFY(!EnviarEmailServico(QStringLiteral("a@b.com"), QStringLiteral("s"), QStringLiteral("m")));
 }
 
 void TestKVRestAPI::credenciaisSoComCriptografia()
@@ -443,9 +370,12 @@ void TestKVRestAPI::enderecoServico_data()
     QTest::addColumn<QString>("variavel");
     QTest::addColumn<QString>("esperado");
     QTest::newRow("sem variavel") << QString() << QString();
-    QTest::newRow("local") << "http://127.0.0.1:8080/" << "http://127.0.0.1:8080";
-    QTest::newRow("localhost") << "http://localhost:81" << "http://localhost:81";
-    QTest::newRow("outro https") << "https://homolog.corvane.com.br" << "https://homolog.corvane.com.br";
+    QTest::newRow("local") << "http://127.0.0.1:8080/"
+                           << "http://127.0.0.1:8080";
+    QTest::newRow("localhost") << "http://localhost:81"
+                               << "http://localhost:81";
+    QTest::newRow("outro https") << "https://homolog.corvane.com.br"
+                                 << "https://homolog.corvane.com.br";
     QTest::newRow("http remoto") << "http://api.corvane.com.br" << QString();
     QTest::newRow("ftp") << "ftp://127.0.0.1" << QString();
     QTest::newRow("lixo") << "não é endereço" << QString();

@@ -4,6 +4,7 @@
 #include "core/uConfigSys.h"
 #include "core/uReiniciar.h"
 #include "db/CriarBanco.h"
+#include "platform/Database.h"
 #include "tests/support/FormulariosTeste.h"
 
 #include <QDir>
@@ -60,6 +61,7 @@ void PrepararProcessoTeste()
     static QTemporaryDir sandbox;
     ApontarXdg(sandbox.path());
     DefinirAcaoReiniciar([](bool) {});
+    DefinirAcaoEncerrar([] {});
     InstalarRoteirosFormularios();
 }
 
@@ -123,4 +125,20 @@ bool EscreverArquivoNaoTavolite(const QString &arquivo, const QString &tipo, con
     if (tipo == QLatin1String("danificado"))
         return f.seek(16) && f.write(QByteArray(84, '\xff')) == 84; // page size and the rest of the header
     return true;
+}
+
+Database &BDTeste()
+{
+    return Database::named(QStringLiteral("BD"));
+}
+
+QVariant ValorSQL(const QString &sql)
+{
+    Statement st(BDTeste(), sql);
+    return st.next() ? st.value(0) : QVariant();
+}
+
+int ContarLinhas(const QString &tabela, const QString &onde)
+{
+    return ValorSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, onde)).toInt();
 }

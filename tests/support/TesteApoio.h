@@ -51,6 +51,13 @@ private:
 // given as base, with its header overwritten) or "vazio". False when it could not be written.
 bool EscreverArquivoNaoTavolite(const QString &arquivo, const QString &tipo, const QString &base = QString());
 
+// The connection "BD" of the running test, one value of a query of the test's own (invalid
+// without rows) and the rows of a table that match a condition.
+class Database;
+Database &BDTeste();
+QVariant ValorSQL(const QString &sql);
+int ContarLinhas(const QString &tabela, const QString &onde = QStringLiteral("1"));
+
 // Folder where tests leave screenshots and PDFs for people to look at.
 QString PastaSaidaTestes();
 

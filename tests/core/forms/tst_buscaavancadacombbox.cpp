@@ -264,6 +264,8 @@ void TestBuscaAvancadaCombBox::removerSelecao()
     SelecionarID(combo, 2);
     QCOMPARE(PMOpcaoComb().MIRemocao->text(), QStringLiteral("Remover Seleção"));
     QCOMPARE(PMOpcaoComb().MIBusca->text(), QStringLiteral("Busca Avançada"));
+    QVERIFY(!PMOpcaoComb().MIBusca->icon().isNull());
+    QVERIFY(!PMOpcaoComb().MIRemocao->icon().isNull());
     clicarMenu(combo, PMOpcaoComb().MIRemocao);
     QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(IDSelecionado(combo), -1);

@@ -179,10 +179,16 @@ void TestDialogosGenericos::escEF1_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<int>("contexto");
     QTest::addColumn<QList<int>>("ajudas");
-    QTest::newRow("dialogo com ajuda") << QStringLiteral("dialogo") << 7 << QList<int> {7};
-    QTest::newRow("dialogo sem ajuda") << QStringLiteral("dialogo") << 0 << QList<int> {};
-    QTest::newRow("comum com ajuda") << QStringLiteral("comum") << 216 << QList<int> {216};
-    QTest::newRow("comum sem ajuda") << QStringLiteral("comum") << 0 << QList<int> {};
+    QTest::addColumn<QString>("foco");
+    const QString rotulo = QStringLiteral("LblDescricao");
+    QTest::newRow("dialogo com ajuda") << QStringLiteral("dialogo") << 7 << QList<int> {7} << rotulo;
+    QTest::newRow("dialogo sem ajuda") << QStringLiteral("dialogo") << 0 << QList<int> {} << rotulo;
+    QTest::newRow("comum com ajuda") << QStringLiteral("comum") << 216 << QList<int> {216} << rotulo;
+    QTest::newRow("comum sem ajuda") << QStringLiteral("comum") << 0 << QList<int> {} << rotulo;
+    // While typing in an edit or with a button focused.
+    QTest::newRow("dialogo, no edit") << QStringLiteral("dialogo") << 7 << QList<int> {7} << QStringLiteral("EdtNome");
+    QTest::newRow("comum, no botao") << QStringLiteral("comum") << 216 << QList<int> {216}
+                                     << QStringLiteral("BtnFechar");
 }
 
 void TestDialogosGenericos::escEF1()
@@ -190,14 +196,17 @@ void TestDialogosGenericos::escEF1()
     QFETCH(QString, base);
     QFETCH(int, contexto);
     QFETCH(QList<int>, ajudas);
+    QFETCH(QString, foco);
     auto form = CriarBase(base, contexto);
     bool abertoAposF1 = false;
     Modais().Responder([&](QDialog &f) {
         // Keys reach the form from whatever control has the focus.
-        QWidget *foco = f.findChild<QLabel *>(QStringLiteral("LblDescricao"));
-        QTest::keyClick(foco, Qt::Key_F1);
+        QWidget *controle = f.findChild<QWidget *>(foco);
+        QVERIFY(controle);
+        controle->setFocus();
+        QTest::keyClick(controle, Qt::Key_F1);
         abertoAposF1 = f.isVisible();
-        QTest::keyClick(foco, Qt::Key_Escape);
+        QTest::keyClick(controle, Qt::Key_Escape);
     });
     QCOMPARE(ExecutarModal(*form), int(QDialog::Rejected));
     QVERIFY(abertoAposF1);

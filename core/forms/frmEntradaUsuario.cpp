@@ -1,0 +1,123 @@
+#include "core/forms/frmEntradaUsuario.h"
+
+#include "core/uKVHelpers.h"
+#include "core/uKVMsgBox.h"
+#include "core/uLoginAcesso.h"
+#include "core/uReiniciar.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+bool EnterExecutaOK(QKeyEvent *event, QPushButton *BtnOK)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    event->accept();
+    BtnOK->click();
+    return true;
+}
+
+QLineEdit *CriarEdtSenha(QWidget *pai, const char *nome)
+{
+    auto *edit = new QLineEdit(pai);
+    edit->setObjectName(QString::fromLatin1(nome));
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setProperty("Tag", -1);
+    return edit;
+}
+
+QLabel *CriarRotulo(QWidget *pai, const char *nome, const QString &texto, QWidget *campo)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setBuddy(campo);
+    return l;
+}
+
+void OrdemTabulacao(const QList<QWidget *> &campos)
+{
+    for (int i = 1; i < campos.size(); ++i)
+        QWidget::setTabOrder(campos[i - 1], campos[i]);
+    campos.first()->setFocus();
+}
+
+QGridLayout *CriarGradeCampos(QWidget *conteudo)
+{
+    auto *grade = new QGridLayout(conteudo);
+    grade->setContentsMargins(24, 18, 24, 12);
+    grade->setHorizontalSpacing(10);
+    grade->setVerticalSpacing(10);
+    grade->setColumnStretch(1, 1);
+    return grade;
+}
+
+TFormEntradaUsuario::TFormEntradaUsuario(QWidget *parent)
+    : TFormDialogoGenerico(parent)
+{
+    CombUsuario = new QComboBox(Conteudo);
+    CombUsuario->setObjectName(QStringLiteral("CombUsuario"));
+    LblUsuario = CriarRotulo(Conteudo, "LblUsuario", QStringLiteral("Usuário:"), CombUsuario);
+    EdtSenha = CriarEdtSenha(Conteudo, "EdtSenha");
+    LblSenha = CriarRotulo(Conteudo, "LblSenha", QStringLiteral("Senha:"), EdtSenha);
+
+    LayoutCampos = CriarGradeCampos(Conteudo);
+    LayoutCampos->addWidget(LblUsuario, 0, 0);
+    LayoutCampos->addWidget(CombUsuario, 0, 1);
+    LayoutCampos->addWidget(LblSenha, 1, 0);
+    LayoutCampos->addWidget(EdtSenha, 1, 1);
+    setMinimumWidth(460);
+    OrdemTabulacao({CombUsuario, EdtSenha, BtnOK, BtnCancelar, BtnAjuda});
+}
+
+void TFormEntradaUsuario::BtnOKClick()
+{
+    const int id = IDSelecionado(CombUsuario);
+    if (id < 0) {
+        TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
+                       {QStringLiteral("o nome do usuário")});
+        CombUsuario->setFocus();
+        return;
+    }
+    // An empty password is a slip, not a try.
+    if (EditVazio(EdtSenha)) {
+        TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
+                       {QStringLiteral("a senha")});
+        EdtSenha->setFocus();
+        return;
+    }
+
+    TLoginAcesso login;
+    if (login.SenhaCorreta(id, EdtSenha->text())) {
+        // Every column from the row just read: nothing of the previous user stays behind.
+        TLoginAcesso &logado = UsuarioLogado();
+        logado.ID = login.ID;
+        logado.FuncID = login.FuncID;
+        logado.Usuario = login.Usuario;
+        logado.Senha = login.Senha;
+        logado.Permissao = login.Permissao;
+        accept();
+        return;
+    }
+
+    if (NumeroTentativa > 0) {
+        TKVMsgBox::Msg(QStringLiteral("Senha Incorreta"),
+                       QStringLiteral("A senha está incorreta, tente novamente. Você tem #1 tentativa(s)."), msgAtencao,
+                       {QString::number(NumeroTentativa)});
+        --NumeroTentativa;
+        EdtSenha->selectAll();
+        EdtSenha->setFocus();
+        return;
+    }
+    EncerrarSistema();
+    reject();
+}
+
+void TFormEntradaUsuario::FormKeyDown(QKeyEvent *event)
+{
+    if (!EnterExecutaOK(event, BtnOK))
+        TFormDialogoGenerico::FormKeyDown(event);
+}

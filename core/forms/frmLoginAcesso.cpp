@@ -1,0 +1,95 @@
+#include "core/forms/frmLoginAcesso.h"
+
+#include "core/dtmPrincipal.h"
+#include "core/uEmailServico.h"
+#include "core/uKVHelpers.h"
+#include "core/uKVMsgBox.h"
+#include "core/uLoading.h"
+#include "core/uLoginAcesso.h"
+#include "core/uRecuperarSenha.h"
+#include "platform/PasswordHash.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+TFormLoginAcesso::TFormLoginAcesso(QWidget *parent)
+    : TFormEntradaUsuario(parent)
+{
+    setObjectName(QStringLiteral("FormLoginAcesso"));
+    LblTitulo->setText(QStringLiteral("Login Sistema"));
+    LblDescricao->setText(QStringLiteral("Faz autenticaçao do login do usuário no sistema"));
+    DefinirLogo(dtmPrincipal().ImgLista64.indexOf(QStringLiteral("imagem64_controle_login")));
+    HelpContext = 191;
+    DefinirOpcaoCombo(CombUsuario, -2);
+
+    LblReenviarSenha = new QLabel(QStringLiteral("Reenviar minha senha"), Conteudo);
+    LblReenviarSenha->setObjectName(QStringLiteral("LblReenviarSenha"));
+    LblReenviarSenha->setStyleSheet(QStringLiteral("color: #1a5fb4; text-decoration: underline;"));
+    LblReenviarSenha->setCursor(Qt::PointingHandCursor);
+    LblReenviarSenha->installEventFilter(this);
+    LayoutCampos->addWidget(LblReenviarSenha, 2, 1, Qt::AlignRight);
+}
+
+void TFormLoginAcesso::FormCreate()
+{
+    TFormEntradaUsuario::FormCreate();
+    CarregarCombo(CombUsuario, QStringLiteral("tb_LoginAcesso"), QStringLiteral("usuarioAcesso"), ordDescricaoAsc);
+    NumeroTentativa = 3;
+}
+
+bool TFormLoginAcesso::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == LblReenviarSenha && evento->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
+        LblReenviarSenhaClick();
+        return true;
+    }
+    return TFormEntradaUsuario::eventFilter(objeto, evento);
+}
+
+void TFormLoginAcesso::LblReenviarSenhaClick()
+{
+    const QString titulo = QStringLiteral("Recuperar Senha");
+    const int id = IDSelecionado(CombUsuario);
+    if (id < 0) {
+        TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
+                       {QStringLiteral("o nome do usuário")});
+        return;
+    }
+
+    TLoginAcesso login;
+    login.ObterDados(id);
+    const QString email = login.ID > 0 ? EmailPessoa(login.FuncID) : QString();
+    if (email.isEmpty()) {
+        TKVMsgBox::Msg(
+            titulo,
+            QStringLiteral("Não há um email cadastrado no seu perfil de funcionário. Procure o administrador "
+                           "para a recuperação da senha."),
+            msgAtencao);
+        return;
+    }
+
+    // Only a hash is stored: the e-mail carries a new password, stored before it is sent and
+    // taken back when the sending fails, so the old password keeps working then.
+    const QString senhaAnterior = login.Senha;
+    const QString senhaTemporaria = GerarSenhaTemporaria();
+    const QString hashTemporario = PasswordHash::hash(senhaTemporaria);
+    bool enviado = false;
+    if (SubstituirHashSenha(id, senhaAnterior, hashTemporario)) {
+        TLoading carga;
+        carga.Show(QStringLiteral("Enviando Email ... Aguarde"), QStringLiteral("Aguarde o processamento"));
+        enviado = EnviarEmailServico(email, QStringLiteral("Reenvio de senha Tavolite"),
+                                     MensagemReenvioSenha(senhaTemporaria));
+        carga.Close();
+        if (!enviado)
+            SubstituirHashSenha(id, hashTemporario, senhaAnterior);
+    }
+
+    if (enviado)
+        TKVMsgBox::Msg(titulo, QStringLiteral("A senha foi enviada com sucesso para o email #1."), msgInformacao,
+                       {email});
+    else
+        TKVMsgBox::Msg(titulo, QStringLiteral("Ocorreu um erro no processo de envio da senha."), msgErro);
+}

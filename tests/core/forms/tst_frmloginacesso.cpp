@@ -1,0 +1,363 @@
+#include "core/forms/frmAlterarSenha.h"
+#include "core/forms/frmLoading.h"
+#include "core/forms/frmLoginAcesso.h"
+#include "core/forms/frmTrocarUsuario.h"
+#include "core/uFormulariosRegistrados.h"
+#include "core/uKVHelpers.h"
+#include "core/uLoading.h"
+#include "core/uLoginAcesso.h"
+#include "core/uReiniciar.h"
+#include "tests/support/LoginTeste.h"
+#include "tests/support/ServidorHttpTeste.h"
+#include "tests/support/TesteApoio.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <memory>
+
+static const QByteArray EmailConfirmado = R"({"send_email":{"success":true}})";
+
+// The password an e-mail of the service carried.
+static QString SenhaDoEmail(const PedidoRecebido &pedido)
+{
+    for (const auto &campo : ServidorHttpTeste::LerFormulario(pedido.corpo))
+        if (campo.first == QLatin1String("message")) {
+            const auto m = QRegularExpression(QStringLiteral("<big><big>(.*)</big></big>")).match(campo.second);
+            return m.hasMatch() ? m.captured(1) : QString();
+        }
+    return QString();
+}
+
+static void Salvar(QWidget &form, const QString &nome)
+{
+    QVERIFY(form.grab().save(PastaSaidaTestes() + "/" + nome + ".png"));
+}
+
+class TestFrmLoginAcesso : public QObject
+{
+    Q_OBJECT
+private:
+    int encerramentos = 0;
+    std::unique_ptr<PastaTeste> pasta;
+    LoginTeste admin, maria, jose;
+
+    static void Entrar(TFormEntradaUsuario &form, const QString &usuario, const QString &senha)
+    {
+        SelecionarTexto(form.CombUsuario, usuario);
+        form.EdtSenha->setText(senha);
+        QTest::mouseClick(form.BtnOK, Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        DefinirAcaoEncerrar([this] { ++encerramentos; });
+    }
+    void init()
+    {
+        pasta = std::make_unique<PastaTeste>();
+        encerramentos = 0;
+        UsuarioLogado().Limpar();
+        admin = CriarLoginTeste(QStringLiteral("admin"), QStringLiteral("Adm1"), QString(), QString(), true);
+        maria = CriarLoginTeste(QStringLiteral("maria"), QStringLiteral("Segredo"),
+                                QStringLiteral("maria@empresa.com.br"));
+        jose = CriarLoginTeste(QStringLiteral("jose"), QStringLiteral("abc"));
+    }
+    void cleanup()
+    {
+        qunsetenv("TAVOLITE_API_URL");
+        pasta.reset();
+    }
+
+    void registrados();
+    void listas();
+    void senhaCorretaAposErros_data();
+    void senhaCorretaAposErros();
+    void quartaSenhaErradaEncerra_data();
+    void quartaSenhaErradaEncerra();
+    void camposVaziosNaoContam();
+    void enterExecutaOK();
+    void reenviarSenha_data();
+    void reenviarSenha();
+    void reenviarSemEmail();
+    void alterarSenha();
+    void alterarSenhaFalha();
+    void telas();
+};
+
+void TestFrmLoginAcesso::registrados()
+{
+    RegistrarFormulariosNucleo();
+    for (const char *nome : {"TFormLoginAcesso", "TFormTrocarUsuario", "TFormAlterarSenha"}) {
+        auto form = CriarFormulario(QString::fromLatin1(nome), nullptr);
+        QVERIFY2(form, nome);
+        QCOMPARE(QString::fromLatin1(form->metaObject()->className()), QString::fromLatin1(nome));
+    }
+}
+
+void TestFrmLoginAcesso::listas()
+{
+    TFormLoginAcesso login;
+    login.show();
+    QCOMPARE(ItensCombo(login.CombUsuario), QStringList({"admin", "jose", "maria"}));
+    QCOMPARE(login.windowTitle(), QStringLiteral("Login Sistema"));
+    QCOMPARE(login.HelpContext, 191);
+    QCOMPARE(login.focusWidget(), login.CombUsuario);
+
+    UsuarioLogado().ObterDados(jose.LoginID);
+    TFormTrocarUsuario troca;
+    troca.show();
+    QCOMPARE(ItensCombo(troca.CombUsuario), QStringList({"", "admin", "maria"}));
+    QCOMPARE(troca.HelpContext, 211);
+    // The blank first entry is no user.
+    troca.CombUsuario->setCurrentIndex(0);
+    troca.EdtSenha->setText(QStringLiteral("x"));
+    QTest::mouseClick(troca.BtnOK, Qt::LeftButton);
+    QCOMPARE(Respostas().Textos(), QStringList({"Por favor, defina o nome do usuário."}));
+    QVERIFY(troca.isVisible());
+}
+
+void TestFrmLoginAcesso::senhaCorretaAposErros_data()
+{
+    QTest::addColumn<int>("erros");
+    QTest::newRow("de primeira") << 0;
+    QTest::newRow("após um erro") << 1;
+    QTest::newRow("após três erros") << 3;
+}
+
+void TestFrmLoginAcesso::senhaCorretaAposErros()
+{
+    QFETCH(int, erros);
+    TFormLoginAcesso form;
+    form.show();
+    for (int i = 0; i < erros; ++i)
+        Entrar(form, QStringLiteral("maria"), QStringLiteral("segredo")); // the case counts
+    Entrar(form, QStringLiteral("maria"), QStringLiteral("Segredo"));
+
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(Respostas().chamadas.size(), erros);
+    QCOMPARE(encerramentos, 0);
+    QCOMPARE(UsuarioLogado().ID, maria.LoginID);
+    QCOMPARE(UsuarioLogado().FuncID, maria.PessoaID);
+    QCOMPARE(UsuarioLogado().Usuario, QStringLiteral("maria"));
+}
+
+void TestFrmLoginAcesso::quartaSenhaErradaEncerra_data()
+{
+    QTest::addColumn<bool>("troca");
+    QTest::newRow("login") << false;
+    QTest::newRow("trocar usuário") << true;
+}
+
+void TestFrmLoginAcesso::quartaSenhaErradaEncerra()
+{
+    QFETCH(bool, troca);
+    UsuarioLogado().ObterDados(admin.LoginID);
+    std::unique_ptr<TFormEntradaUsuario> form;
+    if (troca)
+        form = std::make_unique<TFormTrocarUsuario>();
+    else
+        form = std::make_unique<TFormLoginAcesso>();
+    form->show();
+    for (int i = 0; i < 3; ++i) {
+        Entrar(*form, QStringLiteral("jose"), QStringLiteral("errada"));
+        QVERIFY(form->isVisible());
+    }
+    QCOMPARE(encerramentos, 0);
+    Entrar(*form, QStringLiteral("jose"), QStringLiteral("errada"));
+
+    QCOMPARE(encerramentos, 1);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->result(), int(QDialog::Rejected));
+    QCOMPARE(UsuarioLogado().ID, admin.LoginID);
+    const QString texto = QStringLiteral("A senha está incorreta, tente novamente. Você tem %1 tentativa(s).");
+    QCOMPARE(Respostas().Textos(), QStringList({texto.arg(3), texto.arg(2), texto.arg(1)}));
+    for (const auto &c : Respostas().chamadas) {
+        QCOMPARE(c.titulo, QStringLiteral("Senha Incorreta"));
+        QCOMPARE(c.tipo, msgAtencao);
+    }
+}
+
+void TestFrmLoginAcesso::camposVaziosNaoContam()
+{
+    TFormLoginAcesso form;
+    form.show();
+    for (int i = 0; i < 5; ++i)
+        Entrar(form, QStringLiteral("jose"), QString());
+    QCOMPARE(form.NumeroTentativa, 3);
+    QCOMPARE(Respostas().chamadas.size(), 5);
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Informação em branco"));
+    QCOMPARE(Respostas().chamadas.first().mensagem, QStringLiteral("Por favor, defina a senha."));
+    QVERIFY(form.isVisible());
+    QCOMPARE(encerramentos, 0);
+}
+
+void TestFrmLoginAcesso::enterExecutaOK()
+{
+    TFormLoginAcesso form;
+    form.show();
+    SelecionarTexto(form.CombUsuario, QStringLiteral("jose"));
+    form.EdtSenha->setText(QStringLiteral("errada"));
+    QTest::keyClick(form.EdtSenha, Qt::Key_Return);
+    QCOMPARE(form.NumeroTentativa, 2);
+    form.EdtSenha->setText(QStringLiteral("abc"));
+    QTest::keyClick(form.CombUsuario, Qt::Key_Enter);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(UsuarioLogado().ID, jose.LoginID);
+
+    UsuarioLogado().ObterDados(jose.LoginID);
+    TFormAlterarSenha alterar;
+    alterar.show();
+    alterar.EdtSenhaAtual->setText(QStringLiteral("abc"));
+    alterar.EdtNovaSenha->setText(QStringLiteral("nova"));
+    QTest::keyClick(alterar.EdtNovaSenha, Qt::Key_Return);
+    QCOMPARE(alterar.result(), int(QDialog::Accepted));
+}
+
+void TestFrmLoginAcesso::reenviarSenha_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("corpo");
+    QTest::addColumn<bool>("enviado");
+    QTest::newRow("confirmado") << 201 << EmailConfirmado << true;
+    QTest::newRow("status 200") << 200 << EmailConfirmado << false;
+    QTest::newRow("success false") << 201 << QByteArray(R"({"send_email":{"success":false}})") << false;
+    QTest::newRow("error") << 201 << QByteArray(R"({"error":"x","send_email":{"success":true}})") << false;
+    QTest::newRow("sem serviço") << 0 << QByteArray() << false;
+}
+
+void TestFrmLoginAcesso::reenviarSenha()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, corpo);
+    QFETCH(bool, enviado);
+    ServidorHttpTeste srv;
+    srv.status = status;
+    srv.corpo = corpo;
+    bool esperaVisivel = false;
+    srv.aoReceber = [&](const PedidoRecebido &) { esperaVisivel = FormLoading() && FormLoading()->isVisible(); };
+    if (status == 0)
+        qputenv("TAVOLITE_API_URL", ServidorHttpTeste::EnderecoSemServidor().toUtf8());
+    else
+        srv.UsarComoServico();
+    const QString hashAnterior = HashSenhaGravado(maria.LoginID);
+
+    TFormLoginAcesso form;
+    form.show();
+    SelecionarTexto(form.CombUsuario, QStringLiteral("maria"));
+    QTest::mouseClick(form.LblReenviarSenha, Qt::LeftButton);
+
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    const MsgRegistrada msg = Respostas().chamadas.first();
+    QCOMPARE(msg.titulo, QStringLiteral("Recuperar Senha"));
+    QVERIFY(!FormLoading());
+    QVERIFY(form.isEnabled());
+    TLoginAcesso login;
+    if (!enviado) {
+        QCOMPARE(msg.mensagem, QStringLiteral("Ocorreu um erro no processo de envio da senha."));
+        QCOMPARE(msg.tipo, msgErro);
+        QCOMPARE(HashSenhaGravado(maria.LoginID), hashAnterior);
+        QVERIFY(login.SenhaCorreta(maria.LoginID, maria.Senha));
+        return;
+    }
+    QCOMPARE(msg.mensagem, QStringLiteral("A senha foi enviada com sucesso para o email maria@empresa.com.br."));
+    QVERIFY(esperaVisivel);
+    QCOMPARE(srv.pedidos.size(), 1);
+    const auto campos = ServidorHttpTeste::LerFormulario(srv.pedidos.first().corpo);
+    QCOMPARE(campos.value(0), qMakePair(QStringLiteral("subject"), QStringLiteral("Reenvio de senha Tavolite")));
+    QCOMPARE(campos.value(1), qMakePair(QStringLiteral("email"), QStringLiteral("maria@empresa.com.br")));
+    // A new password, the only one that works now; the old one is never sent.
+    const QString nova = SenhaDoEmail(srv.pedidos.first());
+    QCOMPARE(nova.size(), 10);
+    QVERIFY(!campos.value(2).second.contains(maria.Senha));
+    QVERIFY(!login.SenhaCorreta(maria.LoginID, maria.Senha));
+    QVERIFY(login.SenhaCorreta(maria.LoginID, nova));
+    Entrar(form, QStringLiteral("maria"), nova);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+}
+
+void TestFrmLoginAcesso::reenviarSemEmail()
+{
+    ServidorHttpTeste srv;
+    srv.UsarComoServico();
+    const QString hashAnterior = HashSenhaGravado(jose.LoginID);
+    TFormLoginAcesso form;
+    form.show();
+    SelecionarTexto(form.CombUsuario, QStringLiteral("jose"));
+    QTest::mouseClick(form.LblReenviarSenha, Qt::LeftButton);
+    QCOMPARE(Respostas().Textos(),
+             QStringList({"Não há um email cadastrado no seu perfil de funcionário. Procure o "
+                          "administrador para a recuperação da senha."}));
+    QVERIFY(srv.pedidos.isEmpty());
+    QCOMPARE(HashSenhaGravado(jose.LoginID), hashAnterior);
+}
+
+void TestFrmLoginAcesso::alterarSenha()
+{
+    UsuarioLogado().ObterDados(maria.LoginID);
+    const auto alterar = [](const QString &atual, const QString &nova) {
+        TFormAlterarSenha form;
+        form.show();
+        form.EdtSenhaAtual->setText(atual);
+        form.EdtNovaSenha->setText(nova);
+        QTest::mouseClick(form.BtnOK, Qt::LeftButton);
+        return form.result() == QDialog::Accepted;
+    };
+    QVERIFY(!alterar(QString(), QStringLiteral("x")));
+    QVERIFY(!alterar(QStringLiteral("Segredo"), QString()));
+    QVERIFY(!alterar(QStringLiteral("segredo"), QStringLiteral("x")));
+    QCOMPARE(Respostas().Textos(),
+             QStringList({"Por favor, defina a senha atual.", "Por favor, defina a nova senha.",
+                          "A senha atual não está correta."}));
+    Respostas().Limpar();
+
+    // The second change takes the first one's password as the current one.
+    QVERIFY(alterar(QStringLiteral("Segredo"), QStringLiteral("Primeira")));
+    QVERIFY(alterar(QStringLiteral("Primeira"), QStringLiteral("Segunda")));
+    QCOMPARE(Respostas().Textos(),
+             QStringList({"A senha foi alterada com sucesso.", "A senha foi alterada com sucesso."}));
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Senha"));
+    TLoginAcesso login;
+    QVERIFY(login.SenhaCorreta(maria.LoginID, QStringLiteral("Segunda")));
+    QVERIFY(UsuarioLogado().ConfereSenha(QStringLiteral("Segunda")));
+    QVERIFY(!HashSenhaGravado(maria.LoginID).contains(QStringLiteral("Segunda")));
+}
+
+void TestFrmLoginAcesso::alterarSenhaFalha()
+{
+    UsuarioLogado().ObterDados(maria.LoginID);
+    const QString hash = UsuarioLogado().Senha;
+    Database::named(QStringLiteral("BD"))
+        .exec(QStringLiteral("DELETE FROM tb_LoginAcesso WHERE usuarioAcesso = 'maria'"));
+    TFormAlterarSenha form;
+    form.show();
+    form.EdtSenhaAtual->setText(QStringLiteral("Segredo"));
+    form.EdtNovaSenha->setText(QStringLiteral("Outra"));
+    QTest::mouseClick(form.BtnOK, Qt::LeftButton);
+    QCOMPARE(Respostas().Textos(), QStringList({"Ocorreu um erro ao alterar a senha."}));
+    QVERIFY(form.isVisible());
+    QCOMPARE(UsuarioLogado().Senha, hash);
+}
+
+void TestFrmLoginAcesso::telas()
+{
+    UsuarioLogado().ObterDados(admin.LoginID);
+    TFormLoginAcesso login;
+    login.show();
+    SelecionarTexto(login.CombUsuario, QStringLiteral("maria"));
+    login.EdtSenha->setText(QStringLiteral("Segredo"));
+    Salvar(login, QStringLiteral("frmLoginAcesso"));
+    TFormTrocarUsuario troca;
+    troca.show();
+    Salvar(troca, QStringLiteral("frmTrocarUsuario"));
+    TFormAlterarSenha alterar;
+    alterar.show();
+    alterar.EdtSenhaAtual->setText(QStringLiteral("Adm1"));
+    Salvar(alterar, QStringLiteral("frmAlterarSenha"));
+}
+
+TAVOLITE_TEST_MAIN(TestFrmLoginAcesso)
+#include "tst_frmloginacesso.moc"

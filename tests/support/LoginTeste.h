@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/uAdminMaster.h"
+#include "core/uLoginAcesso.h"
+#include "platform/Database.h"
+#include "platform/PasswordHash.h"
+
+#include <QString>
+#include <QtTest>
+
+// A login made for a test: an employee (tb_Pessoa and tb_Funcionario rows) and its login row.
+struct LoginTeste
+{
+    int PessoaID = 0;
+    int LoginID = 0;
+    QString Usuario;
+    QString Senha; // as typed
+};
+
+// Makes an employee with that e-mail and a login with that password (stored as a hash) and
+// rights; the AdminMaster row too when asked. Needs the test's database open (PastaTeste).
+inline LoginTeste CriarLoginTeste(const QString &usuario, const QString &senha, const QString &email = QString(),
+                                  const QString &permissao = QString(), bool adminMaster = false)
+{
+    Database &db = Database::named(QStringLiteral("BD"));
+    LoginTeste r;
+    r.Usuario = usuario;
+    r.Senha = senha;
+    {
+        Statement st(db,
+                     QStringLiteral("INSERT INTO tb_Pessoa (tipoPessoa, nome, nome_NAOACENTO, email) "
+                                    "VALUES ('PF', :NOME, :NOME, :EMAIL)"));
+        st.bind(QStringLiteral("NOME"), usuario.toUpper()).bind(QStringLiteral("EMAIL"), email);
+        st.exec();
+        r.PessoaID = int(db.lastInsertId());
+    }
+    {
+        Statement st(db, QStringLiteral("INSERT INTO tb_Funcionario (pessoaID) VALUES (:ID)"));
+        st.bind(QStringLiteral("ID"), r.PessoaID);
+        st.exec();
+    }
+    TLoginAcesso login;
+    login.FuncID = r.PessoaID;
+    login.Usuario = usuario;
+    login.Senha = PasswordHash::hash(senha, 1000); // cheap: tests make many logins
+    login.Permissao = permissao.isEmpty() ? QString(TLoginAcesso::QtdePermissao(), QLatin1Char('0')) : permissao;
+    if (!login.Salvar(false))
+        qFatal("Não foi possível gravar o login de teste");
+    r.LoginID = login.ID;
+    if (adminMaster) {
+        TAdminMaster admin;
+        admin.PessoaID = r.PessoaID;
+        if (!admin.Salvar(false))
+            qFatal("Não foi possível gravar o AdminMaster de teste");
+    }
+    return r;
+}
+
+// The stored password hash of a login.
+inline QString HashSenhaGravado(int loginID)
+{
+    Statement st(Database::named(QStringLiteral("BD")),
+                 QStringLiteral("SELECT senhaAcesso FROM tb_LoginAcesso WHERE ID = :ID"));
+    st.bind(QStringLiteral("ID"), loginID);
+    return st.next() ? st.value(0).toString() : QString();
+}
