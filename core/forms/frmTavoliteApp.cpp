@@ -15,6 +15,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uKVSQL.h"
 #include "core/uLoginAcesso.h"
+#include "core/uReiniciar.h"
 #include "core/uRelogio.h"
 #include "platform/VersionInfo.h"
 
@@ -580,6 +581,7 @@ void TTavoliteApp::Finalizar()
 void TTavoliteApp::EncerrarAplicacao()
 {
     FEncerrado = true;
-    // Closing the last window ends the message loop.
     close();
+    // Also when another window of the program is still up.
+    EncerrarSistema();
 }

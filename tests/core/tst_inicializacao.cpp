@@ -1,16 +1,28 @@
+#include "core/forms/frmLoginAcesso.h"
+#include "core/forms/frmSelecaoInicial.h"
 #include "core/forms/frmSplash.h"
+#include "core/forms/frmTavoliteApp.h"
+#include "core/forms/uPainelStatus.h"
+#include "core/uAdminMaster.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
 #include "core/uDialogos.h"
 #include "core/uInicializacao.h"
+#include "core/uLoginAcesso.h"
 #include "core/uReiniciar.h"
 #include "platform/Database.h"
 #include "platform/VersionInfo.h"
+#include "tests/support/FormulariosTeste.h"
+#include "tests/support/LoginTeste.h"
 #include "tests/support/TesteApoio.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 class PastaRoteiro : public IDialogos
@@ -44,6 +56,7 @@ private Q_SLOTS:
     void arquivoAusenteComEscolha();
     void arquivoDanificadoDaErroDeConexao();
     void abreJanelaPrincipal();
+    void novaInstalacaoAteOTrabalho();
     void versaoInstaladaBD();
     void splashMostraVersao();
 };
@@ -118,11 +131,50 @@ void TestInicializacao::abreJanelaPrincipal()
             QTimer::singleShot(0, qApp, procurar);
     };
     QTimer::singleShot(0, qApp, procurar);
-    // A new database without the first-run forms of the registries: the window shows, finds no
-    // AdminMaster and ends the run by itself, without questions.
+    // A new database: the window shows, the first-run choice is closed without registering
+    // anybody, and the run ends by itself without questions.
+    Modais().Responder(QDialog::Rejected);
     QCOMPARE(ExecutarPrograma(), 0);
     QCOMPARE(titulo, QStringLiteral("Tavolite"));
+    QCOMPARE(Modais().abertos, QStringList {"TFormSelecaoInicial"});
     QVERIFY(Respostas().chamadas.isEmpty());
+}
+
+void TestInicializacao::novaInstalacaoAteOTrabalho()
+{
+    PastaTeste pasta;
+    ConexaoBD().DesconectarBD();
+    // The registration dialog lives with the registries; here it records what it would.
+    DefinirCadastroAdminMaster([](QWidget *) {
+        CriarLoginTeste(QStringLiteral("CARLA"), QStringLiteral("c123"), QString(), TLoginAcesso::PermissaoTotal(),
+                        true);
+        return true;
+    });
+    Modais().Responder([](QDialog &f) { qobject_cast<TFormSelecaoInicial *>(&f)->BtnNovoCadastro->click(); });
+    Modais().Responder([](QDialog &f) {
+        auto *login = qobject_cast<TFormLoginAcesso *>(&f);
+        login->CombUsuario->setCurrentIndex(login->CombUsuario->findText(QStringLiteral("CARLA")));
+        login->EdtSenha->setText(QStringLiteral("c123"));
+        login->BtnOK->click();
+    });
+    // Once logged in, the user reads the status bar and leaves.
+    QString usuario;
+    std::function<void()> trabalhar = [&] {
+        auto *w = TavoliteApp();
+        if (!w || !w->LoginAtivo()) {
+            QTimer::singleShot(0, qApp, trabalhar);
+            return;
+        }
+        usuario = w->SbUsuario->Texto();
+        Respostas().Responder(msgRSim);
+        w->close();
+    };
+    QTimer::singleShot(0, qApp, trabalhar);
+    QCOMPARE(ExecutarPrograma(), 0);
+    DefinirCadastroAdminMaster({});
+    QCOMPARE(Modais().abertos, QStringList({"TFormSelecaoInicial", "TFormLoginAcesso"}));
+    QCOMPARE(usuario, QStringLiteral("CARLA"));
+    QCOMPARE(Respostas().Textos(), QStringList {"Tem certeza que deseja sair do sistema?"});
 }
 
 void TestInicializacao::versaoInstaladaBD()

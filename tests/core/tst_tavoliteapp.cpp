@@ -9,8 +9,10 @@
 #include "core/uFuncoes.h"
 #include "core/uKVSQL.h"
 #include "core/uLoginAcesso.h"
+#include "core/uReiniciar.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
+#include "platform/PasswordHash.h"
 #include "platform/VersionInfo.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/TesteApoio.h"
@@ -109,7 +111,7 @@ int CriarLogin(int pessoa, const QString &usuario, const QString &senha, const Q
     TLoginAcesso l;
     l.FuncID = pessoa;
     l.Usuario = usuario;
-    l.DefinirSenha(senha);
+    l.Senha = PasswordHash::hash(senha, 1000); // cheap: tests make many logins
     l.Permissao = permissao;
     if (!l.Salvar())
         qFatal("login de teste não gravado");
@@ -166,6 +168,7 @@ private Q_SLOTS:
             RemoverFormulario(nome);
         DefinirAgora(QDateTime());
         DefinirExibidorAjuda({});
+        DefinirAcaoEncerrar([] {});
     }
     void paginasEComandos();
     void inicioEmBancoNovo();
@@ -260,8 +263,11 @@ void TestTavoliteApp::primeiraEscolhaSemCadastroEncerra()
     PastaTeste pasta;
     Falso(QStringLiteral("TFormSelecaoInicial"), [](QDialog &) { return int(QDialog::Rejected); });
     Falso(QStringLiteral("TFormLoginAcesso"));
+    bool encerrou = false;
+    DefinirAcaoEncerrar([&] { encerrou = true; });
     TTavoliteApp w;
     Iniciar(w);
+    QVERIFY(encerrou);
     QVERIFY(w.Encerrado());
     QVERIFY(!w.isVisible());
     QCOMPARE(NomesAbertos(), QStringList {"TFormSelecaoInicial"});
@@ -276,8 +282,11 @@ void TestTavoliteApp::loginCanceladoEncerraSemPerguntas()
     ConfigSys().PerguntarBackup = true;
     Falso(QStringLiteral("TFormBackup"));
     Falso(QStringLiteral("TFormLoginAcesso"), [](QDialog &) { return int(QDialog::Rejected); });
+    bool encerrou = false;
+    DefinirAcaoEncerrar([&] { encerrou = true; });
     TTavoliteApp w;
     Iniciar(w);
+    QVERIFY(encerrou);
     QVERIFY(w.Encerrado());
     QVERIFY(!w.isVisible());
     QCOMPARE(NomesAbertos(), QStringList {"TFormLoginAcesso"});
