@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <optional>
 
 namespace {
 
@@ -172,9 +173,8 @@ private Q_SLOTS:
     }
     void paginasEComandos();
     void inicioEmBancoNovo();
-    void primeiraEscolhaSemCadastroEncerra();
-    void loginCanceladoEncerraSemPerguntas();
-    void falhaNoLoginEncerra();
+    void inicioInterrompido_data();
+    void inicioInterrompido();
     void avisoVersaoEstrutura();
     void senhaPadrao_data();
     void senhaPadrao();
@@ -258,55 +258,49 @@ void TestTavoliteApp::inicioEmBancoNovo()
     QCOMPARE(Abertos().size(), 2);
 }
 
-void TestTavoliteApp::primeiraEscolhaSemCadastroEncerra()
+void TestTavoliteApp::inicioInterrompido_data()
 {
-    PastaTeste pasta;
-    Falso(QStringLiteral("TFormSelecaoInicial"), [](QDialog &) { return int(QDialog::Rejected); });
-    Falso(QStringLiteral("TFormLoginAcesso"));
-    bool encerrou = false;
-    DefinirAcaoEncerrar([&] { encerrou = true; });
-    TTavoliteApp w;
-    Iniciar(w);
-    QVERIFY(encerrou);
-    QVERIFY(w.Encerrado());
-    QVERIFY(!w.isVisible());
-    QCOMPARE(NomesAbertos(), QStringList {"TFormSelecaoInicial"});
-    QVERIFY(Respostas().chamadas.isEmpty());
-    QVERIFY(!dtmPrincipal().AbsBaseDados.isOpen());
+    QTest::addColumn<bool>("comEquipe");
+    QTest::addColumn<QString>("interrompe");
+    QTest::addColumn<bool>("falha");
+    QTest::newRow("primeira escolha sem cadastro") << false << "TFormSelecaoInicial" << false;
+    QTest::newRow("login cancelado") << true << "TFormLoginAcesso" << false;
+    QTest::newRow("erro no login") << true << "TFormLoginAcesso" << true;
 }
 
-void TestTavoliteApp::loginCanceladoEncerraSemPerguntas()
+void TestTavoliteApp::inicioInterrompido()
 {
+    QFETCH(bool, comEquipe);
+    QFETCH(QString, interrompe);
+    QFETCH(bool, falha);
     PastaTeste pasta;
-    Equipe equipe;
-    ConfigSys().PerguntarBackup = true;
+    std::optional<Equipe> equipe;
+    if (comEquipe)
+        equipe.emplace();
     Falso(QStringLiteral("TFormBackup"));
-    Falso(QStringLiteral("TFormLoginAcesso"), [](QDialog &) { return int(QDialog::Rejected); });
+    Falso(QStringLiteral("TFormSelecaoInicial"), [](QDialog &) { return int(QDialog::Rejected); });
+    Falso(QStringLiteral("TFormLoginAcesso"), [falha](QDialog &) -> int {
+        if (falha)
+            throw std::runtime_error("falha no login");
+        return QDialog::Rejected;
+    });
     bool encerrou = false;
     DefinirAcaoEncerrar([&] { encerrou = true; });
     TTavoliteApp w;
     Iniciar(w);
+    ConfigSys().PerguntarBackup = true;
     QVERIFY(encerrou);
     QVERIFY(w.Encerrado());
     QVERIFY(!w.isVisible());
-    QCOMPARE(NomesAbertos(), QStringList {"TFormLoginAcesso"});
-    // No backup or exit question on the way out.
-    QVERIFY(Respostas().chamadas.isEmpty());
+    QCOMPARE(NomesAbertos(), QStringList {interrompe});
+    // Nothing is asked on the way out; an error is told once.
+    QCOMPARE(Respostas().chamadas.size(), falha ? 1 : 0);
+    if (falha) {
+        QCOMPARE(Respostas().chamadas.at(0).tipo, msgErro);
+        QVERIFY(Respostas().chamadas.at(0).mensagem.contains(QStringLiteral("falha no login")));
+    }
     QCOMPARE(UsuarioLogado().ID, 0);
-}
-
-void TestTavoliteApp::falhaNoLoginEncerra()
-{
-    PastaTeste pasta;
-    Equipe equipe;
-    Falso(QStringLiteral("TFormLoginAcesso"), [](QDialog &) -> int { throw std::runtime_error("falha no login"); });
-    TTavoliteApp w;
-    Iniciar(w);
-    QVERIFY(w.Encerrado());
-    QVERIFY(!w.isVisible());
-    QCOMPARE(Respostas().chamadas.size(), 1);
-    QCOMPARE(Respostas().chamadas.at(0).tipo, msgErro);
-    QVERIFY(Respostas().chamadas.at(0).mensagem.contains(QStringLiteral("falha no login")));
+    QVERIFY(!dtmPrincipal().AbsBaseDados.isOpen());
 }
 
 void TestTavoliteApp::avisoVersaoEstrutura()
