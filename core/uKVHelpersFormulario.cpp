@@ -107,6 +107,9 @@ void AtualizarEstilo(QWidget *w, const char *seletor)
     }
     if (foco.isValid())
         estilo += QStringLiteral(" %1:focus { background-color: %2; }").arg(classe, foco.name());
+    // Password edits mask every character with "*", as the system always showed them.
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w); edit && edit->echoMode() == QLineEdit::Password)
+        estilo += QStringLiteral(" QLineEdit { lineedit-password-character: 42; }");
     w->setStyleSheet(estilo);
 }
 

@@ -129,6 +129,9 @@ bool TFormSelecaoInicial::eventFilter(QObject *objeto, QEvent *evento)
         return QDialog::eventFilter(objeto, evento);
     }
     if (auto *b = qobject_cast<QToolButton *>(objeto)) {
+        // The hint shows in LblInfo; a popup over it would only repeat it.
+        if (evento->type() == QEvent::ToolTip)
+            return true;
         if (evento->type() == QEvent::Enter)
             LblInfo->setText(QString(b->toolTip()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         else if (evento->type() == QEvent::Leave)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <memory>
 
 static const QByteArray EmailConfirmado = R"({"send_email":{"success":true}})";
@@ -106,6 +107,13 @@ void TestFrmLoginAcesso::listas()
     QCOMPARE(login.windowTitle(), QStringLiteral("Login Sistema"));
     QCOMPARE(login.HelpContext, 191);
     QCOMPARE(login.focusWidget(), login.CombUsuario);
+    // Passwords show as "*".
+    TFormAlterarSenha alterar;
+    alterar.show();
+    QCOMPARE(alterar.windowTitle(), QStringLiteral("Alterar Senha"));
+    QCOMPARE(alterar.HelpContext, 108);
+    for (QLineEdit *edit : {login.EdtSenha, alterar.EdtNovaSenha})
+        QCOMPARE(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit), int('*'));
 
     UsuarioLogado().ObterDados(jose.LoginID);
     TFormTrocarUsuario troca;

@@ -8,8 +8,10 @@
 #include "tests/support/TesteApoio.h"
 
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QToolButton>
+#include <QToolTip>
 
 class TestFrmSelecaoInicial : public QObject
 {
@@ -90,6 +92,9 @@ void TestFrmSelecaoInicial::dicaDoBotaoSobOMouse()
     QEvent entrar(QEvent::Enter);
     QCoreApplication::sendEvent(b, &entrar);
     QCOMPARE(f.LblInfo->text(), QString(dica).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QHelpEvent ajuda(QEvent::ToolTip, QPoint(5, 5), b->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(b, &ajuda);
+    QVERIFY(!QToolTip::isVisible()); // no popup repeating the label
     QEvent sair(QEvent::Leave);
     QCoreApplication::sendEvent(b, &sair);
     QVERIFY(f.LblInfo->text().isEmpty());
