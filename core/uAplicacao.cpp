@@ -6,10 +6,42 @@
 
 #include <QLocale>
 #include <cfenv>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler g_tratadorAnterior = nullptr;
+
+// Qt ends the process with an English note about plugins when there is no display to open;
+// the user is told in plain words what is missing instead, without a core dump.
+void TratarSemTela(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensagem)
+{
+    if (tipo == QtFatalMsg && mensagem.contains(QLatin1String("platform plugin"))) {
+        std::fprintf(stderr, "%s\n", qPrintable(mensagem));
+        std::fprintf(stderr,
+                     "Tavolite: não foi possível abrir a tela gráfica (DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\").\n"
+                     "Inicie o Tavolite numa sessão gráfica, ou defina DISPLAY com o endereço de um servidor X "
+                     "em funcionamento.\n",
+                     qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+        std::_Exit(1);
+    }
+    if (g_tratadorAnterior)
+        g_tratadorAnterior(tipo, contexto, mensagem);
+}
+
+int &PrepararTela(int &argc)
+{
+    g_tratadorAnterior = qInstallMessageHandler(TratarSemTela);
+    return argc;
+}
+
+} // namespace
 
 TAplicacao::TAplicacao(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(PrepararTela(argc), argv)
 {
+    qInstallMessageHandler(g_tratadorAnterior);
     ConfigurarProcesso();
 }
 

@@ -12,5 +12,10 @@ QString VersionInfoValue(const QString &key)
         return QStringLiteral(TAVOLITE_SOFTWARE_ID);
     if (key == QLatin1String("CodeVersionBD"))
         return QStringLiteral(TAVOLITE_CODE_VERSION_BD);
+    // The standard items of a version block.
+    if (key == QLatin1String("ProductName"))
+        return QStringLiteral("Tavolite");
+    if (key == QLatin1String("ProductVersion") || key == QLatin1String("FileVersion"))
+        return QStringLiteral(TAVOLITE_PRODUCT_VERSION);
     return QString();
 }

@@ -41,6 +41,6 @@ TFormSplash::TFormSplash(QWidget *parent)
 void TFormSplash::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    LblVersion->setText(QStringLiteral("Versão %1").arg(VersionInfoValue(QStringLiteral("CodeVersion"))));
+    LblVersion->setText(VersionInfoValue(QStringLiteral("ProductVersion")));
     LblNomeSoftware->setText(QStringLiteral("Tavolite"));
 }

@@ -42,7 +42,6 @@ namespace {
 TTavoliteApp *GInstancia = nullptr;
 
 const QString NomeProduto = QStringLiteral("Tavolite");
-constexpr int ContextoAjuda = 157;
 constexpr int ContextoManual = 110;
 constexpr int MaxConexoesEsperado = 500;
 constexpr int SegundosEntreBackups = 120;
@@ -95,14 +94,19 @@ TTavoliteApp::TTavoliteApp(QWidget *parent)
     IniciarImagensPrincipal();
     setObjectName(QStringLiteral("TavoliteApp"));
     UsuarioLogado().Limpar();
-    setWindowTitle(NomeProduto);
     resize(1180, 760);
     CriarComponentes();
+    FormCreate();
+}
 
-    const QString versao = VersionInfoValue(QStringLiteral("CodeVersion"));
+void TTavoliteApp::FormCreate()
+{
+    setWindowTitle(NomeProduto);
+    const QString versao = VersionInfoValue(QStringLiteral("ProductVersion"));
+    const QString produto = VersionInfoValue(QStringLiteral("ProductName"));
     SbNomePrograma->DefinirTexto(windowTitle() + QLatin1Char(' ') + versao);
-    dtmPrincipal().FrxExportarPDF.author = NomeProduto;
-    dtmPrincipal().FrxExportarPDF.subject = NomeProduto + QLatin1Char(' ') + versao;
+    dtmPrincipal().FrxExportarPDF.author = produto;
+    dtmPrincipal().FrxExportarPDF.subject = produto + QLatin1Char(' ') + versao;
     AdvBarraFerramenta->setCurrentIndex(0);
     CarregarListaCidades();
 }
@@ -302,10 +306,11 @@ void TTavoliteApp::VerificarPrimeiroAcesso()
         ExecutarLogin();
         return;
     }
-    AbrirFormulario(QStringLiteral("TFormSelecaoInicial"));
+    const int escolha = AbrirFormulario(QStringLiteral("TFormSelecaoInicial"));
     if (FEncerrado)
         return;
-    if (TAdminMaster::AdminMaster() == 0) {
+    // A registration given up half-way may have left a role row: cancelling still ends the run.
+    if (escolha != QDialog::Accepted || TAdminMaster::AdminMaster() == 0) {
         EncerrarAplicacao();
         return;
     }
@@ -422,6 +427,13 @@ void TTavoliteApp::AtualizarComandos()
                 acao->setEnabled(Botao(item.Botao)->isEnabled());
     }
     A1->setEnabled(RotinaRegistrada(QString::fromLatin1(RotinaAbrirNotificacao)));
+    // A submenu whose commands are all unavailable is greyed like them.
+    for (QMenu *sub : PMTelaInicial->findChildren<QMenu *>()) {
+        bool algum = false;
+        for (QAction *acao : sub->actions())
+            algum = algum || (!acao->isSeparator() && acao->isEnabled());
+        sub->menuAction()->setEnabled(algum);
+    }
 }
 
 bool TTavoliteApp::CabecalhoConfigurado()
@@ -526,15 +538,23 @@ int TTavoliteApp::AbrirFormulario(const QString &nome, const std::function<void(
 
 void TTavoliteApp::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (!FormKeyDown(event))
+        QMainWindow::keyPressEvent(event);
+}
+
+bool TTavoliteApp::FormKeyDown(QKeyEvent *event)
+{
+    if (event->modifiers() != Qt::NoModifier)
+        return false;
+    if (event->key() == Qt::Key_Escape) {
         close();
-        return;
+        return true;
     }
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ExibirAjuda(ContextoAjuda);
-        return;
+    if (event->key() == Qt::Key_F1) {
+        ExibirAjuda(HelpContext);
+        return true;
     }
-    QMainWindow::keyPressEvent(event);
+    return false;
 }
 
 bool TTavoliteApp::PerguntarSaida()
@@ -557,12 +577,21 @@ bool TTavoliteApp::PerguntarSaida()
 
 void TTavoliteApp::closeEvent(QCloseEvent *event)
 {
+    FormClose(event);
+}
+
+void TTavoliteApp::FormClose(QCloseEvent *event)
+{
     if (!FFinalizado && !FEncerrado && !PerguntarSaida()) {
         event->ignore();
         return;
     }
+    const bool jaEncerrando = FFinalizado || FEncerrado;
     Finalizar();
     event->accept();
+    // The run ends with the main window, also while a help window or another window is still up.
+    if (!jaEncerrando)
+        EncerrarSistema();
 }
 
 void TTavoliteApp::Finalizar()

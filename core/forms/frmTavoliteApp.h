@@ -20,6 +20,7 @@ struct TComandoPrincipal;
 class TTavoliteApp : public QMainWindow
 {
     Q_OBJECT
+    Q_PROPERTY(int HelpContext MEMBER HelpContext)
 public:
     explicit TTavoliteApp(QWidget *parent = nullptr);
     ~TTavoliteApp() override;
@@ -37,6 +38,7 @@ public:
     QMenu *PMTelaInicial = nullptr;
     QAction *A1 = nullptr;
     QAction *A3 = nullptr;
+    int HelpContext = 157;
 
     // The login sequence already ran in this process.
     bool LoginAtivo() const { return FLoginAtivo; }
@@ -61,6 +63,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void FormCreate();
+    void FormClose(QCloseEvent *event);
+    // Esc closes the window, F1 shows its help; true when the key was one of them.
+    bool FormKeyDown(QKeyEvent *event);
     void CriarComponentes();
     void CriarBarraStatus();
     void CriarMenuTelaInicial();

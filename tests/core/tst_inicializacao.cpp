@@ -191,7 +191,7 @@ void TestInicializacao::splashMostraVersao()
 {
     TFormSplash splash;
     splash.show();
-    QVERIFY(splash.LblVersion->text().endsWith(VersionInfoValue("CodeVersion")));
+    QCOMPARE(splash.LblVersion->text(), VersionInfoValue("ProductVersion"));
     QCOMPARE(splash.LblNomeSoftware->text(), QStringLiteral("Tavolite"));
     QVERIFY(splash.grab().save(PastaSaidaTestes() + QStringLiteral("/splash.png")));
 }

@@ -222,7 +222,8 @@ void TestTavoliteApp::paginasEComandos()
     QCOMPARE(w.SbUsuario->Texto(), QStringLiteral("Aguardando Login ..."));
     QCOMPARE(w.SbUsuario->Imagem(), 33);
     QCOMPARE(w.SbUsuarioConectado->Texto(), QStringLiteral("0"));
-    QCOMPARE(w.SbNomePrograma->Texto(), QStringLiteral("Tavolite ") + VersionInfoValue("CodeVersion"));
+    QCOMPARE(w.SbNomePrograma->Texto(), QStringLiteral("Tavolite ") + VersionInfoValue("ProductVersion"));
+    QCOMPARE(dtmPrincipal().FrxExportarPDF.subject, QStringLiteral("Tavolite ") + VersionInfoValue("ProductVersion"));
     QCOMPARE(w.A3->text(), QStringLiteral("Ativar Qtde Usuários Conectados (Tempo Real)"));
     QVERIFY(w.A3->isCheckable());
 }
@@ -263,9 +264,12 @@ void TestTavoliteApp::inicioInterrompido_data()
     QTest::addColumn<bool>("comEquipe");
     QTest::addColumn<QString>("interrompe");
     QTest::addColumn<bool>("falha");
-    QTest::newRow("primeira escolha sem cadastro") << false << "TFormSelecaoInicial" << false;
-    QTest::newRow("login cancelado") << true << "TFormLoginAcesso" << false;
-    QTest::newRow("erro no login") << true << "TFormLoginAcesso" << true;
+    QTest::addColumn<bool>("deixaPapel");
+    QTest::newRow("primeira escolha sem cadastro") << false << "TFormSelecaoInicial" << false << false;
+    // The person and the role were saved, the login was not, and the user gave up.
+    QTest::newRow("cadastro desistido pela metade") << false << "TFormSelecaoInicial" << false << true;
+    QTest::newRow("login cancelado") << true << "TFormLoginAcesso" << false << false;
+    QTest::newRow("erro no login") << true << "TFormLoginAcesso" << true << false;
 }
 
 void TestTavoliteApp::inicioInterrompido()
@@ -273,12 +277,17 @@ void TestTavoliteApp::inicioInterrompido()
     QFETCH(bool, comEquipe);
     QFETCH(QString, interrompe);
     QFETCH(bool, falha);
+    QFETCH(bool, deixaPapel);
     PastaTeste pasta;
     std::optional<Equipe> equipe;
     if (comEquipe)
         equipe.emplace();
     Falso(QStringLiteral("TFormBackup"));
-    Falso(QStringLiteral("TFormSelecaoInicial"), [](QDialog &) { return int(QDialog::Rejected); });
+    Falso(QStringLiteral("TFormSelecaoInicial"), [deixaPapel](QDialog &) {
+        if (deixaPapel)
+            TornarAdmin(CriarPessoa(QStringLiteral("Carla Dias"), QStringLiteral("F")));
+        return int(QDialog::Rejected);
+    });
     Falso(QStringLiteral("TFormLoginAcesso"), [falha](QDialog &) -> int {
         if (falha)
             throw std::runtime_error("falha no login");
@@ -422,6 +431,9 @@ void TestTavoliteApp::comandoNaoRegistradoDesabilitado()
     QAction *produto = w.PMTelaInicial->findChild<QAction *>(QStringLiteral("P1"));
     QVERIFY(produto && !produto->isEnabled());
     QVERIFY(w.PMTelaInicial->findChild<QAction *>(QStringLiteral("MIC2"))->isEnabled());
+    // The budget submenu has nothing to offer yet; the registry one has "Cliente".
+    for (QMenu *sub : w.PMTelaInicial->findChildren<QMenu *>())
+        QCOMPARE(sub->menuAction()->isEnabled(), sub->title() == QLatin1String("Cadastro"));
 }
 
 void TestTavoliteApp::cabecalhoVazio_data()
@@ -609,6 +621,8 @@ void TestTavoliteApp::fechamentoPerguntaBackup()
     });
     ConfigSys().AtualizarQtdeConectadoRede = true;
     ConfigSys().SalvarConfig(false);
+    bool encerrou = false;
+    DefinirAcaoEncerrar([&] { encerrou = true; });
     TTavoliteApp w;
     Iniciar(w);
     ConfigSys().PerguntarBackup = true;
@@ -630,6 +644,7 @@ void TestTavoliteApp::fechamentoPerguntaBackup()
     QVERIFY(w.TmrUsuarioCon->isActive());
     QVERIFY(dtmPrincipal().AbsBaseDados.isOpen());
     QCOMPARE(UsuarioLogado().ID, equipe.loginAna);
+    QVERIFY(!encerrou);
 
     // Within 120 seconds of the finished backup only the exit question.
     for (int segundos : {1, 120}) {
@@ -650,6 +665,8 @@ void TestTavoliteApp::fechamentoPerguntaBackup()
     QVERIFY(!w.TmrUsuarioCon->isActive());
     QVERIFY(!dtmPrincipal().AbsBaseDados.isOpen());
     QCOMPARE(UsuarioLogado().ID, 0);
+    // The run ends with the window, whatever other window is still up.
+    QVERIFY(encerrou);
 }
 
 void TestTavoliteApp::fechamentoSemDireitoOuSemFormulario_data()
