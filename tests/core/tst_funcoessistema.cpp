@@ -1,9 +1,9 @@
 #include "core/uConfigSys.h"
-#include "core/uDialogos.h"
 #include "core/uFuncoesSistema.h"
 #include "platform/Database.h"
 #include "platform/ImageList.h"
 #include "platform/IniFile.h"
+#include "tests/support/FormulariosTeste.h"
 #include "tests/support/TesteApoio.h"
 
 #include <QCoreApplication>
@@ -13,27 +13,6 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QUrl>
-
-namespace {
-// Answers the folder picker from the test and notes the start folder it was given.
-class PastaRespondida : public IDialogos
-{
-public:
-    QString resposta; // empty: cancelled
-    QStringList inicios;
-    QStringList titulos;
-    bool SelecionarPasta(QWidget *, const QString &titulo, const QString &inicial, QString &escolhida) override
-    {
-        titulos << titulo;
-        inicios << inicial;
-        if (!resposta.isEmpty())
-            escolhida = resposta;
-        return !resposta.isEmpty();
-    }
-    bool AbrirArquivo(QWidget *, const QString &, const QString &, QString &) override { return false; }
-    bool SalvarArquivo(QWidget *, const QString &, const QString &, QString &) override { return false; }
-};
-} // namespace
 
 class TestFuncoesSistema : public QObject
 {
@@ -472,16 +451,19 @@ void TestFuncoesSistema::selecionarPasta()
     QFETCH(QString, inicioDado);
     QFETCH(bool, resultado);
     QFETCH(QString, escolhida);
-    PastaRespondida dialogo;
-    dialogo.resposta = resposta;
-    DefinirDialogos(&dialogo);
+    LimparRoteirosFormularios();
+    DialogosTeste().Responder(resposta);
     QString pasta = "antes";
     const bool ok = SelecionarPasta(inicial, pasta);
-    DefinirDialogos(nullptr);
     QCOMPARE(ok, resultado);
     QCOMPARE(pasta, escolhida);
-    QCOMPARE(dialogo.inicios, QStringList {inicioDado});
-    QCOMPARE(dialogo.titulos, QStringList {QString()});
+    QStringList inicios, titulos;
+    for (const DialogosRoteiro::Chamada &c : DialogosTeste().chamadas) {
+        inicios << c.inicial;
+        titulos << c.titulo;
+    }
+    QCOMPARE(inicios, QStringList {inicioDado});
+    QCOMPARE(titulos, QStringList {QString()});
 }
 
 void TestFuncoesSistema::fonteGrid()
