@@ -6,7 +6,6 @@
 #include "core/uAdminMaster.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
-#include "core/uDialogos.h"
 #include "core/uInicializacao.h"
 #include "core/uLoginAcesso.h"
 #include "core/uReiniciar.h"
@@ -24,32 +23,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
-class PastaRoteiro : public IDialogos
-{
-public:
-    bool escolher = false;
-    QString pasta;
-    QStringList titulos;
-    bool SelecionarPasta(QWidget *, const QString &titulo, const QString &, QString &escolhida) override
-    {
-        titulos << titulo;
-        if (escolher)
-            escolhida = pasta;
-        return escolher;
-    }
-    bool AbrirArquivo(QWidget *, const QString &, const QString &, QString &) override { return false; }
-    bool SalvarArquivo(QWidget *, const QString &, const QString &, QString &) override { return false; }
-};
-} // namespace
-
 class TestInicializacao : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void cleanup()
     {
-        DefinirDialogos(nullptr);
         DefinirAcaoReiniciar([](bool) {});
     }
     void arquivoAusenteCancelado();
@@ -64,8 +43,7 @@ private Q_SLOTS:
 void TestInicializacao::arquivoAusenteCancelado()
 {
     PastaTeste pasta(false);
-    PastaRoteiro dlg;
-    DefinirDialogos(&dlg);
+    DialogosTeste().Responder(QString());
     bool reiniciou = false;
     DefinirAcaoReiniciar([&](bool) { reiniciou = true; });
     const QByteArray antes = [] {
@@ -79,7 +57,8 @@ void TestInicializacao::arquivoAusenteCancelado()
         Respostas().chamadas.at(0).mensagem,
         QStringLiteral("O arquivo de banco de dados não foi encontrado. Selecione o novamente a pasta doc_geral."));
     QCOMPARE(Respostas().chamadas.at(0).tipo, msgErro);
-    QCOMPARE(dlg.titulos, QStringList {QStringLiteral("Selecione a pasta doc_geral")});
+    QCOMPARE(DialogosTeste().chamadas.size(), 1);
+    QCOMPARE(DialogosTeste().chamadas.at(0).titulo, QStringLiteral("Selecione a pasta doc_geral"));
     QVERIFY(!reiniciou);
     QFile f(TConfigSys::ArquivoConfig());
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -89,10 +68,8 @@ void TestInicializacao::arquivoAusenteCancelado()
 void TestInicializacao::arquivoAusenteComEscolha()
 {
     PastaTeste pasta(false);
-    PastaRoteiro dlg;
-    dlg.escolher = true;
-    dlg.pasta = pasta.caminho() + QStringLiteral("/outra_pasta");
-    DefinirDialogos(&dlg);
+    const QString outra = pasta.caminho() + QStringLiteral("/outra_pasta");
+    DialogosTeste().Responder(outra);
     bool reiniciou = false;
     DefinirAcaoReiniciar([&](bool) { reiniciou = true; });
     QCOMPARE(ExecutarPrograma(), 0);
@@ -100,7 +77,7 @@ void TestInicializacao::arquivoAusenteComEscolha()
     // The restarted program reads the new folder back, with its trailing separator.
     ConfigSys() = TConfigSys();
     ConfigSys().CarregarConfig(false);
-    QCOMPARE(ConfigSys().DirDocGeral, dlg.pasta + QLatin1Char('/'));
+    QCOMPARE(ConfigSys().DirDocGeral, outra + QLatin1Char('/'));
 }
 
 void TestInicializacao::arquivoDanificadoDaErroDeConexao()
