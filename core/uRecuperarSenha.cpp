@@ -49,7 +49,7 @@ bool SubstituirHashSenha(int loginID, const QString &atual, const QString &novo)
 
 QString EmailPessoa(int pessoaID)
 {
-    const TKVListItem linhas = TKVSQL::SQLComando(
-        TClausulaSQL("SELECT email FROM tb_Pessoa WHERE ID = :ID").Param(QStringLiteral("ID"), pessoaID));
-    return linhas.GetItemList(1, QStringLiteral("email")).trimmed();
+    return TKVSQL::GetCampoUnico(QStringLiteral("tb_Pessoa"), QStringLiteral("email"), QStringLiteral("ID"),
+                                 QString::number(pessoaID))
+        .trimmed();
 }

@@ -71,6 +71,12 @@ bool ExecutarPapel(const QString &sql, int IDPessoa)
     return true;
 }
 
+// One column of the person's tb_Pessoa row; empty text when there is no such person.
+QString CampoPessoa(const QString &coluna, int IDPessoa)
+{
+    return TKVSQL::GetCampoUnico(QStringLiteral("tb_Pessoa"), coluna, QStringLiteral("ID"), QString::number(IDPessoa));
+}
+
 } // namespace
 
 bool TPessoa::AdicionarComo(int IDPessoa, TTipoCad Tipo)
@@ -120,17 +126,12 @@ bool TPessoa::VinculoFornecedor(int IDPessoa)
 
 bool TPessoa::PessoaAtiva(int IDPessoa)
 {
-    const TKVListItem r = TKVSQL::SQLComando(TClausulaSQL(QStringLiteral("SELECT ativo FROM tb_Pessoa WHERE ID = :ID"))
-                                                 .Param(QStringLiteral("ID"), IDPessoa));
-    return r.GetItemList(1, QStringLiteral("ativo")).toInt() == 1;
+    return CampoPessoa(QStringLiteral("ativo"), IDPessoa).toInt() == 1;
 }
 
 TCVTipoPessoa TPessoa::PFOuPJ(int IDPessoa)
 {
-    const TKVListItem r
-        = TKVSQL::SQLComando(TClausulaSQL(QStringLiteral("SELECT tipoPessoa AS TP FROM tb_Pessoa WHERE ID = :ID"))
-                                 .Param(QStringLiteral("ID"), IDPessoa));
-    return r.GetItemList(1, QStringLiteral("TP")) == QLatin1String("PF") ? tpPF : tpPJ;
+    return CampoPessoa(QStringLiteral("tipoPessoa"), IDPessoa) == QLatin1String("PF") ? tpPF : tpPJ;
 }
 
 QString TPessoa::ListarTelefones(int IDPessoa)
