@@ -152,3 +152,9 @@ IRespondedorMsg *TKVMsgBox::Respondedor()
 {
     return g_respondedor;
 }
+
+void MsgInformacaoEmBranco(const QString &campo)
+{
+    TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
+                   {campo});
+}

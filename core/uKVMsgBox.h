@@ -28,3 +28,7 @@ public:
     static void DefinirRespondedor(IRespondedorMsg *respondedor);
     static IRespondedorMsg *Respondedor();
 };
+
+// A required field left empty: "Por favor, defina #1." titled "Informação em branco", campo naming
+// the field ("o nome", "a senha" ...).
+void MsgInformacaoEmBranco(const QString &campo);

@@ -77,15 +77,13 @@ void TFormEntradaUsuario::BtnOKClick()
 {
     const int id = IDSelecionado(CombUsuario);
     if (id < 0) {
-        TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
-                       {QStringLiteral("o nome do usuário")});
+        MsgInformacaoEmBranco(QStringLiteral("o nome do usuário"));
         CombUsuario->setFocus();
         return;
     }
     // An empty password is a slip, not a try.
     if (EditVazio(EdtSenha)) {
-        TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
-                       {QStringLiteral("a senha")});
+        MsgInformacaoEmBranco(QStringLiteral("a senha"));
         EdtSenha->setFocus();
         return;
     }

@@ -54,8 +54,7 @@ void TFormLoginAcesso::LblReenviarSenhaClick()
     const QString titulo = QStringLiteral("Recuperar Senha");
     const int id = IDSelecionado(CombUsuario);
     if (id < 0) {
-        TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
-                       {QStringLiteral("o nome do usuário")});
+        MsgInformacaoEmBranco(QStringLiteral("o nome do usuário"));
         return;
     }
 

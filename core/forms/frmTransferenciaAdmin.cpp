@@ -54,8 +54,7 @@ void TFormTransferenciaAdmin::FormShow()
 bool TFormTransferenciaAdmin::Validar()
 {
     if (IDSelecionado(CombListagemFuncionarios) < 0) {
-        TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
-                       {QStringLiteral("um funcionário na lista")});
+        MsgInformacaoEmBranco(QStringLiteral("um funcionário na lista"));
         return false;
     }
     if (!UsuarioLogado().ConfereSenha(EdtSenha->text())) {

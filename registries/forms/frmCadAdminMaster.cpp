@@ -120,8 +120,7 @@ void TFormCadAdminMaster::FormCreate()
 bool TFormCadAdminMaster::Validar()
 {
     const auto emBranco = [](const QString &campo) {
-        TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
-                       {campo});
+        MsgInformacaoEmBranco(campo);
         return false;
     };
     if (EdtNome->text().isEmpty())
