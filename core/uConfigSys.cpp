@@ -70,8 +70,9 @@ TValoresConfiguracao LerConfiguracao(Database &db)
     const int id = UnicoIDConfiguracao(db);
     if (id == 0)
         return v;
-    Statement st(db, QStringLiteral("SELECT ID, montadora, cabecalho, logoEsquerda, logo, arqBackground "
-                                    "FROM tb_Configuracao WHERE ID = :ID"));
+    Statement st(db,
+                 QStringLiteral("SELECT ID, montadora, cabecalho, logoEsquerda, logo, arqBackground "
+                                "FROM tb_Configuracao WHERE ID = :ID"));
     st.bind(QStringLiteral("ID"), id);
     if (!st.next())
         return v;
@@ -161,10 +162,11 @@ bool TConfigSys::CarregarConfig(bool AcessaConfigRel)
         novo.writeInt(SecConfig, QStringLiteral("QualidadePDF"), 95);
         novo.setValue(SecConfig, QStringLiteral("TemplateOrc"), QStringLiteral("orcamento_padrao.tvx"));
         if (!novo.save(arquivo)) {
-            EncerrarSemConfiguracao(QStringLiteral("Não foi possível criar o arquivo de configurações do sistema:\n#1\n\n"
-                                                   "Verifique as permissões dessa pasta ou peça ao administrador do "
-                                                   "computador que a libere. O Tavolite será encerrado."),
-                                    arquivo);
+            EncerrarSemConfiguracao(
+                QStringLiteral("Não foi possível criar o arquivo de configurações do sistema:\n#1\n\n"
+                               "Verifique as permissões dessa pasta ou peça ao administrador do "
+                               "computador que a libere. O Tavolite será encerrado."),
+                arquivo);
             return false;
         }
     }

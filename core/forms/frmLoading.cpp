@@ -31,7 +31,9 @@ QFont FonteJanela()
 
 } // namespace
 
-TAnimacaoEspera::TAnimacaoEspera(QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
+TAnimacaoEspera::TAnimacaoEspera(QWidget *parent)
+    : QWidget(parent)
+    , m_timer(new QTimer(this))
 {
     m_timer->setInterval(80);
     connect(m_timer, &QTimer::timeout, this, &TAnimacaoEspera::Avancar);
