@@ -1,6 +1,7 @@
 #include "core/uAdminMaster.h"
 #include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
+#include "tests/support/LoginTeste.h"
 #include "tests/support/TesteApoio.h"
 
 #include <memory>
@@ -25,12 +26,6 @@ private Q_SLOTS:
     void ultimoBackup();
 
 private:
-    static int gravarAdmin(int pessoaID)
-    {
-        TAdminMaster a;
-        a.PessoaID = pessoaID;
-        return a.Salvar() ? a.ID : 0;
-    }
     static int gravarLogin(int funcID, const QString &usuario, const QString &senha, const QString &permissao)
     {
         TLoginAcesso l;
@@ -78,7 +73,7 @@ void TestLoginAcesso::textoDePermissoes()
     QFETCH(int, direito);
     QFETCH(bool, concedido);
     QFETCH(int, tamanhoDepois);
-    QVERIFY(gravarAdmin(999) > 0); // somebody else is the AdminMaster
+    QVERIFY(GravarAdminMasterTeste(999) > 0); // somebody else is the AdminMaster
     TLoginAcesso &u = UsuarioLogado();
     u.FuncID = 7;
     u.Permissao = permissao;
@@ -88,7 +83,7 @@ void TestLoginAcesso::textoDePermissoes()
 
 void TestLoginAcesso::adminMasterPassaEmTudo()
 {
-    QVERIFY(gravarAdmin(5) > 0);
+    QVERIFY(GravarAdminMasterTeste(5) > 0);
     TLoginAcesso &u = UsuarioLogado();
     u.FuncID = 5;
     u.Permissao = QString(48, QLatin1Char('0'));
@@ -115,7 +110,7 @@ void TestLoginAcesso::semAdminMasterESemUsuarioTudoPassa()
 
 void TestLoginAcesso::permissaoNegadaMostraAMensagemComum()
 {
-    QVERIFY(gravarAdmin(1) > 0);
+    QVERIFY(GravarAdminMasterTeste(1) > 0);
     UsuarioLogado().FuncID = 2;
     UsuarioLogado().Permissao = "0001";
     QVERIFY(PermissaoConcedida(paProdutoAcesso));

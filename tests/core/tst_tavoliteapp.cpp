@@ -12,9 +12,9 @@
 #include "core/uReiniciar.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
-#include "platform/PasswordHash.h"
 #include "platform/VersionInfo.h"
 #include "tests/support/FormulariosTeste.h"
+#include "tests/support/LoginTeste.h"
 #include "tests/support/TesteApoio.h"
 
 #include <QAction>
@@ -94,29 +94,12 @@ int CriarPessoa(const QString &nome, const QString &sexo)
     return id;
 }
 
-void TornarAdmin(int pessoa)
-{
-    TKVSQL::SQLComando(TClausulaSQL("INSERT INTO tb_AdminMaster (pessoaID) VALUES (:P)").Param("P", pessoa));
-}
-
 QString Permissoes(const QList<TPermissaoAcesso> &direitos)
 {
     TAcesso a(QtdePermissoesAcesso, false);
     for (TPermissaoAcesso d : direitos)
         a[d] = true;
     return TLoginAcesso::GerarPermissao(a);
-}
-
-int CriarLogin(int pessoa, const QString &usuario, const QString &senha, const QString &permissao)
-{
-    TLoginAcesso l;
-    l.FuncID = pessoa;
-    l.Usuario = usuario;
-    l.Senha = PasswordHash::hash(senha, 1000); // cheap: tests make many logins
-    l.Permissao = permissao;
-    if (!l.Salvar())
-        qFatal("login de teste não gravado");
-    return l.ID;
 }
 
 // The login dialog as a user who types the right password of that login.
@@ -135,10 +118,10 @@ struct Equipe
     explicit Equipe(const QString &direitosBruno = QString(), const QString &senhaBruno = QStringLiteral("b123"))
     {
         ana = CriarPessoa(QStringLiteral("Ana Maria Souza"), QStringLiteral("F"));
-        TornarAdmin(ana);
-        loginAna = CriarLogin(ana, QStringLiteral("ANA"), QStringLiteral("a123"), TLoginAcesso::PermissaoTotal());
+        GravarAdminMasterTeste(ana);
+        loginAna = GravarLoginTeste(ana, QStringLiteral("ANA"), QStringLiteral("a123"), TLoginAcesso::PermissaoTotal());
         bruno = CriarPessoa(QStringLiteral("Bruno Carvalho"), QStringLiteral("M"));
-        loginBruno = CriarLogin(bruno, QStringLiteral("BRUNO"), senhaBruno, direitosBruno);
+        loginBruno = GravarLoginTeste(bruno, QStringLiteral("BRUNO"), senhaBruno, direitosBruno);
     }
 };
 
@@ -235,8 +218,8 @@ void TestTavoliteApp::inicioEmBancoNovo()
     // The first-run choice registers the AdminMaster (person, role, login with every right).
     Falso(QStringLiteral("TFormSelecaoInicial"), [&](QDialog &) {
         const int p = CriarPessoa(QStringLiteral("Carla Dias"), QStringLiteral("F"));
-        TornarAdmin(p);
-        login = CriarLogin(p, QStringLiteral("CARLA"), QStringLiteral("c123"), TLoginAcesso::PermissaoTotal());
+        GravarAdminMasterTeste(p);
+        login = GravarLoginTeste(p, QStringLiteral("CARLA"), QStringLiteral("c123"), TLoginAcesso::PermissaoTotal());
         return int(QDialog::Accepted);
     });
     Falso(QStringLiteral("TFormLoginAcesso"), [&](QDialog &d) { return EntrarComo(login, QStringLiteral("c123"))(d); });
@@ -285,7 +268,7 @@ void TestTavoliteApp::inicioInterrompido()
     Falso(QStringLiteral("TFormBackup"));
     Falso(QStringLiteral("TFormSelecaoInicial"), [deixaPapel](QDialog &) {
         if (deixaPapel)
-            TornarAdmin(CriarPessoa(QStringLiteral("Carla Dias"), QStringLiteral("F")));
+            GravarAdminMasterTeste(CriarPessoa(QStringLiteral("Carla Dias"), QStringLiteral("F")));
         return int(QDialog::Rejected);
     });
     Falso(QStringLiteral("TFormLoginAcesso"), [falha](QDialog &) -> int {
@@ -493,8 +476,9 @@ void TestTavoliteApp::trocarUsuario()
 {
     PastaTeste pasta;
     const int ana = CriarPessoa(QStringLiteral("Ana Maria Souza"), QStringLiteral("F"));
-    TornarAdmin(ana);
-    const int loginAna = CriarLogin(ana, QStringLiteral("ANA"), QStringLiteral("a123"), TLoginAcesso::PermissaoTotal());
+    GravarAdminMasterTeste(ana);
+    const int loginAna
+        = GravarLoginTeste(ana, QStringLiteral("ANA"), QStringLiteral("a123"), TLoginAcesso::PermissaoTotal());
     Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(loginAna, QStringLiteral("a123")));
     int loginBruno = 0;
     Falso(QStringLiteral("TFormTrocarUsuario"),
@@ -510,7 +494,7 @@ void TestTavoliteApp::trocarUsuario()
 
     Respostas().Limpar();
     const int bruno = CriarPessoa(QStringLiteral("Bruno Carvalho"), QStringLiteral("M"));
-    loginBruno = CriarLogin(bruno, QStringLiteral("BRUNO"), QStringLiteral("b123"), Permissoes({paAgendaAcesso}));
+    loginBruno = GravarLoginTeste(bruno, QStringLiteral("BRUNO"), QStringLiteral("b123"), Permissoes({paAgendaAcesso}));
     w.Botao(QStringLiteral("AdvBtnUsuarioTrocar"))->click();
     QCOMPARE(NomesAbertos(), QStringList {"TFormTrocarUsuario"});
     QCOMPARE(w.SbUsuario->Texto(), QStringLiteral("Bruno Carvalho"));

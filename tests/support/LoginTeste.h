@@ -17,6 +17,30 @@ struct LoginTeste
     QString Senha; // as typed
 };
 
+// A login row of the person with that password (stored as a cheap hash) and rights; answers
+// its ID. Needs the test's database open (PastaTeste).
+inline int GravarLoginTeste(int pessoaID, const QString &usuario, const QString &senha, const QString &permissao)
+{
+    TLoginAcesso login;
+    login.FuncID = pessoaID;
+    login.Usuario = usuario;
+    login.Senha = PasswordHash::hash(senha, 1000); // cheap: tests make many logins
+    login.Permissao = permissao;
+    if (!login.Salvar(false))
+        qFatal("Não foi possível gravar o login de teste");
+    return login.ID;
+}
+
+// The AdminMaster row naming the person; answers its ID.
+inline int GravarAdminMasterTeste(int pessoaID)
+{
+    TAdminMaster admin;
+    admin.PessoaID = pessoaID;
+    if (!admin.Salvar(false))
+        qFatal("Não foi possível gravar o AdminMaster de teste");
+    return admin.ID;
+}
+
 // Makes an employee with that e-mail and a login with that password (stored as a hash) and
 // rights; the AdminMaster row too when asked. Needs the test's database open (PastaTeste).
 inline LoginTeste CriarLoginTeste(const QString &usuario, const QString &senha, const QString &email = QString(),
@@ -39,20 +63,11 @@ inline LoginTeste CriarLoginTeste(const QString &usuario, const QString &senha, 
         st.bind(QStringLiteral("ID"), r.PessoaID);
         st.exec();
     }
-    TLoginAcesso login;
-    login.FuncID = r.PessoaID;
-    login.Usuario = usuario;
-    login.Senha = PasswordHash::hash(senha, 1000); // cheap: tests make many logins
-    login.Permissao = permissao.isEmpty() ? QString(TLoginAcesso::QtdePermissao(), QLatin1Char('0')) : permissao;
-    if (!login.Salvar(false))
-        qFatal("Não foi possível gravar o login de teste");
-    r.LoginID = login.ID;
-    if (adminMaster) {
-        TAdminMaster admin;
-        admin.PessoaID = r.PessoaID;
-        if (!admin.Salvar(false))
-            qFatal("Não foi possível gravar o AdminMaster de teste");
-    }
+    r.LoginID
+        = GravarLoginTeste(r.PessoaID, usuario, senha,
+                           permissao.isEmpty() ? QString(TLoginAcesso::QtdePermissao(), QLatin1Char('0')) : permissao);
+    if (adminMaster)
+        GravarAdminMasterTeste(r.PessoaID);
     return r;
 }
 

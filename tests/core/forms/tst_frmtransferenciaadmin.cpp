@@ -3,6 +3,7 @@
 #include "core/uKVHelpers.h"
 #include "core/uLoginAcesso.h"
 #include "platform/Database.h"
+#include "tests/support/LoginTeste.h"
 #include "tests/support/TesteApoio.h"
 
 #include <QComboBox>
@@ -18,16 +19,6 @@ int Pessoa(const QString &nome)
     st.bind(QStringLiteral("N"), nome);
     st.exec();
     return int(BDTeste().lastInsertId());
-}
-
-int Login(int pessoa, const QString &usuario, const QString &senha, const QString &permissao)
-{
-    TLoginAcesso l;
-    l.FuncID = pessoa;
-    l.Usuario = usuario;
-    l.DefinirSenha(senha);
-    l.Permissao = permissao;
-    return l.Salvar() ? l.ID : 0;
 }
 
 int Selecionar(TFormTransferenciaAdmin &f, const QString &nome)
@@ -67,11 +58,10 @@ void TestFrmTransferenciaAdmin::init()
     m_admin = Pessoa(QStringLiteral("Zélia Admin"));
     m_beatriz = Pessoa(QStringLiteral("Beatriz"));
     m_carlos = Pessoa(QStringLiteral("Carlos sem login"));
-    TAdminMaster am;
-    am.PessoaID = m_admin;
-    QVERIFY(am.Salvar());
-    m_loginAdmin = Login(m_admin, QStringLiteral("zelia"), QStringLiteral("Senha123"), QString(48, QLatin1Char('1')));
-    QVERIFY(Login(m_beatriz, QStringLiteral("bia"), QStringLiteral("outra"), QStringLiteral("0101")) > 0);
+    GravarAdminMasterTeste(m_admin);
+    m_loginAdmin
+        = GravarLoginTeste(m_admin, QStringLiteral("zelia"), QStringLiteral("Senha123"), QString(48, QLatin1Char('1')));
+    QVERIFY(GravarLoginTeste(m_beatriz, QStringLiteral("bia"), QStringLiteral("outra"), QStringLiteral("0101")) > 0);
     QVERIFY(UsuarioLogado().SenhaCorreta(m_loginAdmin, QStringLiteral("Senha123")));
 }
 
