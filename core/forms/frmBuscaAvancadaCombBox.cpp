@@ -87,14 +87,21 @@ void TFormBuscaAvancadaCombBox::FormShow()
 
 void TFormBuscaAvancadaCombBox::EdtBuscaChange()
 {
-    m_itensBusca = ItensDescricao;
+    // The texts without accents are made once per list, not again on every key typed.
+    if (m_itensBusca != ItensDescricao) {
+        m_itensBusca = ItensDescricao;
+        m_itensSemAcento.clear();
+        m_itensSemAcento.reserve(m_itensBusca.size());
+        for (const QString &texto : std::as_const(m_itensBusca))
+            m_itensSemAcento << RemoverAcentos(texto);
+    }
     NxGridItens->setRowCount(0);
     const QString busca = RemoverAcentos(EdtBusca->text());
     // An emptied search box shows no rows.
     if (!busca.isEmpty()) {
         NxGridItens->setUpdatesEnabled(false);
         for (int i = 0; i < m_itensBusca.size(); ++i)
-            if (RemoverAcentos(m_itensBusca.at(i)).contains(busca))
+            if (m_itensSemAcento.at(i).contains(busca))
                 AdicionarItem(m_itensBusca.at(i), Itens.value(i));
         NxGridItens->setUpdatesEnabled(true);
     }

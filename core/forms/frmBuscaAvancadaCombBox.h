@@ -39,5 +39,6 @@ private:
     void AdicionarItem(const QString &texto, const QString &chave);
     void AtualizarTotal();
 
-    QStringList m_itensBusca; // working copy while filtering
+    QStringList m_itensBusca; // the texts m_itensSemAcento was made from
+    QStringList m_itensSemAcento;
 };
