@@ -72,14 +72,6 @@ void Preencher(TKVORM &e, int s)
     }
 }
 
-// Every property as text, to compare a loaded object with the saved one.
-QStringList Propriedades(const TKVORM &e)
-{
-    QStringList r = ListarCampos(e);
-    // The leaf key of every level holds the same person id; the entries tell the tables apart.
-    return r;
-}
-
 struct Classe
 {
     std::function<std::unique_ptr<TKVORM>()> criar;
@@ -193,14 +185,14 @@ void TestPessoa::salvarCarregarAtualizarDeletar()
     auto lido = c.criar();
     DefinirChave(*lido, id);
     lido->ObterDados(id);
-    QCOMPARE(Propriedades(*lido), Propriedades(*e));
+    QCOMPARE(ListarCampos(*lido), ListarCampos(*e));
 
     Preencher(*lido, 8);
     DefinirChave(*lido, id);
     QVERIFY(lido->Atualizar());
     auto relido = c.criar();
     relido->ObterDados(id);
-    QCOMPARE(Propriedades(*relido), Propriedades(*lido));
+    QCOMPARE(ListarCampos(*relido), ListarCampos(*lido));
     QCOMPARE(ContarLinhas("tb_Pessoa"), 2);
 
     QVERIFY(!relido->ExisteRelacionamentos(id));
