@@ -1,25 +1,12 @@
-#include "core/uAbrirArquivo.h"
 #include "core/uFuncoes.h"
 #include "core/uRelogio.h"
+#include "tests/support/FormulariosTeste.h"
 #include "tests/support/TesteApoio.h"
 
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-// Records what would be opened instead of starting a program.
-class AbridorGravador : public IAbridorArquivos
-{
-public:
-    bool Abrir(const QString &arquivoOuEndereco) override
-    {
-        abertos << arquivoOuEndereco;
-        return resposta;
-    }
-    QStringList abertos;
-    bool resposta = true;
-};
 
 class TestFuncoes : public QObject
 {
@@ -622,8 +609,8 @@ void TestFuncoes::arquivoEmUso()
 
 void TestFuncoes::abrirEExecutarPeloAbridor()
 {
-    AbridorGravador gravador;
-    DefinirAbridorArquivos(&gravador);
+    LimparRoteirosFormularios();
+    AbridorRoteiro &gravador = AbridorTeste();
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("orcamento.pdf"));
     QFile f(arquivo);
@@ -635,11 +622,11 @@ void TestFuncoes::abrirEExecutarPeloAbridor()
     QCOMPARE(gravador.abertos, (QStringList {QStringLiteral("https://viacep.com.br"), arquivo}));
 
     // AbrirArquivo keeps quiet on failure; ExecutarArquivo raises.
-    gravador.resposta = false;
+    gravador.aceitar = false;
     AbrirArquivo(arquivo);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, ExecutarArquivo(arquivo));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, ExecutarArquivo(dir.filePath(QStringLiteral("nao_existe.pdf"))));
-    DefinirAbridorArquivos(nullptr);
+    gravador.aceitar = true;
 }
 
 void TestFuncoes::exibirAjuda()
