@@ -686,17 +686,13 @@ void TestTavoliteApp::teclasEscEF1()
     PastaTeste pasta;
     Equipe equipe;
     Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginAna, QStringLiteral("a123")));
-    QList<int> ajuda;
-    DefinirExibidorAjuda([&](int contexto) {
-        ajuda << contexto;
-        return true;
-    });
+    GravarAjudas();
     TTavoliteApp w;
     Iniciar(w);
     QTest::keyClick(&w, Qt::Key_F1);
-    QCOMPARE(ajuda, QList<int> {157});
+    QCOMPARE(AjudasPedidas(), QList<int> {157});
     w.Botao(QStringLiteral("AdvBtnAjuda"))->click();
-    QCOMPARE(ajuda, QList<int>({157, 110}));
+    QCOMPARE(AjudasPedidas(), QList<int>({157, 110}));
     Respostas().Responder(msgRNao);
     QTest::keyClick(&w, Qt::Key_Escape);
     QCOMPARE(Respostas().Textos(), QStringList {"Tem certeza que deseja sair do sistema?"});
