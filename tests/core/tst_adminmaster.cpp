@@ -1,6 +1,7 @@
 #include "core/uAdminMaster.h"
 #include "core/uKVSQL.h"
 #include "platform/Database.h"
+#include "tests/support/LoginTeste.h"
 #include "tests/support/TesteApoio.h"
 
 #include <QWidget>
@@ -20,12 +21,6 @@ private Q_SLOTS:
     void aberturaDoCadastro();
 
 private:
-    static int gravar(int pessoaID)
-    {
-        TAdminMaster a;
-        a.PessoaID = pessoaID;
-        return a.Salvar() ? a.ID : 0;
-    }
     static QStringList linhas()
     {
         return TKVSQL::SQLComando("SELECT ID, pessoaID FROM tb_AdminMaster ORDER BY ID").Linhas();
@@ -51,10 +46,10 @@ void TestAdminMaster::semRegistroEZero()
 
 void TestAdminMaster::linhaMaisNovaConta()
 {
-    const int id = gravar(12);
+    const int id = GravarAdminMasterTeste(12);
     QVERIFY(id > 0);
     QCOMPARE(TAdminMaster::AdminMaster(), 12);
-    QVERIFY(gravar(4) > id);
+    QVERIFY(GravarAdminMasterTeste(4) > id);
     QCOMPARE(TAdminMaster::AdminMaster(), 4);
     TAdminMaster a;
     a.ObterDados(id);
@@ -63,18 +58,17 @@ void TestAdminMaster::linhaMaisNovaConta()
 
 void TestAdminMaster::transferir()
 {
-    gravar(3);
-    gravar(12);
+    GravarAdminMasterTeste(3);
+    GravarAdminMasterTeste(12);
     QVERIFY(TAdminMaster::TransferirAdmin(12, 20));
     QCOMPARE(TAdminMaster::AdminMaster(), 20);
     // Only the rows of the current AdminMaster change.
-    QCOMPARE(TKVSQL::SQLComando("SELECT COUNT(*) AS N FROM tb_AdminMaster WHERE pessoaID = 3").GetItemList(1, "N"),
-             QStringLiteral("1"));
+    QCOMPARE(ContarLinhas("tb_AdminMaster", "pessoaID = 3"), 1);
 }
 
 void TestAdminMaster::transferirParaSiMesmo()
 {
-    gravar(7);
+    GravarAdminMasterTeste(7);
     const QStringList antes = linhas();
     QVERIFY(TAdminMaster::TransferirAdmin(7, 7));
     QCOMPARE(linhas(), antes);
@@ -83,7 +77,7 @@ void TestAdminMaster::transferirParaSiMesmo()
 
 void TestAdminMaster::transferirComFalhaDoBanco()
 {
-    gravar(7);
+    GravarAdminMasterTeste(7);
     Database::named("BD").exec("DROP TABLE tb_AdminMaster");
     QVERIFY(!TAdminMaster::TransferirAdmin(7, 8));
 }
@@ -95,7 +89,7 @@ void TestAdminMaster::aberturaDoCadastro()
     QWidget *recebido = nullptr;
     DefinirCadastroAdminMaster([&recebido](QWidget *pai) {
         recebido = pai;
-        return gravar(30) > 0;
+        return GravarAdminMasterTeste(30) > 0;
     });
     QVERIFY(ExecutarCadastroAdminMaster(&janela));
     QCOMPARE(recebido, &janela);
