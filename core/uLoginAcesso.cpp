@@ -57,12 +57,17 @@ bool TLoginAcesso::SenhaCorreta(int LoginID, const QString &senha)
     lido.ObterDados(LoginID);
     if (lido.ID <= 0)
         return false;
-    ID = lido.ID;
-    FuncID = lido.FuncID;
-    Usuario = lido.Usuario;
-    Senha = lido.Senha;
-    Permissao = lido.Permissao;
+    CopiarColunas(lido);
     return ConfereSenha(senha);
+}
+
+void TLoginAcesso::CopiarColunas(const TLoginAcesso &origem)
+{
+    ID = origem.ID;
+    FuncID = origem.FuncID;
+    Usuario = origem.Usuario;
+    Senha = origem.Senha;
+    Permissao = origem.Permissao;
 }
 
 void TLoginAcesso::DefinirSenha(const QString &senha)

@@ -18,9 +18,9 @@ class TLoginAcesso : public TKVORM
 {
 public:
     int ID = 0;
-    int FuncID = 0;    // tb_Pessoa id of the employee who owns the login
-    QString Usuario;   // login name
-    QString Senha;     // password hash
+    int FuncID = 0; // tb_Pessoa id of the employee who owns the login
+    QString Usuario; // login name
+    QString Senha; // password hash
     QString Permissao; // one "0"/"1" per right, in ordinal order
 
     const TEntidade &Entidade() const override { return Definicao(); }
@@ -50,6 +50,8 @@ public:
     // The last backup's time, or now when none finished in this run.
     QDateTime LerUltimoBK() const;
 
+    // Takes every stored column of another login; the time of the last backup stays.
+    void CopiarColunas(const TLoginAcesso &origem);
     // Back to the empty, not-logged state (the main window does it at creation and closing).
     void Limpar();
 

@@ -91,12 +91,7 @@ void TFormEntradaUsuario::BtnOKClick()
     TLoginAcesso login;
     if (login.SenhaCorreta(id, EdtSenha->text())) {
         // Every column from the row just read: nothing of the previous user stays behind.
-        TLoginAcesso &logado = UsuarioLogado();
-        logado.ID = login.ID;
-        logado.FuncID = login.FuncID;
-        logado.Usuario = login.Usuario;
-        logado.Senha = login.Senha;
-        logado.Permissao = login.Permissao;
+        UsuarioLogado().CopiarColunas(login);
         accept();
         return;
     }
