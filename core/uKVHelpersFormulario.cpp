@@ -59,8 +59,7 @@ const QColor CorSeparador(0xC9, 0xC9, 0xC9);
 
 enum TLados { ladoBaixo = 1, ladoCima = 2 };
 
-// The look of an input control, kept as properties so that it can be read back, and drawn
-// through one style sheet built from them.
+// A drop-down or spin arrow drawn from the bundled images.
 QString Seta(const char *subcontrole, const char *imagem)
 {
     return QStringLiteral("%1 { image: url(:/controles/%2.svg); width: 8px; height: 5px; }")
@@ -113,18 +112,18 @@ void AtualizarEstilo(QWidget *w, const char *seletor)
     w->setStyleSheet(estilo);
 }
 
-void Moldura(QWidget *w, int lados, const char *seletor)
+// Moldura and Foco only set the properties: each control's style sheet is built once, by
+// AtualizarEstilo, after all of them.
+void Moldura(QWidget *w, int lados)
 {
     w->setProperty("FramingPreference", QStringLiteral("fpCustomFraming"));
     w->setProperty("FrameVisible", true);
     w->setProperty("FrameSides", lados);
-    AtualizarEstilo(w, seletor);
 }
 
-void Foco(QWidget *w, const char *seletor)
+void Foco(QWidget *w)
 {
     w->setProperty("FocusColor", CorFoco());
-    AtualizarEstilo(w, seletor);
 }
 
 void Negrito(QWidget *w, bool negrito = true)
@@ -149,36 +148,38 @@ void PadronizarEdit(QWidget *edit, QLineEdit *texto)
 {
     const char *seletor = texto ? "QLineEdit" : "QAbstractSpinBox";
     const QString nome = edit->objectName();
-    Moldura(edit, ladoBaixo, seletor);
+    Moldura(edit, ladoBaixo);
     if (!EditsMinusculos().contains(nome)) {
         if (!EditsSemCorFoco().contains(nome))
-            Foco(edit, seletor);
+            Foco(edit);
         Negrito(edit);
         const int tag = LerTag(edit);
         if (texto && tag >= 0)
             DefinirCaixaTexto(texto, tag == 1 ? ecLowerCase : ecUpperCase);
     } else {
-        Foco(edit, seletor);
+        Foco(edit);
         Negrito(edit);
         if (texto && !nome.contains(QLatin1String("Senha")))
             DefinirCaixaTexto(texto, ecLowerCase);
     }
+    AtualizarEstilo(edit, seletor);
 }
 
 void PadronizarMaskEdit(QLineEdit *edit)
 {
-    Moldura(edit, ladoBaixo, "QLineEdit");
+    Moldura(edit, ladoBaixo);
     if (edit->objectName() != QLatin1String("EdtBusca")) {
-        Foco(edit, "QLineEdit");
+        Foco(edit);
         Negrito(edit);
     } else {
         Negrito(edit, false);
     }
+    AtualizarEstilo(edit, "QLineEdit");
 }
 
 void PadronizarCombo(QComboBox *combo)
 {
-    Foco(combo, "QComboBox");
+    Foco(combo);
     Negrito(combo);
     const int opcao = OpcaoCombo(combo);
     if (opcao == 0 || opcao == 3)
@@ -189,7 +190,8 @@ void PadronizarCombo(QComboBox *combo)
     combo->setProperty("AutoDropDown", true);
     combo->setProperty("KeepSearchCase", false);
     combo->setProperty("AllowEdit", false);
-    Moldura(combo, ladoBaixo, "QComboBox");
+    Moldura(combo, ladoBaixo);
+    AtualizarEstilo(combo, "QComboBox");
 }
 
 // The date edits' calendar with its "today" and "clear" buttons.
@@ -226,9 +228,10 @@ public:
 
 void PadronizarData(QDateTimeEdit *edit)
 {
-    Foco(edit, "QAbstractSpinBox");
+    Foco(edit);
     Negrito(edit);
-    Moldura(edit, ladoBaixo, "QAbstractSpinBox");
+    Moldura(edit, ladoBaixo);
+    AtualizarEstilo(edit, "QAbstractSpinBox");
     edit->setProperty("CaptionTodayBtn", QStringLiteral("Hoje"));
     edit->setProperty("CaptionClearBtn", QStringLiteral("Limpar"));
     edit->setCalendarPopup(true);
@@ -242,9 +245,10 @@ void PadronizarData(QDateTimeEdit *edit)
 
 void PadronizarSpin(QSpinBox *spin)
 {
-    Foco(spin, "QAbstractSpinBox");
+    Foco(spin);
     Negrito(spin);
-    Moldura(spin, ladoBaixo, "QAbstractSpinBox");
+    Moldura(spin, ladoBaixo);
+    AtualizarEstilo(spin, "QAbstractSpinBox");
     spin->setReadOnly(false);
     spin->setProperty("AllowKeyEdit", true);
     if (LerTag(spin) == 0)
@@ -351,7 +355,8 @@ void PadronizarFormulario(QWidget *form)
             if (label->objectName() == QLatin1String("LblTitulo") && !label->text().isEmpty())
                 form->setWindowTitle(label->text());
         } else if (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
-            Moldura(w, ladoCima | ladoBaixo, qobject_cast<QTextEdit *>(w) ? "QTextEdit" : "QPlainTextEdit");
+            Moldura(w, ladoCima | ladoBaixo);
+            AtualizarEstilo(w, qobject_cast<QTextEdit *>(w) ? "QTextEdit" : "QPlainTextEdit");
         } else if (auto *paginas = qobject_cast<QTabWidget *>(w)) {
             paginas->setProperty("Transparent", false);
             paginas->setAutoFillBackground(true);
