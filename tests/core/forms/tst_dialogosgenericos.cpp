@@ -49,8 +49,7 @@ protected:
     bool Validar() override
     {
         if (EdtNome->text().isEmpty()) {
-            TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
-                           {QStringLiteral("o nome")});
+            MsgInformacaoEmBranco(QStringLiteral("o nome"));
             return false;
         }
         return true;
