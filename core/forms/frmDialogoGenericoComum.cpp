@@ -120,7 +120,7 @@ void TFormDialogoGenericoComum::FormKeyDown(QKeyEvent *event)
 
 bool TFormDialogoGenericoComum::MostrarAjuda()
 {
-    return HelpContext > 0 && ExibirAjuda(HelpContext);
+    return ExibirAjuda(HelpContext);
 }
 
 void TFormDialogoGenericoComum::showEvent(QShowEvent *event)

@@ -87,10 +87,7 @@ TFormSelecaoInicial::TFormSelecaoInicial(QWidget *parent)
     LblAjuda = new QLabel(QStringLiteral("<a href=\"#\">Maiores informações, clique aqui</a>"), this);
     LblAjuda->setObjectName(QStringLiteral("LblAjuda"));
     LblAjuda->setTextFormat(Qt::RichText);
-    connect(LblAjuda, &QLabel::linkActivated, this, [this] {
-        if (HelpContext > 0)
-            ExibirAjuda(HelpContext);
-    });
+    connect(LblAjuda, &QLabel::linkActivated, this, [this] { ExibirAjuda(HelpContext); });
 
     for (QToolButton *b : {BtnNovoCadastro, BtnRede, BtnBackupRest})
         b->installEventFilter(this);
@@ -143,8 +140,7 @@ bool TFormSelecaoInicial::eventFilter(QObject *objeto, QEvent *evento)
 void TFormSelecaoInicial::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        if (HelpContext > 0)
-            ExibirAjuda(HelpContext);
+        ExibirAjuda(HelpContext);
         return;
     }
     QDialog::keyPressEvent(event); // Esc closes
