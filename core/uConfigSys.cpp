@@ -20,13 +20,6 @@ const QString TituloConfig = QStringLiteral("Configuração");
 
 TAcaoEncerrarConfig g_encerrar;
 
-QString ComSeparador(const QString &pasta)
-{
-    if (pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(QDir::separator()))
-        return pasta;
-    return pasta + QLatin1Char('/');
-}
-
 // A folder key left empty would turn into the root folder: it reads as its default.
 QString LerPasta(const IniFile &ini, const QString &chave, const QString &padrao)
 {

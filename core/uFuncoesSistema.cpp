@@ -48,11 +48,6 @@ QString ColunaContador(const QString &tabela)
     throw DatabaseError(QStringLiteral("no such column: %1").arg(tabela));
 }
 
-QString ComSeparador(const QString &pasta)
-{
-    return pasta.isEmpty() || pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
-}
-
 // The source's extension as it was, with its dot ("" when it has none).
 QString Extensao(const QString &arquivo)
 {
@@ -132,6 +127,13 @@ qint64 GerarProximoID(const QString &tabela)
 }
 
 // ---- Folders --------------------------------------------------------------------------------
+
+QString ComSeparador(const QString &pasta)
+{
+    if (pasta.isEmpty() || pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(QDir::separator()))
+        return pasta;
+    return pasta + QLatin1Char('/');
+}
 
 QString ObterPastaEspecial(int codigo, bool criar)
 {

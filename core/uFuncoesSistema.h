@@ -44,6 +44,8 @@ inline constexpr int CSIDL_PERSONAL = 5;
 inline constexpr int CSIDL_LOCAL_APPDATA = 28;
 inline constexpr int CSIDL_COMMON_APPDATA = 35;
 
+// The folder with a trailing separator added when it has none; an empty text stays empty.
+QString ComSeparador(const QString &pasta);
 // The folder of a kind 0 to 7, ending with a separator; empty text for any other kind.
 QString DiretorioSistema(int tipo);
 // Documents, the per-user data folder (XDG cache) and the shared data folder (XDG data) for
