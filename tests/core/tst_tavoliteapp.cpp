@@ -84,16 +84,6 @@ void Falso(const QString &nome, TAcaoFalsa acao = {})
     RegistrarFormulario(nome, [nome, acao](QWidget *pai) -> QDialog * { return new FormFalso(pai, nome, acao); });
 }
 
-int CriarPessoa(const QString &nome, const QString &sexo)
-{
-    TKVSQL::SQLComando(
-        TClausulaSQL("INSERT INTO tb_Pessoa (ativo, tipoPessoa, nome) VALUES (1, 'PF', :N)").Param("N", nome));
-    const int id = int(Database::named(QStringLiteral("BD")).lastInsertId());
-    TKVSQL::SQLComando(
-        TClausulaSQL("INSERT INTO tb_Pessoa_Fisica (pessoaID, sexo) VALUES (:P, :S)").Param("P", id).Param("S", sexo));
-    return id;
-}
-
 QString Permissoes(const QList<TPermissaoAcesso> &direitos)
 {
     TAcesso a(QtdePermissoesAcesso, false);
@@ -117,10 +107,10 @@ struct Equipe
     int loginAna = 0, loginBruno = 0;
     explicit Equipe(const QString &direitosBruno = QString(), const QString &senhaBruno = QStringLiteral("b123"))
     {
-        ana = CriarPessoa(QStringLiteral("Ana Maria Souza"), QStringLiteral("F"));
+        ana = GravarPessoaTeste(QStringLiteral("Ana Maria Souza"), QStringLiteral("F"));
         GravarAdminMasterTeste(ana);
         loginAna = GravarLoginTeste(ana, QStringLiteral("ANA"), QStringLiteral("a123"), TLoginAcesso::PermissaoTotal());
-        bruno = CriarPessoa(QStringLiteral("Bruno Carvalho"), QStringLiteral("M"));
+        bruno = GravarPessoaTeste(QStringLiteral("Bruno Carvalho"), QStringLiteral("M"));
         loginBruno = GravarLoginTeste(bruno, QStringLiteral("BRUNO"), senhaBruno, direitosBruno);
     }
 };
@@ -217,7 +207,7 @@ void TestTavoliteApp::inicioEmBancoNovo()
     int login = 0;
     // The first-run choice registers the AdminMaster (person, role, login with every right).
     Falso(QStringLiteral("TFormSelecaoInicial"), [&](QDialog &) {
-        const int p = CriarPessoa(QStringLiteral("Carla Dias"), QStringLiteral("F"));
+        const int p = GravarPessoaTeste(QStringLiteral("Carla Dias"), QStringLiteral("F"));
         GravarAdminMasterTeste(p);
         login = GravarLoginTeste(p, QStringLiteral("CARLA"), QStringLiteral("c123"), TLoginAcesso::PermissaoTotal());
         return int(QDialog::Accepted);
@@ -268,7 +258,7 @@ void TestTavoliteApp::inicioInterrompido()
     Falso(QStringLiteral("TFormBackup"));
     Falso(QStringLiteral("TFormSelecaoInicial"), [deixaPapel](QDialog &) {
         if (deixaPapel)
-            GravarAdminMasterTeste(CriarPessoa(QStringLiteral("Carla Dias"), QStringLiteral("F")));
+            GravarAdminMasterTeste(GravarPessoaTeste(QStringLiteral("Carla Dias"), QStringLiteral("F")));
         return int(QDialog::Rejected);
     });
     Falso(QStringLiteral("TFormLoginAcesso"), [falha](QDialog &) -> int {
@@ -475,7 +465,7 @@ void TestTavoliteApp::cabecalhoVazio()
 void TestTavoliteApp::trocarUsuario()
 {
     PastaTeste pasta;
-    const int ana = CriarPessoa(QStringLiteral("Ana Maria Souza"), QStringLiteral("F"));
+    const int ana = GravarPessoaTeste(QStringLiteral("Ana Maria Souza"), QStringLiteral("F"));
     GravarAdminMasterTeste(ana);
     const int loginAna
         = GravarLoginTeste(ana, QStringLiteral("ANA"), QStringLiteral("a123"), TLoginAcesso::PermissaoTotal());
@@ -493,7 +483,7 @@ void TestTavoliteApp::trocarUsuario()
     QVERIFY(Abertos().isEmpty());
 
     Respostas().Limpar();
-    const int bruno = CriarPessoa(QStringLiteral("Bruno Carvalho"), QStringLiteral("M"));
+    const int bruno = GravarPessoaTeste(QStringLiteral("Bruno Carvalho"), QStringLiteral("M"));
     loginBruno = GravarLoginTeste(bruno, QStringLiteral("BRUNO"), QStringLiteral("b123"), Permissoes({paAgendaAcesso}));
     w.Botao(QStringLiteral("AdvBtnUsuarioTrocar"))->click();
     QCOMPARE(NomesAbertos(), QStringList {"TFormTrocarUsuario"});

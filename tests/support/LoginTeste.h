@@ -41,6 +41,27 @@ inline int GravarAdminMasterTeste(int pessoaID)
     return admin.ID;
 }
 
+// A natural person (tb_Pessoa, and tb_Pessoa_Fisica when sexo is given); answers its ID.
+inline int GravarPessoaTeste(const QString &nome, const QString &sexo = QString(), const QString &email = QString())
+{
+    Database &db = Database::named(QStringLiteral("BD"));
+    int id = 0;
+    {
+        Statement st(db,
+                     QStringLiteral("INSERT INTO tb_Pessoa (tipoPessoa, nome, nome_NAOACENTO, email) "
+                                    "VALUES ('PF', :NOME, :NOME, :EMAIL)"));
+        st.bind(QStringLiteral("NOME"), nome).bind(QStringLiteral("EMAIL"), email);
+        st.exec();
+        id = int(db.lastInsertId());
+    }
+    if (!sexo.isEmpty()) {
+        Statement st(db, QStringLiteral("INSERT INTO tb_Pessoa_Fisica (pessoaID, sexo) VALUES (:ID, :SEXO)"));
+        st.bind(QStringLiteral("ID"), id).bind(QStringLiteral("SEXO"), sexo);
+        st.exec();
+    }
+    return id;
+}
+
 // Makes an employee with that e-mail and a login with that password (stored as a hash) and
 // rights; the AdminMaster row too when asked. Needs the test's database open (PastaTeste).
 inline LoginTeste CriarLoginTeste(const QString &usuario, const QString &senha, const QString &email = QString(),
@@ -50,14 +71,7 @@ inline LoginTeste CriarLoginTeste(const QString &usuario, const QString &senha, 
     LoginTeste r;
     r.Usuario = usuario;
     r.Senha = senha;
-    {
-        Statement st(db,
-                     QStringLiteral("INSERT INTO tb_Pessoa (tipoPessoa, nome, nome_NAOACENTO, email) "
-                                    "VALUES ('PF', :NOME, :NOME, :EMAIL)"));
-        st.bind(QStringLiteral("NOME"), usuario.toUpper()).bind(QStringLiteral("EMAIL"), email);
-        st.exec();
-        r.PessoaID = int(db.lastInsertId());
-    }
+    r.PessoaID = GravarPessoaTeste(usuario.toUpper(), QString(), email);
     {
         Statement st(db, QStringLiteral("INSERT INTO tb_Funcionario (pessoaID) VALUES (:ID)"));
         st.bind(QStringLiteral("ID"), r.PessoaID);

@@ -13,14 +13,6 @@
 
 namespace {
 
-int Pessoa(const QString &nome)
-{
-    Statement st(BDTeste(), QStringLiteral("INSERT INTO tb_Pessoa (nome, tipoPessoa) VALUES (:N, 'PF')"));
-    st.bind(QStringLiteral("N"), nome);
-    st.exec();
-    return int(BDTeste().lastInsertId());
-}
-
 int Selecionar(TFormTransferenciaAdmin &f, const QString &nome)
 {
     SelecionarTexto(f.CombListagemFuncionarios, nome);
@@ -55,9 +47,9 @@ private:
 void TestFrmTransferenciaAdmin::init()
 {
     m_pasta = std::make_unique<PastaTeste>();
-    m_admin = Pessoa(QStringLiteral("Zélia Admin"));
-    m_beatriz = Pessoa(QStringLiteral("Beatriz"));
-    m_carlos = Pessoa(QStringLiteral("Carlos sem login"));
+    m_admin = GravarPessoaTeste(QStringLiteral("Zélia Admin"));
+    m_beatriz = GravarPessoaTeste(QStringLiteral("Beatriz"));
+    m_carlos = GravarPessoaTeste(QStringLiteral("Carlos sem login"));
     GravarAdminMasterTeste(m_admin);
     m_loginAdmin
         = GravarLoginTeste(m_admin, QStringLiteral("zelia"), QStringLiteral("Senha123"), QString(48, QLatin1Char('1')));
