@@ -102,14 +102,9 @@ void AtribuirColuna(const TPropriedade &p, TKVORM &entidade, const Statement &st
     }
 }
 
-void Carregar(const Plano &p, TKVORM &entidade, const QString &sql, const QString &parametro, const QVariant &valor,
-              const QVector<QPair<int, QString>> &atribuicoes)
+// Every column is found before anything is assigned, so a missing one changes nothing.
+QVarLengthArray<int, 64> Colunas(const Statement &st, const QVector<QPair<int, QString>> &atribuicoes)
 {
-    Statement st(BD(), sql, Statement::Reuse);
-    st.bind(parametro, valor);
-    if (!st.next())
-        return;
-    // Every column is found before anything is assigned, so a missing one changes nothing.
     QVarLengthArray<int, 64> colunas;
     for (const auto &a : atribuicoes) {
         const int c = st.columnIndex(a.second);
@@ -117,8 +112,24 @@ void Carregar(const Plano &p, TKVORM &entidade, const QString &sql, const QStrin
             throw DatabaseError(QStringLiteral("Campo \"%1\" não encontrado.").arg(a.second));
         colunas.append(c);
     }
+    return colunas;
+}
+
+void AtribuirLinha(const Plano &p, TKVORM &entidade, const Statement &st,
+                   const QVector<QPair<int, QString>> &atribuicoes, const QVarLengthArray<int, 64> &colunas)
+{
     for (int i = 0; i < atribuicoes.size(); ++i)
         AtribuirColuna(*p.Itens[atribuicoes[i].first].Prop, entidade, st, colunas[i]);
+}
+
+void Carregar(const Plano &p, TKVORM &entidade, const QString &sql, const QString &parametro, const QVariant &valor,
+              const QVector<QPair<int, QString>> &atribuicoes)
+{
+    Statement st(BD(), sql, Statement::Reuse);
+    st.bind(parametro, valor);
+    if (!st.next())
+        return;
+    AtribuirLinha(p, entidade, st, atribuicoes, Colunas(st, atribuicoes));
 }
 
 // One framed script: the entity's statements, then the extra statement (dropped once it ran),
@@ -248,6 +259,20 @@ void TKVORM::ObterDadosGuid(const QString &Valor)
     const Plano &p = PlanoDe(*this);
     Carregar(p, *this, QStringLiteral("SELECT * FROM ") + p.N + QStringLiteral(" WHERE guid = :GUID LIMIT 1"),
              QStringLiteral("GUID"), Valor, p.Dados.Atribuicoes);
+}
+
+void TKVORM::ObterLista(const TEntidade &Definicao, const TClausulaSQL &Filtro, const std::function<TKVORM &()> &Novo)
+{
+    const Plano &p = Definicao.Plano();
+    Statement st(BD(), QStringLiteral("SELECT * FROM ") + p.N + QLatin1Char(' ') + Filtro.Texto, Statement::Reuse);
+    for (const TParametroSQL &par : Filtro.Parametros)
+        st.bind(par.Nome, par.Valor);
+    if (!st.next())
+        return;
+    const QVarLengthArray<int, 64> colunas = Colunas(st, p.Dados.Atribuicoes);
+    do
+        AtribuirLinha(p, Novo(), st, p.Dados.Atribuicoes, colunas);
+    while (st.next());
 }
 
 namespace {
