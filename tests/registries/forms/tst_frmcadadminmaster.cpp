@@ -45,7 +45,8 @@ void Preencher(TFormCadAdminMaster &f, const QString &nome, const QString &sexo,
 
 QString TermosDoCodigoFonte()
 {
-    return QFINDTESTDATA("../../../resources/termos_uso.rtf");
+    // From the tests' source folder: the compiler cache may record this file's own path as relative.
+    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/../resources/termos_uso.rtf");
 }
 
 } // namespace
