@@ -1,6 +1,7 @@
 #include "core/forms/frmAjuda.h"
 
 #include "core/dtmPrincipal.h"
+#include "core/uPosicaoJanela.h"
 
 #include <QApplication>
 #include <QFile>
@@ -114,6 +115,7 @@ bool MostrarJanelaAjuda(int contexto)
     if (!Janela()) {
         Janela() = new TFormAjuda(modal);
         Janela()->setAttribute(Qt::WA_DeleteOnClose);
+        CentralizarAoMostrar(Janela()); // over the window the user sees, not in a corner
     } else if (Janela()->parentWidget() != modal) {
         Janela()->setParent(modal, Qt::Window);
     }
