@@ -1,5 +1,7 @@
 #include "core/uKVMsgBox.h"
 
+#include "core/uLog.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -157,4 +159,24 @@ void MsgInformacaoEmBranco(const QString &campo)
 {
     TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
                    {campo});
+}
+
+QString TextoFalha(const QString &Mensagem, const QString &Causa)
+{
+    const QString causa = Causa.trimmed();
+    return causa.isEmpty() ? Mensagem : Mensagem + QStringLiteral("\n\nMotivo: ") + causa;
+}
+
+TCVMsgResult MsgFalha(const QLoggingCategory &Categoria, const QString &Titulo, const QString &Mensagem,
+                      const QString &Causa, TCVTipoMsg TipoMsg, const QStringList &Args)
+{
+    const QString texto = TextoFalha(TKVMsgBox::PreencherArgumentos(Mensagem, Args), Causa);
+    qCWarning(Categoria).noquote() << Titulo + QStringLiteral(": ") + texto;
+    return TKVMsgBox::Msg(Titulo, texto, TipoMsg);
+}
+
+TCVMsgResult MsgFalha(const QString &Titulo, const QString &Mensagem, const QString &Causa, TCVTipoMsg TipoMsg,
+                      const QStringList &Args)
+{
+    return MsgFalha(lcForms(), Titulo, Mensagem, Causa, TipoMsg, Args);
 }
