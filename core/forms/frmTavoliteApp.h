@@ -84,6 +84,8 @@ private:
     bool CabecalhoConfigurado();
     void A1Click();
     void ExecutarJanela(const TComandoPrincipal &c);
+    // Opens manual_vx.pdf beside the program; says so when it is missing or cannot be opened.
+    void AbrirManualPDF();
     bool PerguntarSaida();
     void Finalizar();
     // Ends the run without the closing questions.
