@@ -3,6 +3,7 @@
 #include "core/uFuncoes.h"
 #include "core/uInicializacao.h"
 #include "core/uLog.h"
+#include "budgets/uFormulariosOrcamentos.h"
 #include "registries/uFormulariosCadastros.h"
 
 #include <exception>
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     IniciarLog();
     DefinirExibidorAjuda(MostrarJanelaAjuda);
     RegistrarFormulariosCadastros();
+    RegistrarFormulariosOrcamentos();
     // The event loop has its own handler; this one covers the start before and after it.
     try {
         return ExecutarPrograma();

@@ -12,6 +12,11 @@ const QList<TTamanhoColuna> &TamanhosColunas()
         // The longest address mail can carry.
         {QStringLiteral("tb_Pessoa"), QStringLiteral("email"), 254},
         {QStringLiteral("tb_LoginAcesso"), QStringLiteral("usuarioAcesso"), 12},
+        // Budget project fields as the printed budget's header has room for them.
+        {QStringLiteral("tb_Orcamento"), QStringLiteral("projeto"), 150},
+        {QStringLiteral("tb_Orcamento"), QStringLiteral("projetistaResp"), 100},
+        {QStringLiteral("tb_Orcamento"), QStringLiteral("projetoBairro"), 100},
+        {QStringLiteral("tb_Orcamento"), QStringLiteral("transporte"), 100},
     };
     return tamanhos;
 }

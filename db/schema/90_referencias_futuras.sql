@@ -90,3 +90,33 @@ CREATE TABLE IF NOT EXISTS tb_Endereco (
     bairroID INTEGER,
     cep TEXT
 );
+
+-- Read by the budget editor's contact and commercial-condition lists.
+CREATE TABLE IF NOT EXISTS tb_ContatoAdicional (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    guid TEXT,
+    pessoaID INTEGER,
+    nome TEXT,
+    email TEXT,
+    ddNumero TEXT,
+    telefone TEXT,
+    tipoTelefoneID INTEGER,
+    tipoOperadoraID INTEGER,
+    profissaoID INTEGER
+);
+CREATE INDEX IF NOT EXISTS ix_ContatoAdicional_pessoaID ON tb_ContatoAdicional (pessoaID);
+
+CREATE TABLE IF NOT EXISTS tb_Profissao (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomeProfissao TEXT
+);
+
+CREATE TABLE IF NOT EXISTS tb_ValidadeDias (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    descricaoValidade TEXT
+);
+
+CREATE TABLE IF NOT EXISTS tb_Condicao_Pagamento (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    descricaoPagamento TEXT
+);

@@ -1,0 +1,520 @@
+#include "budgets/forms/frmNovoOrcamento.h"
+
+#include "budgets/forms/uClientesOrcamento.h"
+#include "core/dtmPrincipal.h"
+#include "core/uFormulariosRegistrados.h"
+#include "core/uFuncoesSistema.h"
+#include "core/uKVHelpers.h"
+#include "core/uKVMsgBox.h"
+#include "core/uLoginAcesso.h"
+#include "core/uTamanhoCampos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template<class W> W *Nomeado(W *w, const char *nome)
+{
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+// A combo with its add (and edit) buttons on one row.
+QHBoxLayout *LinhaCombo(QComboBox *combo, QToolButton *b1, QToolButton *b2 = nullptr)
+{
+    auto *l = new QHBoxLayout;
+    l->setSpacing(2);
+    l->addWidget(combo, 1);
+    l->addWidget(b1);
+    if (b2)
+        l->addWidget(b2);
+    return l;
+}
+
+QDoubleSpinBox *Percentual(QWidget *pai, const char *nome)
+{
+    auto *e = Nomeado(new QDoubleSpinBox(pai), nome);
+    e->setDecimals(2);
+    e->setRange(0, 1000);
+    e->setSuffix(QStringLiteral(" %"));
+    e->setFixedWidth(110);
+    return e;
+}
+
+QLabel *Valor(QWidget *pai, const char *nome)
+{
+    auto *l = Nomeado(new QLabel(pai), nome);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QWidget *Aba(QTabWidget *pagina, const char *nome, const QString &titulo)
+{
+    auto *w = Nomeado(new QWidget(pagina), nome);
+    pagina->addTab(w, titulo);
+    return w;
+}
+
+} // namespace
+
+TFormNovoOrcamento::TFormNovoOrcamento(QWidget *parent)
+    : TFormDialogoGenericoComum(parent)
+{
+    setObjectName(QStringLiteral("FormNovoOrcamento"));
+    LblTitulo->setText(QStringLiteral("Novo Orçamento"));
+    setWindowTitle(LblTitulo->text());
+    LblDescricao->setText(QStringLiteral("Cria um novo orçamento no sistema"));
+    DefinirLogo(12);
+
+    PgOrcamento = Nomeado(new QTabWidget(Conteudo), "PgOrcamento");
+    TabInformacao = Aba(PgOrcamento, "TabInformacao", QStringLiteral("Informação"));
+    TabItens = Aba(PgOrcamento, "TabItens", QStringLiteral("Itens / Valores"));
+    TabListaGeral = Aba(PgOrcamento, "TabListaGeral", QStringLiteral("Lista Geral Itens"));
+    TabSheet1 = Aba(PgOrcamento, "TabSheet1", QStringLiteral("Fotos Montagem"));
+
+    MontarCabecalho(TabInformacao);
+
+    NxGridItensOrcamento = Nomeado(new QTableWidget(TabItens), "NxGridItensOrcamento");
+    DefinirColunas(NxGridItensOrcamento,
+                   {{QStringLiteral("NxColID"), QString(), tcInteiro, 0, false},
+                    {QStringLiteral("NxColItem"), QStringLiteral(" Item"), tcInteiro, 50},
+                    {QStringLiteral("NxColTipo"), QStringLiteral(" Tipo"), tcTexto, 50},
+                    {QStringLiteral("NxColDescricao"), QStringLiteral(" Descrição"), tcTexto, 0},
+                    {QStringLiteral("NxColQtde"), QStringLiteral(" Qtde"), tcInteiro, 60},
+                    {QStringLiteral("NxColValorUnit"), QStringLiteral(" Valor Unit."), tcFloat, 110, true, nullptr,
+                     QStringLiteral(",0.00")},
+                    {QStringLiteral("NxColValorTotal"), QStringLiteral(" Valor Total"), tcFloat, 120, true, nullptr,
+                     QStringLiteral(",0.00")}});
+    auto *itens = new QVBoxLayout(TabItens);
+    itens->addWidget(NxGridItensOrcamento);
+
+    NxGridListaGeral = Nomeado(new QTableWidget(TabListaGeral), "NxGridListaGeral");
+    DefinirColunas(NxGridListaGeral,
+                   {{QStringLiteral("NxColCodigo"), QStringLiteral(" Código"), tcTexto, 100},
+                    {QStringLiteral("NxColQtde"), QStringLiteral(" Qtde"), tcFloat, 70},
+                    {QStringLiteral("NxColUnidade"), QStringLiteral(" Un."), tcTexto, 45},
+                    {QStringLiteral("NxColDescricao"), QStringLiteral(" Descrição"), tcTexto, 0},
+                    {QStringLiteral("NxColFabricante"), QStringLiteral(" Fabricante"), tcTexto, 130},
+                    {QStringLiteral("NxColValorUnit"), QStringLiteral(" Valor Unit."), tcFloat, 110, true, nullptr,
+                     QStringLiteral(",0.00")},
+                    {QStringLiteral("NxColValorTotal"), QStringLiteral(" Valor Total"), tcFloat, 120, true, nullptr,
+                     QStringLiteral(",0.00")}});
+    auto *lista = new QVBoxLayout(TabListaGeral);
+    lista->addWidget(NxGridListaGeral);
+
+    NxGridFotos = Nomeado(new QTableWidget(TabSheet1), "NxGridFotos");
+    DefinirColunas(NxGridFotos,
+                   {{QStringLiteral("NxColFoto"), QStringLiteral(" Foto"), tcTexto, 140},
+                    {QStringLiteral("NxColDescricao"), QStringLiteral(" Descrição"), tcTexto, 0},
+                    {QStringLiteral("NxColArquivo"), QString(), tcTexto, 0, false}});
+    NxGridFotos->verticalHeader()->setDefaultSectionSize(100);
+    NxGridFotos->setIconSize(QSize(128, 96));
+    auto *fotos = new QVBoxLayout(TabSheet1);
+    fotos->addWidget(NxGridFotos);
+
+    auto *layout = new QVBoxLayout(Conteudo);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(6);
+    layout->addWidget(PgOrcamento, 1);
+    layout->addWidget(MontarRodape());
+    MontarMenus();
+    resize(1000, 700);
+
+    connect(PgOrcamento, &QTabWidget::currentChanged, this, &TFormNovoOrcamento::PgOrcamentoChange);
+    connect(CombCliente, &QComboBox::activated, this, &TFormNovoOrcamento::CombClienteChange);
+    connect(CombContResp, &QComboBox::activated, this, &TFormNovoOrcamento::CombContRespChange);
+    connect(CombPais, &QComboBox::activated, this, &TFormNovoOrcamento::CombPaisChange);
+    connect(CombEstado, &QComboBox::activated, this, &TFormNovoOrcamento::CombEstadoChange);
+    connect(BtnAddCliente, &QToolButton::clicked, this, &TFormNovoOrcamento::BtnAddClienteClick);
+    connect(BtnEditaCliente, &QToolButton::clicked, this, &TFormNovoOrcamento::BtnEditaClienteClick);
+    connect(BtnAddVend, &QToolButton::clicked, this, &TFormNovoOrcamento::BtnAddVendClick);
+    connect(BtnSalvarAlteracoes, &QPushButton::clicked, this, &TFormNovoOrcamento::BtnSalvarAlteracoesClick);
+    connect(BtnAjuda, &QPushButton::clicked, this, &TFormNovoOrcamento::MostrarAjuda);
+    connect(CombTipoOrcamento, &QComboBox::activated, this, &TFormNovoOrcamento::DefinirTipoOrcamento);
+    LigarAlteracoes();
+}
+
+TFormNovoOrcamento::~TFormNovoOrcamento() = default;
+
+void TFormNovoOrcamento::MontarCabecalho(QWidget *pai)
+{
+    auto *grupo = Nomeado(new QGroupBox(pai), "GrpCabecalho");
+    LblNOrcamento = Valor(grupo, "LblNOrcamento");
+    LblNRevisaoOrc = Valor(grupo, "LblNRevisaoOrc");
+    for (QLabel *l : {LblNOrcamento, LblNRevisaoOrc})
+        l->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13pt; color: #1F4E79;"));
+    DtOrcamento = Nomeado(new QDateEdit(grupo), "DtOrcamento");
+    DtOrcamento->setCalendarPopup(true);
+    DtOrcamento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    CombStatus = Nomeado(new QComboBox(grupo), "CombStatus");
+    CombStatusMont = Nomeado(new QComboBox(grupo), "CombStatusMont");
+    for (QComboBox *c : {CombStatus, CombStatusMont})
+        c->setMinimumWidth(170);
+    CombVendResp = Nomeado(new QComboBox(grupo), "CombVendResp");
+    DefinirOpcaoCombo(CombVendResp, 0);
+    BtnAddVend = BotaoCombo(grupo, QStringLiteral("BtnAddVend"), QStringLiteral("Adicionar Vendedor"), 0);
+    EdtFuncResp = Nomeado(new QLineEdit(grupo), "EdtFuncResp");
+    EdtFuncResp->setReadOnly(true);
+    LblUltimaAtualizacao = Valor(grupo, "LblUltimaAtualizacao");
+    LblUltimaAtualizacao->setStyleSheet(QStringLiteral("color: #606060;"));
+
+    auto *g = new QGridLayout(grupo);
+    g->setHorizontalSpacing(8);
+    g->addWidget(new QLabel(QStringLiteral("Nº Orçamento:"), grupo), 0, 0);
+    g->addWidget(LblNOrcamento, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Revisão:"), grupo), 0, 2);
+    g->addWidget(LblNRevisaoOrc, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Data:"), grupo), 0, 4);
+    g->addWidget(DtOrcamento, 0, 5);
+    g->addWidget(new QLabel(QStringLiteral("Status:"), grupo), 0, 6);
+    g->addWidget(CombStatus, 0, 7);
+    g->addWidget(new QLabel(QStringLiteral("Status Montagem:"), grupo), 0, 8);
+    g->addWidget(CombStatusMont, 0, 9);
+    g->addWidget(new QLabel(QStringLiteral("Vendedor:"), grupo), 1, 0);
+    g->addLayout(LinhaCombo(CombVendResp, BtnAddVend), 1, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Criado por:"), grupo), 1, 4);
+    g->addWidget(EdtFuncResp, 1, 5, 1, 3);
+    g->addWidget(LblUltimaAtualizacao, 2, 0, 1, 10);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(7, 1);
+    g->setColumnStretch(9, 1);
+
+    PgSubInfo = Nomeado(new QTabWidget(pai), "PgSubInfo");
+    TabCliente = Aba(PgSubInfo, "TabCliente", QStringLiteral("Cliente"));
+    TabProjeto = Aba(PgSubInfo, "TabProjeto", QStringLiteral("Projeto"));
+    TabEntregaPag = Aba(PgSubInfo, "TabEntregaPag", QStringLiteral("Condições Comerciais"));
+    TabComplAdd = Aba(PgSubInfo, "TabComplAdd", QStringLiteral("Complemento Adicional"));
+    TabObservacao = Aba(PgSubInfo, "TabObservacao", QStringLiteral("Observação"));
+    (new QVBoxLayout(TabCliente))->addWidget(MontarCliente());
+    (new QVBoxLayout(TabProjeto))->addWidget(MontarProjeto());
+    (new QVBoxLayout(TabEntregaPag))->addWidget(MontarCondicoes());
+
+    MemoComplemento = Nomeado(new QPlainTextEdit(TabComplAdd), "MemoComplemento");
+    (new QVBoxLayout(TabComplAdd))->addWidget(MemoComplemento);
+    MemoObservacao = Nomeado(new QPlainTextEdit(TabObservacao), "MemoObservacao");
+    ChkIncluirObs
+        = Nomeado(new QCheckBox(QStringLiteral("Incluir observação no orçamento"), TabObservacao), "ChkIncluirObs");
+    auto *obs = new QVBoxLayout(TabObservacao);
+    obs->addWidget(MemoObservacao, 1);
+    obs->addWidget(ChkIncluirObs);
+
+    auto *info = new QVBoxLayout(pai);
+    info->addWidget(grupo);
+    info->addWidget(PgSubInfo, 1);
+}
+
+QWidget *TFormNovoOrcamento::MontarCliente()
+{
+    auto *w = new QWidget(TabCliente);
+    CombCliente = Nomeado(new QComboBox(w), "CombCliente");
+    DefinirOpcaoCombo(CombCliente, 0);
+    BtnEditaCliente = BotaoCombo(w, QStringLiteral("BtnEditaCliente"), QStringLiteral("Editar Cliente"), 2);
+    BtnAddCliente = BotaoCombo(w, QStringLiteral("BtnAddCliente"), QStringLiteral("Adicionar Cliente"), 0);
+    LblCPFCNPJ = Valor(w, "LblCPFCNPJ");
+    CombContResp = Nomeado(new QComboBox(w), "CombContResp");
+    DefinirOpcaoCombo(CombContResp, 1);
+    LblContEmail = Valor(w, "LblContEmail");
+    LblContDD = Valor(w, "LblContDD");
+    LblContTelefone = Valor(w, "LblContTelefone");
+    LblContTipotelefone = Valor(w, "LblContTipotelefone");
+    LblContOperadora = Valor(w, "LblContOperadora");
+
+    auto *contato = Nomeado(new QGroupBox(QStringLiteral("Informações do Contato"), w), "GrpInfoContato");
+    auto *fc = new QFormLayout(contato);
+    fc->addRow(QStringLiteral("E-mail:"), LblContEmail);
+    fc->addRow(QStringLiteral("DD:"), LblContDD);
+    fc->addRow(QStringLiteral("Telefone:"), LblContTelefone);
+    fc->addRow(QStringLiteral("Tipo Telefone:"), LblContTipotelefone);
+    fc->addRow(QStringLiteral("Operadora:"), LblContOperadora);
+
+    auto *f = new QFormLayout;
+    f->addRow(QStringLiteral("Cliente:"), LinhaCombo(CombCliente, BtnEditaCliente, BtnAddCliente));
+    f->addRow(QString(), LblCPFCNPJ);
+    f->addRow(QStringLiteral("Contato Responsável:"), CombContResp);
+    auto *l = new QVBoxLayout(w);
+    l->addLayout(f);
+    l->addWidget(contato);
+    l->addStretch();
+    return w;
+}
+
+QWidget *TFormNovoOrcamento::MontarProjeto()
+{
+    PgProjeto = Nomeado(new QTabWidget(TabProjeto), "PgProjeto");
+    TabInfoProjeto = Aba(PgProjeto, "TabInfoProjeto", QStringLiteral("Informação"));
+    TabDesenhoProjeto = Aba(PgProjeto, "TabDesenhoProjeto", QStringLiteral("Desenho"));
+
+    EdtProjeto = Nomeado(new QLineEdit(TabInfoProjeto), "EdtProjeto");
+    LimitarTamanho(EdtProjeto, QStringLiteral("tb_Orcamento"), QStringLiteral("projeto"));
+    EdtProjetista = Nomeado(new QLineEdit(TabInfoProjeto), "EdtProjetista");
+    LimitarTamanho(EdtProjetista, QStringLiteral("tb_Orcamento"), QStringLiteral("projetistaResp"));
+    EdtBairro = Nomeado(new QLineEdit(TabInfoProjeto), "EdtBairro");
+    LimitarTamanho(EdtBairro, QStringLiteral("tb_Orcamento"), QStringLiteral("projetoBairro"));
+    CombPais = Nomeado(new QComboBox(TabInfoProjeto), "CombPais");
+    CombEstado = Nomeado(new QComboBox(TabInfoProjeto), "CombEstado");
+    CombCidade = Nomeado(new QComboBox(TabInfoProjeto), "CombCidade");
+    for (QComboBox *c : {CombPais, CombEstado, CombCidade})
+        DefinirOpcaoCombo(c, 0);
+    BtnAddPais = BotaoCombo(TabInfoProjeto, QStringLiteral("BtnAddPais"), QStringLiteral("Adicionar País"), 0);
+    BtnAddEstado = BotaoCombo(TabInfoProjeto, QStringLiteral("BtnAddEstado"), QStringLiteral("Adicionar Estado"), 0);
+    BtnAddCidade = BotaoCombo(TabInfoProjeto, QStringLiteral("BtnAddCidade"), QStringLiteral("Adicionar Cidade"), 0);
+
+    auto *f = new QFormLayout(TabInfoProjeto);
+    f->addRow(QStringLiteral("Projeto:"), EdtProjeto);
+    f->addRow(QStringLiteral("Projetista:"), EdtProjetista);
+    f->addRow(QStringLiteral("País:"), LinhaCombo(CombPais, BtnAddPais));
+    f->addRow(QStringLiteral("Estado:"), LinhaCombo(CombEstado, BtnAddEstado));
+    f->addRow(QStringLiteral("Cidade:"), LinhaCombo(CombCidade, BtnAddCidade));
+    f->addRow(QStringLiteral("Bairro:"), EdtBairro);
+
+    NxGridDesenhos = Nomeado(new QTableWidget(TabDesenhoProjeto), "NxGridDesenhos");
+    DefinirColunas(NxGridDesenhos,
+                   {{QStringLiteral("NxColIcone"), QString(), tcTexto, 34},
+                    {QStringLiteral("NxColDescricao"), QStringLiteral(" Descrição"), tcTexto, 0},
+                    {QStringLiteral("NxColArquivo"), QStringLiteral(" Arquivo"), tcTexto, 220}});
+    (new QVBoxLayout(TabDesenhoProjeto))->addWidget(NxGridDesenhos);
+    return PgProjeto;
+}
+
+QWidget *TFormNovoOrcamento::MontarCondicoes()
+{
+    auto *w = new QWidget(TabEntregaPag);
+    CombPrazoEntrega = Nomeado(new QComboBox(w), "CombPrazoEntrega");
+    CombCondicoesPagamento = Nomeado(new QComboBox(w), "CombCondicoesPagamento");
+    EdtTransporte = Nomeado(new QLineEdit(w), "EdtTransporte");
+    LimitarTamanho(EdtTransporte, QStringLiteral("tb_Orcamento"), QStringLiteral("transporte"));
+    SpnDiasUteis = Nomeado(new QSpinBox(w), "SpnDiasUteis");
+    SpnDiasUteis->setRange(0, 100);
+    SpnDiasUteis->setFixedWidth(110);
+    EdtNFatorGeral = Percentual(w, "EdtNFatorGeral");
+    EdtNImposto = Percentual(w, "EdtNImposto");
+    EdtNDesconto = Percentual(w, "EdtNDesconto");
+    EdtNDesconto->setMaximum(100);
+
+    auto *f = new QFormLayout(w);
+    f->addRow(QStringLiteral("Prazo de Entrega:"), CombPrazoEntrega);
+    f->addRow(QStringLiteral("Condições de Pagamento:"), CombCondicoesPagamento);
+    f->addRow(QStringLiteral("Transporte:"), EdtTransporte);
+    f->addRow(QStringLiteral("Validade (dias úteis):"), SpnDiasUteis);
+    f->addRow(QStringLiteral("Fator Geral:"), EdtNFatorGeral);
+    f->addRow(QStringLiteral("Imposto:"), EdtNImposto);
+    f->addRow(QStringLiteral("Desconto:"), EdtNDesconto);
+    return w;
+}
+
+QWidget *TFormNovoOrcamento::MontarRodape()
+{
+    auto *w = Nomeado(new QWidget(Conteudo), "PnlRodape");
+    BtnAjuda = Nomeado(new QPushButton(QStringLiteral("Ajuda"), w), "BtnAjuda");
+    CombTipoOrcamento = Nomeado(new QComboBox(w), "CombTipoOrcamento");
+    CombTipoOrcamento->addItems({QStringLiteral("Via Sistema"), QStringLiteral("Via DOCX (MS Word)")});
+    ChkIncluirCarta = Nomeado(new QCheckBox(QStringLiteral("Incluir Carta Apresentação"), w), "ChkIncluirCarta");
+    ChkIncluirCapa = Nomeado(new QCheckBox(QStringLiteral("Incluir Capa"), w), "ChkIncluirCapa");
+    CombTipoOrcamento->setFixedWidth(170);
+    BtnGerarPDF = Nomeado(new QPushButton(w), "BtnGerarPDF");
+    BtnGerarPDF->setMinimumWidth(200);
+    BtnImpressor = Nomeado(new QPushButton(QStringLiteral("Impressão"), w), "BtnImpressor");
+    BtnImpressor->setIcon(dtmPrincipal().ImgLista24.icon(58));
+    BtnSalvarAlteracoes = Nomeado(new QPushButton(QStringLiteral("Salvar Alterações"), w), "BtnSalvarAlteracoes");
+    BtnSalvarAlteracoes->setIcon(dtmPrincipal().ImgLista24.icon(21));
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(BtnAjuda);
+    l->addSpacing(12);
+    l->addWidget(CombTipoOrcamento);
+    l->addWidget(BtnGerarPDF);
+    l->addWidget(ChkIncluirCarta);
+    l->addWidget(ChkIncluirCapa);
+    l->addWidget(BtnImpressor);
+    l->addStretch();
+    l->addWidget(BtnSalvarAlteracoes);
+    return w;
+}
+
+// The output items open forms of other units; each stays greyed until its form is registered.
+void TFormNovoOrcamento::MontarMenus()
+{
+    const auto item = [](QMenu *menu, const char *nome, const QString &texto, const QString &formulario) {
+        QAction *a = menu->addAction(texto);
+        a->setObjectName(QString::fromLatin1(nome));
+        a->setEnabled(FormularioRegistrado(formulario));
+        return a;
+    };
+    PMGerarPDF = Nomeado(new QMenu(this), "PMGerarPDF");
+    item(PMGerarPDF, "MIp1", QStringLiteral("Pré - Visualizar Orçamento"),
+         QStringLiteral("TFormPreVisualizarOrcamento"));
+    item(PMGerarPDF, "MIG1", QStringLiteral("Gerar Orçamento Arquivo PDF"), QStringLiteral("TFormGerarPDFOrcamento"));
+    item(PMGerarPDF, "O1", QStringLiteral("Opções Template Exportação"), QStringLiteral("TFormOpcoesTemplate"));
+    PMDocx = Nomeado(new QMenu(this), "PMDocx");
+    item(PMDocx, "G1", QStringLiteral("Gerar Orcamento DOCX (MS Word)"), QStringLiteral("TFormGerarDocx"));
+    item(PMDocx, "o2", QStringLiteral("Opções"), QStringLiteral("TFormOpcoesDocx"));
+    item(PMDocx, "AbrirTemplatePasta", QStringLiteral("Abrir Pasta Templates"), QStringLiteral("TFormGerarDocx"));
+    PMImpressao = Nomeado(new QMenu(this), "PMImpressao");
+    item(PMImpressao, "MII5", QStringLiteral("Etiquetas de Circuitos"), QStringLiteral("TFormImpressaoEtiquetas"));
+    item(PMImpressao, "MIR2", QStringLiteral("Rótulos de Transportes"),
+         QStringLiteral("TFormImpressaoRotuloTransporte"));
+    BtnImpressor->setMenu(PMImpressao);
+}
+
+void TFormNovoOrcamento::DefinirTipoOrcamento(int Indice)
+{
+    CombTipoOrcamento->setCurrentIndex(Indice);
+    const bool sistema = Indice == 0;
+    ChkIncluirCarta->setVisible(sistema);
+    ChkIncluirCapa->setVisible(sistema);
+    BtnGerarPDF->setText(sistema ? QStringLiteral("Gerar Orçamento PDF") : QStringLiteral("Gerar Orçamento DOCX"));
+    BtnGerarPDF->setIcon(dtmPrincipal().ImgLista24.icon(sistema ? 56 : 71));
+    BtnGerarPDF->setMenu(sistema ? PMGerarPDF : PMDocx);
+}
+
+void TFormNovoOrcamento::FormCreate()
+{
+    TFormDialogoGenericoComum::FormCreate();
+    PgOrcamento->setCurrentIndex(0);
+    PgSubInfo->setCurrentIndex(0);
+    HelpContext = 165;
+    AtualizarBotoesCadastro();
+}
+
+void TFormNovoOrcamento::AtualizarBotoesCadastro()
+{
+    BtnAddCliente->setEnabled(FormularioRegistrado(QStringLiteral("TFormCliente")));
+    BtnEditaCliente->setEnabled(BtnAddCliente->isEnabled());
+    BtnAddVend->setEnabled(FormularioRegistrado(QStringLiteral("TFormFuncionario")));
+    BtnAddPais->setEnabled(FormularioRegistrado(QStringLiteral("TFormCadPais")));
+}
+
+void TFormNovoOrcamento::FormShow()
+{
+    TFormDialogoGenericoComum::FormShow();
+    OrcamentoGeral = TOrcamento();
+    OrcamentoGeral.ObterDados(OrcamentoID);
+    CarregarOrcamento();
+    FormatarFonteGrid(NxGridItensOrcamento);
+    FormatarFonteGrid(NxGridListaGeral);
+    DefinirTipoOrcamento(0);
+}
+
+void TFormNovoOrcamento::PgOrcamentoChange(int Indice)
+{
+    static const int contextos[] = {165, 152, 153, 102};
+    if (Indice >= 0 && Indice < 4)
+        HelpContext = contextos[Indice];
+}
+
+// Change events mark the budget only while the user works in the window, so loading marks nothing.
+void TFormNovoOrcamento::MarcarAlterado()
+{
+    if (isActiveWindow())
+        FAlterado = true;
+}
+
+void TFormNovoOrcamento::LigarAlteracoes()
+{
+    const auto marcar = [this] { MarcarAlterado(); };
+    connect(DtOrcamento, &QDateEdit::dateChanged, this, marcar);
+    for (QComboBox *c :
+         {CombStatus, CombStatusMont, CombCidade, CombVendResp, CombPrazoEntrega, CombCondicoesPagamento, CombContResp})
+        connect(c, &QComboBox::currentIndexChanged, this, marcar);
+    for (QLineEdit *e : {EdtProjeto, EdtProjetista, EdtBairro, EdtTransporte})
+        connect(e, &QLineEdit::textChanged, this, marcar);
+    for (QPlainTextEdit *m : {MemoComplemento, MemoObservacao})
+        connect(m, &QPlainTextEdit::textChanged, this, marcar);
+    connect(SpnDiasUteis, &QSpinBox::valueChanged, this, marcar);
+    for (QDoubleSpinBox *e : {EdtNFatorGeral, EdtNImposto, EdtNDesconto})
+        connect(e, &QDoubleSpinBox::valueChanged, this, marcar);
+    for (QCheckBox *c : {ChkIncluirObs, ChkIncluirCarta, ChkIncluirCapa})
+        connect(c, &QCheckBox::toggled, this, marcar);
+}
+
+void TFormNovoOrcamento::CombClienteChange()
+{
+    CarregarContatosCliente(IDSelecionado(CombCliente));
+    LimparInfoContato();
+    if (isActiveWindow()) {
+        FAlterado = true;
+        LblDescricao->setText(QStringLiteral("Cliente: ") + CombCliente->currentText());
+    }
+}
+
+void TFormNovoOrcamento::CombContRespChange()
+{
+    CarregarInfoContato(ValorSelecionado(CombContResp));
+    MarcarAlterado();
+}
+
+void TFormNovoOrcamento::CombPaisChange()
+{
+    const int pais = IDSelecionado(CombPais);
+    CarregarEstados(pais, -1);
+    BtnAddEstado->setEnabled(pais > 1 && FormularioRegistrado(QStringLiteral("TFormCadEstado")));
+    BtnAddCidade->setEnabled(pais > 1 && FormularioRegistrado(QStringLiteral("TFormCadCidade")));
+    if (isActiveWindow()) {
+        FAlterado = true;
+        CombEstadoChange();
+    }
+}
+
+void TFormNovoOrcamento::CombEstadoChange()
+{
+    CarregarCidades(IDSelecionado(CombEstado), -1);
+    MarcarAlterado();
+}
+
+// The person and place forms come with the registries; the buttons open them once registered
+// (AtualizarBotoesCadastro keeps the others greyed).
+void TFormNovoOrcamento::BtnAddClienteClick()
+{
+    PermissaoConcedida(paClienteIncluir);
+}
+
+void TFormNovoOrcamento::BtnEditaClienteClick()
+{
+    PermissaoConcedida(paClienteEditar);
+}
+
+void TFormNovoOrcamento::BtnAddVendClick()
+{
+    PermissaoConcedida(paFuncionarioIncluir);
+}
+
+bool TFormNovoOrcamento::Bloqueado() const
+{
+    return StatusOrc == stCancelado || StatusMontagem == stProjetoCancelado || StatusMontagem == stFinalizado;
+}
+
+void TFormNovoOrcamento::AtualizarBloqueioStatus()
+{
+    CombStatus->setEnabled(StatusOrc == stAberto);
+}
+
+void TFormNovoOrcamento::reject()
+{
+    if (!Bloqueado() && FAlterado) {
+        const TCVMsgResult r
+            = TKVMsgBox::Msg(QStringLiteral("Orçamento"),
+                             QStringLiteral("O orcamento foi alterado. Deseja salvar as alterações?"), msgInterrogacao);
+        // A refused or failed save keeps the window and the user's edits.
+        if (r == msgRSim && !BtnSalvarAlteracoesClick())
+            return;
+    }
+    TFormDialogoGenericoComum::reject();
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "budgets/uOrcamento.h"
+#include "budgets/uOrcamentoDocumento.h"
+#include "budgets/uProjetoDesenho.h"
+#include "core/forms/frmDialogoGenericoComum.h"
+
+#include <QVector>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+
+// The editor of one budget: it loads the budget OrcamentoID when shown, edits its header,
+// client, contact, project and commercial fields, and saves the whole budget in one
+// transaction. RegistroAlterado tells the opener that something was saved.
+class TFormNovoOrcamento : public TFormDialogoGenericoComum
+{
+    Q_OBJECT
+public:
+    explicit TFormNovoOrcamento(QWidget *parent = nullptr);
+    ~TFormNovoOrcamento() override;
+
+    int OrcamentoID = 0;
+    bool RegistroAlterado = false;
+    TOrcamento OrcamentoGeral;
+    TStatusOrcamento StatusOrc = stAberto;
+    TStatusMontagem StatusMontagem = stAguardando;
+
+    QTabWidget *PgOrcamento = nullptr;
+    QWidget *TabInformacao = nullptr;
+    QWidget *TabItens = nullptr;
+    QWidget *TabListaGeral = nullptr;
+    QWidget *TabSheet1 = nullptr;
+    QTabWidget *PgSubInfo = nullptr;
+    QWidget *TabCliente = nullptr;
+    QWidget *TabProjeto = nullptr;
+    QTabWidget *PgProjeto = nullptr;
+    QWidget *TabInfoProjeto = nullptr;
+    QWidget *TabDesenhoProjeto = nullptr;
+    QWidget *TabEntregaPag = nullptr;
+    QWidget *TabComplAdd = nullptr;
+    QWidget *TabObservacao = nullptr;
+
+    QLabel *LblNOrcamento = nullptr;
+    QLabel *LblNRevisaoOrc = nullptr;
+    QDateEdit *DtOrcamento = nullptr;
+    QComboBox *CombStatus = nullptr;
+    QComboBox *CombStatusMont = nullptr;
+    QComboBox *CombVendResp = nullptr;
+    QToolButton *BtnAddVend = nullptr;
+    QLineEdit *EdtFuncResp = nullptr;
+    QLabel *LblUltimaAtualizacao = nullptr;
+
+    QComboBox *CombCliente = nullptr;
+    QToolButton *BtnEditaCliente = nullptr;
+    QToolButton *BtnAddCliente = nullptr;
+    QLabel *LblCPFCNPJ = nullptr;
+    QComboBox *CombContResp = nullptr;
+    QLabel *LblContEmail = nullptr;
+    QLabel *LblContDD = nullptr;
+    QLabel *LblContTelefone = nullptr;
+    QLabel *LblContTipotelefone = nullptr;
+    QLabel *LblContOperadora = nullptr;
+
+    QLineEdit *EdtProjeto = nullptr;
+    QLineEdit *EdtProjetista = nullptr;
+    QLineEdit *EdtBairro = nullptr;
+    QComboBox *CombPais = nullptr;
+    QToolButton *BtnAddPais = nullptr;
+    QComboBox *CombEstado = nullptr;
+    QToolButton *BtnAddEstado = nullptr;
+    QComboBox *CombCidade = nullptr;
+    QToolButton *BtnAddCidade = nullptr;
+    QTableWidget *NxGridDesenhos = nullptr;
+
+    QComboBox *CombPrazoEntrega = nullptr;
+    QComboBox *CombCondicoesPagamento = nullptr;
+    QLineEdit *EdtTransporte = nullptr;
+    QSpinBox *SpnDiasUteis = nullptr;
+    QPlainTextEdit *MemoComplemento = nullptr;
+    QPlainTextEdit *MemoObservacao = nullptr;
+    QCheckBox *ChkIncluirObs = nullptr;
+    QDoubleSpinBox *EdtNImposto = nullptr;
+    QDoubleSpinBox *EdtNDesconto = nullptr;
+    QDoubleSpinBox *EdtNFatorGeral = nullptr;
+
+    QTableWidget *NxGridItensOrcamento = nullptr;
+    QTableWidget *NxGridListaGeral = nullptr;
+    QTableWidget *NxGridFotos = nullptr;
+
+    QPushButton *BtnSalvarAlteracoes = nullptr;
+    QPushButton *BtnAjuda = nullptr;
+    QPushButton *BtnGerarPDF = nullptr;
+    QComboBox *CombTipoOrcamento = nullptr;
+    QCheckBox *ChkIncluirCarta = nullptr;
+    QCheckBox *ChkIncluirCapa = nullptr;
+    QPushButton *BtnImpressor = nullptr;
+    QMenu *PMGerarPDF = nullptr;
+    QMenu *PMDocx = nullptr;
+    QMenu *PMImpressao = nullptr;
+
+    bool Alterado() const { return FAlterado; }
+
+    // Loading.
+    void CarregarOrcamento();
+    void CarregarClientes();
+    void CarregarContatosCliente(int ClienteID);
+    void CarregarInfoContato(const QString &Valor);
+    void LimparInfoContato();
+    void CarregarPaises(int ID);
+    void CarregarEstados(int PaisID, int ID);
+    void CarregarCidades(int EstadoID, int ID);
+    void CarregarVendedores(int ID);
+    void CarregarStatus(int ID);
+    void CarregarStatusMontagem(int ID);
+    void CarregarPrazosEntrega(int ID);
+    void CarregarCondicoesPagamento(int ID);
+    void CarregarDesenhos();
+    void CarregarFotos();
+    void CarregarItensOrcamento();
+    void DefinirTipoOrcamento(int Indice);
+    // The budget's status lock: the status combo is editable only while the budget is open.
+    void AtualizarBloqueioStatus();
+
+    // Saving: the whole road with its checks and messages, and the copy into the entity with the
+    // write itself. SalvarOrcamento answers whether the budget was written.
+    bool BtnSalvarAlteracoesClick();
+    bool SalvarOrcamento();
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void reject() override;
+
+private:
+    void MontarCabecalho(QWidget *pai);
+    QWidget *MontarCliente();
+    QWidget *MontarProjeto();
+    QWidget *MontarCondicoes();
+    QWidget *MontarRodape();
+    void MontarMenus();
+    void LigarAlteracoes();
+    void MarcarAlterado();
+    void PgOrcamentoChange(int Indice);
+    void CombClienteChange();
+    void CombContRespChange();
+    void CombPaisChange();
+    void CombEstadoChange();
+    void BtnAddClienteClick();
+    void BtnEditaClienteClick();
+    void BtnAddVendClick();
+    bool Bloqueado() const;
+    void AtualizarBotoesCadastro();
+
+    bool FAlterado = false;
+    int ClientePrincipal = 0;
+    TOrcamentoDocumento FDocumento; // lines and their products, for the grids and the totals
+    QVector<TProjetoDesenho> FDesenhos;
+};

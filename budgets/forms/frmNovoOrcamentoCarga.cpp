@@ -1,0 +1,296 @@
+// Loading the budget into the editor's controls.
+#include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/forms/uClientesOrcamento.h"
+#include "core/dtmPrincipal.h"
+#include "core/uFuncoes.h"
+#include "core/uFuncoesSistema.h"
+#include "core/uKVHelpers.h"
+#include "core/uKVSQL.h"
+#include "core/uLoading.h"
+#include "registries/uPessoa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+QString NomePessoa(int ID)
+{
+    return TKVSQL::GetCampoUnico(QStringLiteral("tb_Pessoa"), QStringLiteral("nome"), QStringLiteral("ID"),
+                                 QString::number(ID));
+}
+
+void CarregarComboFiltrado(QComboBox *combo, const QString &sql, int filtro, int id)
+{
+    CarregarComboSQL(combo, TClausulaSQL(sql).Param(QStringLiteral("F"), filtro));
+    if (id >= 0)
+        SelecionarID(combo, id);
+}
+
+void CarregarTabela(QComboBox *combo, const QString &tabela, const QString &coluna, int id)
+{
+    CarregarCombo(combo, tabela, coluna, ordID);
+    if (id >= 0)
+        SelecionarID(combo, id);
+}
+
+// A stored file's picture; a file that is missing or unreadable shows the broken-link image.
+QIcon IconeArquivo(const QString &arquivo, bool foto)
+{
+    const ImageList &formatos = dtmPrincipal().ImgListaFormatosArquivos;
+    if (!QFileInfo::exists(arquivo))
+        return formatos.icon(0);
+    if (!foto)
+        return formatos.icon(IndiceIconeArquivo(arquivo));
+    QPixmap p(arquivo);
+    if (p.isNull())
+        return formatos.icon(0);
+    return QIcon(p.scaled(128, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace
+
+void TFormNovoOrcamento::CarregarOrcamento()
+{
+    TLoading espera;
+    espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
+    const TOrcamento &o = OrcamentoGeral;
+
+    LblNOrcamento->setText(o.OrcamentoN);
+    LblNRevisaoOrc->setText(QString::number(o.Revisao));
+    LblTitulo->setText(QStringLiteral("Orçamento ") + NumeroOrcamentoExibicao(o.OrcamentoN, o.Revisao));
+    setWindowTitle(LblTitulo->text());
+
+    CarregarClientes();
+    CarregarContatosCliente(o.ClienteID);
+    CarregarInfoContato(o.ContatoAdicional);
+    SelecionarValor(CombContResp, o.ContatoAdicional);
+
+    DtOrcamento->setDate(o.DataOrcamento);
+    LimparDataVazia(DtOrcamento);
+
+    EdtFuncResp->setText(NomePessoa(o.FuncionarioRespOrcID));
+    LblUltimaAtualizacao->setText(QStringLiteral("Última atualização por %1 em %2")
+                                      .arg(NomePessoa(o.FuncionarioRespOrcEdicaoID), o.DataHoraAlteracao));
+
+    CarregarStatus(o.StatusID);
+    CarregarStatusMontagem(o.StatusMontID);
+
+    CarregarPaises(o.ProjetoPaisID);
+    CombPaisChange();
+    CarregarEstados(IDSelecionado(CombPais), o.ProjetoEstadoID);
+    CarregarCidades(IDSelecionado(CombEstado), o.ProjetoCidadeID);
+
+    CarregarVendedores(o.VendedorRespID);
+    CarregarPrazosEntrega(o.PrazoEntregaID);
+    CarregarCondicoesPagamento(o.PagamentoID);
+
+    EdtProjeto->setText(o.Projeto);
+    EdtProjetista->setText(o.ProjestistaResponsavel);
+    EdtBairro->setText(o.ProjetoBairro);
+    EdtTransporte->setText(o.Transporte);
+    SpnDiasUteis->setValue(o.ValidadeDias);
+    MemoComplemento->setPlainText(o.Complemento);
+    MemoObservacao->setPlainText(o.Observacao);
+    EdtNImposto->setValue(o.Imposto);
+    EdtNDesconto->setValue(o.Desconto);
+    EdtNFatorGeral->setValue(o.FatorGeral);
+    ChkIncluirObs->setChecked(o.IncluirObs);
+    ChkIncluirCarta->setChecked(o.IncluirCarta);
+    ChkIncluirCapa->setChecked(o.IncluirCapa);
+
+    CarregarDesenhos();
+    CarregarItensOrcamento();
+    CarregarFotos();
+
+    ClientePrincipal = o.ClienteID;
+    StatusOrc = TStatusOrcamento(o.StatusID - 1);
+    StatusMontagem = TStatusMontagem(o.StatusMontID - 1);
+    AtualizarBloqueioStatus();
+    FAlterado = false;
+    espera.Close();
+}
+
+void TFormNovoOrcamento::CarregarClientes()
+{
+    LimparInfoContato();
+    CarregarClientesOrcamento(CombCliente, false);
+    SelecionarID(CombCliente, OrcamentoGeral.ClienteID);
+}
+
+void TFormNovoOrcamento::CarregarContatosCliente(int ClienteID)
+{
+    CarregarContatosOrcamento(CombContResp, ClienteID);
+    LblCPFCNPJ->clear();
+    if (ClienteID <= 0)
+        return;
+    const bool pj = TPessoa::PFOuPJ(ClienteID) == tpPJ;
+    const QString documento = TKVSQL::GetCampoUnico(
+        pj ? QStringLiteral("tb_Pessoa_Juridica") : QStringLiteral("tb_Pessoa_Fisica"),
+        pj ? QStringLiteral("cnpj") : QStringLiteral("cpf"), QStringLiteral("pessoaID"), QString::number(ClienteID));
+    LblCPFCNPJ->setText((pj ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ")) + FormatarCPFCNPJ(documento));
+}
+
+void TFormNovoOrcamento::LimparInfoContato()
+{
+    for (QLabel *l : {LblContEmail, LblContDD, LblContTelefone, LblContTipotelefone, LblContOperadora})
+        l->clear();
+}
+
+void TFormNovoOrcamento::CarregarInfoContato(const QString &Valor)
+{
+    LimparInfoContato();
+    TKVListItem linhas;
+    // A 36-character value is an additional contact's guid; anything else is the client's own ID.
+    if (Valor.size() == 36) {
+        linhas = TKVSQL::SQLComando(
+            TClausulaSQL(
+                QStringLiteral("SELECT CA.nome AS NOME, CA.email AS EMAIL, CA.ddNumero AS DD, CA.telefone AS TELEFONE, "
+                               "OP.nomeOperadora AS OPERADORA, TT.descricaoTipo AS TIPO_TELEFONE, "
+                               "PROF.nomeProfissao AS PROFISSAO FROM tb_ContatoAdicional CA "
+                               "LEFT JOIN tb_Operadora OP ON OP.ID = CA.tipoOperadoraID "
+                               "LEFT JOIN tb_Tipo_Telefone TT ON TT.ID = CA.tipoTelefoneID "
+                               "LEFT JOIN tb_Profissao PROF ON PROF.ID = CA.profissaoID WHERE guid = :GUID"))
+                .Param(QStringLiteral("GUID"), Valor));
+        if (linhas.CountItem() > 0)
+            LblContEmail->setText(linhas.GetItemList(1, QStringLiteral("EMAIL")));
+    } else {
+        const int pessoa = Valor.toInt();
+        if (pessoa <= 0)
+            return;
+        linhas = TKVSQL::SQLComando(
+            TClausulaSQL(QStringLiteral("SELECT TP.ddNumero AS DD, TP.telefone AS TELEFONE, "
+                                        "TT.descricaoTipo AS TIPO_TELEFONE, OP.nomeOperadora AS OPERADORA "
+                                        "FROM tb_Telefone_Pessoa TP "
+                                        "LEFT JOIN tb_Operadora OP ON OP.ID = TP.tipoOperadoraID "
+                                        "LEFT JOIN tb_Tipo_Telefone TT ON TT.ID = TP.tipoTelefoneID "
+                                        "WHERE TP.pessoaID = :ID ORDER BY TP.ID LIMIT 1"))
+                .Param(QStringLiteral("ID"), pessoa));
+        LblContEmail->setText(TKVSQL::GetCampoUnico(QStringLiteral("tb_Pessoa"), QStringLiteral("email"),
+                                                    QStringLiteral("ID"), QString::number(pessoa)));
+    }
+    if (linhas.CountItem() == 0)
+        return;
+    LblContDD->setText(linhas.GetItemList(1, QStringLiteral("DD")));
+    LblContTelefone->setText(linhas.GetItemList(1, QStringLiteral("TELEFONE")));
+    LblContTipotelefone->setText(linhas.GetItemList(1, QStringLiteral("TIPO_TELEFONE")));
+    LblContOperadora->setText(linhas.GetItemList(1, QStringLiteral("OPERADORA")));
+}
+
+void TFormNovoOrcamento::CarregarPaises(int ID)
+{
+    CarregarComboSelecionar(CombPais, QStringLiteral("tb_Pais"), QStringLiteral("nomePais"), ordDescricaoAsc, ID);
+}
+
+void TFormNovoOrcamento::CarregarEstados(int PaisID, int ID)
+{
+    CarregarComboFiltrado(CombEstado,
+                          QStringLiteral("SELECT ID, nomeEstado AS DESCRICAO FROM tb_Estado WHERE paisID = :F "
+                                         "ORDER BY DESCRICAO ASC"),
+                          PaisID, ID);
+}
+
+void TFormNovoOrcamento::CarregarCidades(int EstadoID, int ID)
+{
+    CarregarComboFiltrado(CombCidade,
+                          QStringLiteral("SELECT ID, nomeCidade AS DESCRICAO FROM tb_Cidade WHERE estadoID = :F "
+                                         "ORDER BY DESCRICAO ASC"),
+                          EstadoID, ID);
+}
+
+void TFormNovoOrcamento::CarregarVendedores(int ID)
+{
+    CarregarComboSQL(CombVendResp,
+                     TClausulaSQL(QStringLiteral("SELECT P.ID, P.nome AS DESCRICAO FROM tb_Funcionario F "
+                                                 "INNER JOIN tb_Pessoa P ON P.ID = F.pessoaID "
+                                                 "ORDER BY DESCRICAO ASC")));
+    SelecionarID(CombVendResp, ID);
+}
+
+void TFormNovoOrcamento::CarregarStatus(int ID)
+{
+    CarregarTabela(CombStatus, QStringLiteral("tb_Status"), QStringLiteral("descricaoStatus"), ID);
+}
+
+void TFormNovoOrcamento::CarregarStatusMontagem(int ID)
+{
+    CarregarTabela(CombStatusMont, QStringLiteral("tb_Status_Montagem"), QStringLiteral("descricaoStatus"), ID);
+}
+
+void TFormNovoOrcamento::CarregarPrazosEntrega(int ID)
+{
+    CarregarTabela(CombPrazoEntrega, QStringLiteral("tb_ValidadeDias"), QStringLiteral("descricaoValidade"), ID);
+}
+
+void TFormNovoOrcamento::CarregarCondicoesPagamento(int ID)
+{
+    CarregarTabela(CombCondicoesPagamento, QStringLiteral("tb_Condicao_Pagamento"),
+                   QStringLiteral("descricaoPagamento"), ID);
+}
+
+void TFormNovoOrcamento::CarregarDesenhos()
+{
+    FDesenhos = TKVORM::ObterLista<TProjetoDesenho>(
+        TClausulaSQL(QStringLiteral("WHERE orcamentoID = :ID ORDER BY ID")).Param(QStringLiteral("ID"), OrcamentoID));
+    const QString pasta = DiretorioSistema(dsProjeto);
+    NxGridDesenhos->setRowCount(0);
+    for (const TProjetoDesenho &d : std::as_const(FDesenhos)) {
+        const int linha = AdicionarLinha(NxGridDesenhos);
+        NxGridDesenhos->item(linha, 0)->setIcon(IconeArquivo(pasta + d.ArquivoAcesso, false));
+        DefinirCelulaTexto(NxGridDesenhos, 1, d.Descricao, linha);
+        DefinirCelulaTexto(NxGridDesenhos, 2, d.ArquivoOrigem, linha);
+    }
+    LblDescricao->setText(QStringLiteral("Cliente: ") + CombCliente->currentText());
+}
+
+void TFormNovoOrcamento::CarregarFotos()
+{
+    const QString pasta = DiretorioSistema(dsProjeto);
+    NxGridFotos->setRowCount(0);
+    for (const TFotoMontagem &f : std::as_const(FDocumento.Fotos)) {
+        const int linha = AdicionarLinha(NxGridFotos);
+        NxGridFotos->item(linha, 0)->setIcon(IconeArquivo(pasta + f.Arquivo, true));
+        DefinirCelulaTexto(NxGridFotos, 1, f.Descricao, linha);
+        DefinirCelulaTexto(NxGridFotos, 2, f.Arquivo, linha);
+    }
+}
+
+void TFormNovoOrcamento::CarregarItensOrcamento()
+{
+    if (!FDocumento.Carregar(OrcamentoID))
+        FDocumento = TOrcamentoDocumento();
+    NxGridItensOrcamento->setRowCount(0);
+    NxGridItensOrcamento->setRowCount(int(FDocumento.Linhas.size()));
+    for (int i = 0; i < FDocumento.Linhas.size(); ++i) {
+        const TOrcamentoItem &l = FDocumento.Linhas[i].Item;
+        DefinirCelulaInteiro(NxGridItensOrcamento, 0, l.ID, i);
+        DefinirCelulaInteiro(NxGridItensOrcamento, 1, i + 1, i);
+        DefinirCelulaTexto(NxGridItensOrcamento, 2, l.Tipo, i);
+        DefinirCelulaTexto(NxGridItensOrcamento, 3, l.Descricao, i);
+        DefinirCelulaInteiro(NxGridItensOrcamento, 4, l.Qtde, i);
+        DefinirCelulaFloat(NxGridItensOrcamento, 5, ValorUnitarioLinha(l), i);
+        DefinirCelulaFloat(NxGridItensOrcamento, 6, l.ValorVenda, i);
+    }
+    const QVector<TItemListaGeral> geral = TOrcamento::ItensListaGeral(OrcamentoID);
+    NxGridListaGeral->setRowCount(0);
+    NxGridListaGeral->setRowCount(int(geral.size()));
+    for (int i = 0; i < geral.size(); ++i) {
+        const TItemListaGeral &g = geral[i];
+        DefinirCelulaTexto(NxGridListaGeral, 0, g.Codigo, i);
+        DefinirCelulaFloat(NxGridListaGeral, 1, g.QtdeTotal, i);
+        DefinirCelulaTexto(NxGridListaGeral, 2, g.Sigla, i);
+        DefinirCelulaTexto(NxGridListaGeral, 3, g.Descricao, i);
+        DefinirCelulaTexto(NxGridListaGeral, 4, g.Fabricante, i);
+        DefinirCelulaFloat(NxGridListaGeral, 5, g.ValorUnitario, i);
+        DefinirCelulaFloat(NxGridListaGeral, 6, g.ValorTotal, i);
+    }
+}

@@ -1,0 +1,148 @@
+// The editor's save road: its checks, the write of the whole budget and the follow-up on approval.
+#include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/forms/uClientesOrcamento.h"
+#include "budgets/uFormulariosOrcamentos.h"
+#include "budgets/uGravacaoOrcamento.h"
+#include "core/uFormulariosRegistrados.h"
+#include "core/uKVHelpers.h"
+#include "core/uKVMsgBox.h"
+#include "core/uLog.h"
+#include "core/uLoginAcesso.h"
+#include "core/uRelogio.h"
+#include "registries/uPessoa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+const QString Titulo = QStringLiteral("Orçamento");
+
+bool FaltaDefinir(const QString &oQue)
+{
+    TKVMsgBox::Msg(Titulo, QStringLiteral("Por favor, defina #1."), msgAtencao, {oQue});
+    return false;
+}
+
+// What the user is told before locking the budget; empty when the chosen statuses keep it editable.
+QString MotivoBloqueio(int statusID, int statusMontID)
+{
+    if (statusID == stCancelado + 1)
+        return QStringLiteral("orçamento cancelado");
+    if (statusMontID == stProjetoCancelado + 1)
+        return QStringLiteral("projeto cancelado");
+    if (statusMontID == stFinalizado + 1)
+        return QStringLiteral("projeto finalizado");
+    return QString();
+}
+
+} // namespace
+
+bool TFormNovoOrcamento::BtnSalvarAlteracoesClick()
+{
+    const int clienteID = IDSelecionado(CombCliente);
+    if (clienteID <= 0)
+        return FaltaDefinir(QStringLiteral("um cliente"));
+    if (!ContatoEscolhido(CombContResp))
+        return FaltaDefinir(QStringLiteral("o contato do cliente"));
+    if (clienteID != ClientePrincipal && !TPessoa::PessoaAtiva(clienteID))
+        return FaltaDefinir(QStringLiteral("um novo cliente, pois este está desativado"));
+    if (IDSelecionado(CombStatus) <= 0)
+        return FaltaDefinir(QStringLiteral("o status do orçamento"));
+
+    const QString motivo = MotivoBloqueio(IDSelecionado(CombStatus), IDSelecionado(CombStatusMont));
+    if (!motivo.isEmpty()
+        && TKVMsgBox::Msg(Titulo,
+                          QStringLiteral("O orcamento foi definido como #1. Isso significa que ele não poderá ser mais "
+                                         "editado. Caso deseje editar as informações, deverá criar uma cópia ou "
+                                         "revisão. Deseja continuar?"),
+                          msgInterrogacao, {motivo})
+            != msgRSim)
+        return false;
+
+    const bool estavaAberto = CombStatus->isEnabled();
+    if (!SalvarOrcamento())
+        return false;
+    TKVMsgBox::Msg(Titulo, QStringLiteral("O orçamento #1 foi salvo com sucesso."), msgAtencao,
+                   {OrcamentoGeral.OrcamentoN});
+
+    // The receivable is offered once, when this save approved an open budget.
+    if (StatusOrc == StAprovado && estavaAberto && FormularioRegistrado(QStringLiteral("TFormCadCR"))
+        && TKVMsgBox::Msg(Titulo,
+                          QStringLiteral("Como o orçamento foi aprovado, você deseja configurar essas informações no "
+                                         "financeiro de contas à receber?"),
+                          msgInterrogacao)
+            == msgRSim) {
+        TParamCadCR conta;
+        conta.EdtOrcamento = NumeroOrcamentoExibicao(OrcamentoGeral.OrcamentoN, OrcamentoGeral.Revisao);
+        conta.CombBeneficiario = OrcamentoGeral.ClienteID;
+        conta.EdtNValor = OrcamentoGeral.Valor;
+        AbrirFormulario(QStringLiteral("TFormCadCR"), this, conta);
+    }
+    return true;
+}
+
+bool TFormNovoOrcamento::SalvarOrcamento()
+{
+    TOrcamento &o = OrcamentoGeral;
+    o.StatusID = IDSelecionado(CombStatus);
+    o.VendedorRespID = IDSelecionado(CombVendResp);
+    o.FuncionarioRespOrcEdicaoID = UsuarioLogado().FuncID;
+    o.DataOrcamento = DtOrcamento->date();
+    o.DataHoraAlteracao = TextoDataHoraAlteracao(Agora());
+    o.ClienteID = IDSelecionado(CombCliente);
+    o.ContatoAdicional = ValorSelecionado(CombContResp);
+    o.Projeto = EdtProjeto->text();
+    o.ProjestistaResponsavel = EdtProjetista->text();
+    o.ProjetoPaisID = IDSelecionado(CombPais);
+    o.ProjetoEstadoID = IDSelecionado(CombEstado);
+    o.ProjetoCidadeID = IDSelecionado(CombCidade);
+    o.ProjetoBairro = EdtBairro->text();
+    o.StatusMontID = IDSelecionado(CombStatusMont);
+    o.PrazoEntregaID = IDSelecionado(CombPrazoEntrega);
+    o.Transporte = EdtTransporte->text();
+    o.PagamentoID = IDSelecionado(CombCondicoesPagamento);
+    o.ValidadeDias = SpnDiasUteis->value();
+    o.Complemento = MemoComplemento->toPlainText();
+    o.Observacao = MemoObservacao->toPlainText();
+    o.FatorGeral = EdtNFatorGeral->value();
+    o.Imposto = EdtNImposto->value();
+    o.Desconto = EdtNDesconto->value();
+    FDocumento.Orcamento.Desconto = o.Desconto;
+    FDocumento.Orcamento.Imposto = o.Imposto;
+    o.Valor = FDocumento.Totais().ValorTotalVenda;
+    o.IncluirObs = ChkIncluirObs->isChecked();
+    o.IncluirCarta = ChkIncluirCarta->isChecked();
+    o.IncluirCapa = ChkIncluirCapa->isChecked();
+    o.ID = OrcamentoID;
+
+    TGravacaoOrcamento gravacao;
+    gravacao.Desenhos = FDesenhos;
+    gravacao.OrdemLinhas.reserve(NxGridItensOrcamento->rowCount());
+    for (int r = 0; r < NxGridItensOrcamento->rowCount(); ++r)
+        gravacao.OrdemLinhas << CelulaInteiro(NxGridItensOrcamento, 0, r);
+    // Stock leaves once: when this save takes an open budget to approved.
+    gravacao.BaixarEstoque = o.StatusID == StAprovado + 1 && StatusOrc == stAberto && CombStatus->isEnabled();
+
+    QString erro;
+    if (!GravarOrcamento(o, gravacao, erro)) {
+        MsgFalha(lcBudgets(), Titulo,
+                 QStringLiteral("O orçamento #1 não foi salvo; suas alterações continuam na tela."), erro, msgErro,
+                 {o.OrcamentoN});
+        return false;
+    }
+    for (int r = 0; r < NxGridItensOrcamento->rowCount(); ++r)
+        DefinirCelulaInteiro(NxGridItensOrcamento, 1, r + 1, r);
+    StatusOrc = TStatusOrcamento(o.StatusID - 1);
+    StatusMontagem = TStatusMontagem(o.StatusMontID - 1);
+    AtualizarBloqueioStatus();
+    RegistroAlterado = true;
+    FAlterado = false;
+    return true;
+}

@@ -1,0 +1,53 @@
+#include "budgets/forms/uClientesOrcamento.h"
+
+#include "core/dtmPrincipal.h"
+#include "core/uKVHelpers.h"
+#include "core/uKVSQL.h"
+#include "registries/uPessoa.h"
+
+#include <QComboBox>
+#include <QToolButton>
+
+void CarregarClientesOrcamento(QComboBox *Combo, bool SoAtivos)
+{
+    CarregarComboSQL(Combo,
+                     TClausulaSQL(QStringLiteral("SELECT P.ID, P.nome AS DESCRICAO FROM tb_Cliente CLI "
+                                                 "INNER JOIN tb_Pessoa P ON P.ID = CLI.pessoaID ")
+                                  + (SoAtivos ? QStringLiteral("WHERE P.ativo = 1 ") : QString())
+                                  + QStringLiteral("ORDER BY DESCRICAO ASC")));
+}
+
+void CarregarContatosOrcamento(QComboBox *Combo, int ClienteID)
+{
+    Combo->clear();
+    if (ClienteID <= 0)
+        return;
+    if (TPessoa::PFOuPJ(ClienteID) == tpPJ) {
+        CarregarComboSQL(Combo,
+                         TClausulaSQL(QStringLiteral("SELECT guid AS ID, nome AS DESCRICAO FROM tb_ContatoAdicional "
+                                                     "WHERE pessoaID = :ID ORDER BY DESCRICAO ASC"))
+                             .Param(QStringLiteral("ID"), ClienteID));
+    } else {
+        const QString nome = TKVSQL::GetCampoUnico(QStringLiteral("tb_Pessoa"), QStringLiteral("nome"),
+                                                   QStringLiteral("ID"), QString::number(ClienteID));
+        CopiarItensValores(Combo, {QStringLiteral("-1"), QString::number(ClienteID)}, {QString(), nome});
+    }
+    Combo->setCurrentIndex(-1);
+}
+
+bool ContatoEscolhido(const QComboBox *Combo)
+{
+    const QString v = ValorSelecionado(Combo);
+    return !v.isEmpty() && v != QLatin1String("-1");
+}
+
+QToolButton *BotaoCombo(QWidget *Pai, const QString &Nome, const QString &Dica, int Imagem)
+{
+    auto *b = new QToolButton(Pai);
+    b->setObjectName(Nome);
+    b->setToolTip(Dica);
+    b->setIcon(dtmPrincipal().ImgLista24.icon(Imagem));
+    b->setIconSize(QSize(18, 18));
+    b->setAutoRaise(true);
+    return b;
+}

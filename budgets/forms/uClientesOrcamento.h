@@ -1,0 +1,20 @@
+#pragma once
+
+class QComboBox;
+class QString;
+class QToolButton;
+class QWidget;
+
+// The client and contact combos the wizard and the budget editor share.
+
+// Clients by name (ID combo); SoAtivos leaves out deactivated persons.
+void CarregarClientesOrcamento(QComboBox *Combo, bool SoAtivos);
+// The contacts a budget of the client may name: a legal entity's additional contacts (keyed by
+// guid) or, for an individual, the client itself (keyed by its ID) after a blank entry. Nothing
+// is selected.
+void CarregarContatosOrcamento(QComboBox *Combo, int ClienteID);
+// Whether a real contact is chosen (not nothing, not the blank entry).
+bool ContatoEscolhido(const QComboBox *Combo);
+
+// The small add or edit button beside a combo, with its hint and its ImgLista24 picture.
+QToolButton *BotaoCombo(QWidget *Pai, const QString &Nome, const QString &Dica, int Imagem);

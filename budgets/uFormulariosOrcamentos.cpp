@@ -1,0 +1,17 @@
+#include "budgets/uFormulariosOrcamentos.h"
+
+#include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/forms/frmWizardOrc.h"
+#include "core/forms/uComandosPrincipal.h"
+#include "core/uFormulariosRegistrados.h"
+
+void RegistrarFormulariosOrcamentos()
+{
+    RegistrarFormulario<TFormWizardOrc, TParamWizardOrc>(
+        QStringLiteral("TFormWizardOrc"), [](TFormWizardOrc &, const TParamWizardOrc &) {},
+        [](const TFormWizardOrc &f, TParamWizardOrc &p) { p.OrcGerado = f.OrcGerado; });
+    RegistrarFormulario<TFormNovoOrcamento, TParamNovoOrcamento>(
+        QStringLiteral("TFormNovoOrcamento"),
+        [](TFormNovoOrcamento &f, const TParamNovoOrcamento &p) { f.OrcamentoID = p.OrcamentoID; },
+        [](const TFormNovoOrcamento &f, TParamNovoOrcamento &p) { p.RegistroAlterado = f.RegistroAlterado; });
+}

@@ -1,0 +1,412 @@
+#include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/uFormulariosOrcamentos.h"
+#include "core/uFuncoesSistema.h"
+#include "core/uKVHelpers.h"
+#include "core/uRelogio.h"
+#include "platform/Database.h"
+#include "tests/support/ClienteTeste.h"
+#include "tests/support/FormulariosTeste.h"
+#include "tests/support/LoginTeste.h"
+#include "tests/support/OrcamentoTeste.h"
+#include "tests/support/TesteApoio.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+int ValorInt(const QString &sql)
+{
+    return ValorSQL(sql).toInt();
+}
+
+} // namespace
+
+class TestFrmNovoOrcamento : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { RegistrarFormulariosOrcamentos(); }
+    void init();
+    void cleanup()
+    {
+        m_form.reset();
+        DefinirAgora(QDateTime());
+        m_pasta.reset();
+    }
+
+    void carregaOrcamento();
+    void contatoPJEPaisUm();
+    void arquivoAusenteMostraLinkQuebrado();
+    void salvarGravaTudo();
+    void salvarConfere_data();
+    void salvarConfere();
+    void clienteDesativadoMantido();
+    void bloqueioPedeConfirmacao_data();
+    void bloqueioPedeConfirmacao();
+    void aprovarBaixaEstoqueUmaVez();
+    void falhaNaGravacaoNaoMudaNada();
+    void fecharPergunta_data();
+    void fecharPergunta();
+    void fecharComFalhaMantemJanela();
+
+private:
+    TFormNovoOrcamento &Abrir();
+    std::unique_ptr<PastaTeste> m_pasta;
+    std::unique_ptr<TFormNovoOrcamento> m_form;
+    LoginTeste m_login;
+    int m_cliente = 0;
+    int m_orc = 0;
+    int m_linha1 = 0, m_linha2 = 0;
+    int m_produto = 0;
+};
+
+void TestFrmNovoOrcamento::init()
+{
+    m_pasta = std::make_unique<PastaTeste>();
+    m_login
+        = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(), TLoginAcesso::PermissaoTotal());
+    UsuarioLogado().ObterDados(m_login.LoginID);
+    DefinirAgora(QDateTime(QDate(2023, 3, 10), QTime(14, 5)));
+    m_cliente = GravarClienteTeste(QStringLiteral("Bruno Lima"), false, true, QStringLiteral("11144477735"),
+                                   QStringLiteral("bruno@exemplo.com.br"));
+    GravarClienteTeste(QStringLiteral("Inativo Ltda"), true, false);
+    m_orc = GravarOrcamentoTeste(QStringLiteral("2301-15"), 2);
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET clienteID = %1, contatoAdicional = '%1', "
+                                  "funcRespOrcID = %2, funcRespOrcEdicaoID = %2, dataHoraAlteracao = "
+                                  "'05/01/2023 - 09:30', dataOrcamento = '2023-01-05', statusMontID = 1, "
+                                  "projetoPaisID = 1 WHERE ID = %3")
+                       .arg(m_cliente)
+                       .arg(m_login.PessoaID)
+                       .arg(m_orc));
+    m_produto = GravarProdutoTeste(QStringLiteral("DJ-10"), QStringLiteral("Disjuntor 10 A"), 20,
+                                   GravarUnidadeTeste(QStringLiteral("UN")), -1, 10, true);
+    m_linha1 = GravarLinhaTeste(m_orc, 1, QStringLiteral("P"), QStringLiteral("QD-01"), 2, 100, 50, 150);
+    m_linha2 = GravarLinhaTeste(m_orc, 2, QStringLiteral("A"), QStringLiteral("Disjuntor avulso"), 1, 20, 50, 30);
+    GravarDetalheTeste(m_orc, m_linha1, 1, m_produto, 1.5, 2, 20);
+}
+
+TFormNovoOrcamento &TestFrmNovoOrcamento::Abrir()
+{
+    m_form = std::make_unique<TFormNovoOrcamento>();
+    m_form->OrcamentoID = m_orc;
+    m_form->show();
+    QApplication::setActiveWindow(m_form.get());
+    return *m_form;
+}
+
+void TestFrmNovoOrcamento::carregaOrcamento()
+{
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Orçamento 2301-15 (RV-2)"));
+    QCOMPARE(f.LblTitulo->text(), QStringLiteral("Orçamento 2301-15 (RV-2)"));
+    QCOMPARE(f.LblDescricao->text(), QStringLiteral("Cliente: Bruno Lima"));
+    QCOMPARE(f.LblNOrcamento->text(), QStringLiteral("2301-15"));
+    QCOMPARE(f.LblNRevisaoOrc->text(), QStringLiteral("2"));
+    QCOMPARE(f.HelpContext, 165);
+    QCOMPARE(f.PgOrcamento->currentIndex(), 0);
+    QCOMPARE(TextoSelecionado(f.CombCliente), QStringLiteral("Bruno Lima"));
+    QCOMPARE(ItensCombo(f.CombCliente).size(), 3); // inactive clients are listed too
+    QCOMPARE(TextoSelecionado(f.CombContResp), QStringLiteral("Bruno Lima"));
+    QCOMPARE(f.LblCPFCNPJ->text(), QStringLiteral("CPF: 111.444.777-35"));
+    QCOMPARE(f.LblContEmail->text(), QStringLiteral("bruno@exemplo.com.br"));
+    QCOMPARE(f.EdtFuncResp->text(), QStringLiteral("ANA"));
+    QCOMPARE(f.LblUltimaAtualizacao->text(), QStringLiteral("Última atualização por ANA em 05/01/2023 - 09:30"));
+    QCOMPARE(TextoSelecionado(f.CombStatus), QStringLiteral("Aberto"));
+    QCOMPARE(TextoSelecionado(f.CombStatusMont), QStringLiteral("Aguardando Definição"));
+    QVERIFY(f.CombStatus->isEnabled());
+    QCOMPARE(f.NxGridItensOrcamento->rowCount(), 2);
+    QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, 3, 0), QStringLiteral("QD-01"));
+    QCOMPARE(f.NxGridListaGeral->rowCount(), 1);
+    QCOMPARE(f.BtnGerarPDF->text(), QStringLiteral("Gerar Orçamento PDF"));
+    QVERIFY(!f.Alterado());
+    f.PgOrcamento->setCurrentIndex(1);
+    QCOMPARE(f.HelpContext, 152);
+    f.PgOrcamento->setCurrentIndex(0);
+    QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento.png")));
+    f.PgSubInfo->setCurrentIndex(1);
+    QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_projeto.png")));
+    f.PgSubInfo->setCurrentIndex(2);
+    QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_condicoes.png")));
+    f.PgOrcamento->setCurrentIndex(1);
+    QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_itens.png")));
+    f.DefinirTipoOrcamento(1);
+    QCOMPARE(f.BtnGerarPDF->text(), QStringLiteral("Gerar Orçamento DOCX"));
+    QVERIFY(!f.ChkIncluirCarta->isVisible());
+}
+
+void TestFrmNovoOrcamento::contatoPJEPaisUm()
+{
+    const int pj
+        = GravarClienteTeste(QStringLiteral("Alfa Painéis S.A."), true, true, QStringLiteral("11222333000181"));
+    const QString guid = GravarContatoTeste(pj, QStringLiteral("Carla Souza"), QStringLiteral("carla@alfa.com.br"),
+                                            QStringLiteral("11"), QStringLiteral("912345678"));
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_Pais (ID, nomePais) VALUES (1, 'Brasil'), (2, 'Argentina')"));
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(TextoSelecionado(f.CombPais), QStringLiteral("Brasil"));
+    QVERIFY(!f.BtnAddEstado->isEnabled());
+    QVERIFY(!f.BtnAddCidade->isEnabled());
+
+    Escolher(f.CombCliente, QStringLiteral("Alfa Painéis S.A."));
+    QVERIFY(f.Alterado());
+    QCOMPARE(f.LblCPFCNPJ->text(), QStringLiteral("CNPJ: 11.222.333/0001-81"));
+    QCOMPARE(f.LblDescricao->text(), QStringLiteral("Cliente: Alfa Painéis S.A."));
+    Escolher(f.CombContResp, QStringLiteral("Carla Souza"));
+    QCOMPARE(ValorSelecionado(f.CombContResp), guid);
+    QCOMPARE(f.LblContEmail->text(), QStringLiteral("carla@alfa.com.br"));
+    QCOMPARE(f.LblContDD->text(), QStringLiteral("11"));
+    QCOMPARE(f.LblContTelefone->text(), QStringLiteral("912345678"));
+}
+
+// A drawing or photo whose file left the folder shows the broken-link picture; the load goes on.
+void TestFrmNovoOrcamento::arquivoAusenteMostraLinkQuebrado()
+{
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_ProjetoDesenho (orcamentoID, nomeOrigem, nomeAcesso, "
+                                  "descricaoDocumento) VALUES (%1, 'planta.pdf', 'Projeto_x.pdf', 'Planta')")
+                       .arg(m_orc));
+    BDTeste().exec(
+        QStringLiteral("UPDATE tb_Orcamento SET imgFotos = 'Quadro montado|Foto_nao_existe.png' WHERE ID = %1")
+            .arg(m_orc));
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(f.NxGridDesenhos->rowCount(), 1);
+    QCOMPARE(CelulaTexto(f.NxGridDesenhos, 1, 0), QStringLiteral("Planta"));
+    QVERIFY(!f.NxGridDesenhos->item(0, 0)->icon().isNull());
+    QCOMPARE(f.NxGridFotos->rowCount(), 1);
+    QVERIFY(!f.NxGridFotos->item(0, 0)->icon().isNull());
+    QCOMPARE(CelulaTexto(f.NxGridFotos, 1, 0), QStringLiteral("Quadro montado"));
+}
+
+void TestFrmNovoOrcamento::salvarGravaTudo()
+{
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_ProjetoDesenho (orcamentoID, nomeOrigem, nomeAcesso, "
+                                  "descricaoDocumento) VALUES (%1, 'planta.pdf', 'Projeto_x.pdf', 'Planta')")
+                       .arg(m_orc));
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento_Itens_Descricao SET ordemItem = 7 WHERE ID = %1").arg(m_linha1));
+    TFormNovoOrcamento &f = Abrir();
+    f.EdtProjeto->setText(QStringLiteral("SUBESTAÇÃO NORTE"));
+    f.EdtNDesconto->setValue(10);
+    f.MemoObservacao->setPlainText(QStringLiteral("ENTREGA EM DUAS ETAPAS"));
+    QVERIFY(f.Alterado());
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("O orçamento 2301-15 foi salvo com sucesso.")});
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Orçamento"));
+    QVERIFY(f.RegistroAlterado);
+    QVERIFY(!f.Alterado());
+
+    TOrcamento o;
+    o.ObterDados(m_orc);
+    QCOMPARE(o.Projeto, QStringLiteral("SUBESTAÇÃO NORTE"));
+    QCOMPARE(o.Observacao, QStringLiteral("ENTREGA EM DUAS ETAPAS"));
+    QCOMPARE(o.Desconto, 10.0);
+    QCOMPARE(o.Valor, 162.0); // (150 + 30) less 10 %
+    QCOMPARE(o.DataHoraAlteracao, QStringLiteral("10/03/2023 - 14:05"));
+    QCOMPARE(o.FuncionarioRespOrcEdicaoID, m_login.PessoaID);
+    QCOMPARE(o.StatusID, 1);
+    // Positions are written as the grid shows the lines: 1, 2 ... (the line moved to 7 comes last).
+    QCOMPARE(ValorInt(QStringLiteral("SELECT ordemItem FROM tb_Orcamento_Itens_Descricao WHERE ID = %1").arg(m_linha2)),
+             1);
+    QCOMPARE(ValorInt(QStringLiteral("SELECT ordemItem FROM tb_Orcamento_Itens_Descricao WHERE ID = %1").arg(m_linha1)),
+             2);
+    QCOMPARE(ContarLinhas("tb_ProjetoDesenho"), 1);
+    QCOMPARE(ValorSQL("SELECT descricaoDocumento FROM tb_ProjetoDesenho").toString(), QStringLiteral("Planta"));
+    QCOMPARE(ValorSQL("SELECT qtdeEstoque FROM tb_Prod_Servico").toDouble(), 10.0); // still open: no stock out
+}
+
+void TestFrmNovoOrcamento::salvarConfere_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("sem cliente") << "cliente"
+                                 << "Por favor, defina um cliente.";
+    QTest::newRow("sem contato") << "contato"
+                                 << "Por favor, defina o contato do cliente.";
+    QTest::newRow("cliente desativado") << "inativo"
+                                        << "Por favor, defina um novo cliente, pois este está desativado.";
+    QTest::newRow("sem status") << "status"
+                                << "Por favor, defina o status do orçamento.";
+}
+
+void TestFrmNovoOrcamento::salvarConfere()
+{
+    QFETCH(QString, caso);
+    QFETCH(QString, mensagem);
+    TFormNovoOrcamento &f = Abrir();
+    if (caso == QLatin1String("cliente"))
+        f.CombCliente->setCurrentIndex(0);
+    else if (caso == QLatin1String("contato"))
+        f.CombContResp->setCurrentIndex(0);
+    else if (caso == QLatin1String("inativo")) {
+        Escolher(f.CombCliente, QStringLiteral("Inativo Ltda"));
+        GravarContatoTeste(IDSelecionado(f.CombCliente), QStringLiteral("Zé"));
+        f.CarregarContatosCliente(IDSelecionado(f.CombCliente));
+        Escolher(f.CombContResp, QStringLiteral("Zé"));
+    } else
+        f.CombStatus->setCurrentIndex(0);
+    QVERIFY(!f.BtnSalvarAlteracoesClick());
+    QCOMPARE(Respostas().Textos(), QStringList {mensagem});
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Orçamento"));
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT dataHoraAlteracao FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toString(),
+             QStringLiteral("05/01/2023 - 09:30"));
+    QVERIFY(!f.RegistroAlterado);
+}
+
+void TestFrmNovoOrcamento::clienteDesativadoMantido()
+{
+    BDTeste().exec(QStringLiteral("UPDATE tb_Pessoa SET ativo = 0 WHERE ID = %1").arg(m_cliente));
+    TFormNovoOrcamento &f = Abrir();
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+}
+
+void TestFrmNovoOrcamento::bloqueioPedeConfirmacao_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("montagem");
+    QTest::addColumn<QString>("motivo");
+    QTest::addColumn<int>("resposta");
+    QTest::newRow("cancelado, não") << "Cancelado"
+                                    << "Aguardando Definição"
+                                    << "orçamento cancelado" << int(msgRNao);
+    QTest::newRow("cancelado, sim") << "Cancelado"
+                                    << "Aguardando Definição"
+                                    << "orçamento cancelado" << int(msgRSim);
+    QTest::newRow("projeto cancelado") << "Aprovado"
+                                       << "Projeto Cancelado"
+                                       << "projeto cancelado" << int(msgRSim);
+    QTest::newRow("projeto finalizado") << "Aprovado"
+                                        << "Finalizado"
+                                        << "projeto finalizado" << int(msgRNao);
+}
+
+void TestFrmNovoOrcamento::bloqueioPedeConfirmacao()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, montagem);
+    QFETCH(QString, motivo);
+    QFETCH(int, resposta);
+    TFormNovoOrcamento &f = Abrir();
+    Escolher(f.CombStatus, status);
+    Escolher(f.CombStatusMont, montagem);
+    Respostas().Responder(TCVMsgResult(resposta));
+    const bool salvou = f.BtnSalvarAlteracoesClick();
+    QCOMPARE(salvou, resposta == msgRSim);
+    QCOMPARE(Respostas().chamadas.first().mensagem,
+             QStringLiteral("O orcamento foi definido como %1. Isso significa que ele não poderá ser mais editado. "
+                            "Caso deseje editar as informações, deverá criar uma cópia ou revisão. Deseja continuar?")
+                 .arg(motivo));
+    QCOMPARE(Respostas().chamadas.first().tipo, msgInterrogacao);
+    const int gravado = ValorInt(QStringLiteral("SELECT statusID FROM tb_Orcamento WHERE ID = %1").arg(m_orc));
+    QCOMPARE(gravado, salvou ? IDSelecionado(f.CombStatus) : 1);
+    QCOMPARE(f.CombStatus->isEnabled(), !salvou); // the status locks once saved away from open
+}
+
+void TestFrmNovoOrcamento::aprovarBaixaEstoqueUmaVez()
+{
+    TFormNovoOrcamento &f = Abrir();
+    Escolher(f.CombStatus, QStringLiteral("Aprovado"));
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(ValorSQL("SELECT qtdeEstoque FROM tb_Prod_Servico").toDouble(), 7.0); // 10 - 1,5 x 2
+    QVERIFY(!f.CombStatus->isEnabled());
+    f.EdtProjeto->setText(QStringLiteral("OUTRA OBRA"));
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(ValorSQL("SELECT qtdeEstoque FROM tb_Prod_Servico").toDouble(), 7.0);
+
+    // Opened again on the approved budget: saving never takes stock out again.
+    TFormNovoOrcamento &g = Abrir();
+    QVERIFY(!g.CombStatus->isEnabled());
+    QVERIFY(g.BtnSalvarAlteracoesClick());
+    QCOMPARE(ValorSQL("SELECT qtdeEstoque FROM tb_Prod_Servico").toDouble(), 7.0);
+}
+
+// The budget row, drawings, positions and stock go together: a failing part leaves all as it was
+// and the window keeps the user's edits.
+void TestFrmNovoOrcamento::falhaNaGravacaoNaoMudaNada()
+{
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_ProjetoDesenho (orcamentoID, nomeOrigem, nomeAcesso, "
+                                  "descricaoDocumento) VALUES (%1, 'planta.pdf', 'Projeto_x.pdf', 'Planta')")
+                       .arg(m_orc));
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento_Itens_Descricao SET ordemItem = 7 WHERE ID = %1").arg(m_linha1));
+    TFormNovoOrcamento &f = Abrir();
+    Escolher(f.CombStatus, QStringLiteral("Aprovado"));
+    f.EdtProjeto->setText(QStringLiteral("SUBESTAÇÃO NORTE"));
+    FalharEscrita(QStringLiteral("tb_Orcamento"), QStringLiteral("UPDATE"));
+    QVERIFY(!f.BtnSalvarAlteracoesClick());
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.first().tipo, msgErro);
+    QVERIFY(Respostas().chamadas.first().mensagem.contains(QStringLiteral("falha simulada")));
+    QVERIFY(Respostas().chamadas.first().mensagem.startsWith(QStringLiteral("O orçamento 2301-15 não foi salvo")));
+    QCOMPARE(ValorSQL("SELECT qtdeEstoque FROM tb_Prod_Servico").toDouble(), 10.0);
+    QCOMPARE(ValorInt(QStringLiteral("SELECT ordemItem FROM tb_Orcamento_Itens_Descricao WHERE ID = %1").arg(m_linha1)),
+             7);
+    QCOMPARE(ContarLinhas("tb_ProjetoDesenho"), 1);
+    QCOMPARE(ValorInt(QStringLiteral("SELECT statusID FROM tb_Orcamento WHERE ID = %1").arg(m_orc)), 1);
+    QCOMPARE(f.EdtProjeto->text(), QStringLiteral("SUBESTAÇÃO NORTE"));
+    QVERIFY(f.CombStatus->isEnabled());
+    QVERIFY(f.Alterado());
+    QVERIFY(!f.RegistroAlterado);
+
+    // Once the cause is gone the same save goes through, stock out included.
+    BDTeste().exec(QStringLiteral("DROP TRIGGER temp.falha_tb_Orcamento"));
+    Respostas().Limpar();
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(ValorSQL("SELECT qtdeEstoque FROM tb_Prod_Servico").toDouble(), 7.0);
+}
+
+void TestFrmNovoOrcamento::fecharPergunta_data()
+{
+    QTest::addColumn<bool>("editar");
+    QTest::addColumn<bool>("bloqueado");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QStringList>("mensagens");
+    const QString pergunta = QStringLiteral("O orcamento foi alterado. Deseja salvar as alterações?");
+    QTest::newRow("sem alteração") << false << false << -1 << QStringList();
+    QTest::newRow("alterado, não") << true << false << int(msgRNao) << QStringList {pergunta};
+    QTest::newRow("alterado, sim") << true << false << int(msgRSim)
+                                   << QStringList {pergunta,
+                                                   QStringLiteral("O orçamento 2301-15 foi salvo com sucesso.")};
+    QTest::newRow("bloqueado") << true << true << -1 << QStringList();
+}
+
+void TestFrmNovoOrcamento::fecharPergunta()
+{
+    QFETCH(bool, editar);
+    QFETCH(bool, bloqueado);
+    QFETCH(int, resposta);
+    QFETCH(QStringList, mensagens);
+    if (bloqueado)
+        BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET statusID = 2 WHERE ID = %1").arg(m_orc));
+    TFormNovoOrcamento &f = Abrir();
+    if (editar)
+        f.EdtProjeto->setText(QStringLiteral("OUTRA OBRA"));
+    if (resposta >= 0)
+        Respostas().Responder(TCVMsgResult(resposta));
+    f.close();
+    QVERIFY(!f.isVisible());
+    QCOMPARE(Respostas().Textos(), mensagens);
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT projeto FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toString(),
+             resposta == msgRSim ? QStringLiteral("OUTRA OBRA") : QString());
+}
+
+void TestFrmNovoOrcamento::fecharComFalhaMantemJanela()
+{
+    TFormNovoOrcamento &f = Abrir();
+    f.EdtProjeto->setText(QStringLiteral("OUTRA OBRA"));
+    f.CombContResp->setCurrentIndex(0);
+    Respostas().Responder(msgRSim);
+    f.close();
+    QVERIFY(f.isVisible()); // the refused save keeps the window and the edits
+    QCOMPARE(Respostas().Textos().last(), QStringLiteral("Por favor, defina o contato do cliente."));
+    QCOMPARE(f.EdtProjeto->text(), QStringLiteral("OUTRA OBRA"));
+}
+
+TAVOLITE_TEST_MAIN(TestFrmNovoOrcamento)
+
+#include "tst_frmnovoorcamento.moc"
