@@ -1,5 +1,5 @@
--- Tables that reference persons but belong to later parts of the system (accounts, person
--- satellites and auxiliary tables). Only the columns the person checks read are
+-- Tables that reference persons but belong to later parts of the system (products, accounts,
+-- budgets, person satellites and auxiliary tables). Only the columns the person checks read are
 -- here, so that the reference checks and phone listings work now. Each later part defines its
 -- full table in its own schema file (which runs first) and removes the line from here.
 CREATE TABLE IF NOT EXISTS tb_Conta_Bancaria (
