@@ -53,11 +53,8 @@ bool GravarOrcamento(TOrcamento &Orcamento, const TGravacaoOrcamento &Gravacao, 
         Transaction tr(db);
         GravarDesenhos(db, Orcamento.ID, Gravacao.Desenhos);
         GravarOrdemLinhas(db, Orcamento.ID, Gravacao.OrdemLinhas);
-        if (Gravacao.BaixarEstoque) {
-            QString erroEstoque;
-            if (!TProduto::BaixaEstoque(Orcamento.ID, &erroEstoque))
-                throw std::runtime_error(QStringLiteral("baixa de estoque: %1").arg(erroEstoque).toStdString());
-        }
+        if (Gravacao.BaixarEstoque && !TProduto::BaixaEstoque(Orcamento.ID))
+            throw std::runtime_error(QStringLiteral("baixa de estoque: %1").arg(UltimaFalha()).toStdString());
         if (!Orcamento.Atualizar(false))
             throw std::runtime_error(Orcamento.UltimoErro().toStdString());
         tr.commit();

@@ -2,8 +2,7 @@
 
 #include "core/uFuncoes.h"
 #include "core/uFuncoesRTTI.h"
-
-#include <QDebug>
+#include "core/uLog.h"
 
 namespace TListaCodec {
 
@@ -38,7 +37,7 @@ QList<QStringList> Decodificar(const QString &Texto, int QtdeCampos)
     for (const QString &linha : Texto.split(QLatin1Char(';'))) {
         const QStringList campos = linha.split(QLatin1Char('|'));
         if (campos.size() != QtdeCampos) {
-            qWarning().noquote() << "Linha de lista ignorada:" << linha;
+            qCWarning(lcBudgets).noquote() << "Linha de lista ignorada:" << linha;
             continue;
         }
         r << campos;
@@ -89,7 +88,7 @@ template<class T, class F> QList<T> DecodificarCom(const QString &texto, int n, 
         if (ler(c, item))
             r << item;
         else
-            qWarning().noquote() << "Linha de lista ignorada:" << c.join(QLatin1Char('|'));
+            qCWarning(lcBudgets).noquote() << "Linha de lista ignorada:" << c.join(QLatin1Char('|'));
     }
     return r;
 }

@@ -4,6 +4,7 @@
 #include "budgets/uOrcamentoItem.h"
 #include "core/uFuncoesRTTI.h"
 #include "core/uKVSQL.h"
+#include "core/uLog.h"
 #include "core/uTransacaoSQL.h"
 #include "platform/Database.h"
 
@@ -151,7 +152,7 @@ QString Texto(const Statement &st, int i)
 bool TOrcamento::AlterarFatorGeral(int OrcamentoID, double Fator)
 {
     const TParametrosSQL p {{QStringLiteral("ID_ORCAMENTO"), OrcamentoID}, {QStringLiteral("FATOR"), Fator}};
-    return ExecutarEmTransacao([&] {
+    return ExecutarEmTransacao(QStringLiteral("Alteração do fator do orçamento"), lcBudgets(), [&] {
         // The new factor is the parameter itself: SQLite's SET reads the old row.
         Executar(QStringLiteral("UPDATE tb_Orcamento_Itens_Descricao SET fator = :FATOR,"
                                 " valorVenda = ARREDONDAR(COALESCE(valorCusto, 0)"
@@ -173,7 +174,7 @@ bool TOrcamento::AlterarItemLista(int OrcamentoID, int ItemID, int NovoItemID, d
                             {QStringLiteral("ITEM_ATUAL"), ItemID},
                             {QStringLiteral("ITEM_NOVO"), NovoItemID},
                             {QStringLiteral("NOVO_VALOR"), NovoValor}};
-    return ExecutarEmTransacao([&] {
+    return ExecutarEmTransacao(QStringLiteral("Troca de produto no orçamento"), lcBudgets(), [&] {
         Executar(QStringLiteral("UPDATE tb_Orcamento_Itens_Detalhe SET precoUnitario = :NOVO_VALOR,"
                                 " itemID = :ITEM_NOVO, valorTotal = :NOVO_VALOR * qtdeTotal"
                                 " WHERE orcamentoID = :ID_ORCAMENTO AND itemID = :ITEM_ATUAL"),
@@ -188,7 +189,7 @@ bool TOrcamento::AlterarValorLista(int OrcamentoID, int ItemID, double NovoValor
     const TParametrosSQL p {{QStringLiteral("ID_ORCAMENTO"), OrcamentoID},
                             {QStringLiteral("ID_ITEM"), ItemID},
                             {QStringLiteral("NOVO_VALOR"), NovoValor}};
-    return ExecutarEmTransacao([&] {
+    return ExecutarEmTransacao(QStringLiteral("Alteração de valor no orçamento"), lcBudgets(), [&] {
         Executar(QStringLiteral("UPDATE tb_Orcamento_Itens_Detalhe SET precoUnitario = :NOVO_VALOR,"
                                 " valorTotal = :NOVO_VALOR * qtdeTotal"
                                 " WHERE orcamentoID = :ID_ORCAMENTO AND itemID = :ID_ITEM"),
@@ -200,18 +201,21 @@ bool TOrcamento::AlterarValorLista(int OrcamentoID, int ItemID, double NovoValor
 
 bool TOrcamento::DeletarItem(int ItemID)
 {
-    return ExecutarEmTransacao([&] {
+    return ExecutarEmTransacao(QStringLiteral("Exclusão de linha do orçamento"), lcBudgets(), [&] {
         TOrcamentoItem linha;
         linha.ID = ItemID;
-        if (!linha.Deletar() || !TOrcamentoDetalheItem().DeletarTodosFK(QStringLiteral("orcamentoDetalheID"), ItemID))
-            throw std::runtime_error("A linha do orçamento não pôde ser excluída.");
+        TOrcamentoDetalheItem detalhes;
+        if (!linha.Deletar())
+            throw std::runtime_error(linha.UltimoErro().toStdString());
+        if (!detalhes.DeletarTodosFK(QStringLiteral("orcamentoDetalheID"), ItemID))
+            throw std::runtime_error(detalhes.UltimoErro().toStdString());
     });
 }
 
 bool TOrcamento::DeletarItemLista(int OrcamentoID, int ItemID)
 {
     const TParametrosSQL p {{QStringLiteral("ID_ORCAMENTO"), OrcamentoID}, {QStringLiteral("ID_ITEM"), ItemID}};
-    return ExecutarEmTransacao([&] {
+    return ExecutarEmTransacao(QStringLiteral("Remoção de produto do orçamento"), lcBudgets(), [&] {
         // A line whose only rows are this product's is left with nothing to sell, whatever its
         // stored value (a loose product keeps its own price).
         Executar(QStringLiteral("DELETE FROM tb_Orcamento_Itens_Descricao WHERE orcamentoID = :ID_ORCAMENTO"
@@ -239,7 +243,7 @@ bool TOrcamento::DeletarItemLista(int OrcamentoID, int ItemID)
 
 bool TOrcamento::DuplicarItem(int OrcamentoID, int ItemID, int OrdemItem)
 {
-    return ExecutarEmTransacao([&] {
+    return ExecutarEmTransacao(QStringLiteral("Duplicação de linha do orçamento"), lcBudgets(), [&] {
         TOrcamentoItem linha;
         linha.ObterDados(ItemID);
         if (linha.ID != ItemID)
@@ -251,7 +255,7 @@ bool TOrcamento::DuplicarItem(int OrcamentoID, int ItemID, int OrdemItem)
         linha.OrcamentoID = OrcamentoID;
         // A failed insert leaves the key of the source line: nothing may be copied onto it.
         if (!linha.Salvar(false))
-            throw std::runtime_error("A cópia da linha não pôde ser gravada.");
+            throw std::runtime_error(linha.UltimoErro().toStdString());
         Executar(QStringLiteral("INSERT INTO tb_Orcamento_Itens_Detalhe (orcamentoDetalheID, orcamentoID, ")
                      + ColunasCopiaDetalhe() + QStringLiteral(") SELECT :NOVA_LINHA, :ID_ORCAMENTO, ")
                      + ColunasCopiaDetalhe()
@@ -361,7 +365,7 @@ bool TOrcamento::ProdutoAvulsoExiste(int OrcamentoID, int ProdutoID)
 
 bool SalvarObservacaoEm(const QString &Tabela, int ID, const QString &Obs)
 {
-    return ExecutarEmTransacao([&] {
+    return ExecutarEmTransacao(QStringLiteral("Gravação da observação"), lcBudgets(), [&] {
         TKVSQL::SQLComando(TClausulaSQL(QStringLiteral("UPDATE ") + Tabela
                                         + QStringLiteral(" SET observacao = :OBS WHERE ID = :ORC_ID"))
                                .Param(QStringLiteral("OBS"), Obs.isEmpty() ? QVariant() : QVariant(Obs))

@@ -1,6 +1,8 @@
 #include "budgets/uOrcamentoDocumento.h"
 
-#include <QDebug>
+#include "core/uErros.h"
+#include "core/uLog.h"
+
 #include <QHash>
 
 bool TOrcamentoDocumento::Carregar(int OrcamentoID)
@@ -32,10 +34,10 @@ bool TOrcamentoDocumento::Carregar(int OrcamentoID)
                 Linhas[*it].Detalhes.append(std::move(d));
         }
     } catch (const std::exception &e) {
-        const QString erro = QString::fromUtf8(e.what());
+        const QString erro = CausaErro(e);
         *this = TOrcamentoDocumento();
         m_erro = erro;
-        qWarning().noquote() << "Orçamento" << OrcamentoID << "não carregado:" << erro;
+        RegistrarFalha(lcBudgets(), QStringLiteral("Carga do orçamento %1").arg(OrcamentoID), erro);
         return false;
     }
     CustosAdicionais = DecodificarCustosAdicionais(Orcamento.CustoAdicional);

@@ -1,23 +1,18 @@
 #include "core/uTransacaoSQL.h"
 
+#include "core/uErros.h"
 #include "platform/Database.h"
 
-#include <QDebug>
-
-bool ExecutarEmTransacao(const std::function<void()> &Passos, QString *Erro)
+bool ExecutarEmTransacao(const QString &Operacao, const QLoggingCategory &Categoria,
+                         const std::function<void()> &Passos)
 {
     try {
         Transaction tr(Database::named(QStringLiteral("BD")));
         Passos();
         tr.commit();
     } catch (const std::exception &e) {
-        const QString msg = QString::fromUtf8(e.what());
-        qWarning().noquote() << "Transação desfeita:" << msg;
-        if (Erro)
-            *Erro = msg;
+        RegistrarFalha(Categoria, Operacao, CausaErro(e));
         return false;
     }
-    if (Erro)
-        Erro->clear();
     return true;
 }

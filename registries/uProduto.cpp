@@ -1,11 +1,11 @@
 #include "registries/uProduto.h"
 
+#include "core/uErros.h"
 #include "core/uFuncoes.h"
 #include "core/uKVSQL.h"
+#include "core/uLog.h"
 #include "core/uTransacaoSQL.h"
 #include "platform/Database.h"
-
-#include <QDebug>
 
 KVORM_REGISTRAR_ENTIDADE(TProduto)
 
@@ -53,11 +53,11 @@ qint64 Inteiro(double valor)
 
 } // namespace
 
-bool TProduto::BaixaEstoque(int OrcamentoID, QString *Erro)
+bool TProduto::BaixaEstoque(int OrcamentoID)
 {
     // One statement for every product: a failure leaves every stock as it was.
     return ExecutarEmTransacao(
-        [&] {
+        QStringLiteral("Baixa de estoque do orçamento %1").arg(OrcamentoID), lcRegistries(), [&] {
             TKVSQL::SQLComando(
                 TClausulaSQL(
                     QStringLiteral("UPDATE tb_Prod_Servico SET qtdeEstoque = COALESCE(qtdeEstoque, 0)"
@@ -66,8 +66,7 @@ bool TProduto::BaixaEstoque(int OrcamentoID, QString *Erro)
                                    " WHERE tipoItem = 'P' AND verificaEstoque = 1 AND ID IN"
                                    " (SELECT itemID FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoID = :ORC_ID)"))
                     .Param(QStringLiteral("ORC_ID"), OrcamentoID));
-        },
-        Erro);
+        });
 }
 
 bool TProduto::TemEstoque(int OrcamentoID, int ItemID, double QtdeSolicitada)
@@ -102,7 +101,7 @@ bool TProduto::ExisteCodigo(const QString &Codigo, int &IDProduto)
         IDProduto = r.CountItem() > 0 ? r.GetItemList(1, QStringLiteral("ID")).toInt() : 0;
         return IDProduto != 0;
     } catch (const std::exception &e) {
-        qWarning().noquote() << "Consulta do código do produto falhou:" << e.what();
+        RegistrarFalha(lcRegistries(), QStringLiteral("Consulta do código de produto"), CausaErro(e));
         return false;
     }
 }

@@ -47,9 +47,9 @@ public:
     static const TEntidade &Definicao();
 
     // Decreases the stock of the budget's stock-tracked products by what the budget uses, in
-    // one statement inside the caller's transaction. False (cause in Erro) when it failed;
-    // then no stock changed.
-    static bool BaixaEstoque(int OrcamentoID, QString *Erro = nullptr);
+    // one statement inside the caller's transaction. False (cause in UltimaFalha()) when it
+    // failed; then no stock changed.
+    static bool BaixaEstoque(int OrcamentoID);
     // Whether the product has enough stock for its use in the budget: stock - need >= 0, or
     // stock >= 0 once the budget is approved (its need is already decreased). True for items
     // not tracked, services and items the budget does not use. QtdeSolicitada is not used.

@@ -1,6 +1,7 @@
 #include "budgets/uListaCodec.h"
 #include "budgets/uOrcamento.h"
 #include "core/uAplicacao.h"
+#include "core/uErros.h"
 #include "platform/Database.h"
 #include "tests/support/OrcamentoTeste.h"
 
@@ -209,6 +210,7 @@ void TestOrcamento::recalculoQueFalhaNaoMudaNada()
         [&] { return TOrcamento::DeletarItemLista(e.Orcamento, e.A); },
     };
     QVERIFY(!ops[operacao]());
+    QVERIFY2(UltimaFalha().contains(QStringLiteral("falha simulada")), qPrintable(UltimaFalha()));
     QCOMPARE(antes(), estado);
 }
 

@@ -1,4 +1,5 @@
 #include "core/uAplicacao.h"
+#include "core/uErros.h"
 #include "platform/Database.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/OrcamentoTeste.h"
@@ -89,9 +90,7 @@ void TestProduto::baixaEstoqueUmaVezPelaSoma()
     const int l5 = GravarLinhaTeste(outro, 1, "P", "QD", 1, 1, 0, 1);
     GravarDetalheTeste(outro, l5, 1, outroOrc, 4, 1, 1);
 
-    QString erro = QStringLiteral("anterior");
-    QVERIFY(TProduto::BaixaEstoque(orc, &erro));
-    QVERIFY(erro.isEmpty());
+    QVERIFY(TProduto::BaixaEstoque(orc));
     const auto estoque = [](int id) {
         return ValorSQL(QStringLiteral("SELECT qtdeEstoque FROM tb_Prod_Servico WHERE ID = %1").arg(id)).toDouble();
     };
@@ -112,9 +111,8 @@ void TestProduto::baixaEstoqueFalhaNaoMudaNada()
     BDTeste().exec(QStringLiteral("CREATE TEMP TRIGGER falha_b BEFORE UPDATE ON main.tb_Prod_Servico"
                                   " WHEN OLD.ID = %1 BEGIN SELECT RAISE(ABORT, 'estoque bloqueado'); END")
                        .arg(b));
-    QString erro;
-    QVERIFY(!TProduto::BaixaEstoque(orc, &erro));
-    QVERIFY2(erro.contains(QStringLiteral("estoque bloqueado")), qPrintable(erro));
+    QVERIFY(!TProduto::BaixaEstoque(orc));
+    QVERIFY2(UltimaFalha().contains(QStringLiteral("estoque bloqueado")), qPrintable(UltimaFalha()));
     QCOMPARE(ContarLinhas("tb_Prod_Servico", "qtdeEstoque = 10"), 2);
 }
 
