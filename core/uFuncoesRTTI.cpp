@@ -384,6 +384,9 @@ std::unique_ptr<const Plano> ConstruirPlano(const TEntidade &e)
     }
     p->Dados.Atribuicoes = Atribuicoes(*p, p->Ordem);
     p->DadosFK.Atribuicoes = Atribuicoes(*p, ItensDaTabela(*p, p->N, true, QString()));
+    for (Carga *c : {&p->Dados, &p->DadosFK})
+        for (const auto &a : std::as_const(c->Atribuicoes))
+            c->Colunas << a.second.toUtf8();
     return p;
 }
 
