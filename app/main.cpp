@@ -2,6 +2,7 @@
 #include "core/uAplicacao.h"
 #include "core/uFuncoes.h"
 #include "core/uInicializacao.h"
+#include "core/uLog.h"
 #include "platform/ExitAfterPaint.h"
 #include "registries/uFormulariosCadastros.h"
 
@@ -11,6 +12,8 @@
 int main(int argc, char **argv)
 {
     TAplicacao app(argc, argv);
+    // Every message of the run goes to the log file of this user and to standard error.
+    IniciarLog();
     // Set by bench/bench_inicio: the run ends once its first dialog (login or first-run choice)
     // has been painted.
     if (qEnvironmentVariableIsSet("TAVOLITE_SAIR_APOS_DIALOGO"))
