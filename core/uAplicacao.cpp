@@ -2,9 +2,12 @@
 
 #include "core/uFuncoes.h"
 #include "core/uKVMsgBox.h"
+#include "core/uLog.h"
 #include "platform/Database.h"
 
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +46,7 @@ TAplicacao::TAplicacao(int &argc, char **argv)
 {
     qInstallMessageHandler(g_tratadorAnterior);
     ConfigurarProcesso();
+    CarregarTraducoesQt();
 }
 
 bool TAplicacao::notify(QObject *receiver, QEvent *event)
@@ -50,7 +54,7 @@ bool TAplicacao::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const DatabaseError &e) {
-        MostrarErroInesperado(e.message());
+        MostrarErroInesperado(e.description());
     } catch (const std::exception &e) {
         MostrarErroInesperado(QString::fromUtf8(e.what()));
     } catch (...) {
@@ -66,8 +70,38 @@ void ConfigurarProcesso()
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+bool CarregarTraducoesQt()
+{
+    // Qt's own texts (edit menus, standard buttons, file dialogs) in the program's language.
+    static QTranslator *traducao = nullptr;
+    if (traducao)
+        return true;
+    auto *t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(LocaleBR(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        std::fprintf(stderr, "Tavolite: traduções do Qt (qtbase_pt_BR) não encontradas em %s\n",
+                     qPrintable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    traducao = t;
+    return true;
+}
+
+QString TituloExibido(const QString &titulo)
+{
+    const QString programa = QGuiApplication::applicationDisplayName();
+    if (titulo.isEmpty())
+        return programa;
+    if (programa.isEmpty() || titulo.endsWith(programa))
+        return titulo;
+    return titulo + SeparadorTitulo + programa;
+}
+
 void MostrarErroInesperado(const QString &detalhe)
 {
+    qCCritical(lcCore).noquote() << QStringLiteral("Erro inesperado:") << detalhe;
     TKVMsgBox::Msg(QStringLiteral("Erro"),
                    detalhe.isEmpty() ? QStringLiteral("Ocorreu um erro inesperado.")
                                      : QStringLiteral("Ocorreu um erro inesperado:\n%1").arg(detalhe),

@@ -5,6 +5,7 @@
 #include "core/forms/uFaixaComandos.h"
 #include "core/forms/uImagemPrincipal.h"
 #include "core/forms/uPainelStatus.h"
+#include "core/uAbrirArquivo.h"
 #include "core/uAdminMaster.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
@@ -51,8 +52,6 @@ constexpr int ImgAdminMaster = 34;
 constexpr int ImgFuncionarioHomem = 28;
 constexpr int ImgFuncionarioMulher = 29;
 constexpr int ImgConectados = 65;
-// The company form is opened for a legal person (tpPJ of the person kinds).
-constexpr int TipoPessoaJuridica = 1;
 
 QPixmap ImagemLogoPadrao()
 {
@@ -162,6 +161,8 @@ void TTavoliteApp::CriarBarraStatus()
     SbUsuario = new TPainelStatus(QStringLiteral("SbUsuario"), barra);
     SbUsuario->DefinirTexto(QStringLiteral("Aguardando Login ..."));
     SbUsuario->DefinirImagem(ImgAguardandoLogin);
+    // The user's name takes the room the other panes leave, however long it is.
+    SbUsuario->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     SbUsuarioConectado = new TPainelStatus(QStringLiteral("SbUsuarioConectado"), barra);
     SbUsuarioConectado->DefinirTexto(QStringLiteral("0"));
     SbUsuarioConectado->DefinirImagem(ImgConectados);
@@ -306,7 +307,7 @@ void TTavoliteApp::VerificarPrimeiroAcesso()
         ExecutarLogin();
         return;
     }
-    const int escolha = AbrirFormulario(QStringLiteral("TFormSelecaoInicial"));
+    const int escolha = AbrirFormulario(QStringLiteral("TFormSelecaoInicial"), this);
     if (FEncerrado)
         return;
     // A registration given up half-way may have left a role row: cancelling still ends the run.
@@ -323,7 +324,7 @@ void TTavoliteApp::ExecutarLogin()
     if (FLoginAtivo || FEncerrado)
         return;
     FLoginAtivo = true;
-    if (AbrirFormulario(QStringLiteral("TFormLoginAcesso")) != QDialog::Accepted) {
+    if (AbrirFormulario(QStringLiteral("TFormLoginAcesso"), this) != QDialog::Accepted) {
         EncerrarAplicacao();
         return;
     }
@@ -472,13 +473,13 @@ void TTavoliteApp::ExecutarComando(const QString &nome)
     }
 
     if (nome == QLatin1String("AdvBtnNovoOrc")) {
-        int orcamento = 0;
-        if (AbrirFormulario(c->Alvo, {}, [&](QDialog &f) { orcamento = f.property("OrcGerado").toInt(); })
-            == QDialog::Accepted)
-            AbrirFormulario(QStringLiteral("TFormNovoOrcamento"), [&](QDialog &f) {
-                f.setProperty("RegistroAlterado", true);
-                f.setProperty("OrcamentoID", orcamento);
-            });
+        TParamWizardOrc assistente;
+        if (AbrirFormulario(c->Alvo, this, assistente) == QDialog::Accepted) {
+            TParamNovoOrcamento editor;
+            editor.RegistroAlterado = true;
+            editor.OrcamentoID = assistente.OrcGerado;
+            AbrirFormulario(QStringLiteral("TFormNovoOrcamento"), this, editor);
+        }
         return;
     }
     if (nome == QLatin1String("AdvBtnUsuarioTrocar")) {
@@ -490,12 +491,17 @@ void TTavoliteApp::ExecutarComando(const QString &nome)
         }
     }
 
-    std::function<void(QDialog &)> configurar;
-    if (nome == QLatin1String("AdvBtnEmpInfo"))
-        configurar = [](QDialog &f) { f.setProperty("TipoPessoaSelecionada", TipoPessoaJuridica); };
-    else if (nome == QLatin1String("AdvBtnBackup"))
-        configurar = [](QDialog &f) { f.setProperty("BackupAutomatico", 0); };
-    const int resultado = AbrirFormulario(c->Alvo, configurar);
+    int resultado = QDialog::Rejected;
+    if (nome == QLatin1String("AdvBtnEmpInfo")) {
+        TParamCadEmpresa empresa;
+        resultado = AbrirFormulario(c->Alvo, this, empresa);
+    } else if (nome == QLatin1String("AdvBtnBackup")) {
+        TParamBackup backup;
+        backup.BackupAutomatico = 0;
+        resultado = AbrirFormulario(c->Alvo, this, backup);
+    } else {
+        resultado = AbrirFormulario(c->Alvo, this);
+    }
 
     if (nome == QLatin1String("AdvBtnCadFuncionario"))
         CarregarLoginUsuario();
@@ -516,22 +522,25 @@ void TTavoliteApp::ExecutarJanela(const TComandoPrincipal &c)
     } else if (c.Nome == QLatin1String("AdvBtnAjuda")) {
         ExibirAjuda(ContextoManual);
     } else if (c.Nome == QLatin1String("AdvBtnAjudaPDF")) {
-        AbrirArquivo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual_vx.pdf")));
+        AbrirManualPDF();
     }
 }
 
-int TTavoliteApp::AbrirFormulario(const QString &nome, const std::function<void(QDialog &)> &configurar,
-                                  const std::function<void(QDialog &)> &depois)
+void TTavoliteApp::AbrirManualPDF()
 {
-    std::unique_ptr<QDialog> form = CriarFormulario(nome, this);
-    if (!form)
-        return QDialog::Rejected;
-    if (configurar)
-        configurar(*form);
-    const int resultado = ExecutarModal(*form);
-    if (depois)
-        depois(*form);
-    return resultado;
+    const QString manual = QDir::toNativeSeparators(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual_vx.pdf")));
+    const QString titulo = QStringLiteral("Manual PDF");
+    if (!QFileInfo::exists(manual)) {
+        TKVMsgBox::Msg(titulo, QStringLiteral("O manual em PDF não foi encontrado.\r\n\r\nEle deveria estar em: #1"),
+                       msgAtencao, {manual});
+        return;
+    }
+    if (!AbridorArquivos().Abrir(manual))
+        TKVMsgBox::Msg(titulo,
+                       QStringLiteral("Não foi possível abrir o manual \"#1\". Verifique se há um programa "
+                                      "instalado para abrir arquivos PDF."),
+                       msgAtencao, {manual});
 }
 
 // ---- keys and shutdown ------------------------------------------------------------------
@@ -567,8 +576,11 @@ bool TTavoliteApp::PerguntarSaida()
         if ((segundos <= 0 || segundos > SegundosEntreBackups)
             && TKVMsgBox::Msg(QStringLiteral("Backup"), QStringLiteral("Deseja realizar um backup agora?"),
                               msgInterrogacao)
-                == msgRSim)
-            AbrirFormulario(QStringLiteral("TFormBackup"), [](QDialog &f) { f.setProperty("BackupAutomatico", 1); });
+                == msgRSim) {
+            TParamBackup backup;
+            backup.BackupAutomatico = 1;
+            AbrirFormulario(QStringLiteral("TFormBackup"), this, backup);
+        }
     }
     return TKVMsgBox::Msg(QStringLiteral("Sair Sistema"), QStringLiteral("Tem certeza que deseja sair do sistema?"),
                           msgInterrogacao)

@@ -2,9 +2,11 @@
 
 #include "core/dtmPrincipal.h"
 #include "core/uAdminMaster.h"
+#include "core/uErros.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoginAcesso.h"
+#include "core/uTamanhoCampos.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -31,8 +33,7 @@ TFormTransferenciaAdmin::TFormTransferenciaAdmin(QWidget *parent)
     CombListagemFuncionarios->setObjectName(QStringLiteral("CombListagemFuncionarios"));
     EdtSenha = new QLineEdit(Conteudo);
     EdtSenha->setObjectName(QStringLiteral("EdtSenha"));
-    EdtSenha->setEchoMode(QLineEdit::Password);
-    EdtSenha->setMaxLength(12);
+    PrepararEdtSenha(EdtSenha);
     EdtSenha->setFixedWidth(160);
 
     auto *layout = new QFormLayout(Conteudo);
@@ -71,7 +72,7 @@ bool TFormTransferenciaAdmin::Validar()
 bool TFormTransferenciaAdmin::Confirmar()
 {
     if (!TAdminMaster::TransferirAdmin(TAdminMaster::AdminMaster(), IDSelecionado(CombListagemFuncionarios))) {
-        TKVMsgBox::Msg(TituloUsuario, QStringLiteral("Ocorreu um erro ao editar o registro."), msgErro);
+        MsgFalha(TituloUsuario, QStringLiteral("Ocorreu um erro ao editar o registro."), UltimaFalha());
         return false;
     }
     TKVMsgBox::Msg(TituloUsuario, QStringLiteral("O registro foi editado com sucesso."), msgInformacao);

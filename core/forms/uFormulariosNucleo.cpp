@@ -12,6 +12,8 @@
 #include "core/uFormulariosRegistrados.h"
 #include "core/uPMOpcaoComb.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 void RegistrarFormulariosNucleo()
@@ -34,7 +36,14 @@ void InstalarJanelasNucleo()
         TFormSelecaoPasta form(pai);
         if (!titulo.isEmpty())
             form.LblDescricao->setText(titulo);
-        form.DefinirPastaInicial(inicial);
+        // Opened at the folder asked for or, when it is gone, at the nearest folder above it.
+        QString pasta = inicial.isEmpty() ? QDir::homePath() : QDir::cleanPath(inicial);
+        while (!form.DefinirPastaInicial(pasta)) {
+            const QString acima = QFileInfo(pasta).path();
+            if (acima == pasta || acima.isEmpty())
+                break;
+            pasta = acima;
+        }
         if (ExecutarModal(form) != QDialog::Accepted || form.PastaSelecionada.isEmpty())
             return false;
         escolhida = form.PastaSelecionada;

@@ -7,6 +7,7 @@
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
 #include "core/uKVMsgBox.h"
+#include "core/uLog.h"
 #include "core/uReiniciar.h"
 #include "core/uTemplates.h"
 
@@ -46,8 +47,9 @@ int ExecutarPrograma()
             return codigo;
         }
         splash.reset();
-        TKVMsgBox::Msg(QStringLiteral("Banco de Dados"), QStringLiteral("Ocorreu um erro na conexão com o banco."),
-                       msgErro);
+        // The precise reason is in the log already (ConectarBD wrote it).
+        MsgFalha(lcCore(), QStringLiteral("Banco de Dados"), QStringLiteral("Ocorreu um erro na conexão com o banco."),
+                 conexao.UltimoErro());
         return 1;
     }
 
@@ -55,7 +57,7 @@ int ExecutarPrograma()
         QStringLiteral("Banco de Dados"),
         QStringLiteral("O arquivo de banco de dados não foi encontrado. Selecione o novamente a pasta doc_geral."),
         msgErro);
-    QString pasta;
+    QString pasta = ConfigSys().DirDocGeral;
     if (!dtmPrincipal().RzSelDirDocGeral.Execute(splash.get(), pasta))
         return 0;
     ConfigSys().DirDocGeral = pasta;

@@ -2,6 +2,7 @@
 #include "core/forms/frmTavoliteApp.h"
 #include "core/forms/uFaixaComandos.h"
 #include "core/forms/uPainelStatus.h"
+#include "core/uAbrirArquivo.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
 #include "core/uFormularioModal.h"
@@ -19,9 +20,13 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -51,8 +56,8 @@ QStringList NomesAbertos()
 
 using TAcaoFalsa = std::function<int(QDialog &)>;
 
-// Stands in for a form of another layer under its real name: records the opening and answers
-// at once, as the user would have.
+// Stands in for a form of another layer under its real name: records the opening with the
+// fields the opener passed and answers at once, as the user would have.
 class FormFalso : public QDialog
 {
 public:
@@ -65,23 +70,44 @@ public:
     }
     int exec() override
     {
-        FormAberto f {FNome, {}};
-        for (const QByteArray &p : dynamicPropertyNames())
-            f.campos.insert(QString::fromLatin1(p), property(p.constData()));
-        Abertos() << f;
+        Abertos() << FormAberto {FNome, campos};
         const int r = FAcao ? FAcao(*this) : int(QDialog::Accepted);
         setResult(r);
         return r;
     }
+    QVariantMap campos; // the typed parameters as they came in and go back
 
 private:
     QString FNome;
     TAcaoFalsa FAcao;
 };
 
+// Registers the stand-in as the real form is registered: with the parameters the main window
+// passes to it, if any.
 void Falso(const QString &nome, TAcaoFalsa acao = {})
 {
-    RegistrarFormulario(nome, [nome, acao](QWidget *pai) -> QDialog * { return new FormFalso(pai, nome, acao); });
+    const std::function<FormFalso *(QWidget *)> fabrica
+        = [nome, acao](QWidget *pai) { return new FormFalso(pai, nome, acao); };
+    if (nome == QLatin1String("TFormBackup"))
+        RegistrarFormulario<FormFalso, TParamBackup>(nome, fabrica, [](FormFalso &f, const TParamBackup &p) {
+            f.campos.insert("BackupAutomatico", p.BackupAutomatico);
+        });
+    else if (nome == QLatin1String("TFormCadEmpresa"))
+        RegistrarFormulario<FormFalso, TParamCadEmpresa>(nome, fabrica, [](FormFalso &f, const TParamCadEmpresa &p) {
+            f.campos.insert("TipoPessoaSelecionada", p.TipoPessoaSelecionada);
+        });
+    else if (nome == QLatin1String("TFormWizardOrc"))
+        RegistrarFormulario<FormFalso, TParamWizardOrc>(nome, fabrica, {}, [](const FormFalso &f, TParamWizardOrc &p) {
+            p.OrcGerado = f.campos.value("OrcGerado").toInt();
+        });
+    else if (nome == QLatin1String("TFormNovoOrcamento"))
+        RegistrarFormulario<FormFalso, TParamNovoOrcamento>(nome, fabrica,
+                                                            [](FormFalso &f, const TParamNovoOrcamento &p) {
+                                                                f.campos.insert("OrcamentoID", p.OrcamentoID);
+                                                                f.campos.insert("RegistroAlterado", p.RegistroAlterado);
+                                                            });
+    else
+        RegistrarFormulario(nome, [fabrica](QWidget *pai) -> QDialog * { return fabrica(pai); });
 }
 
 QString Permissoes(const QList<TPermissaoAcesso> &direitos)
@@ -166,6 +192,9 @@ private Q_SLOTS:
     void fechamentoSemDireitoOuSemFormulario();
     void teclasEscEF1();
     void calculadora();
+    void manualPDF();
+    void abasComLarguraFixa();
+    void nomeLongoNaBarraDeStatus();
     void telaAposLogin();
 };
 
@@ -521,7 +550,7 @@ void TestTavoliteApp::novoOrcamento()
     Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginAna, QStringLiteral("a123")));
     bool wizardOK = false;
     Falso(QStringLiteral("TFormWizardOrc"), [&](QDialog &d) {
-        d.setProperty("OrcGerado", 42);
+        static_cast<FormFalso &>(d).campos.insert("OrcGerado", 42);
         return wizardOK ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
     Falso(QStringLiteral("TFormNovoOrcamento"));
@@ -737,3 +766,92 @@ void TestTavoliteApp::telaAposLogin()
 
 TAVOLITE_TEST_MAIN(TestTavoliteApp)
 #include "tst_tavoliteapp.moc"
+
+void TestTavoliteApp::manualPDF()
+{
+    PastaTeste pasta;
+    Equipe equipe;
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginAna, QStringLiteral("a123")));
+    TTavoliteApp w;
+    Iniciar(w);
+    DefinirAbridorArquivos(&AbridorTeste());
+    AbridorTeste().abertos.clear();
+    const QString manual = QDir::toNativeSeparators(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual_vx.pdf")));
+    QVERIFY(!QFile::exists(manual));
+
+    // Missing: the user is told where it should be and nothing is opened.
+    w.Botao(QStringLiteral("AdvBtnAjudaPDF"))->click();
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.constFirst().titulo, QStringLiteral("Manual PDF"));
+    QCOMPARE(Respostas().chamadas.constFirst().mensagem,
+             QStringLiteral("O manual em PDF não foi encontrado.\r\n\r\nEle deveria estar em: ") + manual);
+    QVERIFY(AbridorTeste().abertos.isEmpty());
+
+    // Present: it goes to the desktop's PDF program, without a word.
+    Respostas().Limpar();
+    QFile arquivo(manual);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    const auto remover = qScopeGuard([&] { QFile::remove(manual); });
+    w.Botao(QStringLiteral("AdvBtnAjudaPDF"))->click();
+    QCOMPARE(AbridorTeste().abertos, QStringList {manual});
+    QVERIFY(Respostas().chamadas.isEmpty());
+}
+
+void TestTavoliteApp::abasComLarguraFixa()
+{
+    PastaTeste pasta;
+    TTavoliteApp w;
+    w.show();
+    QTabBar *abas = w.AdvBarraFerramenta->tabBar();
+    auto larguras = [&] {
+        QList<int> l;
+        for (int i = 0; i < abas->count(); ++i)
+            l << abas->tabRect(i).width();
+        return l;
+    };
+    w.AdvBarraFerramenta->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    const QList<int> antes = larguras();
+    // Choosing any tab moves none of the others.
+    for (int i = 1; i < abas->count(); ++i) {
+        w.AdvBarraFerramenta->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        QCOMPARE(larguras(), antes);
+    }
+}
+
+void TestTavoliteApp::nomeLongoNaBarraDeStatus()
+{
+    PastaTeste pasta;
+    const QString nome = QStringLiteral("Ana ") + QString(372, QLatin1Char('x'));
+    const int ana = GravarPessoaTeste(nome, QStringLiteral("F"));
+    GravarAdminMasterTeste(ana);
+    const int login
+        = GravarLoginTeste(ana, QStringLiteral("ANA"), QStringLiteral("a123"), TLoginAcesso::PermissaoTotal());
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(login, QStringLiteral("a123")));
+    TTavoliteApp w;
+    Iniciar(w);
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1000, 700);
+    QCoreApplication::processEvents();
+
+    // The whole name is kept; the pane shows what fits, ending in "…", and the rest as a tip.
+    auto *usuario = w.findChild<TPainelStatus *>(QStringLiteral("SbUsuario"));
+    QCOMPARE(usuario->Texto(), nome);
+    auto *rotulo = usuario->findChild<QLabel *>(QStringLiteral("LblTexto"));
+    QVERIFY(rotulo->text().endsWith(QChar(0x2026)));
+    QCOMPARE(rotulo->toolTip(), nome);
+    // The other panes keep their whole texts.
+    for (const char *painel : {"SbNomePrograma", "SbUsuarioConectado", "SbHora"}) {
+        auto *p = w.findChild<TPainelStatus *>(QString::fromLatin1(painel));
+        QCOMPARE(p->findChild<QLabel *>(QStringLiteral("LblTexto"))->text(), p->Texto());
+    }
+    // Every pane stays inside the window, the clock last.
+    auto *hora = w.findChild<TPainelStatus *>(QStringLiteral("SbHora"));
+    QVERIFY(hora->isVisible());
+    QVERIFY(hora->mapTo(&w, QPoint(hora->width(), 0)).x() <= w.width());
+    QVERIFY(w.statusBar()->width() <= w.width());
+    QVERIFY(w.grab().save(PastaSaidaTestes() + QStringLiteral("/tavoliteapp_nome_longo.png")));
+}

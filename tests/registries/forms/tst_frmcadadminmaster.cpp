@@ -3,15 +3,20 @@
 #include "core/uFormulariosRegistrados.h"
 #include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
+#include "core/uTamanhoCampos.h"
 #include "platform/Database.h"
 #include "registries/forms/frmCadAdminMaster.h"
 #include "registries/uFormulariosCadastros.h"
 #include "registries/uFuncionario.h"
 #include "tests/support/FormulariosTeste.h"
+#include "tests/support/LogTeste.h"
 #include "tests/support/TesteApoio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,7 +50,14 @@ void Preencher(TFormCadAdminMaster &f, const QString &nome, const QString &sexo,
 
 QString TermosDoCodigoFonte()
 {
-    return QFINDTESTDATA("../../../resources/termos_uso.rtf");
+    const QString achado = QFINDTESTDATA("../../../resources/termos_uso.rtf");
+    if (!achado.isEmpty())
+        return achado;
+    // With ccache's base directory set, __FILE__ is relative to the build folder (this program's parent).
+    const QDir build(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    return QFileInfo(build.filePath(QStringLiteral(__FILE__)))
+        .dir()
+        .filePath(QStringLiteral("../../../resources/termos_uso.rtf"));
 }
 
 } // namespace
@@ -98,8 +110,11 @@ void TestFrmCadAdminMaster::controlesETextos()
     QCOMPARE(f.CombSexo->itemText(0), QStringLiteral("M"));
     QCOMPARE(f.CombSexo->itemText(1), QStringLiteral("F"));
     QCOMPARE(f.CombSexo->currentIndex(), -1);
+    // Each text edit takes what its column does; the password follows the one password rule.
+    QCOMPARE(f.EdtNome->maxLength(), TamanhoCampo(QStringLiteral("tb_Pessoa"), QStringLiteral("nome")));
+    QCOMPARE(f.EdtEmail->maxLength(), TamanhoCampo(QStringLiteral("tb_Pessoa"), QStringLiteral("email")));
     QCOMPARE(f.EdtLogin->maxLength(), 12);
-    QCOMPARE(f.EdtSenha->maxLength(), 12);
+    QCOMPARE(f.EdtSenha->maxLength(), TamanhoMaximoSenha);
     QCOMPARE(f.EdtSenha->echoMode(), QLineEdit::Password);
     QCOMPARE(f.ChkAceitoTermo->text(), QStringLiteral("Eu aceitos os termos de uso"));
     QVERIFY(f.RchContrato->isReadOnly());
@@ -227,13 +242,25 @@ void TestFrmCadAdminMaster::falhaNaoDeixaNada()
     BDTeste().exec(
         QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'recusado'); END")
             .arg(tabela));
+    LogTeste log(m_pasta->caminho() + QStringLiteral("/log/tavolite.log"));
+    QVERIFY(log.Instalado());
     TFormCadAdminMaster f;
     f.show();
     Preencher(f, QStringLiteral("Ana"), QStringLiteral("F"), QStringLiteral("ana@x.com"), QStringLiteral("ana"),
               QStringLiteral("s"), true);
+    const QString nome = f.EdtNome->text();
     f.BtnOK->click();
     QVERIFY(f.isVisible());
-    QVERIFY(Respostas().chamadas.isEmpty());
+    // The user is told what was not done and why; the log keeps the same, and where it happened.
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Erro"));
+    QCOMPARE(Respostas().chamadas.first().mensagem,
+             QStringLiteral("Ocorreu um erro ao incluir o registro.\n\nMotivo: recusado"));
+    QCOMPARE(Respostas().chamadas.first().tipo, msgErro);
+    QVERIFY2(log.Texto().contains(QStringLiteral("Salvar de T")), qPrintable(log.Texto()));
+    QVERIFY(log.Texto().contains(QStringLiteral("tavolite.registries: Erro: Ocorreu um erro ao incluir o registro. | "
+                                                " | Motivo: recusado")));
+    QCOMPARE(f.EdtNome->text(), nome); // the user's entries stay
     QCOMPARE(ContarTodas(), QList<int>({0, 0, 0, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(TAdminMaster::AdminMaster(), 0);
 
