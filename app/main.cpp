@@ -1,7 +1,7 @@
 #include "core/forms/frmAjuda.h"
+#include "core/forms/uInicializacao.h"
 #include "core/uAplicacao.h"
 #include "core/uFuncoes.h"
-#include "core/uInicializacao.h"
 #include "core/uLog.h"
 #include "platform/ExitAfterPaint.h"
 #include "registries/uFormulariosCadastros.h"
