@@ -106,6 +106,23 @@ void AtribuirColuna(const TPropriedade &p, TKVORM &entidade, const Statement &st
     }
 }
 
+// Every column is found before anything is assigned, so a missing one changes nothing.
+void LocalizarColunas(const Statement &st, const Carga &carga, int *indices)
+{
+    const int n = int(carga.Atribuicoes.size());
+    st.columnIndexes(carga.Colunas.constData(), n, indices);
+    for (int i = 0; i < n; ++i)
+        if (indices[i] < 0)
+            throw DatabaseError(QStringLiteral("Campo \"%1\" não encontrado.").arg(carga.Atribuicoes[i].second));
+}
+
+void AtribuirLinha(const Plano &p, TKVORM &entidade, const Statement &st, const Carga &carga, const int *colunas)
+{
+    const int n = int(carga.Atribuicoes.size());
+    for (int i = 0; i < n; ++i)
+        AtribuirColuna(*p.Itens[carga.Atribuicoes[i].first].Prop, entidade, st, colunas[i]);
+}
+
 // Runs a load statement with its one parameter and assigns the first row's columns.
 void Carregar(const Plano &p, TKVORM &entidade, const QString &sql, const QVariant &valor, const Carga &carga)
 {
@@ -116,22 +133,15 @@ void Carregar(const Plano &p, TKVORM &entidade, const QString &sql, const QVaria
         st.bind(1, valor);
     if (!st.next())
         return;
-    // Every column is found before anything is assigned, so a missing one changes nothing; the
-    // columns are looked up again only when the statement was prepared anew.
-    const int n = int(carga.Atribuicoes.size());
+    // The columns are looked up again only when the statement was prepared anew.
     const quint64 forma = st.shape();
     if (forma == 0 || forma != carga.FormaLida) {
         carga.FormaLida = 0;
-        carga.IndicesLidos.resize(n);
-        st.columnIndexes(carga.Colunas.constData(), n, carga.IndicesLidos.data());
-        for (int i = 0; i < n; ++i)
-            if (carga.IndicesLidos[i] < 0)
-                throw DatabaseError(QStringLiteral("Campo \"%1\" não encontrado.").arg(carga.Atribuicoes[i].second));
+        carga.IndicesLidos.resize(int(carga.Atribuicoes.size()));
+        LocalizarColunas(st, carga, carga.IndicesLidos.data());
         carga.FormaLida = forma;
     }
-    const int *colunas = carga.IndicesLidos.constData();
-    for (int i = 0; i < n; ++i)
-        AtribuirColuna(*p.Itens[carga.Atribuicoes[i].first].Prop, entidade, st, colunas[i]);
+    AtribuirLinha(p, entidade, st, carga, carga.IndicesLidos.constData());
 }
 
 } // namespace
@@ -262,6 +272,21 @@ void TKVORM::ObterDadosGuid(const QString &Valor)
     const Plano &p = PlanoDe(*this);
     Carregar(p, *this, QStringLiteral("SELECT * FROM ") + p.N + QStringLiteral(" WHERE guid = :GUID LIMIT 1"), Valor,
              p.Dados);
+}
+
+void TKVORM::ObterLista(const TEntidade &Definicao, const TClausulaSQL &Filtro, const std::function<TKVORM &()> &Novo)
+{
+    const Plano &p = Definicao.Plano();
+    Statement st(BD(), QStringLiteral("SELECT * FROM ") + p.N + QLatin1Char(' ') + Filtro.Texto, Statement::Reuse);
+    for (const TParametroSQL &par : Filtro.Parametros)
+        st.bind(par.Nome, par.Valor);
+    if (!st.next())
+        return;
+    QVarLengthArray<int, 64> colunas(int(p.Dados.Atribuicoes.size()));
+    LocalizarColunas(st, p.Dados, colunas.data());
+    do
+        AtribuirLinha(p, Novo(), st, p.Dados, colunas.constData());
+    while (st.next());
 }
 
 namespace {
