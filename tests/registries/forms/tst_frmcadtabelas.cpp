@@ -143,7 +143,9 @@ QString Total(int linhas)
 {
     return QStringLiteral("Total: %1 %2")
         .arg(linhas)
-        .arg(linhas == 0 ? QStringLiteral("Nenhum") : linhas == 1 ? QStringLiteral("item") : QStringLiteral("itens"));
+        .arg(linhas == 0       ? QStringLiteral("Nenhum")
+                 : linhas == 1 ? QStringLiteral("item")
+                               : QStringLiteral("itens"));
 }
 
 const QString Denegado
@@ -199,6 +201,7 @@ private Q_SLOTS:
     void escEAjuda_data();
     void escEAjuda();
     void falhaDoBancoMantemDigitado();
+    void aspasEPorcentoNosNomes();
 
 private:
     std::unique_ptr<PastaTeste> m_pasta;
@@ -790,6 +793,7 @@ void TestFrmCadTabelas::bancoEditadoContinuaRecusandoCodigo()
     QCOMPARE(codigo->text(), QStringLiteral("033"));
     QCOMPARE(f->EdtNomeItem->text(), QStringLiteral("SANTANDER"));
     QCOMPARE(f->focusWidget(), codigo);
+    f->grab().save(PastaSaidaTestes() + QStringLiteral("/frmCad_TFormCadBanco_edicao.png"));
     // Another bank's code while editing is a duplicate.
     Digitar(*f, {"237", "SANTANDER"});
     f->BtnNovoSalvar->click();
@@ -904,6 +908,20 @@ void TestFrmCadTabelas::falhaDoBancoMantemDigitado()
     QCOMPARE(UltimaMensagem(), QStringLiteral("Ocorreu um erro ao deletar o registro."));
     QCOMPARE(Contar("TFormCadProfissao"), antes);
     QVERIFY(LocalizarLinhaTexto(f->NxGridItem, TFormCadGenerico::ColNomeItem, "GERENTE") >= 0);
+}
+
+// Quotes and wildcards in a typed name are plain characters to the duplicate checks.
+void TestFrmCadTabelas::aspasEPorcentoNosNomes()
+{
+    auto f = Abrir("TFormCadBanco");
+    Digitar(*f, {"901", "BANCO D'ÁGUA 50%"});
+    f->BtnNovoSalvar->click();
+    Digitar(*f, {"902", "BANCO D'ÁGUA 50%"});
+    f->BtnNovoSalvar->click();
+    Digitar(*f, {"903", "BANCO D'ÁGUA 5_%"});
+    f->BtnNovoSalvar->click();
+    QCOMPARE(Titulos(), (QStringList {"Sucesso", "Registro existente", "Sucesso"}));
+    QCOMPARE(ContarLinhas("tb_Banco", "nomeBanco LIKE 'BANCO D''ÁGUA%'"), 2);
 }
 
 TAVOLITE_TEST_MAIN(TestFrmCadTabelas)
