@@ -2,7 +2,7 @@
 
 #include "core/forms/frmDialogoGenericoComum.h"
 #include "core/uKVHelpers.h"
-#include "core/uModoSalvar.h"
+#include "core/uTiposForm.h"
 
 #include <QStringList>
 
