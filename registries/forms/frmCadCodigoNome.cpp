@@ -2,6 +2,7 @@
 
 #include "core/uFuncoesRTTI.h"
 #include "core/uKVORM.h"
+#include "core/uTamanhoCampos.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,13 @@ void TFormCadCodigoNome::DefinirColunasCodigoNome(const QString &nomeColunaNome,
                                                   const QString &tituloNome)
 {
     DefinirColunasGrid(tituloCodigo, 100, {{nomeColunaNome, tituloNome, tcTexto, 0}});
+}
+
+void TFormCadCodigoNome::FormCreate()
+{
+    TFormCadAuxiliar::FormCreate();
+    LimitarTamanho(EdtCodigo, Tabela, ColunaCodigo);
+    LimitarTamanho(EdtNomeItem, Tabela, ColunaNome);
 }
 
 void TFormCadCodigoNome::PreencherEntidade(TKVORM &entidade) const

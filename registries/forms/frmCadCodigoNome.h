@@ -35,6 +35,7 @@ protected:
     // The row is named by its name unless told.
     QString TextoItemDeletar() const override;
 
+    void FormCreate() override;
     void PreencherEntidade(TKVORM &entidade) const override;
     QWidget *FocoAposEdicao() const override;
     void CarregarRegistros() override;

@@ -1,5 +1,6 @@
 #include "registries/forms/frmCadDescricaoConta.h"
 
+#include "core/uTamanhoCampos.h"
 #include "registries/uContaDescricao.h"
 
 #include <QComboBox>
@@ -37,6 +38,7 @@ TFormCadDescricaoConta::TFormCadDescricaoConta(QWidget *parent)
 
     LblItem->setText(QStringLiteral("Descrição"));
     EdtNomeItem->setToolTip(QStringLiteral("Digite descricao"));
+    LimitarTamanho(EdtNomeItem, QStringLiteral("tb_Descricao_Contas"), QStringLiteral("tituloDescricao"));
     DefinirColunasGrid(QStringLiteral(" Descrição"), 0,
                        {{QStringLiteral("NxColTipo"), QStringLiteral(" Tipo"), tcTexto, 100},
                         {QStringLiteral("NxColTipoLetra"), QString(), tcTexto, 30, false}});

@@ -1,5 +1,6 @@
 #include "registries/forms/frmCadPrazoEntrega.h"
 
+#include "core/uTamanhoCampos.h"
 #include "registries/uValidadeDias.h"
 
 #include <QDoubleSpinBox>
@@ -40,6 +41,7 @@ TFormCadPrazoEntrega::TFormCadPrazoEntrega(QWidget *parent)
 
     LblItem->setText(QStringLiteral("Descrição Prazo Entrega"));
     EdtNomeItem->setToolTip(QStringLiteral("Digite prazo de entrega"));
+    LimitarTamanho(EdtNomeItem, QStringLiteral("tb_ValidadeDias"), QStringLiteral("descricaoValidade"));
     DefinirColunasGrid(QStringLiteral(" Qtde Dias"), 90,
                        {{QStringLiteral("NxColDescricao"), QStringLiteral(" Descrição Prazo"), tcTexto, 0}});
 }

@@ -2,6 +2,7 @@
 
 #include "core/uFuncoesRTTI.h"
 #include "core/uKVORM.h"
+#include "core/uTamanhoCampos.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -9,6 +10,12 @@
 TFormCadTextoSimples::TFormCadTextoSimples(QWidget *parent)
     : TFormCadAuxiliar(parent)
 {
+}
+
+void TFormCadTextoSimples::FormCreate()
+{
+    TFormCadAuxiliar::FormCreate();
+    LimitarTamanho(EdtNomeItem, ObterNomeTabela(*NovaEntidade()), ColunaTexto);
 }
 
 void TFormCadTextoSimples::PreencherEntidade(TKVORM &entidade) const

@@ -21,6 +21,7 @@ protected:
     // The rows to show, in order; SELECT * of the table unless the form has a parent key.
     virtual TClausulaSQL ConsultaRegistros() const = 0;
 
+    void FormCreate() override;
     void PreencherEntidade(TKVORM &entidade) const override;
     void CarregarRegistros() override;
     bool ValidacaoCampos() override;

@@ -271,6 +271,7 @@ void TestFrmCadTabelas::identidade()
     QCOMPARE(f->EdtNomeItem->toolTip(), dica);
     QCOMPARE(f->NxGridItem->horizontalHeaderItem(TFormCadGenerico::ColNomeItem)->text(), coluna);
     QCOMPARE(CaixaTexto(f->EdtNomeItem), ecUpperCase);
+    QVERIFY(f->EdtNomeItem->maxLength() <= 100); // the column's declared size
     QCOMPARE(f->BtnEditar->toolTip(), QStringLiteral("Editar"));
     QCOMPARE(f->BtnExcluir->toolTip(), QStringLiteral("Deletar"));
     QCOMPARE(f->BtnAjuda->toolTip(), QStringLiteral("Ajuda"));
