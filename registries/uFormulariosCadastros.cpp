@@ -6,9 +6,7 @@
 #include "registries/forms/frmCadAdminMaster.h"
 #include "registries/forms/frmCadBancos.h"
 #include "registries/forms/frmCadCategoria.h"
-#include "registries/forms/frmCadCidade.h"
 #include "registries/forms/frmCadDescricaoConta.h"
-#include "registries/forms/frmCadEstado.h"
 #include "registries/forms/frmCadFormaPagamento.h"
 #include "registries/forms/frmCadNacionalidade.h"
 #include "registries/forms/frmCadOperadora.h"
@@ -26,12 +24,11 @@ void RegistrarFormulariosCadastros()
         return ExecutarModal(form) == QDialog::Accepted;
     });
 
-    // The lookup tables, opened by the forms whose fields pick from them.
+    // The lookup tables without parameters. Their openers (person, product and budget forms) and
+    // those of the states and cities of a chosen parent include them and set their members.
     RegistrarFormulario<TFormCadBanco>(QStringLiteral("TFormCadBanco"));
     RegistrarFormulario<TFormCadCategoria>(QStringLiteral("TFormCadCategoria"));
-    RegistrarFormulario<TFormCadCidade>(QStringLiteral("TFormCadCidade"));
     RegistrarFormulario<TFormCadDescricaoConta>(QStringLiteral("TFormCadDescricaoConta"));
-    RegistrarFormulario<TFormCadEstado>(QStringLiteral("TFormCadEstado"));
     RegistrarFormulario<TFormCadFormaPagamento>(QStringLiteral("TFormCadFormaPagamento"));
     RegistrarFormulario<TFormCadNacionalidade>(QStringLiteral("TFormCadNacionalidade"));
     RegistrarFormulario<TFormCadOperadora>(QStringLiteral("TFormCadOperadora"));

@@ -238,10 +238,11 @@ void TFormCadGenerico::BtnNovoSalvarClick()
         return;
     if (!ValidacaoCampos())
         return;
+    CausaFalha.clear();
     if (Modo == mNovo) {
         // A failed insert keeps the typed entry for another try.
         if (!SalvarRegistro()) {
-            TKVMsgBox::Msg(QStringLiteral("Erro"), QStringLiteral("Ocorreu um erro ao incluir o registro."), msgErro);
+            MsgFalha(QStringLiteral("Erro"), QStringLiteral("Ocorreu um erro ao incluir o registro."), CausaFalha);
             return;
         }
         DefinirModoNovo();
@@ -252,7 +253,7 @@ void TFormCadGenerico::BtnNovoSalvarClick()
         return;
     }
     if (!EditarRegistro()) {
-        TKVMsgBox::Msg(QStringLiteral("Erro"), QStringLiteral("Ocorreu um erro ao editar o registro."), msgErro);
+        MsgFalha(QStringLiteral("Erro"), QStringLiteral("Ocorreu um erro ao editar o registro."), CausaFalha);
         return;
     }
     DefinirModoNovo();
@@ -290,14 +291,14 @@ void TFormCadGenerico::BtnExcluirClick()
                                   QStringLiteral("Tem certeza que deseja deletar o registro #1?"), msgInterrogacao,
                                   {ItemDeletar})
                    == msgRSim) {
+            CausaFalha.clear();
             if (DeletarRegistro()) {
                 TKVMsgBox::Msg(QStringLiteral("Sucesso"), QStringLiteral("O registro foi deletado com sucesso."),
                                msgAtencao);
                 CarregarRegistros();
                 TotalItens();
             } else {
-                TKVMsgBox::Msg(QStringLiteral("Erro"), QStringLiteral("Ocorreu um erro ao deletar o registro."),
-                               msgErro);
+                MsgFalha(QStringLiteral("Erro"), QStringLiteral("Ocorreu um erro ao deletar o registro."), CausaFalha);
             }
         }
     }

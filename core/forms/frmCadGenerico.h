@@ -25,8 +25,6 @@ class QTableWidget;
 class TFormCadGenerico : public TFormDialogoGenericoComum
 {
     Q_OBJECT
-    // Record IDs (decimal texts) the opener still uses in data not saved yet: never deleted here.
-    Q_PROPERTY(QStringList ItensIDAdicionais MEMBER ItensIDAdicionais)
 public:
     explicit TFormCadGenerico(QWidget *parent = nullptr);
 
@@ -43,6 +41,7 @@ public:
     TCVModoSalvar Modo = mNovo;
     int IDAtivo = 0; // the record the last action worked on
     QString ItemDeletar; // how the record to delete is named in the confirmation
+    // Record IDs (decimal texts) the opener still uses in data not saved yet: never deleted here.
     QStringList ItensIDAdicionais;
 
     // Picture of BtnNovoSalvar in ImgLista24: 0 in new mode, 4 while editing.
@@ -103,6 +102,10 @@ protected:
     bool TextoExisteNaGrade(int col, const QString &texto) const;
     // The key to leave out of a duplicate query: IDAtivo while editing, 0 for a new record.
     int IDExcluidoDuplicidade() const { return Modo == mEditar ? IDAtivo : 0; }
+
+    // Why the last write of SalvarRegistro, EditarRegistro or DeletarRegistro failed (the
+    // entity's UltimoErro()); shown with the "Erro" message and logged.
+    QString CausaFalha;
 
     // "Informação em branco" / "Digite o item #1." with the field's noun.
     static void MsgDigiteItem(const QString &item);

@@ -21,8 +21,10 @@ bool TFormCadAuxiliar::SalvarRegistro()
 {
     std::unique_ptr<TKVORM> e = NovaEntidade();
     PreencherEntidade(*e);
-    if (!e->Salvar(false))
+    if (!e->Salvar(false)) {
+        CausaFalha = e->UltimoErro();
         return false;
+    }
     IDAtivo = ValorChave(*e, QStringLiteral("ID"));
     Cancelado();
     return true;
@@ -33,8 +35,10 @@ bool TFormCadAuxiliar::EditarRegistro()
     std::unique_ptr<TKVORM> e = NovaEntidade();
     PreencherEntidade(*e);
     AtribuirInteiro(*e, QStringLiteral("ID"), IDAtivo);
-    if (!e->Atualizar(false))
+    if (!e->Atualizar(false)) {
+        CausaFalha = e->UltimoErro();
         return false;
+    }
     Cancelado();
     if (QWidget *foco = FocoAposEdicao())
         foco->setFocus();
@@ -51,6 +55,8 @@ bool TFormCadAuxiliar::DeletarRegistro()
     std::unique_ptr<TKVORM> e = NovaEntidade();
     AtribuirInteiro(*e, QStringLiteral("ID"), IDAtivo);
     const bool ok = e->Deletar();
+    if (!ok)
+        CausaFalha = e->UltimoErro();
     Cancelado();
     return ok;
 }

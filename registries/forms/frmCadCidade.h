@@ -7,9 +7,6 @@
 class TFormCadCidade : public TFormCadTextoSimples
 {
     Q_OBJECT
-    Q_PROPERTY(int EstadoID MEMBER EstadoID)
-    Q_PROPERTY(QString EstadoNome MEMBER EstadoNome)
-    Q_PROPERTY(QString PaisNome MEMBER PaisNome)
 public:
     explicit TFormCadCidade(QWidget *parent = nullptr);
 

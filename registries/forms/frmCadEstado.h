@@ -7,8 +7,6 @@
 class TFormCadEstado : public TFormCadCodigoNome
 {
     Q_OBJECT
-    Q_PROPERTY(int PaisSelecionadoID MEMBER PaisSelecionadoID)
-    Q_PROPERTY(QString PaisSelecionado MEMBER PaisSelecionado)
 public:
     explicit TFormCadEstado(QWidget *parent = nullptr);
 

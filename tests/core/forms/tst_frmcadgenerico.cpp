@@ -204,7 +204,7 @@ void TestFrmCadGenerico::edicaoEFalhaAoEditar()
 
     f.edita = false;
     f.BtnNovoSalvar->click();
-    QCOMPARE(Respostas().Textos(), QStringList {"Ocorreu um erro ao editar o registro."});
+    QCOMPARE(Respostas().Textos(), QStringList {"Ocorreu um erro ao editar o registro."}); // no cause kept
     QCOMPARE(f.Modo, mEditar);
     QVERIFY(f.BtnCancelar->isVisible());
     QCOMPARE(f.EdtNomeItem->text(), QStringLiteral("C"));

@@ -5,6 +5,8 @@
 #include "core/uFuncoes.h"
 #include "core/uLoginAcesso.h"
 #include "platform/Database.h"
+#include "registries/forms/frmCadCidade.h"
+#include "registries/forms/frmCadEstado.h"
 #include "registries/uFormulariosCadastros.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/TesteApoio.h"
@@ -50,21 +52,28 @@ int Contar(const QString &form)
     return ContarLinhas(Tabelas().value(form).nome);
 }
 
-// The states form shows Brazil's states; the cities form those of São Paulo (ID 20), unless told.
+// The forms without parameters by their registered names; the states form shows Brazil's states,
+// the cities form those of São Paulo (ID 20), unless told.
 std::unique_ptr<TFormCadGenerico> Abrir(const QString &nome, int pai = 0)
 {
-    std::unique_ptr<QDialog> d = CriarFormulario(nome, nullptr);
-    std::unique_ptr<TFormCadGenerico> f(qobject_cast<TFormCadGenerico *>(d.release()));
+    std::unique_ptr<TFormCadGenerico> f;
+    if (nome == QLatin1String("TFormCadEstado")) {
+        auto estado = std::make_unique<TFormCadEstado>();
+        estado->PaisSelecionadoID = pai ? pai : 1;
+        estado->PaisSelecionado = QStringLiteral("BRASIL");
+        f = std::move(estado);
+    } else if (nome == QLatin1String("TFormCadCidade")) {
+        auto cidade = std::make_unique<TFormCadCidade>();
+        cidade->EstadoID = pai ? pai : 20;
+        cidade->EstadoNome = QStringLiteral("SÃO PAULO - SP");
+        cidade->PaisNome = QStringLiteral("BRASIL");
+        f = std::move(cidade);
+    } else {
+        std::unique_ptr<QDialog> d = CriarFormulario(nome, nullptr);
+        f.reset(qobject_cast<TFormCadGenerico *>(d.release()));
+    }
     if (!f)
         qFatal("formulário não registrado: %s", qPrintable(nome));
-    if (nome == QLatin1String("TFormCadEstado")) {
-        f->setProperty("PaisSelecionadoID", pai ? pai : 1);
-        f->setProperty("PaisSelecionado", QStringLiteral("BRASIL"));
-    } else if (nome == QLatin1String("TFormCadCidade")) {
-        f->setProperty("EstadoID", pai ? pai : 20);
-        f->setProperty("EstadoNome", QStringLiteral("SÃO PAULO - SP"));
-        f->setProperty("PaisNome", QStringLiteral("BRASIL"));
-    }
     f->show();
     return f;
 }
@@ -758,7 +767,7 @@ void TestFrmCadTabelas::itensIDAdicionais()
 {
     const int id = IDDe("TFormCadBanco", "104");
     auto f = Abrir("TFormCadBanco");
-    f->setProperty("ItensIDAdicionais", QStringList {"999", QString::number(id)});
+    f->ItensIDAdicionais = QStringList {"999", QString::number(id)};
     QVERIFY(Selecionar(*f, "104"));
     f->BtnExcluir->click();
     QCOMPARE(Titulos(), QStringList {"Registrado vinculado"});
@@ -882,7 +891,9 @@ void TestFrmCadTabelas::falhaDoBancoMantemDigitado()
     Digitar(*f, {"SOLDADOR"});
     f->BtnNovoSalvar->click();
     QCOMPARE(Titulos(), QStringList {"Erro"});
-    QCOMPARE(UltimaMensagem(), QStringLiteral("Ocorreu um erro ao incluir o registro."));
+    // The engine's refusal is told as the reason.
+    QVERIFY(UltimaMensagem().startsWith(QStringLiteral("Ocorreu um erro ao incluir o registro.\n\nMotivo: ")));
+    QVERIFY(UltimaMensagem().contains(QStringLiteral("falha")));
     QCOMPARE(Respostas().chamadas.constLast().tipo, msgErro);
     QCOMPARE(f->EdtNomeItem->text(), QStringLiteral("SOLDADOR"));
     QCOMPARE(f->Modo, mNovo);
@@ -893,7 +904,9 @@ void TestFrmCadTabelas::falhaDoBancoMantemDigitado()
     Digitar(*f, {"GERENTE GERAL"});
     f->BtnNovoSalvar->click();
     QCOMPARE(Titulos(), QStringList {"Erro"});
-    QCOMPARE(UltimaMensagem(), QStringLiteral("Ocorreu um erro ao editar o registro."));
+    // The engine's refusal is told as the reason.
+    QVERIFY(UltimaMensagem().startsWith(QStringLiteral("Ocorreu um erro ao editar o registro.\n\nMotivo: ")));
+    QVERIFY(UltimaMensagem().contains(QStringLiteral("falha")));
     QCOMPARE(f->Modo, mEditar);
     QVERIFY(f->BtnCancelar->isVisible());
     QCOMPARE(f->EdtNomeItem->text(), QStringLiteral("GERENTE GERAL"));
@@ -906,7 +919,9 @@ void TestFrmCadTabelas::falhaDoBancoMantemDigitado()
     Respostas().Responder(msgRSim);
     f->BtnExcluir->click();
     QCOMPARE(Titulos(), (QStringList {"Deletar registro", "Erro"}));
-    QCOMPARE(UltimaMensagem(), QStringLiteral("Ocorreu um erro ao deletar o registro."));
+    // The engine's refusal is told as the reason.
+    QVERIFY(UltimaMensagem().startsWith(QStringLiteral("Ocorreu um erro ao deletar o registro.\n\nMotivo: ")));
+    QVERIFY(UltimaMensagem().contains(QStringLiteral("falha")));
     QCOMPARE(Contar("TFormCadProfissao"), antes);
     QVERIFY(LocalizarLinhaTexto(f->NxGridItem, TFormCadGenerico::ColNomeItem, "GERENTE") >= 0);
 }
