@@ -1,6 +1,6 @@
--- Tables that reference persons but belong to later parts of the system (products, accounts,
--- budgets, person satellites and auxiliary tables). Only the columns the person checks read are
--- here, so that the reference checks and phone listings work now. Each later part defines its
+-- Tables that reference persons, auxiliary tables or places but belong to later parts of the
+-- system (products, accounts, budgets, person satellites, addresses). Only the columns the
+-- reference checks and listings read are here, so that those checks work now. Each later part defines its
 -- full table in its own schema file (which runs first) and removes the line from here.
 CREATE TABLE IF NOT EXISTS tb_Conta_Bancaria (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -23,52 +23,33 @@ CREATE TABLE IF NOT EXISTS tb_Telefone_Pessoa (
 );
 CREATE INDEX IF NOT EXISTS ix_Telefone_Pessoa_pessoaID ON tb_Telefone_Pessoa (pessoaID);
 
-CREATE TABLE IF NOT EXISTS tb_Tipo_Telefone (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    descricaoTipo TEXT
-);
-
-CREATE TABLE IF NOT EXISTS tb_Operadora (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    nomeOperadora TEXT
-);
-
 CREATE TABLE IF NOT EXISTS tb_Contas_Pagar (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    beneficiarioID INTEGER
+    beneficiarioID INTEGER,
+    descricaoID INTEGER
 );
 CREATE INDEX IF NOT EXISTS ix_Contas_Pagar_beneficiarioID ON tb_Contas_Pagar (beneficiarioID);
 
 CREATE TABLE IF NOT EXISTS tb_Contas_Receber (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    pagadorID INTEGER
+    pagadorID INTEGER,
+    descricaoID INTEGER
 );
 CREATE INDEX IF NOT EXISTS ix_Contas_Receber_pagadorID ON tb_Contas_Receber (pagadorID);
 
--- Places of an address, read by the full-address text and the city lists.
-CREATE TABLE IF NOT EXISTS tb_Pais (
+CREATE TABLE IF NOT EXISTS tb_ContatoAdicional (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    nomePais TEXT,
-    nomePais_NAOACENTO TEXT
+    pessoaID INTEGER,
+    profissaoID INTEGER
 );
 
-CREATE TABLE IF NOT EXISTS tb_Estado (
+CREATE TABLE IF NOT EXISTS tb_Telefone_Montadora (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    paisID INTEGER,
-    siglaUF TEXT,
-    nomeEstado TEXT,
-    nomeEstado_NAOACENTO TEXT
+    tipoTelefoneID INTEGER,
+    tipoOperadoraID INTEGER
 );
-CREATE INDEX IF NOT EXISTS ix_Estado_paisID ON tb_Estado (paisID);
 
-CREATE TABLE IF NOT EXISTS tb_Cidade (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    estadoID INTEGER,
-    nomeCidade TEXT,
-    nomeCidade_NAOACENTO TEXT
-);
-CREATE INDEX IF NOT EXISTS ix_Cidade_estadoID ON tb_Cidade (estadoID);
-
+-- Neighbourhoods, street types and addresses.
 CREATE TABLE IF NOT EXISTS tb_Bairro (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     cidadeID INTEGER,

@@ -484,6 +484,7 @@ void TestFuncoesSistema::enderecoCompletoEListaCidades()
 {
     PastaTeste pasta;
     Database::named("BD").exec(
+        "DELETE FROM tb_Cidade; DELETE FROM tb_Estado; DELETE FROM tb_Pais;"
         "INSERT INTO tb_Pais (ID, nomePais) VALUES (1, 'Brasil');"
         "INSERT INTO tb_Estado (ID, paisID, siglaUF, nomeEstado) VALUES (1, 1, 'GO', 'Goiás'), (2, 1, 'SP', 'São "
         "Paulo');"
