@@ -186,8 +186,9 @@ void TestEndereco::visualizarEndereco()
             estado = QStringLiteral("x"), bairro = QStringLiteral("x");
     const TEndereco e;
     e.VisualizarEndereco(id, cep, logradouro, cidade, estado, bairro);
-    QCOMPARE(QStringList({cep, logradouro, cidade, estado, bairro}),
-             QStringList({"01310-100", "AVENIDA PAULISTA", "São Paulo", "São Paulo - SP", "BELA VISTA"}));
+    QCOMPARE(
+        QStringList({cep, logradouro, cidade, estado, bairro}),
+        QStringList({"01310-100", "AVENIDA PAULISTA", NomeCidadeTeste(m_cidade), NomeEstadoTeste(m_sp), "BELA VISTA"}));
     e.VisualizarEndereco(id + 100, cep, logradouro, cidade, estado, bairro);
     QCOMPARE(QStringList({cep, logradouro, cidade, estado, bairro}), QStringList({"", "", "", "", ""}));
 }

@@ -106,8 +106,15 @@ private Q_SLOTS:
         m_sp = GravarEstadoTeste(brasil, QStringLiteral("SP"), QStringLiteral("São Paulo"));
         m_ac = GravarEstadoTeste(brasil, QStringLiteral("AC"), QStringLiteral("Acre"));
         m_saoPaulo = GravarCidadeTeste(m_sp, QStringLiteral("São Paulo"));
-        GravarCidadeTeste(m_sp, QStringLiteral("Engenheiro Coelho"));
+        const int engenheiroCoelho = GravarCidadeTeste(m_sp, QStringLiteral("Engenheiro Coelho"));
         m_rioBranco = GravarCidadeTeste(m_ac, QStringLiteral("Rio Branco"));
+        // The places as the database names them (the shipped ones are in upper case).
+        m_nomes = {{QStringLiteral("{BRASIL}"), NomePaisTeste(brasil)},
+                   {QStringLiteral("{SP}"), NomeEstadoTeste(m_sp)},
+                   {QStringLiteral("{AC}"), NomeEstadoTeste(m_ac)},
+                   {QStringLiteral("{SAOPAULO}"), NomeCidadeTeste(m_saoPaulo)},
+                   {QStringLiteral("{ENGCOELHO}"), NomeCidadeTeste(engenheiroCoelho)},
+                   {QStringLiteral("{RIOBRANCO}"), NomeCidadeTeste(m_rioBranco)}};
         Respostas().Limpar();
         Modais().Limpar();
     }
@@ -140,8 +147,23 @@ private Q_SLOTS:
     void botoesAdicionar();
 
 private:
+    // The text with each place mark ("{SP}") replaced by the stored name.
+    QString L(QString texto) const
+    {
+        for (const auto &n : m_nomes)
+            texto.replace(n.first, n.second);
+        return texto;
+    }
+    QStringList L(QStringList textos) const
+    {
+        for (QString &t : textos)
+            t = L(t);
+        return textos;
+    }
+
     std::unique_ptr<PastaTeste> m_pasta;
     std::unique_ptr<ServicoCEPTeste> m_servico;
+    QList<QPair<QString, QString>> m_nomes;
     int m_argentina = 0, m_sp = 0, m_ac = 0, m_saoPaulo = 0, m_rioBranco = 0;
 };
 
@@ -166,7 +188,7 @@ void TestFrmCEP::controlesETextos()
     QVERIFY(!f.PnLog->isVisible());
     QCOMPARE(IDSelecionado(f.CombPais), 1);
     QCOMPARE(f.CombPais->itemText(0), QString()); // the blank entry
-    QVERIFY(f.CombUF->findText(QStringLiteral("São Paulo - SP")) > 0);
+    QVERIFY(f.CombUF->findText(L(QStringLiteral("{SP}"))) > 0);
     QCOMPARE(f.CombUF->currentIndex(), -1);
     QCOMPARE(f.CombCidade->count(), 0);
     QVERIFY(f.CombTipoLogradouro->findText(QStringLiteral("RUA")) > 0);
@@ -205,10 +227,10 @@ void TestFrmCEP::consultaCEP_data()
     QTest::addColumn<QString>("campos"); // type|street|neighbourhood|state|city
     QTest::addColumn<QString>("habilitados"); // street, neighbourhood, type, state, city
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("completo") << "01001000" << QByteArray() << "PRAÇA|DA SÉ|SÉ|São Paulo - SP|São Paulo"
+    QTest::newRow("completo") << "01001000" << QByteArray() << "PRAÇA|DA SÉ|SÉ|{SP}|{SAOPAULO}"
                               << "00000"
                               << "";
-    QTest::newRow("cidade inteira") << "13165000" << QByteArray() << "|||São Paulo - SP|Engenheiro Coelho"
+    QTest::newRow("cidade inteira") << "13165000" << QByteArray() << "|||{SP}|{ENGCOELHO}"
                                     << "11100" << Unico;
     QTest::newRow("nao existe") << "99999999" << QByteArray() << "||||"
                                 << "11111" << NaoLocalizado;
@@ -219,13 +241,13 @@ void TestFrmCEP::consultaCEP_data()
     QTest::newRow("sem caixa nem acento") << "01001000"
                                           << Resposta(QStringLiteral("Praca da Se"), QStringLiteral("Se"),
                                                       QStringLiteral("SAO PAULO"), QStringLiteral("sp"))
-                                          << "PRAÇA|DA SE|SE|São Paulo - SP|São Paulo"
+                                          << "PRAÇA|DA SE|SE|{SP}|{SAOPAULO}"
                                           << "00000"
                                           << "";
     QTest::newRow("cidade desconhecida fica livre") << "01001000"
                                                     << Resposta(QStringLiteral("Rua Nova"), QStringLiteral("Centro"),
                                                                 QStringLiteral("Vila Sem Nome"), QStringLiteral("SP"))
-                                                    << "RUA|NOVA|CENTRO|São Paulo - SP|"
+                                                    << "RUA|NOVA|CENTRO|{SP}|"
                                                     << "00001"
                                                     << "";
     QTest::newRow("sigla desconhecida fica livre") << "01001000"
@@ -237,7 +259,7 @@ void TestFrmCEP::consultaCEP_data()
     QTest::newRow("tipo desconhecido fica livre") << "01001000"
                                                   << Resposta(QStringLiteral("Xpto Nova"), QStringLiteral("Centro"),
                                                               QStringLiteral("São Paulo"), QStringLiteral("SP"))
-                                                  << "|NOVA|CENTRO|São Paulo - SP|São Paulo"
+                                                  << "|NOVA|CENTRO|{SP}|{SAOPAULO}"
                                                   << "00100"
                                                   << "";
 }
@@ -257,7 +279,7 @@ void TestFrmCEP::consultaCEP()
     f.show();
     DigitarCEP(f, cep);
     QCOMPARE(m_servico->srv.pedidos.size(), 1);
-    QCOMPARE(Campos(f), campos);
+    QCOMPARE(Campos(f), L(campos));
     QCOMPARE(Habilitados(f), habilitados);
     QCOMPARE(Mensagens(), mensagem.isEmpty() ? QStringList() : QStringList {mensagem});
     if (!mensagem.isEmpty())
@@ -325,7 +347,7 @@ void TestFrmCEP::tempoEsgotadoContinuaUsavel()
     m_servico->srv.responder = true;
     f.EdtCEP->clear();
     DigitarCEP(f, QStringLiteral("01310100"));
-    QCOMPARE(Campos(f), QStringLiteral("AVENIDA|PAULISTA|BELA VISTA|São Paulo - SP|São Paulo"));
+    QCOMPARE(Campos(f), L(QStringLiteral("AVENIDA|PAULISTA|BELA VISTA|{SP}|{SAOPAULO}")));
 }
 
 void TestFrmCEP::outroPaisLiberaTudo()
@@ -340,7 +362,7 @@ void TestFrmCEP::outroPaisLiberaTudo()
     QCOMPARE(Campos(f), QStringLiteral("||||"));
     QCOMPARE(Habilitados(f), QStringLiteral("11111"));
     QCOMPARE(f.CombUF->count(), 1); // no states of that country yet: the blank entry
-    Escolher(f.CombPais, QStringLiteral("Brasil"));
+    Escolher(f.CombPais, L(QStringLiteral("{BRASIL}")));
     QCOMPARE(f.EdtCEP->inputMask(), QStringLiteral("99999-999;_"));
 }
 
@@ -348,8 +370,8 @@ void TestFrmCEP::buscaLogradouroEscolhe()
 {
     TFormCEP f;
     f.show();
-    Escolher(f.CombUF, QStringLiteral("São Paulo - SP"));
-    Escolher(f.CombCidade, QStringLiteral("São Paulo"));
+    Escolher(f.CombUF, L(QStringLiteral("{SP}")));
+    Escolher(f.CombCidade, L(QStringLiteral("{SAOPAULO}")));
     QTest::keyClicks(f.EdtEndereco, QStringLiteral("paulista"));
     QCOMPARE(f.EdtEndereco->text(), QStringLiteral("PAULISTA"));
     QTest::keyClick(f.EdtEndereco, Qt::Key_Return);
@@ -368,7 +390,7 @@ void TestFrmCEP::buscaLogradouroEscolhe()
     QVERIFY(!f.PnLog->isVisible());
     QCOMPARE(f.EdtCEP->text(), QStringLiteral("01310-200"));
     QCOMPARE(m_servico->Caminhos().last(), QStringLiteral("/ws/01310200/xml/"));
-    QCOMPARE(Campos(f), QStringLiteral("AVENIDA|PAULISTA|BELA VISTA|São Paulo - SP|São Paulo"));
+    QCOMPARE(Campos(f), L(QStringLiteral("AVENIDA|PAULISTA|BELA VISTA|{SP}|{SAOPAULO}")));
 }
 
 void TestFrmCEP::buscaLogradouroSemResultado_data()
@@ -379,22 +401,22 @@ void TestFrmCEP::buscaLogradouroSemResultado_data()
     QTest::addColumn<int>("status"); // 0: the recordings
     QTest::addColumn<int>("pedidos");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("nenhuma rua") << "São Paulo - SP"
-                                 << "São Paulo"
+    QTest::newRow("nenhuma rua") << "{SP}"
+                                 << "{SAOPAULO}"
                                  << "xyzzyx" << 0 << 1 << "";
-    QTest::newRow("servico falha") << "São Paulo - SP"
-                                   << "São Paulo"
+    QTest::newRow("servico falha") << "{SP}"
+                                   << "{SAOPAULO}"
                                    << "paulista" << 503 << 1
                                    << "Não foi possível consultar os logradouros no serviço de CEP. Verifique a "
                                       "conexão com a internet ou preencha o endereço manualmente.";
     QTest::newRow("sem estado") << ""
                                 << ""
                                 << "paulista" << 0 << 0 << "Selecione um estado e cidade para a busca.";
-    QTest::newRow("sem cidade") << "São Paulo - SP"
+    QTest::newRow("sem cidade") << "{SP}"
                                 << ""
                                 << "paulista" << 0 << 0 << "Selecione um estado e cidade para a busca.";
-    QTest::newRow("sem termo") << "São Paulo - SP"
-                               << "São Paulo"
+    QTest::newRow("sem termo") << "{SP}"
+                               << "{SAOPAULO}"
                                << "" << 0 << 0 << "Selecione um estado e cidade para a busca.";
 }
 
@@ -410,9 +432,9 @@ void TestFrmCEP::buscaLogradouroSemResultado()
     TFormCEP f;
     f.show();
     if (!uf.isEmpty())
-        Escolher(f.CombUF, uf);
+        Escolher(f.CombUF, L(uf));
     if (!cidade.isEmpty())
-        Escolher(f.CombCidade, cidade);
+        Escolher(f.CombCidade, L(cidade));
     QTest::keyClicks(f.EdtEndereco, termo);
     QTest::keyClick(f.EdtEndereco, Qt::Key_Return);
     QCOMPARE(m_servico->srv.pedidos.size(), pedidos);
@@ -427,8 +449,8 @@ void TestFrmCEP::painelFechaEscClique()
 {
     TFormCEP f;
     f.show();
-    Escolher(f.CombUF, QStringLiteral("São Paulo - SP"));
-    Escolher(f.CombCidade, QStringLiteral("São Paulo"));
+    Escolher(f.CombUF, L(QStringLiteral("{SP}")));
+    Escolher(f.CombCidade, L(QStringLiteral("{SAOPAULO}")));
     const auto buscar = [&f] {
         QTest::keyClicks(f.EdtEndereco, QStringLiteral("paulista"));
         QTest::keyClick(f.EdtEndereco, Qt::Key_Return);
@@ -487,7 +509,7 @@ void TestFrmCEP::validacaoEmOrdem()
         [&] { Escolher(f.CombTipoLogradouro, QStringLiteral("RUA")); },
         [&] { QTest::keyClicks(f.EdtEndereco, QStringLiteral("augusta")); },
         [&] { QTest::keyClicks(f.CombBairro->lineEdit(), QStringLiteral("consolacao")); },
-        [&] { Escolher(f.CombUF, QStringLiteral("São Paulo - SP")); },
+        [&] { Escolher(f.CombUF, L(QStringLiteral("{SP}"))); },
     };
     for (int i = 0; i < passos; ++i)
         etapas[i]();
@@ -511,9 +533,9 @@ void TestFrmCEP::okLocalizaOuCria()
         QVERIFY(f.ResultadoEndereco);
         const TKVListItemKey &r = *f.ResultadoEndereco;
         QCOMPARE(r.Linhas(),
-                 QStringList({QStringLiteral("ENDERECO_ID=%1").arg(f.Endereco.ID), "ENDERECO_CEP=01001-000",
-                              "ENDERECO_BAIRRO=SÉ", "ENDERECO_PAIS=Brasil", "ENDERECO_COMPLETO=PRAÇA DA SÉ",
-                              "ENDERECO_ESTADO=São Paulo - SP", "ENDERECO_CIDADE=São Paulo"}));
+                 L(QStringList {QStringLiteral("ENDERECO_ID=%1").arg(f.Endereco.ID), "ENDERECO_CEP=01001-000",
+                                "ENDERECO_BAIRRO=SÉ", "ENDERECO_PAIS={BRASIL}", "ENDERECO_COMPLETO=PRAÇA DA SÉ",
+                                "ENDERECO_ESTADO={SP}", "ENDERECO_CIDADE={SAOPAULO}"}));
         QCOMPARE(f.property("EnderecoID").toInt(), f.Endereco.ID);
         QCOMPARE(f.property("EnderecoCompleto").toString(), QStringLiteral("PRAÇA DA SÉ"));
         if (vez == 0)
@@ -610,9 +632,9 @@ void TestFrmCEP::listaEscolhe()
     DuploClique(f.NxGridGridCEP, 0);
     QCOMPARE(f.result(), int(QDialog::Accepted));
     QCOMPARE(f.ResultadoEndereco->Linhas(),
-             QStringList({QStringLiteral("ENDERECO_ID=%1").arg(id), "ENDERECO_CEP=69900-000", "ENDERECO_BAIRRO=CENTRO",
-                          "ENDERECO_PAIS=Brasil", "ENDERECO_COMPLETO=RUA ACRE", "ENDERECO_ESTADO=Acre - AC",
-                          "ENDERECO_CIDADE=Rio Branco"}));
+             L(QStringList {QStringLiteral("ENDERECO_ID=%1").arg(id), "ENDERECO_CEP=69900-000",
+                            "ENDERECO_BAIRRO=CENTRO", "ENDERECO_PAIS={BRASIL}", "ENDERECO_COMPLETO=RUA ACRE",
+                            "ENDERECO_ESTADO={AC}", "ENDERECO_CIDADE={RIOBRANCO}"}));
     QCOMPARE(ContarLinhas(QStringLiteral("tb_Endereco")), 1);
 }
 
