@@ -1,6 +1,7 @@
-// The address picker: the city combo of a state with 853 cities, and the picker opening with
-// 2000 stored addresses, against raw SQLite filling plain Qt widgets with the same rows, in
-// the same run. Prints each time (best of the rounds) and the ratio.
+// The address picker: the city combo of Minas Gerais (853 municipalities, made up when the
+// database does not ship them), and the picker opening with 2000 stored addresses, against raw
+// SQLite filling plain Qt widgets with the same rows, in the same run. Prints each time (best
+// of the rounds) and the ratio.
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "platform/Database.h"
@@ -22,6 +23,7 @@ static constexpr int Enderecos = 2000;
 static constexpr int Rodadas = 15;
 
 static int g_estado = 0;
+static int g_cidades = 0;
 
 static void Povoar()
 {
@@ -29,13 +31,15 @@ static void Povoar()
     const int brasil = GravarPaisTeste(QStringLiteral("Brasil"), 1);
     g_estado = GravarEstadoTeste(brasil, QStringLiteral("MG"), QStringLiteral("Minas Gerais"));
     Transaction tx(db);
-    int primeira = 0;
-    for (int i = 0; i < Cidades; ++i) {
-        const int id = GravarCidadeTeste(
-            g_estado, QStringLiteral("Município de Teste Número %1").arg(i, 3, 10, QLatin1Char('0')));
-        if (i == 0)
-            primeira = id;
-    }
+    const auto valor = [&db](const char *sql) {
+        Statement st(db, QString::fromLatin1(sql));
+        st.bind(QStringLiteral("E"), g_estado);
+        return st.next() ? st.value(0).toInt() : 0;
+    };
+    for (int i = valor("SELECT COUNT(*) FROM tb_Cidade WHERE estadoID = :E"); i < Cidades; ++i)
+        GravarCidadeTeste(g_estado, QStringLiteral("Município de Teste Número %1").arg(i, 3, 10, QLatin1Char('0')));
+    g_cidades = valor("SELECT COUNT(*) FROM tb_Cidade WHERE estadoID = :E");
+    const int primeira = valor("SELECT MIN(ID) FROM tb_Cidade WHERE estadoID = :E");
     const int tipo = TTipoLogradouro::LocalizarID(QStringLiteral("RUA"));
     for (int i = 0; i < Enderecos; ++i) {
         TDadosEndereco d;
@@ -106,7 +110,7 @@ int main(int argc, char **argv)
         form.CarregarCidades();
         return t.nsecsElapsed();
     });
-    if (form.CombCidade->count() != Cidades + 1)
+    if (form.CombCidade->count() != g_cidades + 1)
         std::printf("ERRO: %d cidades no combo\n", form.CombCidade->count());
     QComboBox comboBruto;
     const qint64 cidadesBrutas = Melhor([&] {
@@ -165,13 +169,22 @@ int main(int argc, char **argv)
         d.show();
         return t.nsecsElapsed();
     });
+    const qint64 listaNossa = Melhor([] {
+        TFormCEP f;
+        f.Preparar();
+        QElapsedTimer t;
+        t.start();
+        f.CarregarEnderecos();
+        return t.nsecsElapsed();
+    });
     sqlite3_close(bruto);
 
     std::printf("Combo de cidades (%d cidades): nosso %.2f ms (limite 20 ms), SQLite bruto + QComboBox %.2f ms, "
                 "razão %.2fx\n",
-                Cidades, cidadesNossas / 1e6, cidadesBrutas / 1e6, double(cidadesNossas) / double(cidadesBrutas));
+                g_cidades, cidadesNossas / 1e6, cidadesBrutas / 1e6, double(cidadesNossas) / double(cidadesBrutas));
     std::printf("Abertura do seletor (%d endereços): nosso %.2f ms (limite 100 ms), SQLite bruto + widgets %.2f ms, "
                 "razão %.2fx\n",
                 Enderecos, aberturaNossa / 1e6, aberturaBruta / 1e6, double(aberturaNossa) / double(aberturaBruta));
+    std::printf("  (dentro da abertura, a lista de endereços: %.2f ms)\n", listaNossa / 1e6);
     return 0;
 }

@@ -435,16 +435,17 @@ void TFormCEP::BuscarEnderecos(const QString &texto)
 
 void TFormCEP::PreencherGrid(const TKVListItem &linhas)
 {
-    NxGridGridCEP->setUpdatesEnabled(false);
-    NxGridGridCEP->setRowCount(0);
     static const QStringList colunas {
         QStringLiteral("CEP"), QStringLiteral("ENDERECO"),        QStringLiteral("CIDADE"), QStringLiteral("BAIRRO"),
         QStringLiteral("UF"),  QStringLiteral("ESTADO_COMPLETO"), QStringLiteral("PAIS")};
+    // All rows at once: one insertion per row costs a header update each.
+    NxGridGridCEP->setUpdatesEnabled(false);
+    NxGridGridCEP->setRowCount(0);
+    NxGridGridCEP->setRowCount(linhas.CountItem());
     for (int i = 1; i <= linhas.CountItem(); ++i) {
-        AdicionarLinha(NxGridGridCEP);
-        DefinirUltimaCelulaInteiro(NxGridGridCEP, 0, linhas.GetItemList(i, QStringLiteral("ID")).toInt());
+        DefinirCelulaInteiro(NxGridGridCEP, 0, linhas.GetItemList(i, QStringLiteral("ID")).toInt(), i - 1);
         for (int c = 0; c < colunas.size(); ++c)
-            DefinirUltimaCelulaTexto(NxGridGridCEP, c + 1, linhas.GetItemList(i, colunas.at(c)));
+            DefinirCelulaTexto(NxGridGridCEP, c + 1, linhas.GetItemList(i, colunas.at(c)), i - 1);
     }
     NxGridGridCEP->setUpdatesEnabled(true);
 }

@@ -45,7 +45,8 @@ void Preencher(TFormCadAdminMaster &f, const QString &nome, const QString &sexo,
 
 QString TermosDoCodigoFonte()
 {
-    return QFINDTESTDATA("../../../resources/termos_uso.rtf");
+    // Not QFINDTESTDATA: with ccache's base folder __FILE__ is relative and the file is not found.
+    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/../resources/termos_uso.rtf");
 }
 
 } // namespace
