@@ -769,7 +769,7 @@ bool TFormCEP::Validar()
 
 bool TFormCEP::Confirmar()
 {
-    TEnderecoEscolhido e;
+    TEnderecoSelecionadoCEP e;
     if (PageGrupoCEP->currentWidget() == TabListagem) {
         const int linha = LinhaSelecionada(NxGridGridCEP);
         e.ID = CelulaInteiro(NxGridGridCEP, 0, linha);

@@ -5,6 +5,7 @@
 #include "registries/uBuscaCEP.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QCheckBox;
@@ -17,7 +18,7 @@ class QTableWidget;
 class QToolButton;
 
 // The address the picker hands back on OK.
-struct TEnderecoEscolhido
+struct TEnderecoSelecionadoCEP
 {
     int ID = -1; // tb_Endereco key; -1 until OK
     QString CEP; // as shown ("01001-000")
@@ -37,9 +38,9 @@ struct TEnderecoEscolhido
 //   if (ExecutarModal(form) == QDialog::Accepted)
 //       pessoa.EnderecoID = form.Endereco.ID;   // and form.Endereco.CEP, .Completo ...
 //
-// Openers of another layer reach it by name ("TFormCEP") and read the same values as the
-// properties EnderecoID, EnderecoCEP, EnderecoBairro, EnderecoPais, EnderecoCompleto,
-// EnderecoEstado and EnderecoCidade.
+// Openers that reach it by name ("TFormCEP") read the same values as the properties
+// EnderecoID, EnderecoCEP, EnderecoBairro, EnderecoPais, EnderecoCompleto, EnderecoEstado and
+// EnderecoCidade, or the result keys as "KEY=value" lines in the property ResultadoEndereco.
 class TFormCEP : public TFormDialogoGenerico
 {
     Q_OBJECT
@@ -50,6 +51,7 @@ class TFormCEP : public TFormDialogoGenerico
     Q_PROPERTY(QString EnderecoCompleto READ EnderecoCompleto)
     Q_PROPERTY(QString EnderecoEstado READ EnderecoEstado)
     Q_PROPERTY(QString EnderecoCidade READ EnderecoCidade)
+    Q_PROPERTY(QStringList ResultadoEndereco READ LinhasResultadoEndereco)
 public:
     explicit TFormCEP(QWidget *parent = nullptr);
     ~TFormCEP() override;
@@ -82,8 +84,13 @@ public:
 
     // The result, made on a successful OK (nullptr before); owned by the window.
     std::unique_ptr<TKVListItemKey> ResultadoEndereco;
-    TEnderecoEscolhido Endereco;
+    TEnderecoSelecionadoCEP Endereco;
 
+    // The result keys as "KEY=value" lines; empty before a successful OK.
+    QStringList LinhasResultadoEndereco() const
+    {
+        return ResultadoEndereco ? ResultadoEndereco->Linhas() : QStringList();
+    }
     int EnderecoID() const { return Endereco.ID; }
     QString EnderecoCEP() const { return Endereco.CEP; }
     QString EnderecoBairro() const { return Endereco.Bairro; }

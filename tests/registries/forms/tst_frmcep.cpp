@@ -218,6 +218,7 @@ void TestFrmCEP::registradoPorNome()
     QVERIFY(qobject_cast<TFormCEP *>(f.get()));
     QCOMPARE(f->property("EnderecoID").toInt(), -1);
     QCOMPARE(f->property("EnderecoCEP").toString(), QString());
+    QCOMPARE(f->property("ResultadoEndereco").toStringList(), QStringList());
 }
 
 void TestFrmCEP::consultaCEP_data()
@@ -537,6 +538,7 @@ void TestFrmCEP::okLocalizaOuCria()
                                 "ENDERECO_BAIRRO=SÉ", "ENDERECO_PAIS={BRASIL}", "ENDERECO_COMPLETO=PRAÇA DA SÉ",
                                 "ENDERECO_ESTADO={SP}", "ENDERECO_CIDADE={SAOPAULO}"}));
         QCOMPARE(f.property("EnderecoID").toInt(), f.Endereco.ID);
+        QCOMPARE(f.property("ResultadoEndereco").toStringList(), r.Linhas());
         QCOMPARE(f.property("EnderecoCompleto").toString(), QStringLiteral("PRAÇA DA SÉ"));
         if (vez == 0)
             primeiro = f.Endereco.ID;
