@@ -3,6 +3,7 @@
 #include "core/uAdminMaster.h"
 #include "core/uFormularioModal.h"
 #include "core/uFormulariosRegistrados.h"
+#include "registries/forms/frmCEP.h"
 #include "registries/forms/frmCadAdminMaster.h"
 #include "registries/forms/frmCadBancos.h"
 #include "registries/forms/frmCadCategoria.h"
@@ -19,6 +20,7 @@
 void RegistrarFormulariosCadastros()
 {
     RegistrarFormulario<TFormCadAdminMaster>(QStringLiteral("TFormCadAdminMaster"));
+    RegistrarFormulario<TFormCEP>(QStringLiteral("TFormCEP"));
     DefinirCadastroAdminMaster([](QWidget *pai) {
         TFormCadAdminMaster form(pai);
         return ExecutarModal(form) == QDialog::Accepted;

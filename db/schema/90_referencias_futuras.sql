@@ -48,26 +48,3 @@ CREATE TABLE IF NOT EXISTS tb_Telefone_Montadora (
     tipoTelefoneID INTEGER,
     tipoOperadoraID INTEGER
 );
-
--- Neighbourhoods, street types and addresses.
-CREATE TABLE IF NOT EXISTS tb_Bairro (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    cidadeID INTEGER,
-    nomeBairro TEXT,
-    nomeBairro_NAOACENTO TEXT
-);
-
-CREATE TABLE IF NOT EXISTS tb_TipoLogradouro (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    descricaoLogradouro TEXT
-);
-
-CREATE TABLE IF NOT EXISTS tb_Endereco (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    tipoLogradouroID INTEGER,
-    logradouro TEXT,
-    logradouro_NAOACENTO TEXT,
-    cidadeID INTEGER,
-    bairroID INTEGER,
-    cep TEXT
-);

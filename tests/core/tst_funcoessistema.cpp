@@ -491,9 +491,9 @@ void TestFuncoesSistema::enderecoCompletoEListaCidades()
         "INSERT INTO tb_Cidade (ID, estadoID, nomeCidade) VALUES (10, 1, 'Goiânia'), (11, 2, 'Campinas'),"
         " (12, 1, 'Anápolis');"
         "INSERT INTO tb_Bairro (ID, cidadeID, nomeBairro) VALUES (5, 10, 'Setor Bueno');"
-        "INSERT INTO tb_TipoLogradouro (ID, descricaoLogradouro) VALUES (3, 'Avenida');"
+        "INSERT INTO tb_TipoLogradouro (ID, descricaoLogradouro) VALUES (1003, 'Avenida');"
         "INSERT INTO tb_Endereco (ID, tipoLogradouroID, logradouro, cidadeID, bairroID, cep) VALUES"
-        " (1, 3, 'T-63', 10, 5, '74230-100'), (2, 3, 'Sem Bairro', 10, 99, '74000-000');");
+        " (1, 1003, 'T-63', 10, 5, '74230-100'), (2, 1003, 'Sem Bairro', 10, 99, '74000-000');");
     const TKVListItem e = ObterEnderecoCompleto(1);
     QCOMPARE(e.CountItem(), 1);
     const QStringList esperado = {"1.ID=1",
