@@ -167,15 +167,20 @@ TKVRestAPIResponse TKVRestAPI::Executar(bool post, const QString &UrlApi)
     return resposta;
 }
 
-QString EnderecoServico()
+QString EnderecoAmbiente(const char *variavel, const QString &fixo)
 {
-    QString endereco = qEnvironmentVariable("TAVOLITE_API_URL").trimmed();
+    QString endereco = qEnvironmentVariable(variavel).trimmed();
     while (endereco.endsWith(QLatin1Char('/')))
         endereco.chop(1);
     const QUrl url(endereco, QUrl::StrictMode);
     if (!endereco.isEmpty() && url.isValid() && !url.host().isEmpty() && EnderecoSeguro(url))
         return endereco;
-    return QString::fromLatin1(EnderecoServicoFixo);
+    return fixo;
+}
+
+QString EnderecoServico()
+{
+    return EnderecoAmbiente("TAVOLITE_API_URL", QString::fromLatin1(EnderecoServicoFixo));
 }
 
 TKVRestAPIAuthorizationBasic AutenticacaoServico()

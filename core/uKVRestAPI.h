@@ -20,8 +20,8 @@ struct TKVRestAPIAuthorizationBasic
 
 struct TKVRestAPIResponse
 {
-    int StatusCode = 0;  // HTTP status of the reply
-    QString DataString;  // body decoded as UTF-8
+    int StatusCode = 0; // HTTP status of the reply
+    QString DataString; // body decoded as UTF-8
 };
 
 // No reply at all: name resolution, refused connection, TLS failure, time-out, bad address.
@@ -77,6 +77,9 @@ private:
 // HTTPS address built in; the variable TAVOLITE_API_URL replaces it with another HTTPS address
 // or a plain-HTTP address on this machine (tests). Anything else is ignored.
 QString EnderecoServico();
+// The address in the environment variable (trailing "/" dropped) when it is an HTTPS address or
+// a plain-HTTP address on this machine; otherwise the built-in address.
+QString EnderecoAmbiente(const char *variavel, const QString &fixo);
 TKVRestAPIAuthorizationBasic AutenticacaoServico();
 
 // Reply of the update-information call.

@@ -17,6 +17,25 @@ const QList<TTamanhoColuna> &TamanhosColunas()
         {QStringLiteral("tb_Orcamento"), QStringLiteral("projetistaResp"), 100},
         {QStringLiteral("tb_Orcamento"), QStringLiteral("projetoBairro"), 100},
         {QStringLiteral("tb_Orcamento"), QStringLiteral("transporte"), 100},
+        // Lookup tables: names a choice list shows whole.
+        {QStringLiteral("tb_Profissao"), QStringLiteral("nomeProfissao"), 60},
+        {QStringLiteral("tb_Tipo_Telefone"), QStringLiteral("descricaoTipo"), 40},
+        {QStringLiteral("tb_Banco"), QStringLiteral("codigoBanco"), 10},
+        {QStringLiteral("tb_Banco"), QStringLiteral("nomeBanco"), 100},
+        {QStringLiteral("tb_Categoria"), QStringLiteral("descricaoCategoria"), 80},
+        {QStringLiteral("tb_Descricao_Contas"), QStringLiteral("tituloDescricao"), 100},
+        {QStringLiteral("tb_Pais"), QStringLiteral("nomePais"), 60},
+        {QStringLiteral("tb_Unidade_Medida"), QStringLiteral("siglaUnidade"), 6},
+        {QStringLiteral("tb_Unidade_Medida"), QStringLiteral("descricaoUnidade"), 40},
+        // A state's sigla: two letters in Brazil, up to three in other countries' codes.
+        {QStringLiteral("tb_Estado"), QStringLiteral("siglaUF"), 3},
+        {QStringLiteral("tb_Estado"), QStringLiteral("nomeEstado"), 60},
+        // The longest Brazilian municipality name has 32 characters.
+        {QStringLiteral("tb_Cidade"), QStringLiteral("nomeCidade"), 60},
+        {QStringLiteral("tb_Operadora"), QStringLiteral("nomeOperadora"), 40},
+        {QStringLiteral("tb_Nacionalidade"), QStringLiteral("descricaoNacionalidade"), 40},
+        {QStringLiteral("tb_ValidadeDias"), QStringLiteral("descricaoValidade"), 60},
+        {QStringLiteral("tb_Condicao_Pagamento"), QStringLiteral("descricaoPagamento"), 100},
     };
     return tamanhos;
 }

@@ -31,19 +31,3 @@ CREATE INDEX ix_Prod_Servico_codigo ON tb_Prod_Servico (codigo);
 CREATE INDEX ix_Prod_Servico_fabricanteID ON tb_Prod_Servico (fabricanteID);
 CREATE INDEX ix_Prod_Servico_fornecedorID ON tb_Prod_Servico (fornecedorID);
 CREATE INDEX ix_Prod_Servico_categoriaID ON tb_Prod_Servico (categoriaID);
-
--- Units and categories of the products belong to the auxiliary tables; they are repeated here
--- (same columns) so that the product statements run whichever file creates them first.
--- tipoSistema "S" marks the rows that come with the database.
-CREATE TABLE IF NOT EXISTS tb_Unidade_Medida (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    siglaUnidade TEXT,
-    descricaoUnidade TEXT,
-    tipoSistema TEXT
-);
-
-CREATE TABLE IF NOT EXISTS tb_Categoria (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    descricaoCategoria TEXT,
-    tipoSistema TEXT
-);

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void selecionarPasta();
     void fonteGrid();
     void enderecoCompletoEListaCidades();
+    void listaCidadesCarregadaNaPrimeiraNecessidade();
 };
 
 static void Gravar(const QString &arquivo, const QByteArray &conteudo)
@@ -483,15 +484,16 @@ void TestFuncoesSistema::enderecoCompletoEListaCidades()
 {
     PastaTeste pasta;
     Database::named("BD").exec(
+        "DELETE FROM tb_Cidade; DELETE FROM tb_Estado; DELETE FROM tb_Pais;"
         "INSERT INTO tb_Pais (ID, nomePais) VALUES (1, 'Brasil');"
         "INSERT INTO tb_Estado (ID, paisID, siglaUF, nomeEstado) VALUES (1, 1, 'GO', 'Goiás'), (2, 1, 'SP', 'São "
         "Paulo');"
         "INSERT INTO tb_Cidade (ID, estadoID, nomeCidade) VALUES (10, 1, 'Goiânia'), (11, 2, 'Campinas'),"
         " (12, 1, 'Anápolis');"
         "INSERT INTO tb_Bairro (ID, cidadeID, nomeBairro) VALUES (5, 10, 'Setor Bueno');"
-        "INSERT INTO tb_TipoLogradouro (ID, descricaoLogradouro) VALUES (3, 'Avenida');"
+        "INSERT INTO tb_TipoLogradouro (ID, descricaoLogradouro) VALUES (1003, 'Avenida');"
         "INSERT INTO tb_Endereco (ID, tipoLogradouroID, logradouro, cidadeID, bairroID, cep) VALUES"
-        " (1, 3, 'T-63', 10, 5, '74230-100'), (2, 3, 'Sem Bairro', 10, 99, '74000-000');");
+        " (1, 1003, 'T-63', 10, 5, '74230-100'), (2, 1003, 'Sem Bairro', 10, 99, '74000-000');");
     const TKVListItem e = ObterEnderecoCompleto(1);
     QCOMPARE(e.CountItem(), 1);
     const QStringList esperado = {"1.ID=1",
@@ -513,6 +515,26 @@ void TestFuncoesSistema::enderecoCompletoEListaCidades()
     QCOMPARE(ListaCidadesID, QStringList({"12", "11", "10"}));
     LiberarListaCidades();
     QVERIFY(ListaCidadesID.isEmpty() && ListaCidadesNome.isEmpty());
+}
+
+void TestFuncoesSistema::listaCidadesCarregadaNaPrimeiraNecessidade()
+{
+    PastaTeste pasta;
+    Database &bd = Database::named("BD");
+    bd.exec("INSERT INTO tb_Pais (ID, nomePais) VALUES (1, 'Brasil');"
+            "INSERT INTO tb_Estado (ID, paisID, siglaUF, nomeEstado) VALUES (1, 1, 'GO', 'Goiás');"
+            "INSERT INTO tb_Cidade (ID, estadoID, nomeCidade) VALUES (10, 1, 'Goiânia');");
+    LiberarListaCidades();
+    GarantirListaCidades();
+    QCOMPARE(ListaCidadesNome, QStringList({"Goiânia - GO"}));
+    // Loaded once: later needs read the same lists until they are freed.
+    bd.exec("INSERT INTO tb_Cidade (ID, estadoID, nomeCidade) VALUES (12, 1, 'Anápolis');");
+    GarantirListaCidades();
+    QCOMPARE(ListaCidadesID, QStringList({"10"}));
+    LiberarListaCidades();
+    GarantirListaCidades();
+    QCOMPARE(ListaCidadesID, QStringList({"12", "10"}));
+    LiberarListaCidades();
 }
 
 TAVOLITE_TEST_MAIN(TestFuncoesSistema)

@@ -333,6 +333,7 @@ void TestPessoa::listarTelefones()
     QCOMPARE(TPessoa::ListarTelefones(id), QString());
     BDTeste().exec(
         QStringLiteral(
+            "DELETE FROM tb_Tipo_Telefone; DELETE FROM tb_Operadora;"
             "INSERT INTO tb_Tipo_Telefone (ID, descricaoTipo) VALUES (1, 'Celular'), (2, 'Comercial');"
             "INSERT INTO tb_Operadora (ID, nomeOperadora) VALUES (1, 'Vivo'), (2, 'Claro');"
             "INSERT INTO tb_Telefone_Pessoa (pessoaID, ddNumero, telefone, tipoTelefoneID, tipoOperadoraID)"

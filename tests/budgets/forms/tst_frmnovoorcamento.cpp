@@ -150,9 +150,9 @@ void TestFrmNovoOrcamento::contatoPJEPaisUm()
         = GravarClienteTeste(QStringLiteral("Alfa Painéis S.A."), true, true, QStringLiteral("11222333000181"));
     const QString guid = GravarContatoTeste(pj, QStringLiteral("Carla Souza"), QStringLiteral("carla@alfa.com.br"),
                                             QStringLiteral("11"), QStringLiteral("912345678"));
-    BDTeste().exec(QStringLiteral("INSERT INTO tb_Pais (ID, nomePais) VALUES (1, 'Brasil'), (2, 'Argentina')"));
+    BDTeste().exec(QStringLiteral("INSERT OR IGNORE INTO tb_Pais (ID, nomePais) VALUES (1, 'Brasil')"));
     TFormNovoOrcamento &f = Abrir();
-    QCOMPARE(TextoSelecionado(f.CombPais), QStringLiteral("Brasil"));
+    QCOMPARE(TextoSelecionado(f.CombPais), ValorSQL("SELECT nomePais FROM tb_Pais WHERE ID = 1").toString());
     QVERIFY(!f.BtnAddEstado->isEnabled());
     QVERIFY(!f.BtnAddCidade->isEnabled());
 

@@ -1,0 +1,16 @@
+#include "registries/uTipoTelefone.h"
+
+KVORM_REGISTRAR_ENTIDADE(TTipoTelefone)
+
+const TEntidade &TTipoTelefone::Definicao()
+{
+    static const TEntidade d
+        = TEntidade::Classe<TTipoTelefone>(QStringLiteral("TTipoTelefone"))
+              .Tabela(QStringLiteral("tb_Tipo_Telefone"), QStringLiteral("ID"))
+              .Relacionamento(QStringLiteral("tb_Telefone_Pessoa"), QStringLiteral("tipoTelefoneID"))
+              .Relacionamento(QStringLiteral("tb_Pessoa_Juridica"), QStringLiteral("respTipoTelefoneID"))
+              .Relacionamento(QStringLiteral("tb_Telefone_Montadora"), QStringLiteral("tipoTelefoneID"))
+              .Campo(QStringLiteral("ID"), &TTipoTelefone::ID, QStringLiteral("ID"))
+              .Campo(QStringLiteral("Descricao"), &TTipoTelefone::Descricao, QStringLiteral("descricaoTipo"));
+    return d;
+}
