@@ -2,6 +2,8 @@
 #include "core/uKVHelpers.h"
 #include "core/uKVRestAPI.h"
 #include "registries/forms/frmCEP.h"
+#include "registries/forms/frmCadCidade.h"
+#include "registries/forms/frmCadEstado.h"
 #include "registries/uEndereco.h"
 #include "registries/uFormulariosCadastros.h"
 #include "registries/uTipoLogradouro.h"
@@ -81,13 +83,6 @@ QByteArray Resposta(const QString &logradouro, const QString &bairro, const QStr
         + "</logradouro><complemento></complemento><bairro>" + bairro.toUtf8() + "</bairro><localidade>"
         + cidade.toUtf8() + "</localidade><uf>" + uf.toUtf8() + "</uf></xmlcep>";
 }
-
-// A stand-in for a place form of another unit: adds one row under the parent it is given.
-class FormLocalTeste : public QDialog
-{
-public:
-    using QDialog::QDialog;
-};
 
 } // namespace
 
@@ -642,17 +637,6 @@ void TestFrmCEP::listaEscolhe()
 
 void TestFrmCEP::botoesAdicionar()
 {
-    // The place forms of the auxiliary tables, stood in for by name.
-    RegistrarFormulario(QStringLiteral("TFormCadEstado"), [](QWidget *pai) -> QDialog * {
-        auto *d = new FormLocalTeste(pai);
-        d->setObjectName(QStringLiteral("FormCadEstado"));
-        return d;
-    });
-    RegistrarFormulario(QStringLiteral("TFormCadCidade"), [](QWidget *pai) -> QDialog * {
-        auto *d = new FormLocalTeste(pai);
-        d->setObjectName(QStringLiteral("FormCadCidade"));
-        return d;
-    });
     TFormCEP f;
     f.show();
     QVERIFY(!f.BtnAddEstado->isEnabled());
@@ -662,7 +646,9 @@ void TestFrmCEP::botoesAdicionar()
 
     QVariantList recebidos;
     Modais().Responder([&](QDialog &d) {
-        recebidos << d.property("PaisSelecionadoID") << d.property("PaisSelecionado");
+        auto *estados = qobject_cast<TFormCadEstado *>(&d);
+        QVERIFY(estados);
+        recebidos << estados->PaisSelecionadoID << estados->PaisSelecionado;
         GravarEstadoTeste(m_argentina, QStringLiteral("BA"), QStringLiteral("Buenos Aires"));
         d.reject();
     });
@@ -675,7 +661,9 @@ void TestFrmCEP::botoesAdicionar()
     QVERIFY(f.BtnAddCidade->isEnabled());
     recebidos.clear();
     Modais().Responder([&](QDialog &d) {
-        recebidos << d.property("EstadoID") << d.property("EstadoNome") << d.property("PaisNome");
+        auto *cidades = qobject_cast<TFormCadCidade *>(&d);
+        QVERIFY(cidades);
+        recebidos << cidades->EstadoID << cidades->EstadoNome << cidades->PaisNome;
         GravarCidadeTeste(IDSelecionado(f.CombUF), QStringLiteral("La Plata"));
         d.accept();
     });
@@ -685,8 +673,6 @@ void TestFrmCEP::botoesAdicionar()
     QVERIFY(f.CombCidade->findText(QStringLiteral("La Plata")) > 0);
     QCOMPARE(f.CombUF->currentText(), QStringLiteral("Buenos Aires - BA"));
     QCOMPARE(Modais().abertos.size(), 2);
-    RemoverFormulario(QStringLiteral("TFormCadEstado"));
-    RemoverFormulario(QStringLiteral("TFormCadCidade"));
 }
 
 TAVOLITE_TEST_MAIN(TestFrmCEP)
