@@ -10,27 +10,6 @@ CREATE TABLE IF NOT EXISTS tb_Prod_Servico (
 CREATE INDEX IF NOT EXISTS ix_Prod_Servico_fabricanteID ON tb_Prod_Servico (fabricanteID);
 CREATE INDEX IF NOT EXISTS ix_Prod_Servico_fornecedorID ON tb_Prod_Servico (fornecedorID);
 
-CREATE TABLE IF NOT EXISTS tb_Conta_Bancaria (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    bancoID INTEGER,
-    pessoaID INTEGER,
-    agencia TEXT,
-    conta TEXT,
-    titular TEXT,
-    cpfCNPJ TEXT
-);
-CREATE INDEX IF NOT EXISTS ix_Conta_Bancaria_pessoaID ON tb_Conta_Bancaria (pessoaID);
-
-CREATE TABLE IF NOT EXISTS tb_Telefone_Pessoa (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    pessoaID INTEGER,
-    ddNumero TEXT,
-    telefone TEXT,
-    tipoTelefoneID INTEGER,
-    tipoOperadoraID INTEGER
-);
-CREATE INDEX IF NOT EXISTS ix_Telefone_Pessoa_pessoaID ON tb_Telefone_Pessoa (pessoaID);
-
 CREATE TABLE IF NOT EXISTS tb_Tipo_Telefone (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     descricaoTipo TEXT
@@ -39,6 +18,23 @@ CREATE TABLE IF NOT EXISTS tb_Tipo_Telefone (
 CREATE TABLE IF NOT EXISTS tb_Operadora (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     nomeOperadora TEXT
+);
+
+CREATE TABLE IF NOT EXISTS tb_Banco (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    codigoBanco TEXT,
+    nomeBanco TEXT
+);
+
+CREATE TABLE IF NOT EXISTS tb_Profissao (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomeProfissao TEXT,
+    nomeProfissao_NAOACENTO TEXT
+);
+
+CREATE TABLE IF NOT EXISTS tb_Nacionalidade (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    descricaoNacionalidade TEXT
 );
 
 CREATE TABLE IF NOT EXISTS tb_Contas_Pagar (
