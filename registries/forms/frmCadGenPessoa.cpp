@@ -592,6 +592,8 @@ void TFormCadGenPessoa::CriarPaginaDocumentos()
     EdtDocArquivo->setReadOnly(true);
     DefinirTag(EdtDocArquivo, -1); // a path keeps its case
     BtnSelDoc = BotaoGrid(doc, "BtnSelDoc", "img24_importar", QStringLiteral("Selecionar Arquivo"));
+    BtnSelDoc->setIcon(
+        dtmPrincipal().ImgLista32.icon(dtmPrincipal().ImgLista32.indexOf(QStringLiteral("img32_abrir"))));
     EdtDocDescricao = Criar<QLineEdit>(doc, "EdtDocDescricao");
     BtnIncluirDoc = BotaoTexto(doc, "BtnIncluirDoc", QStringLiteral("Incluir Arquivo"), "img24_adicionar");
     BtnCancelarDoc = BotaoTexto(doc, "BtnCancelarDoc", QStringLiteral("Cancelar"), "img24_cancelar", 110);

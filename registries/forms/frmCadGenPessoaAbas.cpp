@@ -406,7 +406,7 @@ void TFormCadGenPessoa::ModoDocumento(bool editando)
     BtnCancelarDoc->setVisible(editando);
     // The file of a row cannot be exchanged, only its description.
     EdtDocArquivo->setEnabled(!editando);
-    BtnSelDoc->setEnabled(!editando && BtnIncluirDoc->isEnabled());
+    BtnSelDoc->setEnabled(!editando);
     if (!editando)
         m_linhaDocEditada = -1;
 }

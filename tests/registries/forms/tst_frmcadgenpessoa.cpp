@@ -123,6 +123,7 @@ void TestFrmCadGenPessoa::telasParaOlhar()
             if (!f.PgCadastroPessoas->isTabVisible(i))
                 continue;
             f.PgCadastroPessoas->setCurrentIndex(i);
+            QCoreApplication::sendPostedEvents(); // pending layouts, as the event loop would
             f.grab().save(saida + QStringLiteral("/frmCadGenPessoa_%1_%2.png").arg(nome).arg(i));
         }
         f.PgCadastroPessoas->setCurrentIndex(0);
