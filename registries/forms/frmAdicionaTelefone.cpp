@@ -65,6 +65,8 @@ void TFormAdicionarTelefone::FormCreate()
     CarregarComboNumeros(CombDD, 11, 99);
     CarregarCombo(CombOperadora, FontesCombo::Operadora());
     CarregarCombo(CombTipoTelefone, FontesCombo::TipoTelefone());
+    HabilitarBotaoAdicionar(BtnSelecaoOperadoraTelefone, FontesCombo::Operadora());
+    HabilitarBotaoAdicionar(BtnSelecaoTipoTelefone, FontesCombo::TipoTelefone());
     EntTabAdicionaTelefone = new TEnterComoTab(this);
     EntTabAdicionaTelefone->setObjectName(QStringLiteral("EntTabAdicionaTelefone"));
 }

@@ -35,6 +35,26 @@ constexpr int AjudaEmpresa = 183;
 const QString PrefixoFacebook = QStringLiteral("https://www.facebook.com/");
 const QString PrefixoSite = QStringLiteral("www.");
 
+// A lookup "+" button, the table it adds to and the combos of that table.
+struct TBotaoMais
+{
+    QPushButton *Botao;
+    const TFonteCombo *Fonte;
+    QList<QComboBox *> Combos;
+};
+
+QList<TBotaoMais> BotoesMais(const TFormCadGenPessoa &f)
+{
+    return {{f.BtnAddNacionalidade, &FontesCombo::Nacionalidade(), {f.CombNacionalidade}},
+            {f.BtnInfoCargo, &FontesCombo::Profissao(), {f.CombCargoResp, f.CombFuncCargo}},
+            {f.BtnRespCargo, &FontesCombo::Profissao(), {f.CombCargoResp, f.CombFuncCargo}},
+            {f.BtnInfoOperadora, &FontesCombo::Operadora(), {f.CombOperadoraConjuge, f.CombRespOperadora}},
+            {f.BtnRespOperadora, &FontesCombo::Operadora(), {f.CombOperadoraConjuge, f.CombRespOperadora}},
+            {f.BtnInfoTipoTelefone, &FontesCombo::TipoTelefone(), {f.CombTipoTelefoneConjuge, f.CombRespTipoTelefone}},
+            {f.BtnRespTipoTelefone, &FontesCombo::TipoTelefone(), {f.CombTipoTelefoneConjuge, f.CombRespTipoTelefone}},
+            {f.BtnCBBanco, &FontesCombo::Banco(), {f.CombBanco}}};
+}
+
 } // namespace
 
 void TFormCadGenPessoa::Configurar(const TConfiguracaoPessoa &configuracao)
@@ -115,21 +135,13 @@ void TFormCadGenPessoa::LigarEventos()
     connect(NxGridDocDigitalizados, &QTableWidget::cellDoubleClicked, this,
             &TFormCadGenPessoa::NxGridDocDigitalizadosCellDblClick);
 
-    // Lookup "+" buttons: the table form, then every combo of that table reloaded.
-    const auto mais = [this](QPushButton *b, const TFonteCombo &fonte, QList<QComboBox *> combos) {
-        connect(b, &QPushButton::clicked, this, [this, &fonte, combos] { AbrirCadastroAuxiliar(this, fonte, combos); });
-    };
-    mais(BtnAddNacionalidade, FontesCombo::Nacionalidade(), {CombNacionalidade});
-    mais(BtnInfoCargo, FontesCombo::Profissao(), {CombCargoResp, CombFuncCargo});
-    mais(BtnRespCargo, FontesCombo::Profissao(), {CombCargoResp, CombFuncCargo});
-    mais(BtnInfoOperadora, FontesCombo::Operadora(), {CombOperadoraConjuge, CombRespOperadora});
-    mais(BtnRespOperadora, FontesCombo::Operadora(), {CombOperadoraConjuge, CombRespOperadora});
-    mais(BtnInfoTipoTelefone, FontesCombo::TipoTelefone(), {CombTipoTelefoneConjuge, CombRespTipoTelefone});
-    mais(BtnRespTipoTelefone, FontesCombo::TipoTelefone(), {CombTipoTelefoneConjuge, CombRespTipoTelefone});
-    // Banks still used by unsaved account rows cannot be deleted there.
-    connect(BtnCBBanco, &QPushButton::clicked, this, [this] {
-        AbrirCadastroAuxiliar(this, FontesCombo::Banco(), {CombBanco}, ColunaGrid(NxGridListagemCB, 1));
-    });
+    // Lookup "+" buttons: the table form, then every combo of that table reloaded. Banks still
+    // used by unsaved account rows cannot be deleted there.
+    for (const TBotaoMais &b : BotoesMais(*this))
+        connect(b.Botao, &QPushButton::clicked, this, [this, b] {
+            AbrirCadastroAuxiliar(this, *b.Fonte, b.Combos,
+                                  b.Botao == BtnCBBanco ? ColunaGrid(NxGridListagemCB, 1) : QStringList());
+        });
 }
 
 bool TFormCadGenPessoa::eventFilter(QObject *obj, QEvent *event)
@@ -166,6 +178,8 @@ void TFormCadGenPessoa::FormCreate()
         DefinirFonteGrid(g, fsNegrito, 0);
     ModoConta(false);
     ModoDocumento(false);
+    for (const TBotaoMais &b : BotoesMais(*this))
+        HabilitarBotaoAdicionar(b.Botao, *b.Fonte);
     espera.Close();
     HelpContext = FormEmpresa(this) ? AjudaEmpresa : AjudaPessoa;
 }

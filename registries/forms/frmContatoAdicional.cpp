@@ -82,6 +82,9 @@ void TFormContatoAdicional::CarregarItens()
     CarregarComboNumeros(CombContadoDD, 11, 99);
     CarregarCombo(CombContatoTipoTelefone, FontesCombo::TipoTelefone());
     CarregarCombo(CombContatoTipoOperadora, FontesCombo::Operadora());
+    HabilitarBotaoAdicionar(BtnRespCargo, FontesCombo::Profissao());
+    HabilitarBotaoAdicionar(BtnRespTipoTelefone, FontesCombo::TipoTelefone());
+    HabilitarBotaoAdicionar(BtnRespOperadora, FontesCombo::Operadora());
 }
 
 bool TFormContatoAdicional::Validar()

@@ -105,3 +105,8 @@ void MsgPreenchimentoObrigatorio(const QString &campo)
     TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("O preenchimento #1 é obrigatório."),
                    msgAtencao, {campo});
 }
+
+void HabilitarBotaoAdicionar(QPushButton *botao, const TFonteCombo &fonte)
+{
+    botao->setEnabled(FormularioRegistrado(fonte.Formulario));
+}

@@ -51,3 +51,6 @@ QLabel *CriarRotulo(const QString &texto, QWidget *pai);
 
 // A required field left out: "O preenchimento #1 é obrigatório." titled "Informação em branco".
 void MsgPreenchimentoObrigatorio(const QString &campo);
+
+// A "+" button is usable only while the table form it opens exists in this version.
+void HabilitarBotaoAdicionar(QPushButton *botao, const TFonteCombo &fonte);

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void cleanup()
     {
         RemoverFormulario(QStringLiteral("TFormCadBanco"));
+        RemoverFormulario(QStringLiteral("TFormCadProfissao"));
         m_pasta.reset();
     }
 
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void salvarContaGravaALinhaEditada();
     void contaEmEdicaoNaoExclui();
     void bancoMaisRecebeIdsEmUso();
+    void maisRecarregaOsCombosDaTabela();
     void documentoCopiadoComNomeGerado();
     void documentoComFalhaNaCopia();
     void documentoEditaSoDescricao();
@@ -278,6 +280,31 @@ void TestFrmCadGenPessoaAbas::bancoMaisRecebeIdsEmUso()
     QCOMPARE(recebidos, QStringList {QString::number(m_aux.itau)});
     QCOMPARE(f->CombBanco->count(), 4);
     QCOMPARE(IDSelecionado(f->CombBanco), m_aux.brasil);
+}
+
+void TestFrmCadGenPessoaAbas::maisRecarregaOsCombosDaTabela()
+{
+    // Without its table form (not in this version) a "+" button is greyed.
+    auto sem = AbrirFormPessoa(ConfigFuncionario());
+    QVERIFY(!sem->BtnInfoCargo->isEnabled());
+    QVERIFY(!sem->BtnCBBanco->isEnabled());
+
+    RegistrarFormulario(QStringLiteral("TFormCadProfissao"), [](QWidget *pai) { return new QDialog(pai); });
+    auto f = AbrirFormPessoa(ConfigFuncionario());
+    QVERIFY(f->BtnInfoCargo->isEnabled());
+    SelecionarID(f->CombFuncCargo, m_aux.engenheiro);
+    int novo = 0;
+    Modais().Responder([&](QDialog &d) {
+        novo = InserirAux(QStringLiteral("INSERT INTO tb_Profissao (nomeProfissao) VALUES ('ALMOXARIFE')"), {});
+        d.accept();
+    });
+    f->BtnInfoCargo->click();
+    // Both combos of the table are reloaded; each keeps its choice.
+    for (QComboBox *c : {f->CombFuncCargo, f->CombCargoResp})
+        QCOMPARE(ItensCombo(c),
+                 (QStringList {QString(), QStringLiteral("ALMOXARIFE"), QStringLiteral("ENGENHEIRO ELETRICISTA")}));
+    QCOMPARE(IDSelecionado(f->CombFuncCargo), m_aux.engenheiro);
+    QVERIFY(novo > 0);
 }
 
 void TestFrmCadGenPessoaAbas::documentoCopiadoComNomeGerado()
