@@ -1,6 +1,7 @@
 #include "core/uFormulariosRegistrados.h"
 #include "tests/registries/forms/PessoaFormTeste.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void telefoneValidacaoEmOrdem_data();
     void telefoneValidacaoEmOrdem();
     void telefoneMaisAbreOperadoraEReordena();
+    void telefoneEnterPassaAoProximo();
     void contatoControlesETextos();
     void contatoSoONomeEObrigatorio();
 
@@ -128,6 +130,17 @@ void TestFrmAdicionaTelefone::telefoneMaisAbreOperadoraEReordena()
     QCOMPARE(ItensCombo(d.CombOperadora),
              (QStringList {QString(), QStringLiteral("VIVO"), QStringLiteral("CLARO"), QStringLiteral("ALGAR")}));
     QCOMPARE(IDSelecionado(d.CombOperadora), m_aux.claro);
+}
+
+void TestFrmAdicionaTelefone::telefoneEnterPassaAoProximo()
+{
+    TFormAdicionarTelefone d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.EdtTelefone->setFocus();
+    QTest::keyClick(d.EdtTelefone, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), d.CombTipoTelefone);
+    QVERIFY(d.isVisible()); // Enter does not close the dialog
 }
 
 void TestFrmAdicionaTelefone::contatoControlesETextos()

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void botoesPedemSelecao();
     void telefoneEditadoNaLinha();
     void telefoneExcluidoSoNaGrade();
+    void linhasSemCadastroAuxiliarNaoSePerdem();
     void contaValidacao_data();
     void contaValidacao();
     void salvarContaGravaALinhaEditada();
@@ -133,6 +134,29 @@ void TestFrmCadGenPessoaAbas::telefoneExcluidoSoNaGrade()
     Respostas().Responder(msgRNao);
     f->reject();
     QCOMPARE(ContarLinhas(QStringLiteral("tb_Telefone_Pessoa")), 1);
+}
+
+void TestFrmCadGenPessoaAbas::linhasSemCadastroAuxiliarNaoSePerdem()
+{
+    // A phone whose type row is gone, an account whose bank row is gone: shown, and kept by a save.
+    TFornecedorPJ p;
+    p.Nome = QStringLiteral("ACME");
+    QVERIFY(p.Salvar());
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_Telefone_Pessoa (pessoaID, ddNumero, telefone, tipoTelefoneID, "
+                                  "tipoOperadoraID) VALUES (%1, '11', '1111-1111', 999, %2)")
+                       .arg(p.ID)
+                       .arg(m_aux.vivo));
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_Conta_Bancaria (pessoaID, bancoID, agencia, conta, titular) "
+                                  "VALUES (%1, 999, '1', '2', 'T')")
+                       .arg(p.ID));
+    auto f = AbrirFormPessoa(ConfigFornecedor(), mEditar, p.ID, tpPJ);
+    QCOMPARE(f->NxGridTelefone->rowCount(), 1);
+    QCOMPARE(CelulaTexto(f->NxGridTelefone, 3, 0), QStringLiteral("VIVO"));
+    QCOMPARE(f->NxGridListagemCB->rowCount(), 1);
+    f->BtnSalvarCadastro->click();
+    QCOMPARE(Ultima(), QStringLiteral("Sucesso|O registro foi editado com sucesso."));
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT tipoTelefoneID FROM tb_Telefone_Pessoa")).toInt(), 999);
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT bancoID FROM tb_Conta_Bancaria")).toInt(), 999);
 }
 
 void TestFrmCadGenPessoaAbas::contaValidacao_data()
