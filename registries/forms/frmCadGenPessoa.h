@@ -57,6 +57,27 @@ struct TConfiguracaoPessoa
 // checks, the dirty flag and its prompts, and the save. Never shown itself: a role form
 // configures it (Configurar) or overrides SalvarDados / CarregarDados.
 //
+// A role form is its configuration:
+//
+//   TFormCliente::TFormCliente(QWidget *pai) : TFormCadGenPessoa(pai)
+//   {
+//       TConfiguracaoPessoa c;
+//       c.Nome = "FormCliente";
+//       c.Titulo = "Cadastro de Cliente";
+//       c.Descricao = "Cadastra os clientes no sistema";
+//       c.Logo = "imagem64_clientes";
+//       c.CriarEntidade = [](TCVTipoPessoa t) -> std::unique_ptr<TPessoa> {
+//           if (t == tpPF) return std::make_unique<TClientePF>();
+//           return std::make_unique<TClientePJ>();
+//       };
+//       c.Vinculos = {{"Fabricante", caFabricante, &TPessoa::VinculoFabricante},
+//                     {"Fornecedor", caFornecedor, &TPessoa::VinculoFornecedor}};
+//       Configurar(c);
+//   }
+//
+// The opener sets Status, IDPessoa and TipoPessoaSelecionada, runs it through ExecutarModal and
+// reads RegistroAlterado and IDPessoa (also as Qt properties of those names).
+//
 // The parts live in four units: layout (frmCadGenPessoa.cpp), loading and field rules
 // (frmCadGenPessoaRegras.cpp), the satellite tabs (frmCadGenPessoaAbas.cpp) and the save
 // (frmCadGenPessoaSalvar.cpp).
