@@ -4,7 +4,9 @@
 #include "core/uKVMsgBox.h"
 #include "platform/Database.h"
 
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +45,7 @@ TAplicacao::TAplicacao(int &argc, char **argv)
 {
     qInstallMessageHandler(g_tratadorAnterior);
     ConfigurarProcesso();
+    CarregarTraducoesQt();
 }
 
 bool TAplicacao::notify(QObject *receiver, QEvent *event)
@@ -64,6 +67,35 @@ void ConfigurarProcesso()
     QLocale::setDefault(LocaleBR());
     // Floating-point traps stay off (the default here): a division by zero gives infinity.
     std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+bool CarregarTraducoesQt()
+{
+    // Qt's own texts (edit menus, standard buttons, file dialogs) in the program's language.
+    static QTranslator *traducao = nullptr;
+    if (traducao)
+        return true;
+    auto *t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(LocaleBR(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        std::fprintf(stderr, "Tavolite: traduções do Qt (qtbase_pt_BR) não encontradas em %s\n",
+                     qPrintable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    traducao = t;
+    return true;
+}
+
+QString TituloExibido(const QString &titulo)
+{
+    const QString programa = QGuiApplication::applicationDisplayName();
+    if (titulo.isEmpty())
+        return programa;
+    if (programa.isEmpty() || titulo.endsWith(programa))
+        return titulo;
+    return titulo + SeparadorTitulo + programa;
 }
 
 void MostrarErroInesperado(const QString &detalhe)

@@ -3,7 +3,9 @@
 #include "core/forms/frmSelecaoPasta.h"
 #include "core/uFormularioModal.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -16,7 +18,14 @@ public:
         TFormSelecaoPasta form(pai);
         if (!titulo.isEmpty())
             form.LblDescricao->setText(titulo);
-        form.DefinirPastaInicial(inicial);
+        // Opened at the folder asked for or, when it is gone, at the nearest folder above it.
+        QString pasta = inicial.isEmpty() ? QDir::homePath() : QDir::cleanPath(inicial);
+        while (!form.DefinirPastaInicial(pasta)) {
+            const QString acima = QFileInfo(pasta).path();
+            if (acima == pasta || acima.isEmpty())
+                break;
+            pasta = acima;
+        }
         if (ExecutarModal(form) != QDialog::Accepted || form.PastaSelecionada.isEmpty())
             return false;
         escolhida = form.PastaSelecionada;

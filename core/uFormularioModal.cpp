@@ -1,5 +1,7 @@
 #include "core/uFormularioModal.h"
 
+#include "core/uPosicaoJanela.h"
+
 #include <QDialog>
 
 static TExecutorModal &Executor()
@@ -12,6 +14,7 @@ int ExecutarModal(QDialog &form)
 {
     if (Executor())
         return Executor()(form);
+    CentralizarAoMostrar(&form);
     return form.exec();
 }
 

@@ -54,7 +54,7 @@ int ExecutarPrograma()
         QStringLiteral("Banco de Dados"),
         QStringLiteral("O arquivo de banco de dados não foi encontrado. Selecione o novamente a pasta doc_geral."),
         msgErro);
-    QString pasta;
+    QString pasta = ConfigSys().DirDocGeral;
     if (!dtmPrincipal().RzSelDirDocGeral.Execute(splash.get(), pasta))
         return 0;
     ConfigSys().DirDocGeral = pasta;

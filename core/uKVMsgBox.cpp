@@ -1,14 +1,22 @@
 #include "core/uKVMsgBox.h"
 
+#include "core/uAplicacao.h"
+#include "core/uCaixaMensagem.h"
+#include "core/uPosicaoJanela.h"
+
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <cstdio>
 
 namespace {
 
 IRespondedorMsg *g_respondedor = nullptr;
+// Window icon, close button and margins of a title bar, in pixels.
+constexpr int FolgaBarraTitulo = 140;
 
 // A question without a Cancel button must not close on Esc or the close box.
 class CaixaMensagem : public QMessageBox
@@ -18,6 +26,12 @@ public:
     bool semCancelar = false;
 
 protected:
+    void showEvent(QShowEvent *e) override
+    {
+        // Only now has the box its final size; it is not mapped yet.
+        QMessageBox::showEvent(e);
+        CentralizarNaJanelaVisivel(this);
+    }
     void keyPressEvent(QKeyEvent *e) override
     {
         if (semCancelar && e->key() == Qt::Key_Escape) {
@@ -50,45 +64,13 @@ TCVMsgResult MostrarCaixa(const QString &titulo, const QString &mensagem, TCVTip
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return EscreverNoConsole(titulo, mensagem, tipo);
-    CaixaMensagem box(QApplication::activeWindow());
-    box.setWindowTitle(titulo);
-    box.setText(mensagem);
-    QPushButton *ok = nullptr, *sim = nullptr, *nao = nullptr, *cancelar = nullptr;
-    switch (tipo) {
-    case msgAtencao:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case msgErro:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case msgInformacao:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case msgInterrogacao:
-    case msgInterrogacaoCancelar:
-        box.setIcon(QMessageBox::Question);
-        break;
-    }
-    if (tipo == msgInterrogacao || tipo == msgInterrogacaoCancelar) {
-        sim = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
-        nao = box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
-        box.setDefaultButton(sim);
-        if (tipo == msgInterrogacaoCancelar) {
-            cancelar = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-            box.setEscapeButton(cancelar);
-        } else {
-            box.semCancelar = true;
-        }
-    } else {
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.setDefaultButton(ok);
-        box.setEscapeButton(ok);
-    }
-    box.exec();
-    QAbstractButton *b = box.clickedButton();
-    if (b && b == sim)
+    const std::unique_ptr<QMessageBox> box = CriarCaixaMensagem(titulo, mensagem, tipo);
+    box->exec();
+    QAbstractButton *b = box->clickedButton();
+    const QMessageBox::ButtonRole papel = b ? box->buttonRole(b) : QMessageBox::InvalidRole;
+    if (papel == QMessageBox::YesRole)
         return msgRSim;
-    if (b && b == nao)
+    if (papel == QMessageBox::NoRole)
         return msgRNao;
     if (tipo == msgInterrogacaoCancelar)
         return msgRCancelar;
@@ -98,6 +80,51 @@ TCVMsgResult MostrarCaixa(const QString &titulo, const QString &mensagem, TCVTip
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> CriarCaixaMensagem(const QString &titulo, const QString &mensagem, TCVTipoMsg tipo)
+{
+    auto box = std::make_unique<CaixaMensagem>(QApplication::activeWindow());
+    box->setWindowTitle(titulo);
+    box->setText(mensagem);
+    switch (tipo) {
+    case msgAtencao:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case msgErro:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    case msgInformacao:
+        box->setIcon(QMessageBox::Information);
+        break;
+    case msgInterrogacao:
+    case msgInterrogacaoCancelar:
+        box->setIcon(QMessageBox::Question);
+        break;
+    }
+    if (tipo == msgInterrogacao || tipo == msgInterrogacaoCancelar) {
+        box->setDefaultButton(box->addButton(QStringLiteral("Sim"), QMessageBox::YesRole));
+        box->addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+        if (tipo == msgInterrogacaoCancelar)
+            box->setEscapeButton(box->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole));
+        else
+            box->semCancelar = true;
+    } else {
+        QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box->setDefaultButton(ok);
+        box->setEscapeButton(ok);
+    }
+    // Qt sizes the box for its own title only; the window manager also shows the program's
+    // name, the window icon and the close button, so room is kept for all of them.
+    if (auto *grade = qobject_cast<QGridLayout *>(box->layout())) {
+        QFont fonte = box->font();
+        fonte.setBold(true);
+        fonte.setPointSizeF(fonte.pointSizeF() + 1);
+        const int largura = QFontMetrics(fonte).horizontalAdvance(TituloExibido(titulo)) + FolgaBarraTitulo;
+        grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grade->rowCount(), 0, 1,
+                       grade->columnCount());
+    }
+    return box;
+}
 
 QString TKVMsgBox::PreencherArgumentos(const QString &mensagem, const QStringList &args)
 {

@@ -1,10 +1,12 @@
 #include "core/forms/frmAjuda.h"
 
 #include "core/dtmPrincipal.h"
+#include "core/uPosicaoJanela.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -35,7 +37,8 @@ TFormAjuda::TFormAjuda(QWidget *parent)
 {
     CarregarRecursosAjuda();
     setObjectName(QStringLiteral("FormAjuda"));
-    setWindowTitle(QStringLiteral("Ajuda - Tavolite"));
+    // Shown as "Ajuda — Tavolite", like every other window.
+    setWindowTitle(QStringLiteral("Ajuda"));
     setWindowIcon(dtmPrincipal().ImgLista24.icon(62));
 
     BtnIndice = new QPushButton(dtmPrincipal().ImgLista24.icon(62), QStringLiteral("Índice"), this);
@@ -66,6 +69,17 @@ TFormAjuda::TFormAjuda(QWidget *parent)
     connect(BtnVoltar, &QPushButton::clicked, BrwAjuda, &QTextBrowser::backward);
     connect(BrwAjuda, &QTextBrowser::backwardAvailable, BtnVoltar, &QPushButton::setEnabled);
     resize(620, 520);
+}
+
+void TFormAjuda::keyPressEvent(QKeyEvent *event)
+{
+    // Esc closes it, as it closes every other window of the program.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool TFormAjuda::AbrirContexto(int contexto)
@@ -101,6 +115,7 @@ bool MostrarJanelaAjuda(int contexto)
     if (!Janela()) {
         Janela() = new TFormAjuda(modal);
         Janela()->setAttribute(Qt::WA_DeleteOnClose);
+        CentralizarAoMostrar(Janela()); // over the window the user sees, not in a corner
     } else if (Janela()->parentWidget() != modal) {
         Janela()->setParent(modal, Qt::Window);
     }

@@ -21,6 +21,9 @@ public:
     bool AbrirContexto(int contexto);
     // The context of the page shown; 0 for the index or any other page.
     int Contexto() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // Address of the page of a help context; empty when the program has none for it.

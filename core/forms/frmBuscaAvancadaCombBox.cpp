@@ -3,6 +3,7 @@
 #include "core/dtmPrincipal.h"
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
+#include "core/uTamanhoCampos.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -24,6 +25,7 @@ TFormBuscaAvancadaCombBox::TFormBuscaAvancadaCombBox(QWidget *parent)
 
     EdtBusca = new QLineEdit(Conteudo);
     EdtBusca->setObjectName(QStringLiteral("EdtBusca"));
+    LimitarTamanho(EdtBusca, TamanhoTextoBusca);
     EdtBusca->setToolTip(QStringLiteral("O QUE DESEJA BUSCAR?"));
     EdtBusca->setPlaceholderText(QStringLiteral("O QUE DESEJA BUSCAR?"));
 

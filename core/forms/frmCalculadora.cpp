@@ -16,7 +16,7 @@ TFormCalculadora::TFormCalculadora(QWidget *parent)
     setStyleSheet(QStringLiteral(
         "QDialog { background: #eef2f7; }"
         "#EdtVisor { background: white; border: 1px solid #b9c6d6; border-radius: 4px; padding: 6px;"
-        " font-size: 20pt; color: #1f2d3d; }"
+        " color: #1f2d3d; }"
         "QPushButton { background: white; border: 1px solid #c9d3df; border-radius: 4px; font-size: 12pt;"
         " min-width: 48px; min-height: 38px; }"
         "QPushButton:hover { background: #e3eefa; }"
@@ -31,7 +31,13 @@ TFormCalculadora::TFormCalculadora(QWidget *parent)
     EdtVisor->setReadOnly(true);
     EdtVisor->setAlignment(Qt::AlignRight);
     EdtVisor->setFocusPolicy(Qt::NoFocus);
+    QFont fonte = EdtVisor->font();
+    fonte.setPointSizeF(TamanhoFonteVisor);
+    EdtVisor->setFont(fonte);
+    EdtVisor->setMinimumHeight(QFontMetrics(fonte).height() + 16);
     grade->addWidget(EdtVisor, 0, 0, 1, 4);
+    // Every text shows whole: a long one is written smaller, never cut at the left.
+    connect(EdtVisor, &QLineEdit::textChanged, this, [this] { AjustarVisor(); });
 
     // Text, key, name; laid out in rows of four.
     const QStringList teclas {
@@ -65,6 +71,28 @@ TFormCalculadora::TFormCalculadora(QWidget *parent)
         grade->addWidget(b, 1 + i / 4, i % 4);
     }
     setFixedSize(sizeHint());
+    grade->activate();
+    AjustarVisor();
+}
+
+int TFormCalculadora::LarguraUtilVisor() const
+{
+    // The edit's padding (6) and border (1) on each side, and Qt's own inner margin (2).
+    return EdtVisor->width() - 2 * (6 + 1 + 2);
+}
+
+void TFormCalculadora::AjustarVisor()
+{
+    const QString texto = EdtVisor->text();
+    QFont fonte = EdtVisor->font();
+    qreal tamanho = TamanhoFonteVisor;
+    fonte.setPointSizeF(tamanho);
+    while (tamanho > TamanhoMinimoFonteVisor && QFontMetrics(fonte).horizontalAdvance(texto) > LarguraUtilVisor()) {
+        tamanho -= 0.5;
+        fonte.setPointSizeF(tamanho);
+    }
+    EdtVisor->setFont(fonte);
+    EdtVisor->home(false);
 }
 
 QPushButton *TFormCalculadora::CriarBotao(const QString &texto, const QString &tecla, const QString &nome)

@@ -19,11 +19,16 @@ public:
 
     // One key of the calculator: a digit, ",", "+", "-", "*", "/", "%", "=", "C", "CE" or "<".
     void Tecla(const QString &tecla);
+    // Room for text inside the display, in pixels.
+    int LarguraUtilVisor() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    static constexpr qreal TamanhoFonteVisor = 20;
+    static constexpr qreal TamanhoMinimoFonteVisor = 7;
+    void AjustarVisor();
     QPushButton *CriarBotao(const QString &texto, const QString &tecla, const QString &nome);
     void Calcular();
     void Mostrar(double valor);

@@ -4,6 +4,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLoginAcesso.h"
 #include "core/uReiniciar.h"
+#include "core/uTamanhoCampos.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,8 +26,7 @@ QLineEdit *CriarEdtSenha(QWidget *pai, const char *nome)
 {
     auto *edit = new QLineEdit(pai);
     edit->setObjectName(QString::fromLatin1(nome));
-    edit->setEchoMode(QLineEdit::Password);
-    edit->setProperty("Tag", -1);
+    PrepararEdtSenha(edit);
     return edit;
 }
 

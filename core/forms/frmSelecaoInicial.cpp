@@ -8,6 +8,7 @@
 #include "core/uFormulariosRegistrados.h"
 #include "core/uFuncoes.h"
 #include "core/uKVMsgBox.h"
+#include "core/uPosicaoJanela.h"
 #include "core/uReiniciar.h"
 
 #include <QEvent>
@@ -149,8 +150,7 @@ void TFormSelecaoInicial::keyPressEvent(QKeyEvent *event)
 void TFormSelecaoInicial::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (QWidget *pai = parentWidget())
-        move(pai->window()->geometry().center() - rect().center());
+    CentralizarNaJanelaVisivel(this);
 }
 
 void TFormSelecaoInicial::paintEvent(QPaintEvent *event)
@@ -172,7 +172,7 @@ void TFormSelecaoInicial::BtnNovoCadastroClick()
 
 void TFormSelecaoInicial::BtnRedeClick()
 {
-    QString pasta;
+    QString pasta = ConfigSys().DirDocGeral;
     if (!dtmPrincipal().RzSelDirDocGeral.Execute(this, pasta))
         return;
     ConfigSys().DirDocGeral = pasta;

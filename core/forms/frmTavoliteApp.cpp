@@ -5,6 +5,7 @@
 #include "core/forms/uFaixaComandos.h"
 #include "core/forms/uImagemPrincipal.h"
 #include "core/forms/uPainelStatus.h"
+#include "core/uAbrirArquivo.h"
 #include "core/uAdminMaster.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
@@ -162,6 +163,8 @@ void TTavoliteApp::CriarBarraStatus()
     SbUsuario = new TPainelStatus(QStringLiteral("SbUsuario"), barra);
     SbUsuario->DefinirTexto(QStringLiteral("Aguardando Login ..."));
     SbUsuario->DefinirImagem(ImgAguardandoLogin);
+    // The user's name takes the room the other panes leave, however long it is.
+    SbUsuario->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     SbUsuarioConectado = new TPainelStatus(QStringLiteral("SbUsuarioConectado"), barra);
     SbUsuarioConectado->DefinirTexto(QStringLiteral("0"));
     SbUsuarioConectado->DefinirImagem(ImgConectados);
@@ -516,8 +519,25 @@ void TTavoliteApp::ExecutarJanela(const TComandoPrincipal &c)
     } else if (c.Nome == QLatin1String("AdvBtnAjuda")) {
         ExibirAjuda(ContextoManual);
     } else if (c.Nome == QLatin1String("AdvBtnAjudaPDF")) {
-        AbrirArquivo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual_vx.pdf")));
+        AbrirManualPDF();
     }
+}
+
+void TTavoliteApp::AbrirManualPDF()
+{
+    const QString manual = QDir::toNativeSeparators(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual_vx.pdf")));
+    const QString titulo = QStringLiteral("Manual PDF");
+    if (!QFileInfo::exists(manual)) {
+        TKVMsgBox::Msg(titulo, QStringLiteral("O manual em PDF não foi encontrado.\r\n\r\nEle deveria estar em: #1"),
+                       msgAtencao, {manual});
+        return;
+    }
+    if (!AbridorArquivos().Abrir(manual))
+        TKVMsgBox::Msg(titulo,
+                       QStringLiteral("Não foi possível abrir o manual \"#1\". Verifique se há um programa "
+                                      "instalado para abrir arquivos PDF."),
+                       msgAtencao, {manual});
 }
 
 int TTavoliteApp::AbrirFormulario(const QString &nome, const std::function<void(QDialog &)> &configurar,

@@ -5,6 +5,7 @@
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoginAcesso.h"
+#include "core/uTamanhoCampos.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -31,8 +32,7 @@ TFormTransferenciaAdmin::TFormTransferenciaAdmin(QWidget *parent)
     CombListagemFuncionarios->setObjectName(QStringLiteral("CombListagemFuncionarios"));
     EdtSenha = new QLineEdit(Conteudo);
     EdtSenha->setObjectName(QStringLiteral("EdtSenha"));
-    EdtSenha->setEchoMode(QLineEdit::Password);
-    EdtSenha->setMaxLength(12);
+    PrepararEdtSenha(EdtSenha);
     EdtSenha->setFixedWidth(160);
 
     auto *layout = new QFormLayout(Conteudo);

@@ -11,15 +11,17 @@
 
 namespace {
 
+// Every tab has the same weight, selected or not, so choosing one never moves the others.
 const char *EstiloFaixa = R"(
 TFaixaComandos::pane { background: #f7f9fc; border: none; border-top: 1px solid #c5d1df;
                        border-bottom: 1px solid #c5d1df; top: -1px; }
 TFaixaComandos > QTabBar { background: #1d4f86; }
 TFaixaComandos > QTabBar::tab { color: #e8f0fa; background: transparent; border: none;
-                                padding: 7px 20px 7px 20px; margin: 4px 1px 0px 1px; font-size: 10pt; }
+                                padding: 7px 20px 7px 20px; margin: 4px 1px 0px 1px; font-size: 10pt;
+                                font-weight: 600; }
 TFaixaComandos > QTabBar::tab:first { margin-left: 8px; }
 TFaixaComandos > QTabBar::tab:hover:!selected { background: #2b64a3; }
-TFaixaComandos > QTabBar::tab:selected { color: #1d4f86; background: #f7f9fc; font-weight: bold;
+TFaixaComandos > QTabBar::tab:selected { color: #1d4f86; background: #f7f9fc;
                                          border-top-left-radius: 3px; border-top-right-radius: 3px; }
 #PaginaFaixa { background: #f7f9fc; }
 QToolButton { border: 1px solid transparent; border-radius: 4px; padding: 4px 6px 3px 6px;

@@ -1,6 +1,7 @@
 #include "core/forms/uPainelStatus.h"
 
 #include "core/dtmPrincipal.h"
+#include "core/uRotuloElidido.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,19 +17,20 @@ TPainelStatus::TPainelStatus(const QString &nome, QWidget *parent)
     FIcone->setFixedSize(20, 20);
     FIcone->setScaledContents(true);
     FIcone->hide();
-    FTexto = new QLabel(this);
+    FTexto = new TRotuloElidido(this);
+    FTexto->setObjectName(QStringLiteral("LblTexto"));
     lay->addWidget(FIcone);
     lay->addWidget(FTexto);
 }
 
 QString TPainelStatus::Texto() const
 {
-    return FTexto->text();
+    return FTexto->Texto();
 }
 
 void TPainelStatus::DefinirTexto(const QString &texto)
 {
-    FTexto->setText(texto);
+    FTexto->DefinirTexto(texto);
 }
 
 void TPainelStatus::DefinirImagem(int indice)

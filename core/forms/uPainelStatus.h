@@ -3,8 +3,10 @@
 #include <QWidget>
 
 class QLabel;
+class TRotuloElidido;
 
-// A pane of the status bar: an optional icon of ImgLista24 beside a caption.
+// A pane of the status bar: an optional icon of ImgLista24 beside a caption; a caption longer
+// than the pane's room ends in "…" (the whole one shows as a tip).
 class TPainelStatus : public QWidget
 {
     Q_OBJECT
@@ -18,6 +20,6 @@ public:
 
 private:
     QLabel *FIcone = nullptr;
-    QLabel *FTexto = nullptr;
+    TRotuloElidido *FTexto = nullptr;
     int FImagem = -1;
 };

@@ -4,6 +4,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
+#include "core/uTamanhoCampos.h"
 #include "platform/RtfReader.h"
 #include "registries/uCadastroAdminMaster.h"
 #include "registries/uFuncionario.h"
@@ -26,8 +27,6 @@ QString &ArquivoTermosDefinido()
     static QString arquivo;
     return arquivo;
 }
-
-constexpr int TamanhoMaximoAcesso = 12;
 
 } // namespace
 
@@ -56,6 +55,7 @@ TFormCadAdminMaster::TFormCadAdminMaster(QWidget *parent)
     GrpInformacoes->setObjectName(QStringLiteral("GrpInformacoes"));
     EdtNome = new QLineEdit(GrpInformacoes);
     EdtNome->setObjectName(QStringLiteral("EdtNome"));
+    LimitarTamanho(EdtNome, QStringLiteral("tb_Pessoa"), QStringLiteral("nome"));
     CombSexo = new QComboBox(GrpInformacoes);
     CombSexo->setObjectName(QStringLiteral("CombSexo"));
     CombSexo->addItems({QStringLiteral("M"), QStringLiteral("F")});
@@ -63,16 +63,16 @@ TFormCadAdminMaster::TFormCadAdminMaster(QWidget *parent)
     CombSexo->setFixedWidth(70);
     EdtEmail = new QLineEdit(GrpInformacoes);
     EdtEmail->setObjectName(QStringLiteral("EdtEmail"));
+    LimitarTamanho(EdtEmail, QStringLiteral("tb_Pessoa"), QStringLiteral("email"));
 
     GrpCadastroAcesso = new QGroupBox(QStringLiteral("Cadastro Acesso Sistema"), GrpInformacoes);
     GrpCadastroAcesso->setObjectName(QStringLiteral("GrpCadastroAcesso"));
     EdtLogin = new QLineEdit(GrpCadastroAcesso);
     EdtLogin->setObjectName(QStringLiteral("EdtLogin"));
-    EdtLogin->setMaxLength(TamanhoMaximoAcesso);
+    LimitarTamanho(EdtLogin, QStringLiteral("tb_LoginAcesso"), QStringLiteral("usuarioAcesso"));
     EdtSenha = new QLineEdit(GrpCadastroAcesso);
     EdtSenha->setObjectName(QStringLiteral("EdtSenha"));
-    EdtSenha->setMaxLength(TamanhoMaximoAcesso);
-    EdtSenha->setEchoMode(QLineEdit::Password);
+    PrepararEdtSenha(EdtSenha);
     auto *acesso = new QFormLayout(GrpCadastroAcesso);
     acesso->addRow(QStringLiteral("Login Nome:"), EdtLogin);
     acesso->addRow(QStringLiteral("Senha:"), EdtSenha);

@@ -27,6 +27,11 @@ void TestCalculadora::contas_data()
     QTest::newRow("apagar e limpar entrada") << QStringList {"1", "2", "<", "+", "7", "CE", "3", "="} << "4";
     QTest::newRow("limpar") << QStringList {"8", "+", "C", "2", "="} << "2";
     QTest::newRow("vírgula só uma vez") << QStringList {"1", ",", ",", "5"} << "1,5";
+    QTest::newRow("vírgula primeiro") << QStringList {",", "3", "3", "3", "3"} << "0,3333";
+    QTest::newRow("dízima") << QStringList {"1", "/", "3", "="} << "0,333333333333333";
+    QTest::newRow("número longo") << QStringList {"1", "2", "3", "4", "5", "6", "7", "8",
+                                                  "9", "*", "1", "0", "0", "0", "="}
+                                  << "123456789000";
 }
 
 void TestCalculadora::contas()
@@ -34,9 +39,19 @@ void TestCalculadora::contas()
     QFETCH(QStringList, teclas);
     QFETCH(QString, visor);
     TFormCalculadora calc;
+    calc.show();
     for (const QString &t : teclas)
         calc.Tecla(t);
     QCOMPARE(calc.EdtVisor->text(), visor);
+    // The whole text shows, its first character included.
+    QVERIFY2(calc.EdtVisor->fontMetrics().horizontalAdvance(visor) <= calc.LarguraUtilVisor(),
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(calc.EdtVisor->fontMetrics().horizontalAdvance(visor))
+                            .arg(calc.LarguraUtilVisor())));
+    if (QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("divisão por zero"))
+        QVERIFY(calc.grab().save(PastaSaidaTestes() + QStringLiteral("/calculadora_divisao_zero.png")));
+    if (QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("dízima"))
+        QVERIFY(calc.grab().save(PastaSaidaTestes() + QStringLiteral("/calculadora_dizima.png")));
 }
 
 void TestCalculadora::botoesETeclado()

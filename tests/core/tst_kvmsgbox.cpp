@@ -1,8 +1,15 @@
+#include "core/uAplicacao.h"
+#include "core/uCaixaMensagem.h"
 #include "core/uKVMsgBox.h"
 #include "tests/support/TesteApoio.h"
 
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 class TestKVMsgBox : public QObject
@@ -14,6 +21,9 @@ private Q_SLOTS:
     void respondedorRecebeTituloTextoETipo();
     void caixaReal_data();
     void caixaReal();
+    void tituloInteiro_data();
+    void tituloInteiro();
+    void textosDoQtEmPortugues();
 };
 
 void TestKVMsgBox::preencheArgumentos_data()
@@ -22,17 +32,17 @@ void TestKVMsgBox::preencheArgumentos_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("esperado");
     QTest::newRow("sem argumentos") << "Por favor, defina #1." << QStringList() << "Por favor, defina #1.";
-    QTest::newRow("um") << "Por favor, defina #1." << QStringList{"Nome"} << "Por favor, defina Nome.";
-    QTest::newRow("repetido") << "#1 e #1" << QStringList{"x"} << "x e x";
-    QTest::newRow("sem par fica") << "#1 #2" << QStringList{"a"} << "a #2";
-    QTest::newRow("valor com #2 nao e trocado") << "#1 / #2" << QStringList{"tem #2", "b"} << "tem #2 / b";
-    QTest::newRow("#10 com um argumento") << "#10" << QStringList{"a"} << "a0";
-    QTest::newRow("#10 com dez argumentos") << "#10 #1"
-                                            << QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}
-                                            << "j a";
+    QTest::newRow("um") << "Por favor, defina #1." << QStringList {"Nome"} << "Por favor, defina Nome.";
+    QTest::newRow("repetido") << "#1 e #1" << QStringList {"x"} << "x e x";
+    QTest::newRow("sem par fica") << "#1 #2" << QStringList {"a"} << "a #2";
+    QTest::newRow("valor com #2 nao e trocado") << "#1 / #2" << QStringList {"tem #2", "b"} << "tem #2 / b";
+    QTest::newRow("#10 com um argumento") << "#10" << QStringList {"a"} << "a0";
+    QTest::newRow("#10 com dez argumentos")
+        << "#10 #1" << QStringList {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"} << "j a";
     QTest::newRow("tentativas") << "A senha está incorreta, tente novamente. Você tem #1 tentativa(s)."
-                                << QStringList{"3"} << "A senha está incorreta, tente novamente. Você tem 3 tentativa(s).";
-    QTest::newRow("# solto") << "# #a ##1" << QStringList{"z"} << "# #a #z";
+                                << QStringList {"3"}
+                                << "A senha está incorreta, tente novamente. Você tem 3 tentativa(s).";
+    QTest::newRow("# solto") << "# #a ##1" << QStringList {"z"} << "# #a #z";
 }
 
 void TestKVMsgBox::preencheArgumentos()
@@ -63,12 +73,12 @@ void TestKVMsgBox::caixaReal_data()
     QTest::addColumn<int>("tecla");
     QTest::addColumn<int>("esperado");
     QTest::addColumn<QStringList>("botoes");
-    QTest::newRow("ok com esc") << int(msgAtencao) << int(Qt::Key_Escape) << int(msgROK) << QStringList{"OK"};
-    QTest::newRow("erro com enter") << int(msgErro) << int(Qt::Key_Return) << int(msgROK) << QStringList{"OK"};
-    QTest::newRow("sim/nao: esc ignorado, depois enter") << int(msgInterrogacao) << int(Qt::Key_Escape)
-                                                          << int(msgRSim) << QStringList{"Sim", "Não"};
+    QTest::newRow("ok com esc") << int(msgAtencao) << int(Qt::Key_Escape) << int(msgROK) << QStringList {"OK"};
+    QTest::newRow("erro com enter") << int(msgErro) << int(Qt::Key_Return) << int(msgROK) << QStringList {"OK"};
+    QTest::newRow("sim/nao: esc ignorado, depois enter")
+        << int(msgInterrogacao) << int(Qt::Key_Escape) << int(msgRSim) << QStringList {"Sim", "Não"};
     QTest::newRow("sim/nao/cancelar com esc") << int(msgInterrogacaoCancelar) << int(Qt::Key_Escape)
-                                              << int(msgRCancelar) << QStringList{"Sim", "Não", "Cancelar"};
+                                              << int(msgRCancelar) << QStringList {"Sim", "Não", "Cancelar"};
 }
 
 void TestKVMsgBox::caixaReal()
@@ -102,6 +112,53 @@ void TestKVMsgBox::caixaReal()
     std::sort(botoes.begin(), botoes.end());
     QCOMPARE(vistos, botoes);
     QCOMPARE(ainda, tipo == msgInterrogacao);
+}
+
+// The window manager shows "<title> — Tavolite": the box is wide enough for all of it.
+void TestKVMsgBox::tituloInteiro_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("curto") << "Senha"
+                           << "OK";
+    QTest::newRow("texto curto, título longo") << "Informação em branco"
+                                               << "Por favor, defina a senha.";
+    QTest::newRow("título muito longo") << "Transferência Titularidade de AdminMaster"
+                                        << "Feito.";
+}
+
+void TestKVMsgBox::tituloInteiro()
+{
+    QFETCH(QString, titulo);
+    QFETCH(QString, texto);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tavolite"));
+    const auto restaurar = qScopeGuard([] { QGuiApplication::setApplicationDisplayName(QString()); });
+    QCOMPARE(TituloExibido(titulo), titulo + QStringLiteral(" \u2014 Tavolite"));
+    QCOMPARE(TituloExibido(QStringLiteral("Tavolite")), QStringLiteral("Tavolite"));
+
+    const std::unique_ptr<QMessageBox> box = CriarCaixaMensagem(titulo, texto, msgAtencao);
+    QCOMPARE(box->windowTitle(), titulo);
+    box->show();
+    QFont negrito = box->font();
+    negrito.setBold(true);
+    const int largura = QFontMetrics(negrito).horizontalAdvance(TituloExibido(titulo));
+    // The title, the window icon and the close button.
+    QVERIFY2(box->width() >= largura + 100, qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(largura)));
+    box->close();
+}
+
+void TestKVMsgBox::textosDoQtEmPortugues()
+{
+    // Qt's own texts: the edit's context menu and the standard buttons.
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList acoes;
+    for (QAction *a : menu->actions())
+        acoes << a->text().section(QLatin1Char('\t'), 0, 0); // without the shortcut
+    QVERIFY2(acoes.contains(QStringLiteral("&Desfazer")), qPrintable(acoes.join(QLatin1Char('|'))));
+    QVERIFY(acoes.contains(QStringLiteral("&Copiar")));
+    QDialogButtonBox botoes(QDialogButtonBox::Cancel);
+    QCOMPARE(botoes.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
 }
 
 TAVOLITE_TEST_MAIN(TestKVMsgBox)

@@ -2,6 +2,7 @@
 #include "core/forms/frmTavoliteApp.h"
 #include "core/forms/uFaixaComandos.h"
 #include "core/forms/uPainelStatus.h"
+#include "core/uAbrirArquivo.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
 #include "core/uFormularioModal.h"
@@ -19,9 +20,13 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -166,6 +171,9 @@ private Q_SLOTS:
     void fechamentoSemDireitoOuSemFormulario();
     void teclasEscEF1();
     void calculadora();
+    void manualPDF();
+    void abasComLarguraFixa();
+    void nomeLongoNaBarraDeStatus();
     void telaAposLogin();
 };
 
@@ -737,3 +745,92 @@ void TestTavoliteApp::telaAposLogin()
 
 TAVOLITE_TEST_MAIN(TestTavoliteApp)
 #include "tst_tavoliteapp.moc"
+
+void TestTavoliteApp::manualPDF()
+{
+    PastaTeste pasta;
+    Equipe equipe;
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginAna, QStringLiteral("a123")));
+    TTavoliteApp w;
+    Iniciar(w);
+    DefinirAbridorArquivos(&AbridorTeste());
+    AbridorTeste().abertos.clear();
+    const QString manual = QDir::toNativeSeparators(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual_vx.pdf")));
+    QVERIFY(!QFile::exists(manual));
+
+    // Missing: the user is told where it should be and nothing is opened.
+    w.Botao(QStringLiteral("AdvBtnAjudaPDF"))->click();
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.constFirst().titulo, QStringLiteral("Manual PDF"));
+    QCOMPARE(Respostas().chamadas.constFirst().mensagem,
+             QStringLiteral("O manual em PDF não foi encontrado.\r\n\r\nEle deveria estar em: ") + manual);
+    QVERIFY(AbridorTeste().abertos.isEmpty());
+
+    // Present: it goes to the desktop's PDF program, without a word.
+    Respostas().Limpar();
+    QFile arquivo(manual);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    const auto remover = qScopeGuard([&] { QFile::remove(manual); });
+    w.Botao(QStringLiteral("AdvBtnAjudaPDF"))->click();
+    QCOMPARE(AbridorTeste().abertos, QStringList {manual});
+    QVERIFY(Respostas().chamadas.isEmpty());
+}
+
+void TestTavoliteApp::abasComLarguraFixa()
+{
+    PastaTeste pasta;
+    TTavoliteApp w;
+    w.show();
+    QTabBar *abas = w.AdvBarraFerramenta->tabBar();
+    auto larguras = [&] {
+        QList<int> l;
+        for (int i = 0; i < abas->count(); ++i)
+            l << abas->tabRect(i).width();
+        return l;
+    };
+    w.AdvBarraFerramenta->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    const QList<int> antes = larguras();
+    // Choosing any tab moves none of the others.
+    for (int i = 1; i < abas->count(); ++i) {
+        w.AdvBarraFerramenta->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        QCOMPARE(larguras(), antes);
+    }
+}
+
+void TestTavoliteApp::nomeLongoNaBarraDeStatus()
+{
+    PastaTeste pasta;
+    const QString nome = QStringLiteral("Ana ") + QString(372, QLatin1Char('x'));
+    const int ana = GravarPessoaTeste(nome, QStringLiteral("F"));
+    GravarAdminMasterTeste(ana);
+    const int login
+        = GravarLoginTeste(ana, QStringLiteral("ANA"), QStringLiteral("a123"), TLoginAcesso::PermissaoTotal());
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(login, QStringLiteral("a123")));
+    TTavoliteApp w;
+    Iniciar(w);
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1000, 700);
+    QCoreApplication::processEvents();
+
+    // The whole name is kept; the pane shows what fits, ending in "…", and the rest as a tip.
+    auto *usuario = w.findChild<TPainelStatus *>(QStringLiteral("SbUsuario"));
+    QCOMPARE(usuario->Texto(), nome);
+    auto *rotulo = usuario->findChild<QLabel *>(QStringLiteral("LblTexto"));
+    QVERIFY(rotulo->text().endsWith(QChar(0x2026)));
+    QCOMPARE(rotulo->toolTip(), nome);
+    // The other panes keep their whole texts.
+    for (const char *painel : {"SbNomePrograma", "SbUsuarioConectado", "SbHora"}) {
+        auto *p = w.findChild<TPainelStatus *>(QString::fromLatin1(painel));
+        QCOMPARE(p->findChild<QLabel *>(QStringLiteral("LblTexto"))->text(), p->Texto());
+    }
+    // Every pane stays inside the window, the clock last.
+    auto *hora = w.findChild<TPainelStatus *>(QStringLiteral("SbHora"));
+    QVERIFY(hora->isVisible());
+    QVERIFY(hora->mapTo(&w, QPoint(hora->width(), 0)).x() <= w.width());
+    QVERIFY(w.statusBar()->width() <= w.width());
+    QVERIFY(w.grab().save(PastaSaidaTestes() + QStringLiteral("/tavoliteapp_nome_longo.png")));
+}

@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTreeView>
@@ -124,6 +125,10 @@ private Q_SLOTS:
     void selecionarPastaPeloSeletor();
     void arquivosPeloExecutorModal();
     void janelaAjuda();
+    void ajudaFechaComEsc();
+    void seletorAbreNaPastaConfigurada();
+    void pastaDigitada_data();
+    void pastaDigitada();
     void capturas();
 };
 
@@ -271,7 +276,7 @@ void TestDialogosGenericos::selecaoPasta()
     QCOMPARE(form.LblDescricao->text(), QStringLiteral("Selecione a pasta desejada"));
     QCOMPARE(form.HelpContext, 2);
     QCOMPARE(form.EdtPastaSelecionada->text(), QDir::toNativeSeparators(raiz.path()));
-    QVERIFY(form.EdtPastaSelecionada->isReadOnly());
+    QVERIFY(!form.EdtPastaSelecionada->isReadOnly());
 
     // The tree lists hidden folders; the edit follows it.
     const QAbstractItemModel *arvore = form.DirTreePasta->model();
@@ -415,6 +420,105 @@ void TestDialogosGenericos::janelaAjuda()
     });
     ExecutarModal(form);
     delete JanelaAjuda();
+}
+
+void TestDialogosGenericos::ajudaFechaComEsc()
+{
+    DefinirExibidorAjuda(MostrarJanelaAjuda);
+    QVERIFY(ExibirAjuda(2));
+    QPointer<TFormAjuda> janela = JanelaAjuda();
+    QCOMPARE(janela->windowTitle(), QStringLiteral("Ajuda"));
+    // Esc where the reader's eyes are: on the page.
+    janela->BrwAjuda->setFocus();
+    QTest::keyClick(janela->BrwAjuda, Qt::Key_Escape);
+    QTRY_VERIFY(!janela || !janela->isVisible());
+    delete janela.data();
+}
+
+void TestDialogosGenericos::seletorAbreNaPastaConfigurada()
+{
+    DefinirDialogos(nullptr);
+    QTemporaryDir raiz;
+    const QString docGeral = raiz.path() + QStringLiteral("/rede/doc_geral");
+    QVERIFY(QDir().mkpath(docGeral + QStringLiteral("/bd")));
+    const auto aberta = [](QDialog &f, QString &mostrada, bool &aberto) {
+        auto &form = static_cast<TFormSelecaoPasta &>(f);
+        // The folders are read in the background.
+        QTRY_VERIFY(form.DirTreePasta->currentIndex().isValid());
+        mostrada = form.EdtPastaSelecionada->text();
+        const QModelIndex atual = form.DirTreePasta->currentIndex();
+        // Every folder above it is open, so the user sees where it is; so is the folder itself.
+        aberto = atual.isValid() && form.DirTreePasta->isExpanded(atual);
+        for (QModelIndex i = atual.parent(); i.isValid(); i = i.parent())
+            aberto = aberto && form.DirTreePasta->isExpanded(i);
+        f.reject();
+    };
+    // The configured folder, as written in the settings (trailing separator).
+    QString mostrada;
+    bool aberto = false;
+    Modais().Responder([&](QDialog &f) { aberta(f, mostrada, aberto); });
+    QString pasta = docGeral + QLatin1Char('/');
+    QVERIFY(!dtmPrincipal().RzSelDirDocGeral.Execute(nullptr, pasta));
+    QCOMPARE(mostrada, QDir::toNativeSeparators(docGeral));
+    QVERIFY(aberto);
+
+    // A folder that is gone opens at the nearest one above it.
+    Modais().Responder([&](QDialog &f) { aberta(f, mostrada, aberto); });
+    pasta = docGeral + QStringLiteral("/sumiu/tambem");
+    QVERIFY(!dtmPrincipal().RzSelDirDocGeral.Execute(nullptr, pasta));
+    QCOMPARE(mostrada, QDir::toNativeSeparators(docGeral));
+    QVERIFY(aberto);
+    DefinirDialogos(&DialogosTeste());
+}
+
+void TestDialogosGenericos::pastaDigitada_data()
+{
+    QTest::addColumn<QString>("digitado"); // "@" stands for the test's folder
+    QTest::addColumn<QString>("escolhida"); // empty: refused
+    QTest::newRow("pasta existente") << "@/Obras"
+                                     << "@/Obras";
+    QTest::newRow("com barra no fim e espaços") << "  @/Obras/  "
+                                                << "@/Obras";
+    QTest::newRow("não existe") << "@/Nenhuma"
+                                << "";
+    QTest::newRow("relativa") << "Obras"
+                              << "";
+    QTest::newRow("um arquivo") << "@/leia.txt"
+                                << "";
+}
+
+void TestDialogosGenericos::pastaDigitada()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, escolhida);
+    QTemporaryDir raiz;
+    QVERIFY(QDir().mkpath(raiz.path() + QStringLiteral("/Obras")));
+    QFile arquivo(raiz.path() + QStringLiteral("/leia.txt"));
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    digitado.replace(QLatin1Char('@'), raiz.path());
+    escolhida.replace(QLatin1Char('@'), raiz.path());
+
+    TFormSelecaoPasta form;
+    form.DefinirPastaInicial(raiz.path());
+    form.show();
+    form.EdtPastaSelecionada->selectAll();
+    QTest::keyClicks(form.EdtPastaSelecionada, digitado);
+    QCOMPARE(form.EdtPastaSelecionada->text(), digitado); // the tree never rewrites what is typed
+    QTest::mouseClick(form.BtnOK, Qt::LeftButton);
+    if (escolhida.isEmpty()) {
+        QCOMPARE(Respostas().Textos(),
+                 QStringList {QStringLiteral("A pasta \"%1\" não foi encontrada.").arg(digitado.trimmed())});
+        QCOMPARE(Respostas().chamadas.constFirst().titulo, QStringLiteral("Seleção Pasta"));
+        QVERIFY(form.PastaSelecionada.isEmpty());
+        QVERIFY(form.isVisible());
+    } else {
+        QVERIFY(Respostas().chamadas.isEmpty());
+        QCOMPARE(form.PastaSelecionada, escolhida);
+        // The tree went along while the path was typed.
+        QCOMPARE(form.PastaAtual(), escolhida);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
 }
 
 void TestDialogosGenericos::capturas()

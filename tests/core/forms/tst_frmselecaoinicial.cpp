@@ -44,7 +44,7 @@ private:
 void TestFrmSelecaoInicial::controlesETextos()
 {
     QWidget principal;
-    principal.setGeometry(100, 100, 1200, 800);
+    principal.setGeometry(20, 20, 760, 560);
     principal.show();
     TFormSelecaoInicial f(&principal);
     f.show();

@@ -2,6 +2,7 @@
 #include "core/uAdminMaster.h"
 #include "core/uKVHelpers.h"
 #include "core/uLoginAcesso.h"
+#include "core/uTamanhoCampos.h"
 #include "platform/Database.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/TesteApoio.h"
@@ -68,7 +69,7 @@ void TestFrmTransferenciaAdmin::controlesELista()
     QCOMPARE(f.HelpContext, 210);
     QCOMPARE(f.BtnOK->text(), QStringLiteral("Alterar"));
     QCOMPARE(f.EdtSenha->echoMode(), QLineEdit::Password);
-    QCOMPARE(f.EdtSenha->maxLength(), 12);
+    QCOMPARE(f.EdtSenha->maxLength(), TamanhoMaximoSenha);
     QStringList itens;
     for (int i = 0; i < f.CombListagemFuncionarios->count(); ++i)
         itens << f.CombListagemFuncionarios->itemText(i);

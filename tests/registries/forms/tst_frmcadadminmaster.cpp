@@ -3,6 +3,7 @@
 #include "core/uFormulariosRegistrados.h"
 #include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
+#include "core/uTamanhoCampos.h"
 #include "platform/Database.h"
 #include "registries/forms/frmCadAdminMaster.h"
 #include "registries/uFormulariosCadastros.h"
@@ -12,6 +13,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,7 +49,14 @@ void Preencher(TFormCadAdminMaster &f, const QString &nome, const QString &sexo,
 
 QString TermosDoCodigoFonte()
 {
-    return QFINDTESTDATA("../../../resources/termos_uso.rtf");
+    const QString achado = QFINDTESTDATA("../../../resources/termos_uso.rtf");
+    if (!achado.isEmpty())
+        return achado;
+    // With ccache's base directory set, __FILE__ is relative to the build folder (this program's parent).
+    const QDir build(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    return QFileInfo(build.filePath(QStringLiteral(__FILE__)))
+        .dir()
+        .filePath(QStringLiteral("../../../resources/termos_uso.rtf"));
 }
 
 } // namespace
@@ -98,8 +109,11 @@ void TestFrmCadAdminMaster::controlesETextos()
     QCOMPARE(f.CombSexo->itemText(0), QStringLiteral("M"));
     QCOMPARE(f.CombSexo->itemText(1), QStringLiteral("F"));
     QCOMPARE(f.CombSexo->currentIndex(), -1);
+    // Each text edit takes what its column does; the password follows the one password rule.
+    QCOMPARE(f.EdtNome->maxLength(), TamanhoCampo(QStringLiteral("tb_Pessoa"), QStringLiteral("nome")));
+    QCOMPARE(f.EdtEmail->maxLength(), TamanhoCampo(QStringLiteral("tb_Pessoa"), QStringLiteral("email")));
     QCOMPARE(f.EdtLogin->maxLength(), 12);
-    QCOMPARE(f.EdtSenha->maxLength(), 12);
+    QCOMPARE(f.EdtSenha->maxLength(), TamanhoMaximoSenha);
     QCOMPARE(f.EdtSenha->echoMode(), QLineEdit::Password);
     QCOMPARE(f.ChkAceitoTermo->text(), QStringLiteral("Eu aceitos os termos de uso"));
     QVERIFY(f.RchContrato->isReadOnly());
