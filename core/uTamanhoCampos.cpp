@@ -12,6 +12,34 @@ const QList<TTamanhoColuna> &TamanhosColunas()
         // The longest address mail can carry.
         {QStringLiteral("tb_Pessoa"), QStringLiteral("email"), 254},
         {QStringLiteral("tb_LoginAcesso"), QStringLiteral("usuarioAcesso"), 12},
+        // The person form and its satellites.
+        {QStringLiteral("tb_Pessoa"), QStringLiteral("facebook"), 255},
+        {QStringLiteral("tb_Pessoa"), QStringLiteral("site"), 255},
+        {QStringLiteral("tb_Pessoa"), QStringLiteral("numeroEndereco"), 10},
+        {QStringLiteral("tb_Pessoa"), QStringLiteral("complementoEndereco"), 60},
+        {QStringLiteral("tb_Pessoa_Fisica"), QStringLiteral("rg"), 20},
+        {QStringLiteral("tb_Pessoa_Juridica"), QStringLiteral("nomeFantasia"), 150},
+        {QStringLiteral("tb_Pessoa_Juridica"), QStringLiteral("inscricaoMunicipal"), 20},
+        {QStringLiteral("tb_Pessoa_Juridica"), QStringLiteral("inscricaoEstadual"), 20},
+        {QStringLiteral("tb_Pessoa_Juridica"), QStringLiteral("respNome"), 100},
+        {QStringLiteral("tb_Pessoa_Juridica"), QStringLiteral("respEmail"), 254},
+        {QStringLiteral("tb_Pessoa_Juridica"), QStringLiteral("respTelefone"), 20},
+        {QStringLiteral("tb_Funcionario"), QStringLiteral("emailCorp"), 254},
+        {QStringLiteral("tb_Funcionario"), QStringLiteral("nomePai"), 150},
+        {QStringLiteral("tb_Funcionario"), QStringLiteral("nomeMae"), 150},
+        {QStringLiteral("tb_Funcionario"), QStringLiteral("nomeConjuge"), 150},
+        {QStringLiteral("tb_Funcionario"), QStringLiteral("telefoneConjuge"), 20},
+        {QStringLiteral("tb_Funcionario"), QStringLiteral("emailConjuge"), 254},
+        {QStringLiteral("tb_Telefone_Pessoa"), QStringLiteral("telefone"), 20},
+        {QStringLiteral("tb_Conta_Bancaria"), QStringLiteral("agencia"), 10},
+        {QStringLiteral("tb_Conta_Bancaria"), QStringLiteral("conta"), 20},
+        {QStringLiteral("tb_Conta_Bancaria"), QStringLiteral("titular"), 150},
+        // A formatted CNPJ: 14 characters and 4 separators.
+        {QStringLiteral("tb_Conta_Bancaria"), QStringLiteral("cpfCNPJ"), 18},
+        {QStringLiteral("tb_DocDigitalizado"), QStringLiteral("descricaoDocumento"), 150},
+        {QStringLiteral("tb_ContatoAdicional"), QStringLiteral("nome"), 100},
+        {QStringLiteral("tb_ContatoAdicional"), QStringLiteral("email"), 254},
+        {QStringLiteral("tb_ContatoAdicional"), QStringLiteral("telefone"), 20},
     };
     return tamanhos;
 }

@@ -4,6 +4,7 @@
 #include "core/uControlesVisuais.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
+#include "core/uTamanhoCampos.h"
 #include "registries/forms/uCombosAuxiliares.h"
 
 #include <QComboBox>
@@ -26,7 +27,7 @@ TFormAdicionarTelefone::TFormAdicionarTelefone(QWidget *parent)
     CombDD->setFixedWidth(70);
     EdtTelefone = new QLineEdit(Conteudo);
     EdtTelefone->setObjectName(QStringLiteral("EdtTelefone"));
-    EdtTelefone->setMaxLength(20);
+    LimitarTamanho(EdtTelefone, QStringLiteral("tb_Telefone_Pessoa"), QStringLiteral("telefone"));
     CombTipoTelefone = new QComboBox(Conteudo);
     CombTipoTelefone->setObjectName(QStringLiteral("CombTipoTelefone"));
     CombOperadora = new QComboBox(Conteudo);

@@ -3,6 +3,7 @@
 #include "core/dtmPrincipal.h"
 #include "core/uControlesVisuais.h"
 #include "core/uKVHelpers.h"
+#include "core/uTamanhoCampos.h"
 #include "registries/forms/uCombosAuxiliares.h"
 
 #include <QCheckBox>
@@ -158,6 +159,7 @@ TFormCadGenPessoa::TFormCadGenPessoa(QWidget *parent)
     CriarPaginaBancaria();
     CriarPaginaDocumentos();
     CriarRodape();
+    LimitarTextos();
 
     auto *layout = new QVBoxLayout(Conteudo);
     layout->setContentsMargins(10, 8, 10, 0);
@@ -534,7 +536,6 @@ void TFormCadGenPessoa::CriarPaginaBancaria()
     EdtConta->setFixedWidth(150);
     EdtTitular = Criar<QLineEdit>(conta, "EdtTitular");
     EdtCPFCNPJ = Criar<QLineEdit>(conta, "EdtCPFCNPJ");
-    EdtCPFCNPJ->setMaxLength(18);
     EdtCPFCNPJ->setFixedWidth(170);
     BtnCBIncluir = BotaoTexto(conta, "BtnCBIncluir", QStringLiteral("Incluir Conta"), "img24_adicionar");
     BtnCBCancelar = BotaoTexto(conta, "BtnCBCancelar", QStringLiteral("Cancelar"), "img24_cancelar", 110);
@@ -628,6 +629,40 @@ void TFormCadGenPessoa::CriarPaginaDocumentos()
     v->setSpacing(8);
     v->addWidget(doc);
     v->addLayout(GridComBotoes(NxGridDocDigitalizados, {BtnEditarDoc, BtnDeletarDoc}), 1);
+}
+
+void TFormCadGenPessoa::LimitarTextos()
+{
+    // Each free-text editor takes what its column takes.
+    const QList<std::tuple<QLineEdit *, const char *, const char *>> limites {
+        {EdtNome, "tb_Pessoa", "nome"},
+        {EdtRazaoSocial, "tb_Pessoa", "nome"},
+        {EdtEmail, "tb_Pessoa", "email"},
+        {EdtFacebook, "tb_Pessoa", "facebook"},
+        {EdtSite, "tb_Pessoa", "site"},
+        {EdtNumeroDP, "tb_Pessoa", "numeroEndereco"},
+        {EdtComplementoDP, "tb_Pessoa", "complementoEndereco"},
+        {EdtRG, "tb_Pessoa_Fisica", "rg"},
+        {EdtNomeFantasia, "tb_Pessoa_Juridica", "nomeFantasia"},
+        {EdtInscMunicipal, "tb_Pessoa_Juridica", "inscricaoMunicipal"},
+        {EdtInscEstadual, "tb_Pessoa_Juridica", "inscricaoEstadual"},
+        {EdtRespNome, "tb_Pessoa_Juridica", "respNome"},
+        {EdtRespEmail, "tb_Pessoa_Juridica", "respEmail"},
+        {EdtRespTelefone, "tb_Pessoa_Juridica", "respTelefone"},
+        {EdtEmailCorp, "tb_Funcionario", "emailCorp"},
+        {EdtNomePai, "tb_Funcionario", "nomePai"},
+        {EdtNomeMae, "tb_Funcionario", "nomeMae"},
+        {EdtNomeConjuge, "tb_Funcionario", "nomeConjuge"},
+        {EdtTelefoneConjuge, "tb_Funcionario", "telefoneConjuge"},
+        {EdtEmailConjuge, "tb_Funcionario", "emailConjuge"},
+        {EdtAgencia, "tb_Conta_Bancaria", "agencia"},
+        {EdtConta, "tb_Conta_Bancaria", "conta"},
+        {EdtTitular, "tb_Conta_Bancaria", "titular"},
+        {EdtCPFCNPJ, "tb_Conta_Bancaria", "cpfCNPJ"},
+        {EdtDocDescricao, "tb_DocDigitalizado", "descricaoDocumento"}};
+    for (const auto &[edit, tabela, coluna] : limites)
+        LimitarTamanho(edit, QString::fromLatin1(tabela), QString::fromLatin1(coluna));
+    LimitarTamanho(EdtDocArquivo, TamanhoCaminhoPasta);
 }
 
 void TFormCadGenPessoa::CriarRodape()

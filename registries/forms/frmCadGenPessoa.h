@@ -300,6 +300,7 @@ private:
     void CriarPaginaBancaria();
     void CriarPaginaDocumentos();
     void CriarRodape();
+    void LimitarTextos();
     void LigarEventos();
     void CarregarCombos();
     void CarregarEndereco();

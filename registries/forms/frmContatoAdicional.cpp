@@ -3,6 +3,7 @@
 #include "core/dtmPrincipal.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
+#include "core/uTamanhoCampos.h"
 #include "registries/forms/uCombosAuxiliares.h"
 
 #include <QComboBox>
@@ -33,7 +34,6 @@ TFormContatoAdicional::TFormContatoAdicional(QWidget *parent)
     CombContadoDD->setFixedWidth(70);
     EdtContatoTelefone = new QLineEdit(Conteudo);
     EdtContatoTelefone->setObjectName(QStringLiteral("EdtContatoTelefone"));
-    EdtContatoTelefone->setMaxLength(20);
     CombContatoTipoTelefone = combo("CombContatoTipoTelefone");
     BtnRespTipoTelefone = CriarBotaoAdicionar(Conteudo, QStringLiteral("BtnRespTipoTelefone"),
                                               QStringLiteral("Adicionar Tipo Telefone"));
@@ -42,6 +42,10 @@ TFormContatoAdicional::TFormContatoAdicional(QWidget *parent)
         = CriarBotaoAdicionar(Conteudo, QStringLiteral("BtnRespOperadora"), QStringLiteral("Adicionar Operadora"));
     EdtContatoEmail = new QLineEdit(Conteudo);
     EdtContatoEmail->setObjectName(QStringLiteral("EdtContatoEmail"));
+    const QString tabela = QStringLiteral("tb_ContatoAdicional");
+    LimitarTamanho(EdtContatoNome, tabela, QStringLiteral("nome"));
+    LimitarTamanho(EdtContatoTelefone, tabela, QStringLiteral("telefone"));
+    LimitarTamanho(EdtContatoEmail, tabela, QStringLiteral("email"));
 
     auto *g = new QGridLayout(Conteudo);
     g->setContentsMargins(16, 14, 16, 10);

@@ -1,5 +1,6 @@
 #include "core/uFormulariosRegistrados.h"
 #include "core/uRelogio.h"
+#include "core/uTamanhoCampos.h"
 #include "tests/registries/forms/PessoaFormTeste.h"
 
 #include <QCheckBox>
@@ -93,6 +94,11 @@ void TestFrmCadGenPessoa::paginasETextos()
     QCOMPARE(f->BtnAdicionaAdicional->toolTip(), QStringLiteral("Adicionar Contato"));
     QCOMPARE(f->BtnCBBanco->toolTip(), QStringLiteral("Adicionar Banco"));
     QCOMPARE(f->LblTituloID->text(), QStringLiteral("Código"));
+    // Free text takes what its column takes.
+    QCOMPARE(f->EdtRazaoSocial->maxLength(), TamanhoCampo(QStringLiteral("tb_Pessoa"), QStringLiteral("nome")));
+    QCOMPARE(f->EdtCPFCNPJ->maxLength(), 18);
+    QCOMPARE(f->EdtDocDescricao->maxLength(),
+             TamanhoCampo(QStringLiteral("tb_DocDigitalizado"), QStringLiteral("descricaoDocumento")));
     QVERIFY(f->ChkAtivo->isChecked());
     QVERIFY(f->ChkMostrarAgenda->isChecked());
     for (QLineEdit *e : {f->EdtCEPDP, f->EdtEnderecoDP, f->EdtBairroDP, f->EdtCidadeDP, f->EdtUFDP})
