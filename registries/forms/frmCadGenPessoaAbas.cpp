@@ -2,12 +2,14 @@
 #include "core/uAbrirArquivo.h"
 #include "core/uConfigSys.h"
 #include "core/uDialogos.h"
+#include "core/uErros.h"
 #include "core/uFormularioModal.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uKVSQL.h"
 #include "core/uLoading.h"
+#include "core/uLog.h"
 #include "registries/forms/frmAdicionaTelefone.h"
 #include "registries/forms/frmCadGenPessoa.h"
 #include "registries/forms/frmCadGenPessoaInterno.h"
@@ -46,10 +48,10 @@ void MsgModoEdicao()
     TKVMsgBox::Msg(QStringLiteral("Deletar registro"), QStringLiteral("Você está em modo de edição."), msgAtencao);
 }
 
-void MsgErroInclusaoDoc()
+void MsgErroInclusaoDoc(const QString &causa)
 {
-    TKVMsgBox::Msg(QStringLiteral("Documentos Digitalizados"),
-                   QStringLiteral("Ocorreu um erro no processo de inclusão do arquivo."), msgErro);
+    MsgFalha(lcRegistries(), QStringLiteral("Documentos Digitalizados"),
+             QStringLiteral("Ocorreu um erro no processo de inclusão do arquivo."), causa);
 }
 
 // Runs a loader's query with the person bound as :ID.
@@ -441,15 +443,14 @@ void TFormCadGenPessoa::BtnIncluirDocClick()
         // The chosen file is copied in under a generated name; only that name is kept.
         const QString origem = EdtDocArquivo->text();
         QString nome;
-        if (QFileInfo(origem).isFile()
-            && CopiarAnexo(origem, QString::fromLatin1(PrefixoDocDigital), dsDocDigitalizado, nome)) {
+        if (CopiarAnexo(origem, QString::fromLatin1(PrefixoDocDigital), dsDocDigitalizado, nome)) {
             AdicionarLinha(NxGridDocDigitalizados);
             DefinirUltimaCelulaInteiro(NxGridDocDigitalizados, 0, IndiceIconeArquivo(origem));
             DefinirUltimaCelulaTexto(NxGridDocDigitalizados, 1, QFileInfo(origem).fileName());
             DefinirUltimaCelulaTexto(NxGridDocDigitalizados, 2, EdtDocDescricao->text());
             DefinirUltimaCelulaTexto(NxGridDocDigitalizados, 3, nome);
         } else {
-            MsgErroInclusaoDoc();
+            MsgErroInclusaoDoc(UltimaFalha());
         }
     }
     ModoDocumento(false);

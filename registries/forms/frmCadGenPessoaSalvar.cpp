@@ -1,8 +1,10 @@
 #include "core/uControlesVisuais.h"
+#include "core/uErros.h"
 #include "core/uFuncoesRTTI.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
+#include "core/uLog.h"
 #include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
@@ -22,14 +24,11 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
 // The save of the person form: right, required fields, then the person with its satellites,
 // roles and counter in one transaction.
-
-Q_LOGGING_CATEGORY(lcPessoa, "tavolite.registries.pessoa")
 
 namespace {
 
@@ -194,6 +193,7 @@ bool TFormCadGenPessoa::GravarPessoa(TPessoa &pessoa)
 {
     const bool novo = Status == mNovo;
     bool ok = false;
+    QString causa;
     int id = IDPessoa;
     try {
         // One user action, one transaction: the person, its satellites, its roles and the
@@ -206,6 +206,9 @@ bool TFormCadGenPessoa::GravarPessoa(TPessoa &pessoa)
             AtribuirInteiro(pessoa, QStringLiteral("ID"), IDPessoa);
             ok = pessoa.Atualizar(false);
         }
+        if (!ok)
+            causa = pessoa.UltimoErro();
+        // Each writer keeps the cause of its failure as this thread's last one.
         ok = ok && SalvarTelefone(id) && SalvarContaBancaria(id) && SalvarDocDigilizado(id)
             && (!m_config.ContatosAdicionais || SalvarContatoAdicional(id));
         if (ok && CadTipoForm != caFuncionario && CadTipoForm != caEmpresa) {
@@ -218,16 +221,17 @@ bool TFormCadGenPessoa::GravarPessoa(TPessoa &pessoa)
             ok = AtualizarGeradorID(QStringLiteral("tb_Pessoa"), id);
         if (ok)
             tr.commit();
+        else if (causa.isEmpty())
+            causa = UltimaFalha();
     } catch (const std::exception &e) {
-        qCWarning(lcPessoa) << "Falha ao gravar a pessoa" << IDPessoa << ":" << e.what();
         ok = false;
+        causa = CausaErro(e);
     }
     if (!ok) {
-        qCWarning(lcPessoa) << "Pessoa não gravada; nada foi mantido" << IDPessoa;
-        TKVMsgBox::Msg(QStringLiteral("Erro"),
-                       novo ? QStringLiteral("Ocorreu um erro ao incluir o registro.")
-                            : QStringLiteral("Ocorreu um erro ao editar o registro."),
-                       msgErro);
+        MsgFalha(lcRegistries(), QStringLiteral("Erro"),
+                 novo ? QStringLiteral("Ocorreu um erro ao incluir o registro.")
+                      : QStringLiteral("Ocorreu um erro ao editar o registro."),
+                 causa);
         return false;
     }
     IDPessoa = id;

@@ -6,7 +6,6 @@
 #include "core/uKVMsgBox.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QVariant>
@@ -73,10 +72,14 @@ void AbrirCadastroAuxiliar(QWidget *pai, const TFonteCombo &fonte, const QList<Q
     QList<int> selecionados;
     for (QComboBox *c : combos)
         selecionados << IDSelecionado(c);
-    if (std::unique_ptr<QDialog> form = CriarFormulario(fonte.Formulario, pai)) {
-        if (!itensIDAdicionais.isEmpty())
-            form->setProperty("ItensIDAdicionais", itensIDAdicionais);
-        ExecutarModal(*form);
+    if (FormularioRegistrado(fonte.Formulario)) {
+        TParamCadastroAuxiliar p {itensIDAdicionais};
+        try {
+            AbrirFormulario(fonte.Formulario, pai, p);
+        } catch (const EFormularioNaoRegistrado &) {
+            // A table form registered without parameters is opened as it is.
+            AbrirFormulario(fonte.Formulario, pai);
+        }
     }
     for (int i = 0; i < combos.size(); ++i)
         CarregarComboSelecionar(combos.at(i), fonte.Tabela, fonte.Coluna, ordemRecarga, selecionados.at(i));

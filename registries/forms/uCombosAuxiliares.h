@@ -34,6 +34,13 @@ const TFonteCombo &UF(); // tb_Estado.siglaUF
 
 void CarregarCombo(QComboBox *combo, const TFonteCombo &fonte);
 
+// What a table form opened from a "+" button takes: the ids of the opener's unsaved rows, which
+// it must not let the user delete. Its form is registered with this struct (or with none).
+struct TParamCadastroAuxiliar
+{
+    QStringList ItensIDAdicionais;
+};
+
 // Opens the table form of the source modally, handing it the ids the opener's unsaved rows
 // still use (its ItensIDAdicionais), then reloads every combo with that source in the given
 // order, each selecting again the id it had. Nothing is opened when no form of that name is

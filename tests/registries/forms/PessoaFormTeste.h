@@ -4,6 +4,7 @@
 // read, and small steps a user takes in it.
 
 #include "core/uControlesVisuais.h"
+#include "core/uFormulariosRegistrados.h"
 #include "core/uKVHelpers.h"
 #include "core/uLoginAcesso.h"
 #include "core/uPermissaoAcesso.h"
@@ -11,6 +12,8 @@
 #include "registries/forms/frmAdicionaTelefone.h"
 #include "registries/forms/frmCadGenPessoa.h"
 #include "registries/forms/frmContatoAdicional.h"
+#include "registries/forms/uCombosAuxiliares.h"
+#include "registries/forms/uSeletorEndereco.h"
 #include "registries/uCliente.h"
 #include "registries/uFornecedor.h"
 #include "registries/uFuncionario.h"
@@ -232,4 +235,39 @@ inline QString TextoSemLiteraisTeste(const QLineEdit *e)
         if (c.isLetterOrNumber())
             r += c;
     return r;
+}
+
+// A stand-in for a table form reached by name from a "+" button: keeps the ids it was given.
+class FormAuxiliarTeste : public QDialog
+{
+public:
+    using QDialog::QDialog;
+    QStringList ItensIDAdicionais;
+};
+
+inline void RegistrarFormAuxiliarTeste(const QString &nome)
+{
+    RegistrarFormulario<FormAuxiliarTeste, TParamCadastroAuxiliar>(
+        nome, [](FormAuxiliarTeste &f, const TParamCadastroAuxiliar &p) { f.ItensIDAdicionais = p.ItensIDAdicionais; });
+}
+
+// A stand-in for the address picker: gives back the address it holds.
+class FormCEPTeste : public QDialog
+{
+public:
+    using QDialog::QDialog;
+    TEnderecoEscolhido Resultado;
+};
+
+inline void RegistrarFormCEPTeste()
+{
+    RegistrarFormulario<FormCEPTeste, TEnderecoEscolhido>(
+        QStringLiteral("TFormCEP"), [](FormCEPTeste &, const TEnderecoEscolhido &) {},
+        [](const FormCEPTeste &f, TEnderecoEscolhido &p) { p = f.Resultado; });
+}
+
+// The text of a failure told to the user: what was not done, then the cause.
+inline bool FalhaComMotivo(const QString &texto, const QString &mensagem, const QString &motivo)
+{
+    return texto.startsWith(mensagem + QStringLiteral("\n\nMotivo: ")) && texto.contains(motivo);
 }

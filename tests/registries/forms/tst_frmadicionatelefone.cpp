@@ -110,13 +110,9 @@ void TestFrmAdicionaTelefone::telefoneMaisAbreOperadoraEReordena()
 {
     // The carrier form, reached by name, receives the ids of the opener's phone rows.
     QStringList recebidos;
-    RegistrarFormulario(QStringLiteral("TFormCadOperadora"), [](QWidget *pai) {
-        auto *f = new QDialog(pai);
-        f->setObjectName(QStringLiteral("FormCadOperadora"));
-        return f;
-    });
+    RegistrarFormAuxiliarTeste(QStringLiteral("TFormCadOperadora"));
     Modais().Responder([&](QDialog &f) {
-        recebidos = f.property("ItensIDAdicionais").toStringList();
+        recebidos = dynamic_cast<FormAuxiliarTeste &>(f).ItensIDAdicionais;
         InserirAux(QStringLiteral("INSERT INTO tb_Operadora (nomeOperadora) VALUES (?)"), {QStringLiteral("ALGAR")});
         f.accept();
     });

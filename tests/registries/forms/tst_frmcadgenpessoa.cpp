@@ -258,18 +258,19 @@ void TestFrmCadGenPessoa::carregarNaoMarcaAlterado()
 
 void TestFrmCadGenPessoa::enderecoDoSeletor()
 {
-    RegistrarFormulario(QStringLiteral("TFormCEP"), [](QWidget *pai) { return new QDialog(pai); });
+    RegistrarFormCEPTeste();
     auto f = AbrirFormPessoa(ConfigCliente());
     Modais().Responder(QDialog::Rejected);
     f->BtnDefinirEnderecoDP->click();
     QCOMPARE(f->IDEndereco, -1);
     Modais().Responder([](QDialog &d) {
-        d.setProperty("ResultadoEndereco",
-                      QStringList {QStringLiteral("ENDERECO_ID=12"), QStringLiteral("ENDERECO_CEP=13010-000"),
-                                   QStringLiteral("ENDERECO_BAIRRO=CENTRO"), QStringLiteral("ENDERECO_PAIS=BRASIL"),
-                                   QStringLiteral("ENDERECO_COMPLETO=RUA BARÃO DE JAGUARA"),
-                                   QStringLiteral("ENDERECO_ESTADO=SÃO PAULO - SP"),
-                                   QStringLiteral("ENDERECO_CIDADE=CAMPINAS")});
+        dynamic_cast<FormCEPTeste &>(d).Resultado = {12,
+                                                     QStringLiteral("13010-000"),
+                                                     QStringLiteral("CENTRO"),
+                                                     QStringLiteral("BRASIL"),
+                                                     QStringLiteral("RUA BARÃO DE JAGUARA"),
+                                                     QStringLiteral("SÃO PAULO - SP"),
+                                                     QStringLiteral("CAMPINAS")};
         d.accept();
     });
     f->BtnDefinirEnderecoDP->click();
@@ -298,7 +299,7 @@ void TestFrmCadGenPessoa::prefixosDeFacebookESite()
 
 void TestFrmCadGenPessoa::novoLimpaTudo()
 {
-    RegistrarFormulario(QStringLiteral("TFormCEP"), [](QWidget *pai) { return new QDialog(pai); });
+    RegistrarFormCEPTeste();
     auto f = AbrirFormPessoa(ConfigCliente());
     f->EdtRazaoSocial->setText(QStringLiteral("ACME"));
     f->EdtCNPJ->setText(QStringLiteral("11222333000181"));
@@ -307,9 +308,10 @@ void TestFrmCadGenPessoa::novoLimpaTudo()
     f->MemoObsGeral->setPlainText(QStringLiteral("obs"));
     SelecionarID(f->CombBanco, m_aux.brasil);
     Modais().Responder([](QDialog &d) {
-        d.setProperty("ResultadoEndereco",
-                      QStringList {QStringLiteral("ENDERECO_ID=3"), QStringLiteral("ENDERECO_CEP=13010-000"),
-                                   QStringLiteral("ENDERECO_PAIS=BRASIL")});
+        auto &cep = dynamic_cast<FormCEPTeste &>(d);
+        cep.Resultado.ID = 3;
+        cep.Resultado.CEP = QStringLiteral("13010-000");
+        cep.Resultado.Pais = QStringLiteral("BRASIL");
         d.accept();
     });
     f->BtnDefinirEnderecoDP->click();

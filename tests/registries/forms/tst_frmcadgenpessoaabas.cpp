@@ -290,13 +290,13 @@ void TestFrmCadGenPessoaAbas::contaEmEdicaoNaoExclui()
 
 void TestFrmCadGenPessoaAbas::bancoMaisRecebeIdsEmUso()
 {
-    RegistrarFormulario(QStringLiteral("TFormCadBanco"), [](QWidget *pai) { return new QDialog(pai); });
+    RegistrarFormAuxiliarTeste(QStringLiteral("TFormCadBanco"));
     auto f = AbrirFormPessoa(ConfigFornecedor());
     IncluirConta(*f, m_aux.itau, QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("A"), QString());
     SelecionarID(f->CombBanco, m_aux.brasil);
     QStringList recebidos;
     Modais().Responder([&](QDialog &d) {
-        recebidos = d.property("ItensIDAdicionais").toStringList();
+        recebidos = dynamic_cast<FormAuxiliarTeste &>(d).ItensIDAdicionais;
         InserirAux(QStringLiteral("INSERT INTO tb_Banco (codigoBanco, nomeBanco) VALUES ('104', 'CAIXA')"), {});
         d.accept();
     });
@@ -313,6 +313,7 @@ void TestFrmCadGenPessoaAbas::maisRecarregaOsCombosDaTabela()
     QVERIFY(!sem->BtnInfoCargo->isEnabled());
     QVERIFY(!sem->BtnCBBanco->isEnabled());
 
+    // A table form registered without parameters is opened all the same.
     RegistrarFormulario(QStringLiteral("TFormCadProfissao"), [](QWidget *pai) { return new QDialog(pai); });
     auto f = AbrirFormPessoa(ConfigFuncionario());
     QVERIFY(f->BtnInfoCargo->isEnabled());
@@ -362,7 +363,10 @@ void TestFrmCadGenPessoaAbas::documentoComFalhaNaCopia()
 {
     auto f = AbrirFormPessoa(ConfigFornecedor());
     IncluirDocumento(*f, m_pasta->caminho() + QStringLiteral("/nao_existe.pdf"), QStringLiteral("x"));
-    QCOMPARE(Ultima(), QStringLiteral("Documentos Digitalizados|Ocorreu um erro no processo de inclusão do arquivo."));
+    QCOMPARE(Respostas().chamadas.last().titulo, QStringLiteral("Documentos Digitalizados"));
+    QVERIFY(FalhaComMotivo(Respostas().chamadas.last().mensagem,
+                           QStringLiteral("Ocorreu um erro no processo de inclusão do arquivo."),
+                           QStringLiteral("não foi encontrado")));
     QCOMPARE(Respostas().chamadas.last().tipo, msgErro);
     QCOMPARE(f->NxGridDocDigitalizados->rowCount(), 0);
     QVERIFY(f->EdtDocArquivo->text().isEmpty());

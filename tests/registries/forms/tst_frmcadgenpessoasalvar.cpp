@@ -313,7 +313,11 @@ void TestFrmCadGenPessoaSalvar::falhaEmCadaGravacaoNaoDeixaNada()
     f->ChkGrupRegistroTipo->Item(0)->setChecked(true);
     Respostas().Limpar();
     f->BtnSalvarCadastro->click();
-    QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Ocorreu um erro ao incluir o registro.")});
+    // The user is told what was not done and why.
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QVERIFY2(FalhaComMotivo(Respostas().chamadas[0].mensagem, QStringLiteral("Ocorreu um erro ao incluir o registro."),
+                            QStringLiteral("falha de teste")),
+             qPrintable(Respostas().chamadas[0].mensagem));
     QCOMPARE(Respostas().chamadas[0].titulo, QStringLiteral("Erro"));
     QCOMPARE(Respostas().chamadas[0].tipo, msgErro);
     QCOMPARE(ContarTodas(), (QList<int> {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -347,7 +351,8 @@ void TestFrmCadGenPessoaSalvar::falhaAoEditarMantemOGravado()
     f->BtnDeletarOperadora->click();
     f->EdtNomeFantasia->setText(QStringLiteral("OUTRO NOME"));
     f->BtnSalvarCadastro->click();
-    QCOMPARE(Ultima(), QStringLiteral("Erro|Ocorreu um erro ao editar o registro."));
+    QVERIFY(FalhaComMotivo(Respostas().chamadas.last().mensagem,
+                           QStringLiteral("Ocorreu um erro ao editar o registro."), QStringLiteral("falha")));
     QCOMPARE(ContarTodas(), antes);
     QCOMPARE(ValorSQL(QStringLiteral("SELECT nomeFantasia FROM tb_Pessoa_Juridica")).toString(),
              QStringLiteral("ELÉTRICA SP"));
@@ -433,7 +438,7 @@ void TestFrmCadGenPessoaSalvar::novoDepoisDeFalhaMantemRegistro()
     auto f = AbrirFormPessoa(ConfigCliente());
     f->EdtRazaoSocial->setText(QStringLiteral("ACME"));
     f->BtnSalvarCadastro->click();
-    QCOMPARE(Ultima(), QStringLiteral("Erro|Ocorreu um erro ao incluir o registro."));
+    QVERIFY(Respostas().chamadas.last().mensagem.startsWith(QStringLiteral("Ocorreu um erro ao incluir o registro.")));
     Respostas().Responder(msgRSim);
     f->BtnNovoCadastro->click();
     QCOMPARE(f->EdtRazaoSocial->text(), QStringLiteral("ACME"));
