@@ -13,6 +13,7 @@
 #include "registries/forms/frmCadOperadora.h"
 #include "registries/forms/frmCadPais.h"
 #include "registries/forms/frmCadPrazoEntrega.h"
+#include "registries/forms/uSeletorEndereco.h"
 #include "registries/forms/frmCadProfissao.h"
 #include "registries/forms/frmCadTipoTelefone.h"
 #include "registries/forms/frmCadUnidadeMedida.h"
@@ -20,7 +21,9 @@
 void RegistrarFormulariosCadastros()
 {
     RegistrarFormulario<TFormCadAdminMaster>(QStringLiteral("TFormCadAdminMaster"));
-    RegistrarFormulario<TFormCEP>(QStringLiteral("TFormCEP"));
+    RegistrarFormulario<TFormCEP, TEnderecoEscolhido>(
+        QStringLiteral("TFormCEP"), [](TFormCEP &, const TEnderecoEscolhido &) {},
+        [](const TFormCEP &f, TEnderecoEscolhido &e) { e = f.Endereco; });
     DefinirCadastroAdminMaster([](QWidget *pai) {
         TFormCadAdminMaster form(pai);
         return ExecutarModal(form) == QDialog::Accepted;

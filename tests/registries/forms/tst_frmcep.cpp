@@ -4,6 +4,7 @@
 #include "registries/forms/frmCEP.h"
 #include "registries/forms/frmCadCidade.h"
 #include "registries/forms/frmCadEstado.h"
+#include "registries/forms/uSeletorEndereco.h"
 #include "registries/uEndereco.h"
 #include "registries/uFormulariosCadastros.h"
 #include "registries/uTipoLogradouro.h"
@@ -208,12 +209,21 @@ void TestFrmCEP::controlesETextos()
 
 void TestFrmCEP::registradoPorNome()
 {
-    const std::unique_ptr<QDialog> f = CriarFormulario(QStringLiteral("TFormCEP"), nullptr);
-    QVERIFY(f);
-    QVERIFY(qobject_cast<TFormCEP *>(f.get()));
-    QCOMPARE(f->property("EnderecoID").toInt(), -1);
-    QCOMPARE(f->property("EnderecoCEP").toString(), QString());
-    QCOMPARE(f->property("ResultadoEndereco").toStringList(), QStringList());
+    // The person form reaches the picker by name and gets the chosen address back, typed.
+    QVERIFY(FormularioRegistrado(QStringLiteral("TFormCEP")));
+    Modais().Responder([](QDialog &d) {
+        auto *cep = qobject_cast<TFormCEP *>(&d);
+        QVERIFY(cep);
+        cep->Endereco.ID = 7;
+        cep->Endereco.CEP = QStringLiteral("01001-000");
+        cep->Endereco.Cidade = QStringLiteral("SÃO PAULO");
+        d.accept();
+    });
+    TEnderecoEscolhido e;
+    QCOMPARE(AbrirFormulario(QStringLiteral("TFormCEP"), nullptr, e), int(QDialog::Accepted));
+    QCOMPARE(e.ID, 7);
+    QCOMPARE(e.CEP, QStringLiteral("01001-000"));
+    QCOMPARE(e.Cidade, QStringLiteral("SÃO PAULO"));
 }
 
 void TestFrmCEP::consultaCEP_data()
