@@ -106,3 +106,9 @@ CREATE TABLE IF NOT EXISTS tb_Endereco (
     bairroID INTEGER,
     cep TEXT
 );
+
+CREATE TABLE IF NOT EXISTS tb_Profissao (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    nomeProfissao TEXT,
+    nomeProfissao_NAOACENTO TEXT
+);
