@@ -127,9 +127,10 @@ int main(int argc, char **argv)
     TFormListagemClientes lista;
     lista.Preparar();
     const QString pagina = Campos + Origem + QStringLiteral(" %1 ORDER BY tb_Cliente.pessoaID DESC LIMIT 50");
-    const QString contar = QStringLiteral("SELECT COUNT(*) ") + Origem;
-    const QString limite = QStringLiteral("SELECT tb_Cliente.pessoaID ") + Origem
-        + QStringLiteral(" %1 ORDER BY tb_Cliente.pessoaID DESC LIMIT 1 OFFSET ?");
+    // The whole list is counted and skipped on the role table's key alone, a search on its joins.
+    const QString contar = QStringLiteral("SELECT COUNT(*) FROM tb_Cliente");
+    const QString contarBusca = QStringLiteral("SELECT COUNT(*) ") + Origem;
+    const QString limite = QStringLiteral("SELECT pessoaID FROM tb_Cliente ORDER BY pessoaID DESC LIMIT 1 OFFSET ?");
     const QString nome = QStringLiteral("WHERE P.nome_NAOACENTO LIKE ? ESCAPE '\\'");
 
     std::printf("Listagem de clientes com %d pessoas (melhor de %d rodadas)\n", N, Rodadas);
@@ -145,7 +146,7 @@ int main(int argc, char **argv)
     const qint64 n2 = Medir([&] { lista.Buscar(), lista.CarregarPagina(1500); });
     const qint64 b2 = Medir([&] {
         bruto.Linhas(contar);
-        bruto.Linhas(limite.arg(QString()), {1499 * 50 - 1});
+        bruto.Linhas(limite, {1499 * 50 - 1});
         bruto.Linhas(pagina.arg(QStringLiteral("WHERE tb_Cliente.pessoaID < ?")), {25001});
     });
     Linha("página 1500 (aberta direto)", n2, b2);
@@ -158,7 +159,7 @@ int main(int argc, char **argv)
     lista.EdtBusca->setText(QStringLiteral("CONCEICAO 9"));
     const qint64 n4 = Medir([&] { lista.Buscar(); });
     const qint64 b4 = Medir([&] {
-        bruto.Linhas(contar + QLatin1Char(' ') + nome, {QStringLiteral("%CONCEICAO 9%")});
+        bruto.Linhas(contarBusca + QLatin1Char(' ') + nome, {QStringLiteral("%CONCEICAO 9%")});
         bruto.Linhas(pagina.arg(nome), {QStringLiteral("%CONCEICAO 9%")});
     });
     Linha("busca por nome (total + 50 linhas)", n4, b4);

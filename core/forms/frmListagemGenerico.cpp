@@ -151,10 +151,15 @@ TClausulaSQL TFormListagemGenerico::CondicaoAtual(const QString &extra, const QV
     return onde;
 }
 
+QString TFormListagemGenerico::OrigemContagem() const
+{
+    return FCondicao.isEmpty() && !FConsulta.OrigemChave.isEmpty() ? FConsulta.OrigemChave : FConsulta.Origem;
+}
+
 void TFormListagemGenerico::Contar()
 {
     const TKVListItem r = TKVSQL::SQLComando(
-        TClausulaSQL(QStringLiteral("SELECT COUNT(*) AS TOTAL ") + FConsulta.Origem + QLatin1Char(' '))
+        TClausulaSQL(QStringLiteral("SELECT COUNT(*) AS TOTAL ") + OrigemContagem() + QLatin1Char(' '))
         + CondicaoAtual(QString(), QVariant()));
     FTotal = r.GetItemList(1, QStringLiteral("TOTAL")).toInt();
     FLimites.clear();
@@ -187,7 +192,7 @@ void TFormListagemGenerico::CarregarPagina(int pagina)
             // A page jumped to: its start is found on the key alone, then read by key.
             TClausulaSQL sql
                 = TClausulaSQL(QStringLiteral("SELECT ") + FConsulta.Chave + QStringLiteral(" AS ")
-                               + QLatin1String(ColunaChave) + QLatin1Char(' ') + FConsulta.Origem + QLatin1Char(' '))
+                               + QLatin1String(ColunaChave) + QLatin1Char(' ') + OrigemContagem() + QLatin1Char(' '))
                 + CondicaoAtual(QString(), QVariant())
                 + TClausulaSQL(QStringLiteral(" ORDER BY ") + FConsulta.Chave
                                + QStringLiteral(" DESC LIMIT 1 OFFSET :SALTO"))

@@ -82,6 +82,8 @@ protected:
         QString Campos;
         QString Origem;
         QString Chave;
+        // FROM of the key's own table: the whole list is counted and skipped on its index alone.
+        QString OrigemChave;
     };
     void DefinirConsulta(const TConsultaListagem &consulta);
     // A search kind: its caption and the condition matching the typed text (upper case, without
@@ -114,6 +116,8 @@ protected:
 private:
     bool Permissao(int acao);
     TClausulaSQL CondicaoAtual(const QString &extra, const QVariant &limite) const;
+    // The FROM that counts and skips the current search.
+    QString OrigemContagem() const;
     void Contar();
     void AtualizarPaginas();
     void MarcarInativos();
