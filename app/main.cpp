@@ -2,6 +2,7 @@
 #include "core/uAplicacao.h"
 #include "core/uFuncoes.h"
 #include "core/uInicializacao.h"
+#include "core/uLog.h"
 #include "registries/uFormulariosCadastros.h"
 
 #include <exception>
@@ -9,6 +10,8 @@
 int main(int argc, char **argv)
 {
     TAplicacao app(argc, argv);
+    // Every message of the run goes to the log file of this user and to standard error.
+    IniciarLog();
     DefinirExibidorAjuda(MostrarJanelaAjuda);
     RegistrarFormulariosCadastros();
     // The event loop has its own handler; this one covers the start before and after it.

@@ -3,6 +3,7 @@
 #include "core/uDialogos.h"
 #include "core/uImagensPadrao.h"
 #include "core/uKVMsgBox.h"
+#include "core/uLog.h"
 #include "core/uPMOpcaoComb.h"
 
 bool TSeletorPasta::Execute(QWidget *pai, QString &pasta) const
@@ -32,7 +33,7 @@ bool TdtmPrincipal::CarregarTemplate(const QString &arquivo)
     FrxGeral.setPassword(QString::fromLatin1(SenhaTemplate));
     if (FrxGeral.loadFromFile(arquivo))
         return true;
-    TKVMsgBox::Msg(QStringLiteral("Relatório"), FrxGeral.errorString(), msgErro);
+    MsgFalha(lcCore(), QStringLiteral("Relatório"), FrxGeral.errorString(), QString());
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "core/uAdminMaster.h"
 
+#include "core/uErros.h"
+#include "core/uLog.h"
 #include "platform/Database.h"
 
 KVORM_REGISTRAR_ENTIDADE(TAdminMaster)
@@ -29,7 +31,8 @@ bool TAdminMaster::TransferirAdmin(int AtualAdmin, int NovoAdmin)
                                .Param(QStringLiteral("ID_NOVO"), NovoAdmin)
                                .Param(QStringLiteral("ID_ATUAL"), AtualAdmin));
         return true;
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &e) {
+        RegistrarFalha(lcCore(), QStringLiteral("Transferência do AdminMaster"), e.description());
         return false;
     }
 }

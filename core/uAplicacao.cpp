@@ -2,6 +2,7 @@
 
 #include "core/uFuncoes.h"
 #include "core/uKVMsgBox.h"
+#include "core/uLog.h"
 #include "platform/Database.h"
 
 #include <QLibraryInfo>
@@ -53,7 +54,7 @@ bool TAplicacao::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const DatabaseError &e) {
-        MostrarErroInesperado(e.message());
+        MostrarErroInesperado(e.description());
     } catch (const std::exception &e) {
         MostrarErroInesperado(QString::fromUtf8(e.what()));
     } catch (...) {
@@ -100,6 +101,7 @@ QString TituloExibido(const QString &titulo)
 
 void MostrarErroInesperado(const QString &detalhe)
 {
+    qCCritical(lcCore).noquote() << QStringLiteral("Erro inesperado:") << detalhe;
     TKVMsgBox::Msg(QStringLiteral("Erro"),
                    detalhe.isEmpty() ? QStringLiteral("Ocorreu um erro inesperado.")
                                      : QStringLiteral("Ocorreu um erro inesperado:\n%1").arg(detalhe),

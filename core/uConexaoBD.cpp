@@ -1,7 +1,9 @@
 #include "core/uConexaoBD.h"
 
 #include "core/dtmPrincipal.h"
+#include "core/uErros.h"
 #include "core/uFuncoes.h"
+#include "core/uLog.h"
 #include "core/uRelogio.h"
 
 #include <QFile>
@@ -34,23 +36,35 @@ static void RegistrarFuncoes(Database &db)
     db.registerFunction(QStringLiteral("AGORA"), 0, [](const QVariantList &) -> QVariant {
         return Agora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     });
-    db.registerFunction(QStringLiteral("HOJE"), 0, [](const QVariantList &) -> QVariant {
-        return Hoje().toString(Qt::ISODate);
-    });
+    db.registerFunction(QStringLiteral("HOJE"), 0,
+                        [](const QVariantList &) -> QVariant { return Hoje().toString(Qt::ISODate); });
 }
 
 bool TConexaoBD::ConectarBD()
 {
+    FUltimoErro.clear();
     try {
         Database &db = Base();
         db.setMaxConnections(500);
-        if (!db.open(ArquivoDados))
+        if (!db.open(ArquivoDados, &FUltimoErro)) {
+            RegistrarFalha(lcCore(), QStringLiteral("Conexão com %1").arg(ArquivoDados), FUltimoErro);
             return false;
+        }
+        // A file whose creation was cut off in an older version has no tables: refused here
+        // rather than at the first query.
+        Statement versao(db,
+                         QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
+                                        "AND name = 'tb_BDVersion'"));
+        if (!versao.next() || versao.value(0).toInt() == 0)
+            throw DatabaseError(QStringLiteral("O arquivo de banco de dados está incompleto: a sua criação foi "
+                                               "interrompida. Crie o banco de dados novamente."));
         db.registerAs(Banco);
         RegistrarFuncoes(db);
         return true;
-    } catch (...) {
+    } catch (const std::exception &e) {
         Base().close();
+        FUltimoErro = CausaErro(e);
+        RegistrarFalha(lcCore(), QStringLiteral("Conexão com %1").arg(ArquivoDados), FUltimoErro);
         return false;
     }
 }
@@ -127,7 +141,8 @@ int TConexaoBD::VersaoInstaladaBD()
         if (st.next())
             return st.value(QStringLiteral("VERSION")).toInt();
         return 0;
-    } catch (...) {
+    } catch (const std::exception &e) {
+        RegistrarFalha(lcCore(), QStringLiteral("Versão da estrutura do banco"), CausaErro(e));
         return 0;
     }
 }

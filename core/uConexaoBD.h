@@ -8,11 +8,14 @@ class Database;
 class TConexaoBD
 {
 public:
-    QString Banco;        // name every query finds the connection by ("BD")
-    QString Senha;        // kept for the interface: the file format carries no password
+    QString Banco; // name every query finds the connection by ("BD")
+    QString Senha; // kept for the interface: the file format carries no password
     QString ArquivoDados; // full path of the database file
 
+    // False when the file cannot be opened for work; the precise reason is then in UltimoErro()
+    // and in the log.
     bool ConectarBD();
+    QString UltimoErro() const { return FUltimoErro; }
     void DesconectarBD();
     int MaxConnections() const;
     void Otimizar();
@@ -24,6 +27,9 @@ public:
     int QtdeConectados() const;
 
     Database &Base();
+
+private:
+    QString FUltimoErro;
 };
 
 TConexaoBD &ConexaoBD();

@@ -3,6 +3,7 @@
 #include "core/dtmPrincipal.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVMsgBox.h"
+#include "core/uLog.h"
 #include "core/uReiniciar.h"
 #include "platform/Database.h"
 #include "platform/IniFile.h"
@@ -31,7 +32,7 @@ QString LerPasta(const IniFile &ini, const QString &chave, const QString &padrao
 // cannot make the folder tells the user and ends with an error instead of restarting again.
 void EncerrarSemConfiguracao(const QString &mensagem, const QString &caminho)
 {
-    TKVMsgBox::Msg(TituloConfig, mensagem, msgErro, {QDir::toNativeSeparators(caminho)});
+    MsgFalha(lcCore(), TituloConfig, mensagem, QString(), msgErro, {QDir::toNativeSeparators(caminho)});
     if (g_encerrar)
         g_encerrar(1);
     else
@@ -235,8 +236,8 @@ bool TConfigSys::SalvarConfig(bool AcessaConfigRel)
     QDir().mkpath(PastaDados());
     if (!ini.save(arquivo)) {
         ok = false;
-        TKVMsgBox::Msg(TituloConfig, QStringLiteral("Não foi possível salvar o arquivo de configurações:\n#1\n\n#2"),
-                       msgErro, {QDir::toNativeSeparators(arquivo), ini.errorString()});
+        MsgFalha(lcCore(), TituloConfig, QStringLiteral("Não foi possível salvar o arquivo de configurações:\n#1"),
+                 ini.errorString(), msgErro, {QDir::toNativeSeparators(arquivo)});
     }
 
     if (AcessaConfigRel) {
@@ -250,9 +251,8 @@ bool TConfigSys::SalvarConfig(bool AcessaConfigRel)
             GravarConfiguracao(Database::named(QStringLiteral("BD")), v);
         } catch (const DatabaseError &e) {
             ok = false;
-            TKVMsgBox::Msg(TituloConfig,
-                           QStringLiteral("Não foi possível salvar as configurações no banco de dados.\n\n#1"), msgErro,
-                           {e.message()});
+            MsgFalha(lcCore(), TituloConfig,
+                     QStringLiteral("Não foi possível salvar as configurações no banco de dados."), e.description());
         }
     }
     return ok;

@@ -1,6 +1,8 @@
 #include "core/uEmailServico.h"
 
+#include "core/uErros.h"
 #include "core/uKVRestAPI.h"
+#include "core/uLog.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +12,7 @@ bool RespostaEmailConfirmada(int statusCode, const QString &corpo)
 {
     if (statusCode != 201)
         return false;
-    QJsonParseError erro{};
+    QJsonParseError erro {};
     const QJsonDocument doc = QJsonDocument::fromJson(corpo.toUtf8(), &erro);
     if (erro.error != QJsonParseError::NoError || !doc.isObject())
         return false;
@@ -33,8 +35,14 @@ bool EnviarEmailServico(const QString &email, const QString &assunto, const QStr
         api.AddField(QStringLiteral("email"), email);
         api.AddField(QStringLiteral("message"), mensagem);
         const TKVRestAPIResponse resposta = api.Post(EnderecoServico() + "/v1/services/send-email");
-        return RespostaEmailConfirmada(resposta.StatusCode, resposta.DataString);
-    } catch (...) {
-        return false;
+        if (RespostaEmailConfirmada(resposta.StatusCode, resposta.DataString))
+            return true;
+        RegistrarFalha(lcCore(), QStringLiteral("Envio de e-mail"),
+                       QStringLiteral("o servidor não confirmou o envio (código %1): %2")
+                           .arg(resposta.StatusCode)
+                           .arg(resposta.DataString.left(300)));
+    } catch (const std::exception &e) {
+        RegistrarFalha(lcCore(), QStringLiteral("Envio de e-mail"), CausaErro(e));
     }
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "core/forms/frmSelecaoInicial.h"
 #include "core/forms/frmTransferenciaAdmin.h"
 #include "core/forms/frmTrocarUsuario.h"
+#include "core/uFormularioModal.h"
 
 #include <QDialog>
 #include <QMap>
@@ -32,9 +33,20 @@ private:
     QMap<QString, F> m_itens;
 };
 
-TRegistroNomeado<TFabricaFormulario> &Formularios()
+// What the registry keeps of a form: how to make it, the parameter type it takes and how it
+// takes them and gives them back.
+struct TFormularioRegistrado
 {
-    static TRegistroNomeado<TFabricaFormulario> f;
+    TFabricaFormulario Fabrica;
+    std::type_index Tipo = std::type_index(typeid(TSemParametros));
+    formularios_detalhe::TEntrada Entrada;
+    formularios_detalhe::TSaida Saida;
+    explicit operator bool() const { return bool(Fabrica); }
+};
+
+TRegistroNomeado<TFormularioRegistrado> &Formularios()
+{
+    static TRegistroNomeado<TFormularioRegistrado> f;
     return f;
 }
 
@@ -43,11 +55,51 @@ TRegistroNomeado<TRotina> &Rotinas()
     static TRegistroNomeado<TRotina> r;
     return r;
 }
+
+TFormularioRegistrado Exigir(const QString &nome, std::type_index tipo)
+{
+    const TFormularioRegistrado f = Formularios().Obter(nome);
+    if (!f)
+        throw EFormularioNaoRegistrado(
+            QStringLiteral("O formulário \"%1\" não está registrado.").arg(nome).toStdString());
+    if (f.Tipo != tipo)
+        throw EFormularioNaoRegistrado(
+            QStringLiteral("O formulário \"%1\" foi registrado com parâmetros de outro tipo "
+                           "(%2, não %3).")
+                .arg(nome, QString::fromLatin1(f.Tipo.name()), QString::fromLatin1(tipo.name()))
+                .toStdString());
+    return f;
+}
 } // namespace
+
+void formularios_detalhe::Registrar(const QString &nome, TFabricaFormulario fabrica, std::type_index tipo,
+                                    TEntrada entrada, TSaida saida)
+{
+    Formularios().Registrar(nome,
+                            TFormularioRegistrado {std::move(fabrica), tipo, std::move(entrada), std::move(saida)});
+}
+
+int formularios_detalhe::Abrir(const QString &nome, QWidget *pai, std::type_index tipo, void *parametros)
+{
+    const TFormularioRegistrado f = Exigir(nome, tipo);
+    const std::unique_ptr<QDialog> form(f.Fabrica(pai));
+    if (f.Entrada)
+        f.Entrada(*form, parametros);
+    const int resultado = ExecutarModal(*form);
+    if (f.Saida)
+        f.Saida(*form, parametros);
+    return resultado;
+}
 
 void RegistrarFormulario(const QString &nome, TFabricaFormulario fabrica)
 {
-    Formularios().Registrar(nome, std::move(fabrica));
+    formularios_detalhe::Registrar(nome, std::move(fabrica), std::type_index(typeid(TSemParametros)), {}, {});
+}
+
+int AbrirFormulario(const QString &nome, QWidget *pai)
+{
+    TSemParametros nenhum;
+    return AbrirFormulario(nome, pai, nenhum);
 }
 
 void RemoverFormulario(const QString &nome)
@@ -67,8 +119,10 @@ QStringList FormulariosRegistrados()
 
 std::unique_ptr<QDialog> CriarFormulario(const QString &nome, QWidget *pai)
 {
-    const TFabricaFormulario fabrica = Formularios().Obter(nome);
-    return fabrica ? std::unique_ptr<QDialog>(fabrica(pai)) : nullptr;
+    if (!Formularios().Contem(nome))
+        return nullptr;
+    const TFormularioRegistrado f = Exigir(nome, std::type_index(typeid(TSemParametros)));
+    return std::unique_ptr<QDialog>(f.Fabrica(pai));
 }
 
 void RegistrarRotina(const QString &nome, TRotina rotina)

@@ -2,9 +2,11 @@
 
 #include "core/uConfigSys.h"
 #include "core/uDialogos.h"
+#include "core/uErros.h"
 #include "core/uFuncoes.h"
 #include "core/uKVSQL.h"
 #include "core/uLoading.h"
+#include "core/uLog.h"
 #include "platform/Database.h"
 #include "platform/ImageList.h"
 
@@ -100,11 +102,15 @@ bool AtualizarGeradorID(const QString &tabela, qint64 valor)
         Statement st(db, QStringLiteral("UPDATE tb_GeneratorID SET %1 = :VALOR").arg(c));
         st.bind(QStringLiteral("VALOR"), valor);
         st.exec();
-        if (db.changes() == 0)
+        if (db.changes() == 0) {
+            RegistrarFalha(lcCore(), QStringLiteral("Contador de %1").arg(tabela),
+                           QStringLiteral("a tabela de contadores está vazia"));
             return false;
+        }
         tx.commit();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        RegistrarFalha(lcCore(), QStringLiteral("Contador de %1").arg(tabela), CausaErro(e));
         return false;
     }
 }
@@ -119,7 +125,7 @@ qint64 GerarProximoID(const QString &tabela)
                                 "WHERE ID = (SELECT MIN(ID) FROM tb_GeneratorID) RETURNING %1")
                      .arg(c));
     if (!st.next())
-        throw DatabaseError(QStringLiteral("tb_GeneratorID has no row"));
+        throw DatabaseError(QStringLiteral("A tabela de contadores (tb_GeneratorID) está vazia."));
     const qint64 id = st.value(0).toLongLong();
     while (st.next()) { }
     tx.commit();
@@ -187,26 +193,45 @@ QString DiretorioSistema(int tipo)
 
 bool CopiarArquivoParaDiretorio(const QString &origem, const QString &novoNome, int tipo)
 {
+    const QString oQue = QStringLiteral("Cópia de %1").arg(QDir::toNativeSeparators(origem));
     const QString pasta = DiretorioSistema(tipo);
-    if (pasta.isEmpty() || !NomeSimples(novoNome) || !QFileInfo(origem).isFile())
+    if (pasta.isEmpty() || !NomeSimples(novoNome)) {
+        RegistrarFalha(lcCore(), oQue, QStringLiteral("pasta ou nome de destino inválido"));
         return false;
+    }
+    if (!QFileInfo(origem).isFile()) {
+        RegistrarFalha(lcCore(), oQue, QStringLiteral("o arquivo não foi encontrado"));
+        return false;
+    }
     TLoading espera;
     espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
     const QString destino = pasta + novoNome + Extensao(origem);
-    bool ok = QDir().mkpath(pasta);
-    if (ok && QFileInfo(destino).absoluteFilePath() != QFileInfo(origem).absoluteFilePath()) {
+    QString causa;
+    if (!QDir().mkpath(pasta)) {
+        causa = QStringLiteral("não foi possível criar a pasta %1").arg(QDir::toNativeSeparators(pasta));
+    } else if (QFileInfo(destino).absoluteFilePath() != QFileInfo(origem).absoluteFilePath()) {
         // Written beside the old file and swapped in at the end: a failed copy keeps the old one.
         QFile entrada(origem);
         QSaveFile saida(destino);
-        ok = entrada.open(QIODevice::ReadOnly) && saida.open(QIODevice::WriteOnly);
-        while (ok && !entrada.atEnd()) {
+        if (!entrada.open(QIODevice::ReadOnly))
+            causa = entrada.errorString();
+        else if (!saida.open(QIODevice::WriteOnly))
+            causa = saida.errorString();
+        while (causa.isEmpty() && !entrada.atEnd()) {
             const QByteArray bloco = entrada.read(1 << 20);
-            ok = !bloco.isEmpty() && saida.write(bloco) == bloco.size();
+            if (bloco.isEmpty())
+                causa = entrada.errorString();
+            else if (saida.write(bloco) != bloco.size())
+                causa = saida.errorString();
         }
-        ok = ok && saida.commit();
+        if (causa.isEmpty() && !saida.commit())
+            causa = saida.errorString();
     }
     espera.Close();
-    return ok;
+    if (causa.isEmpty())
+        return true;
+    RegistrarFalha(lcCore(), oQue, causa);
+    return false;
 }
 
 bool CopiarAnexo(const QString &origem, const QString &prefixo, int tipo, QString &nome)
@@ -303,10 +328,15 @@ QString NomeArquivoURL(const QString &endereco, const QString &delimitadores)
 bool BaixarArquivoURL(const QString &endereco, QString &arquivoLocal)
 {
     arquivoLocal.clear();
+    const QString oQue = QStringLiteral("Download de %1").arg(endereco);
+    const auto falha = [&](const QString &causa) {
+        RegistrarFalha(lcCore(), oQue, causa);
+        return false;
+    };
     const QString nome = NomeArquivoURL(endereco, QStringLiteral("/"));
     const QUrl url(endereco);
     if (nome.isEmpty() || !url.isValid())
-        return false;
+        return falha(QStringLiteral("endereço ou nome de arquivo inválido"));
     const QString pasta = DiretorioSistema(dsTemp);
     const QString alvo = pasta + nome;
     QNetworkAccessManager rede;
@@ -319,14 +349,16 @@ bool BaixarArquivoURL(const QString &endereco, QString &arquivoLocal)
     if (!resposta->isFinished())
         espera.exec(QEventLoop::ExcludeUserInputEvents);
     const int status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (resposta->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status > 299)))
-        return false;
+    if (resposta->error() != QNetworkReply::NoError)
+        return falha(resposta->errorString());
+    if (status != 0 && (status < 200 || status > 299))
+        return falha(QStringLiteral("o servidor respondeu com o código %1").arg(status));
     QSaveFile arquivo(alvo);
     if (!QDir().mkpath(pasta) || !arquivo.open(QIODevice::WriteOnly))
-        return false;
+        return falha(arquivo.errorString());
     const QByteArray dados = resposta->readAll();
     if (arquivo.write(dados) != dados.size() || !arquivo.commit())
-        return false;
+        return falha(arquivo.errorString());
     arquivoLocal = alvo;
     return true;
 }

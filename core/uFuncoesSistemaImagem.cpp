@@ -1,6 +1,8 @@
 // Product pictures: conversion to PNG, dimension check and resampling.
 
+#include "core/uErros.h"
 #include "core/uFuncoesSistema.h"
+#include "core/uLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,13 +80,20 @@ bool ConverterImagemParaPng(const QString &arquivo, QString &destino)
         return true;
     } else
         return false;
-    QImage imagem;
-    if (!imagem.load(arquivo, formato))
+    const QString oQue = QStringLiteral("Conversão de %1").arg(QDir::toNativeSeparators(arquivo));
+    QImageReader leitor(arquivo, formato);
+    const QImage imagem = leitor.read();
+    if (imagem.isNull()) {
+        RegistrarFalha(lcCore(), oQue, leitor.errorString());
         return false;
+    }
     const QString pasta = DiretorioSistema(dsTemp);
     const QString alvo = pasta + QFileInfo(arquivo).completeBaseName() + QStringLiteral(".png");
-    if (!QDir().mkpath(pasta) || !imagem.save(alvo, "PNG"))
+    if (!QDir().mkpath(pasta) || !imagem.save(alvo, "PNG")) {
+        RegistrarFalha(lcCore(), oQue,
+                       QStringLiteral("não foi possível gravar %1").arg(QDir::toNativeSeparators(alvo)));
         return false;
+    }
     destino = alvo;
     return true;
 }
@@ -94,7 +103,7 @@ void RedimensionarImagemPng(TImagemPng &imagem, int largura, int altura)
     if (imagem.TipoCor != pngRGB && imagem.TipoCor != pngRGBAlfa)
         throw ETipoCorPng();
     if (largura <= 0 || altura <= 0 || imagem.Imagem.isNull())
-        throw std::invalid_argument("empty picture");
+        throw std::invalid_argument("a imagem está vazia");
     const bool alfa = imagem.TipoCor == pngRGBAlfa;
     const QImage origem = imagem.Imagem.convertToFormat(QImage::Format_ARGB32);
     const int w = origem.width(), h = origem.height();
@@ -145,10 +154,13 @@ bool RedimensionarPng(const QString &arquivo, int altura, int largura, QString &
         const QString pasta = DiretorioSistema(dsTemp);
         const QString alvo = pasta + QFileInfo(arquivo).completeBaseName() + QStringLiteral("_resize.png");
         if (!QDir().mkpath(pasta) || !imagem.Salvar(alvo))
-            return false;
+            throw std::runtime_error(
+                QStringLiteral("não foi possível gravar %1").arg(QDir::toNativeSeparators(alvo)).toStdString());
         destino = alvo;
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        RegistrarFalha(lcCore(), QStringLiteral("Redimensionamento de %1").arg(QDir::toNativeSeparators(arquivo)),
+                       CausaErro(e));
         return false;
     }
 }

@@ -7,6 +7,7 @@
 #include "core/uConfigSys.h"
 #include "core/uFormulariosRegistrados.h"
 #include "core/uKVMsgBox.h"
+#include "core/uLog.h"
 #include "core/uReiniciar.h"
 #include "core/uTemplates.h"
 
@@ -45,8 +46,9 @@ int ExecutarPrograma()
             return codigo;
         }
         splash.reset();
-        TKVMsgBox::Msg(QStringLiteral("Banco de Dados"), QStringLiteral("Ocorreu um erro na conexão com o banco."),
-                       msgErro);
+        // The precise reason is in the log already (ConectarBD wrote it).
+        MsgFalha(lcCore(), QStringLiteral("Banco de Dados"), QStringLiteral("Ocorreu um erro na conexão com o banco."),
+                 conexao.UltimoErro());
         return 1;
     }
 

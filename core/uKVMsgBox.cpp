@@ -2,6 +2,7 @@
 
 #include "core/uAplicacao.h"
 #include "core/uCaixaMensagem.h"
+#include "core/uLog.h"
 #include "core/uPosicaoJanela.h"
 
 #include <QApplication>
@@ -184,4 +185,24 @@ void MsgInformacaoEmBranco(const QString &campo)
 {
     TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
                    {campo});
+}
+
+QString TextoFalha(const QString &Mensagem, const QString &Causa)
+{
+    const QString causa = Causa.trimmed();
+    return causa.isEmpty() ? Mensagem : Mensagem + QStringLiteral("\n\nMotivo: ") + causa;
+}
+
+TCVMsgResult MsgFalha(const QLoggingCategory &Categoria, const QString &Titulo, const QString &Mensagem,
+                      const QString &Causa, TCVTipoMsg TipoMsg, const QStringList &Args)
+{
+    const QString texto = TextoFalha(TKVMsgBox::PreencherArgumentos(Mensagem, Args), Causa);
+    qCWarning(Categoria).noquote() << Titulo + QStringLiteral(": ") + texto;
+    return TKVMsgBox::Msg(Titulo, texto, TipoMsg);
+}
+
+TCVMsgResult MsgFalha(const QString &Titulo, const QString &Mensagem, const QString &Causa, TCVTipoMsg TipoMsg,
+                      const QStringList &Args)
+{
+    return MsgFalha(lcForms(), Titulo, Mensagem, Causa, TipoMsg, Args);
 }

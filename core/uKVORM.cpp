@@ -1,5 +1,6 @@
 #include "core/uKVORM.h"
 
+#include "core/uErros.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesRTTI.h"
 #include "platform/Database.h"
@@ -121,31 +122,13 @@ void Carregar(const Plano &p, TKVORM &entidade, const QString &sql, const QStrin
         AtribuirColuna(*p.Itens[atribuicoes[i].first].Prop, entidade, st, colunas[i]);
 }
 
-// One framed script: the entity's statements, then the extra statement (dropped once it ran),
-// in one transaction (a savepoint inside the caller's). False after rolling back on an error.
-bool Script(TClausulaSQL &extra, const std::function<void(Database &)> &passos)
-{
-    try {
-        Database &db = BD();
-        Transaction tr(db);
-        passos(db);
-        if (!extra.isEmpty())
-            Executar(db, extra);
-        tr.commit();
-    } catch (const std::exception &) {
-        return false;
-    }
-    extra = TClausulaSQL();
-    return true;
-}
-
 } // namespace
 
 bool TKVORM::Salvar(bool IgnoraNulos)
 {
     const Plano &p = PlanoDe(*this); // a class missing from the class-to-table table throws here
     qint64 chave = 0;
-    const bool ok = Script(FSQLExtra, [&](Database &db) {
+    const bool ok = Escrever(QStringLiteral("Salvar"), true, [&](Database &db) {
         for (const TabelaEscrita &t : p.Escrita) {
             const QVector<int> itens = IgnoraNulos ? SemVazios(p, t.Itens, *this) : t.Itens;
             Statement st(db, IgnoraNulos ? TextoInsert(p, t, itens) : t.Insert, Statement::Reuse);
@@ -170,7 +153,7 @@ bool TKVORM::Atualizar(bool IgnoraNulos)
 {
     const Plano &p = PlanoDe(*this);
     const int chave = ValorChave(*this, p.K);
-    return Script(FSQLExtra, [&](Database &db) {
+    return Escrever(QStringLiteral("Atualizar"), true, [&](Database &db) {
         for (const TabelaEscrita &t : p.Escrita) {
             const QVector<int> itens = IgnoraNulos ? SemVazios(p, t.Itens, *this) : t.Itens;
             if (itens.isEmpty())
@@ -187,7 +170,7 @@ bool TKVORM::Deletar()
 {
     const Plano &p = PlanoDe(*this);
     const int chave = ValorChave(*this, p.K);
-    return Script(FSQLExtra, [&](Database &db) {
+    return Escrever(QStringLiteral("Deletar"), true, [&](Database &db) {
         for (const QString &sql : p.Deletar) {
             Statement st(db, sql, Statement::Reuse);
             st.bind(1, chave);
@@ -199,27 +182,46 @@ bool TKVORM::Deletar()
 bool TKVORM::DeletarSQL(const TClausulaSQL &Comando)
 {
     const Plano &p = PlanoDe(*this);
-    try {
-        Executar(BD(), TClausulaSQL(QStringLiteral("DELETE FROM ") + p.N + QStringLiteral(" WHERE ")) + Comando);
-    } catch (const std::exception &) {
-        return false;
-    }
-    return true;
+    return Escrever(QStringLiteral("DeletarSQL"), false, [&](Database &db) {
+        Executar(db, TClausulaSQL(QStringLiteral("DELETE FROM ") + p.N + QStringLiteral(" WHERE ")) + Comando);
+    });
 }
 
 bool TKVORM::DeletarTodosFK(const QString &CampoFK, int Valor)
 {
     const Plano &p = PlanoDe(*this);
-    try {
-        Statement st(BD(),
+    return Escrever(QStringLiteral("DeletarTodosFK"), false, [&](Database &db) {
+        Statement st(db,
                      QStringLiteral("DELETE FROM ") + p.N + QStringLiteral(" WHERE ") + CampoFK
                          + QStringLiteral(" = :VALOR"),
                      Statement::Reuse);
         st.bind(1, Valor);
         st.exec();
-    } catch (const std::exception &) {
+    });
+}
+
+// A framed script runs the entity's statements, then the extra statement (dropped once it ran),
+// in one transaction (a savepoint inside the caller's); an unframed one runs them as they come.
+// False after rolling back on an error, whose cause is kept.
+bool TKVORM::Escrever(const QString &Operacao, bool Emoldurado, const std::function<void(Database &)> &Passos)
+{
+    try {
+        Database &db = BD();
+        if (Emoldurado) {
+            Transaction tr(db);
+            Passos(db);
+            if (!FSQLExtra.isEmpty())
+                Executar(db, FSQLExtra);
+            tr.commit();
+            FSQLExtra = TClausulaSQL();
+        } else {
+            Passos(db);
+        }
+    } catch (const std::exception &e) {
+        GuardarErro(Operacao, CausaErro(e));
         return false;
     }
+    FUltimoErro.clear();
     return true;
 }
 
@@ -298,9 +300,16 @@ bool TKVORM::ExisteRelacionamentos(int ID)
         while (st.next())
             soma += st.value(0).toLongLong();
         return soma > 0;
-    } catch (...) {
+    } catch (const std::exception &e) {
+        GuardarErro(QStringLiteral("ExisteRelacionamentos"), CausaErro(e));
         return true; // a check that failed must not allow the deletion
     }
+}
+
+void TKVORM::GuardarErro(const QString &Operacao, const QString &Causa, const QLoggingCategory &Categoria)
+{
+    FUltimoErro = Causa;
+    RegistrarFalha(Categoria, Operacao + QStringLiteral(" de ") + DefinicaoDe(*this).NomeClasse(), Causa);
 }
 
 int TKVORM::QtdeRegistros(bool TabelaPai)

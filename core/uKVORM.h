@@ -12,13 +12,23 @@
 //   q.Atualizar(false);
 //
 // Writes are one transaction each (a savepoint when the caller already holds one) and answer
-// false after rolling back on an engine error. Loads and the existence checks let DatabaseError
-// through, except ExisteRelacionamentos, which answers true on an error (deletion refused).
+// false after rolling back on an engine error; the error's cause stays in UltimoErro() and goes
+// to the log, so the form can tell the user why:
+//
+//   if (!p.Salvar(false))
+//       MsgFalha(QStringLiteral("Erro"), QStringLiteral("Ocorreu um erro ao incluir o registro."), p.UltimoErro());
+//
+// Loads and the existence checks let DatabaseError through, except ExisteRelacionamentos,
+// which answers true on an error (deletion refused) and keeps the cause too.
 
 #include "core/uCamposCustomizados.h"
 #include "core/uKVSQL.h"
+#include "core/uLog.h"
 
 #include <QString>
+#include <functional>
+
+class Database;
 
 class TKVORM
 {
@@ -70,7 +80,19 @@ public:
     QString SQLExtra() const { return FSQLExtra.Texto; }
     QString TabelaFK() const { return FTabelaFK; }
 
+    // Why the last write (or ExisteRelacionamentos) of this object failed, in plain Portuguese;
+    // empty after one that succeeded.
+    QString UltimoErro() const { return FUltimoErro; }
+
+protected:
+    // Keeps the cause of a failed operation of the entity's own (also as the thread's
+    // UltimaFalha()) and writes it to the log under the entity's layer.
+    void GuardarErro(const QString &Operacao, const QString &Causa, const QLoggingCategory &Categoria = lcCore());
+
 private:
+    bool Escrever(const QString &Operacao, bool Emoldurado, const std::function<void(Database &)> &Passos);
+
     TClausulaSQL FSQLExtra;
     QString FTabelaFK;
+    QString FUltimoErro;
 };

@@ -1,5 +1,7 @@
 #include "core/uKVRestAPI.h"
 
+#include "core/uErros.h"
+#include "core/uLog.h"
 #include "platform/VersionInfo.h"
 
 #include <QEventLoop>
@@ -198,19 +200,27 @@ QDate LerDataServico(const QString &texto)
 
 bool ConsultarAtualizacaoServico(TInfoAtualizacaoServico &info)
 {
+    const QString oQue = QStringLiteral("Consulta de atualização");
+    const auto invalida = [&] {
+        RegistrarFalha(lcCore(), oQue, QStringLiteral("a resposta do servidor está incompleta ou inválida"));
+        return false;
+    };
     try {
         TKVRestAPI api;
         api.AuthorizationBasic = AutenticacaoServico();
         api.SetHeaderContentType(QStringLiteral("application/json"));
         const TKVRestAPIResponse resposta
             = api.Get(EnderecoServico() + "/v1/software/info/update/" + VersionInfoValue(QStringLiteral("SoftwareID")));
-        if (resposta.StatusCode != 201)
+        if (resposta.StatusCode != 201) {
+            RegistrarFalha(lcCore(), oQue,
+                           QStringLiteral("o servidor respondeu com o código %1").arg(resposta.StatusCode));
             return false;
+        }
 
         const QJsonDocument doc = QJsonDocument::fromJson(resposta.DataString.toUtf8());
         const QJsonValue software = doc.object().value(QLatin1String("software"));
         if (!software.isObject())
-            return false;
+            return invalida();
         const QJsonObject obj = software.toObject();
 
         const QJsonValue data = obj.value(QLatin1String("date"));
@@ -218,37 +228,38 @@ bool ConsultarAtualizacaoServico(TInfoAtualizacaoServico &info)
         const QJsonValue codigo = obj.value(QLatin1String("code"));
         const QJsonValue versao = obj.value(QLatin1String("version"));
         if (!data.isString() || !url.isString() || !versao.isString())
-            return false;
+            return invalida();
 
         int valorCodigo = 0;
         if (codigo.isDouble()) {
             const double d = codigo.toDouble();
             if (d != std::floor(d) || std::abs(d) > 2147483647.0)
-                return false;
+                return invalida();
             valorCodigo = static_cast<int>(d);
         } else if (codigo.isString()) {
             bool ok = false;
             valorCodigo = codigo.toString().trimmed().toInt(&ok);
             if (!ok)
-                return false;
+                return invalida();
         } else {
-            return false;
+            return invalida();
         }
 
         const QDate dataVersao = LerDataServico(data.toString());
         if (!dataVersao.isValid())
-            return false;
+            return invalida();
         // The setup file is run as downloaded: only from an encrypted address.
         const QUrl urlSetup(url.toString(), QUrl::StrictMode);
         if (!urlSetup.isValid() || urlSetup.host().isEmpty() || !EnderecoSeguro(urlSetup))
-            return false;
+            return invalida();
 
         info.Data = dataVersao;
         info.URLUpdate = url.toString();
         info.Codigo = valorCodigo;
         info.Versao = versao.toString();
         return true;
-    } catch (...) {
+    } catch (const std::exception &e) {
+        RegistrarFalha(lcCore(), oQue, CausaErro(e));
         return false;
     }
 }

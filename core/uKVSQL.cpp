@@ -1,7 +1,9 @@
 #include "core/uKVSQL.h"
 
+#include "core/uErros.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesRTTI.h"
+#include "core/uLog.h"
 #include "platform/Database.h"
 
 #include <QRegularExpression>
@@ -264,7 +266,8 @@ bool TKVSQL::ExisteItem(const TClausulaSQL &SQL, const QString &CampoRetorno)
 {
     try {
         return PrimeiroInteiro(SQL, CampoRetorno).value_or(0) != 0;
-    } catch (...) {
+    } catch (const std::exception &e) {
+        RegistrarFalha(lcCore(), QStringLiteral("ExisteItem"), CausaErro(e));
         return false;
     }
 }
@@ -273,7 +276,8 @@ int TKVSQL::ExisteItemID(const TClausulaSQL &SQL, const QString &CampoRetorno)
 {
     try {
         return int(PrimeiroInteiro(SQL, CampoRetorno).value_or(-1));
-    } catch (...) {
+    } catch (const std::exception &e) {
+        RegistrarFalha(lcCore(), QStringLiteral("ExisteItemID"), CausaErro(e));
         return -2;
     }
 }

@@ -87,9 +87,10 @@ public:
     // The same with Parametros as pairs name, value, each bound as text (an odd count throws).
     static TKVListItem SQLComando(const TClausulaSQL &SQL, const QStringList &Parametros);
     // True when the column CampoRetorno of the first row is a non-zero integer; false when
-    // zero, when there is no row and on any error.
+    // zero, when there is no row and on any error (its cause then in UltimaFalha(), uErros.h).
     static bool ExisteItem(const TClausulaSQL &SQL, const QString &CampoRetorno);
-    // The integer of CampoRetorno of the first row; -1 without rows; -2 on any error.
+    // The integer of CampoRetorno of the first row; -1 without rows; -2 on any error (cause in
+    // UltimaFalha()).
     static int ExisteItemID(const TClausulaSQL &SQL, const QString &CampoRetorno);
     // ObterCampo of the first row of Tabela whose CampoPesquisado equals IgualA; empty text without rows.
     static QString GetCampoUnico(const QString &Tabela, const QString &ObterCampo, const QString &CampoPesquisado,

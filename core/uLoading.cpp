@@ -1,6 +1,8 @@
 #include "core/uLoading.h"
 
 #include "core/forms/frmLoading.h"
+#include "core/uErros.h"
+#include "core/uLog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,7 +27,8 @@ void Centralizar(QWidget *janela, QWidget *referencia)
 
 } // namespace
 
-TLoading::TLoading() : m_form(new TFormLoading(nullptr))
+TLoading::TLoading()
+    : m_form(new TFormLoading(nullptr))
 {
     g_formLoading = m_form;
 }
@@ -69,8 +72,9 @@ bool TLoading::Show(const QString &Titulo, const QString &Info)
         m_form->show();
         m_form->raise();
         m_form->repaint();
-    } catch (...) {
+    } catch (const std::exception &e) {
         // No wait window may stay on screen; the windows come back with Close.
+        RegistrarFalha(lcCore(), QStringLiteral("Janela de espera"), QString::fromUtf8(e.what()));
         LiberarFormulario();
         return false;
     }

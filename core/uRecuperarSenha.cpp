@@ -1,6 +1,8 @@
 #include "core/uRecuperarSenha.h"
 
+#include "core/uErros.h"
 #include "core/uKVSQL.h"
+#include "core/uLog.h"
 #include "platform/Database.h"
 
 #include <QRandomGenerator>
@@ -38,11 +40,15 @@ bool SubstituirHashSenha(int loginID, const QString &atual, const QString &novo)
                                     "WHERE ID = :ID AND senhaAcesso IS :ATUAL"));
         st.bind(QStringLiteral("NOVO"), novo).bind(QStringLiteral("ID"), loginID).bind(QStringLiteral("ATUAL"), atual);
         st.exec();
-        if (db.changes() != 1)
+        if (db.changes() != 1) {
+            RegistrarFalha(lcCore(), QStringLiteral("Troca da senha do login %1").arg(loginID),
+                           QStringLiteral("o login não existe mais ou sua senha foi alterada em outra estação"));
             return false;
+        }
         transacao.commit();
         return true;
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &e) {
+        RegistrarFalha(lcCore(), QStringLiteral("Troca da senha do login %1").arg(loginID), e.description());
         return false;
     }
 }

@@ -1,7 +1,10 @@
 #include "platform/Database.h"
 
+#include "platform/MessageLog.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <array>
 #include <fcntl.h>
 #include <limits>
@@ -13,6 +16,39 @@ DatabaseError::DatabaseError(const QString &message, int code)
     , m_message(message)
     , m_code(code)
 {
+}
+
+QString DatabaseError::description() const
+{
+    if (m_code == SQLITE_CONSTRAINT_TRIGGER)
+        return m_message; // the text the database's own rule gives
+    // Extended codes first, then the primary ones.
+    static const std::pair<int, const char *> causes[] = {
+        {SQLITE_CONSTRAINT_UNIQUE, "já existe um registro com o mesmo valor"},
+        {SQLITE_CONSTRAINT_PRIMARYKEY, "já existe um registro com o mesmo valor"},
+        {SQLITE_CONSTRAINT_NOTNULL, "um campo obrigatório ficou sem valor"},
+        {SQLITE_CONSTRAINT_FOREIGNKEY, "o registro está ligado a outro registro"},
+        {SQLITE_CONSTRAINT_CHECK, "um valor não é aceito pelo banco de dados"},
+        {SQLITE_CONSTRAINT, "o banco de dados recusou o valor"},
+        {SQLITE_BUSY, "o banco de dados está ocupado por outra estação; tente novamente"},
+        {SQLITE_LOCKED, "o banco de dados está ocupado por outra estação; tente novamente"},
+        {SQLITE_READONLY, "o banco de dados não pode ser gravado"},
+        {SQLITE_PERM, "o banco de dados não pode ser gravado"},
+        {SQLITE_FULL, "não há espaço livre no disco"},
+        {SQLITE_IOERR, "falha de leitura ou gravação no disco"},
+        {SQLITE_CANTOPEN, "falha de leitura ou gravação no disco"},
+        {SQLITE_CORRUPT, "o arquivo do banco de dados está danificado"},
+        {SQLITE_NOTADB, "o arquivo do banco de dados está danificado"},
+    };
+    for (const int code : {m_code, m_code & 0xff}) {
+        for (const auto &[known, text] : causes) {
+            if (known != code)
+                continue;
+            const QString cause = QString::fromUtf8(text);
+            return m_message.isEmpty() ? cause : cause + QStringLiteral(" (") + m_message + QLatin1Char(')');
+        }
+    }
+    return m_message;
 }
 
 // SQLite keeps no count of the programs using a file. Each running program holds a write
@@ -187,6 +223,14 @@ bool Database::open(const QString &path, QString *error)
     // A file the program may not write would only fail at the first save, losing the user's work.
     if (sqlite3_db_readonly(m_db, "main") == 1)
         return fail(QStringLiteral("O arquivo de banco de dados está protegido contra gravação: %1").arg(path));
+    // SQLite writes its journal beside the file: a folder the program cannot write would fail
+    // the first save just the same.
+    {
+        QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/.tavolite-XXXXXX"));
+        if (!probe.open())
+            return fail(QStringLiteral("A pasta do banco de dados está protegida contra gravação: %1")
+                            .arg(QFileInfo(path).absolutePath()));
+    }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 15000);
     m_path = path;
@@ -385,6 +429,11 @@ void Database::rollbackLevel()
 
 bool Database::createEmpty(const QString &path, QString *error)
 {
+    return createWithScript(path, QString(), error);
+}
+
+bool Database::createWithScript(const QString &path, const QString &script, QString *error)
+{
     if (QFileInfo::exists(path)) {
         if (error)
             *error = QStringLiteral("O arquivo já existe: %1").arg(path);
@@ -393,13 +442,53 @@ bool Database::createEmpty(const QString &path, QString *error)
     sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId).toUtf8().constData(),
-                          nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK && error)
-        *error = engineMessage(db, rc);
+    char *err = nullptr;
+    if (rc == SQLITE_OK) {
+        const QByteArray sql = (QStringLiteral("BEGIN IMMEDIATE; PRAGMA application_id = %1;\n").arg(ApplicationId)
+                                + script + QStringLiteral("\n;COMMIT;"))
+                                   .toUtf8();
+        rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err);
+    }
+    QString message;
+    if (rc != SQLITE_OK)
+        message = err ? QString::fromUtf8(err) : engineMessage(db, rc);
+    sqlite3_free(err);
     sqlite3_close_v2(db);
-    return rc == SQLITE_OK;
+    if (rc == SQLITE_OK)
+        return true;
+    if (error)
+        *error = message;
+    for (const char *side : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(side));
+    return false;
+}
+
+bool Database::isBlank(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    if (info.size() == 0)
+        return true;
+    sqlite3 *db = nullptr;
+    // Opened for writing so that the journal of a creation cut off is rolled back first.
+    bool blank = false;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        const auto scalar = [db](const char *sql, sqlite3_int64 &out) {
+            sqlite3_stmt *st = nullptr;
+            const bool ok
+                = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+            if (ok)
+                out = sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+            return ok;
+        };
+        sqlite3_int64 objects = -1, id = -1;
+        blank = scalar("SELECT COUNT(*) FROM sqlite_master", objects) && scalar("PRAGMA application_id", id)
+            && objects == 0 && (id == 0 || id == ApplicationId);
+    }
+    sqlite3_close_v2(db);
+    return blank;
 }
 
 // Copies the rows of one table in key order. A damaged page stops a plain scan; here the scan
@@ -786,7 +875,9 @@ Transaction::~Transaction()
     if (m_open) {
         try {
             m_db.rollbackLevel();
-        } catch (...) {
+        } catch (const std::exception &e) {
+            // A destructor cannot throw: the reason at least reaches the log.
+            qCWarning(lcPlatform).noquote() << QStringLiteral("Falha ao desfazer a transação:") << e.what();
         }
     }
 }

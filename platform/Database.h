@@ -18,6 +18,9 @@ public:
     explicit DatabaseError(const QString &message, int code = 0);
     QString message() const { return m_message; }
     int code() const { return m_code; }
+    // The cause in plain Portuguese for the user (what the engine refused), with the engine's
+    // own text after it; a trigger's RAISE text and our own messages as they are.
+    QString description() const;
 
 private:
     QString m_message;
@@ -78,6 +81,12 @@ public:
 
     // Creates a new, empty Tavolite file (used by the creation tool and the repair).
     static bool createEmpty(const QString &path, QString *error = nullptr);
+    // Creates a new Tavolite file and runs script in it, marking and filling it in one
+    // transaction; on failure no file is left. Refused when the file exists.
+    static bool createWithScript(const QString &path, const QString &script, QString *error = nullptr);
+    // True for a file that holds no table at all: zero bytes, or an SQLite file without tables
+    // that is ours or not marked yet (what a creation cut off half-way leaves behind).
+    static bool isBlank(const QString &path);
     // Copies every readable row of a damaged file into a fresh file at target.
     static bool recoverInto(const QString &source, const QString &target, QString *error = nullptr);
 
@@ -145,7 +154,7 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
     bool m_done = false;
     sqlite3 *m_handle = nullptr; // connection the statement was prepared on
-    QString m_cacheKey;          // not empty when the statement goes back to the cache
+    QString m_cacheKey; // not empty when the statement goes back to the cache
 };
 
 // Scope guard of one user action: BEGIN at depth 0, a savepoint inside another transaction.

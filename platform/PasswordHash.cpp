@@ -6,11 +6,14 @@
 #include <QStringList>
 
 static const QString Scheme = QStringLiteral("pbkdf2-sha256");
-// Upper bound accepted from a stored text, so a damaged row cannot hang a login.
-static constexpr int MaxIterations = 10000000;
+// Bounds accepted from a stored text: a damaged row can neither hang the login window (ten
+// million rounds take many seconds) nor pass with a trivial cost. Salt and hash stay short for
+// the same reason: each 32 bytes of hash cost another full run.
+static constexpr int MinIterations = 1000;
+static constexpr int MaxIterations = 1000000;
+static constexpr int MaxPartLength = 64;
 
-QByteArray PasswordHash::pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
-                                      int keyLength)
+QByteArray PasswordHash::pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations, int keyLength)
 {
     if (iterations < 1 || keyLength < 1)
         return {};
@@ -63,11 +66,12 @@ bool parse(const QString &stored, Parsed &out)
         return false;
     bool ok = false;
     out.iterations = parts[1].toInt(&ok);
-    if (!ok || out.iterations < 1 || out.iterations > MaxIterations)
+    if (!ok || out.iterations < MinIterations || out.iterations > MaxIterations)
         return false;
     const auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     const auto key = QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt || !key || salt.decoded.isEmpty() || key.decoded.isEmpty())
+    if (!salt || !key || salt.decoded.isEmpty() || key.decoded.isEmpty() || salt.decoded.size() > MaxPartLength
+        || key.decoded.size() > MaxPartLength)
         return false;
     out.salt = salt.decoded;
     out.key = key.decoded;

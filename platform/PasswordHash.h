@@ -16,7 +16,8 @@ public:
     // A new hash of password with a random salt.
     static QString hash(const QString &password, int iterations = DefaultIterations);
     // Whether password (UTF-8, case-sensitive) matches the stored text. A text that is not a
-    // well-formed hash never matches.
+    // well-formed hash never matches, and is refused at once: so is one whose iteration count
+    // lies outside 1000..1000000 or whose salt or hash is longer than 64 bytes.
     static bool verify(const QString &password, const QString &stored);
     static bool isHash(const QString &stored);
 

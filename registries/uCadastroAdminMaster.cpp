@@ -1,6 +1,8 @@
 #include "registries/uCadastroAdminMaster.h"
 
 #include "core/uAdminMaster.h"
+#include "core/uErros.h"
+#include "core/uLog.h"
 #include "core/uLoginAcesso.h"
 #include "platform/Database.h"
 #include "registries/uFuncionario.h"
@@ -23,7 +25,8 @@ bool RegistrarAdminMaster(TFuncionario &funcionario, TLoginAcesso &login)
             tr.commit();
             return true;
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        RegistrarFalha(lcRegistries(), QStringLiteral("Cadastro do AdminMaster"), CausaErro(e));
     }
     funcionario.ID = idFuncionario;
     login.ID = idLogin;

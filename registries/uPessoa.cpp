@@ -1,6 +1,8 @@
 #include "registries/uPessoa.h"
 
+#include "core/uErros.h"
 #include "core/uKVSQL.h"
+#include "core/uLog.h"
 #include "platform/Database.h"
 
 KVORM_REGISTRAR_ENTIDADE(TPessoa)
@@ -60,12 +62,13 @@ int Total(const QString &sql, int IDPessoa)
     return total;
 }
 
-// Runs a write on a role table; false on any error of the engine.
+// Runs a write on a role table; false on any error of the engine, whose cause is kept.
 bool ExecutarPapel(const QString &sql, int IDPessoa)
 {
     try {
         TKVSQL::SQLComando(TClausulaSQL(sql).Param(QStringLiteral("ID"), IDPessoa));
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        RegistrarFalha(lcRegistries(), QStringLiteral("Papel da pessoa %1").arg(IDPessoa), CausaErro(e));
         return false;
     }
     return true;

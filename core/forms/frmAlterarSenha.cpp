@@ -66,7 +66,8 @@ void TFormAlterarSenha::BtnOKClick()
         accept();
         return;
     }
-    TKVMsgBox::Msg(titulo, QStringLiteral("Ocorreu um erro ao alterar a senha."), msgAtencao);
+    MsgFalha(titulo, QStringLiteral("Ocorreu um erro ao alterar a senha."),
+             login.ID > 0 ? login.UltimoErro() : QStringLiteral("o login do usuário não foi encontrado"), msgAtencao);
 }
 
 void TFormAlterarSenha::FormKeyDown(QKeyEvent *event)

@@ -2,6 +2,7 @@
 
 #include "core/dtmPrincipal.h"
 #include "core/uEmailServico.h"
+#include "core/uErros.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoading.h"
@@ -90,5 +91,5 @@ void TFormLoginAcesso::LblReenviarSenhaClick()
         TKVMsgBox::Msg(titulo, QStringLiteral("A senha foi enviada com sucesso para o email #1."), msgInformacao,
                        {email});
     else
-        TKVMsgBox::Msg(titulo, QStringLiteral("Ocorreu um erro no processo de envio da senha."), msgErro);
+        MsgFalha(titulo, QStringLiteral("Ocorreu um erro no processo de envio da senha."), UltimaFalha());
 }

@@ -190,6 +190,5 @@ void TFormSelecaoInicial::BtnBackupRestClick()
                        msgInformacao);
         return;
     }
-    std::unique_ptr<QDialog> form = CriarFormulario(restaurar, this);
-    ExecutarModal(*form);
+    AbrirFormulario(restaurar, this);
 }

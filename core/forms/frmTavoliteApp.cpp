@@ -52,8 +52,6 @@ constexpr int ImgAdminMaster = 34;
 constexpr int ImgFuncionarioHomem = 28;
 constexpr int ImgFuncionarioMulher = 29;
 constexpr int ImgConectados = 65;
-// The company form is opened for a legal person (tpPJ of the person kinds).
-constexpr int TipoPessoaJuridica = 1;
 
 QPixmap ImagemLogoPadrao()
 {
@@ -309,7 +307,7 @@ void TTavoliteApp::VerificarPrimeiroAcesso()
         ExecutarLogin();
         return;
     }
-    const int escolha = AbrirFormulario(QStringLiteral("TFormSelecaoInicial"));
+    const int escolha = AbrirFormulario(QStringLiteral("TFormSelecaoInicial"), this);
     if (FEncerrado)
         return;
     // A registration given up half-way may have left a role row: cancelling still ends the run.
@@ -326,7 +324,7 @@ void TTavoliteApp::ExecutarLogin()
     if (FLoginAtivo || FEncerrado)
         return;
     FLoginAtivo = true;
-    if (AbrirFormulario(QStringLiteral("TFormLoginAcesso")) != QDialog::Accepted) {
+    if (AbrirFormulario(QStringLiteral("TFormLoginAcesso"), this) != QDialog::Accepted) {
         EncerrarAplicacao();
         return;
     }
@@ -475,13 +473,13 @@ void TTavoliteApp::ExecutarComando(const QString &nome)
     }
 
     if (nome == QLatin1String("AdvBtnNovoOrc")) {
-        int orcamento = 0;
-        if (AbrirFormulario(c->Alvo, {}, [&](QDialog &f) { orcamento = f.property("OrcGerado").toInt(); })
-            == QDialog::Accepted)
-            AbrirFormulario(QStringLiteral("TFormNovoOrcamento"), [&](QDialog &f) {
-                f.setProperty("RegistroAlterado", true);
-                f.setProperty("OrcamentoID", orcamento);
-            });
+        TParamWizardOrc assistente;
+        if (AbrirFormulario(c->Alvo, this, assistente) == QDialog::Accepted) {
+            TParamNovoOrcamento editor;
+            editor.RegistroAlterado = true;
+            editor.OrcamentoID = assistente.OrcGerado;
+            AbrirFormulario(QStringLiteral("TFormNovoOrcamento"), this, editor);
+        }
         return;
     }
     if (nome == QLatin1String("AdvBtnUsuarioTrocar")) {
@@ -493,12 +491,17 @@ void TTavoliteApp::ExecutarComando(const QString &nome)
         }
     }
 
-    std::function<void(QDialog &)> configurar;
-    if (nome == QLatin1String("AdvBtnEmpInfo"))
-        configurar = [](QDialog &f) { f.setProperty("TipoPessoaSelecionada", TipoPessoaJuridica); };
-    else if (nome == QLatin1String("AdvBtnBackup"))
-        configurar = [](QDialog &f) { f.setProperty("BackupAutomatico", 0); };
-    const int resultado = AbrirFormulario(c->Alvo, configurar);
+    int resultado = QDialog::Rejected;
+    if (nome == QLatin1String("AdvBtnEmpInfo")) {
+        TParamCadEmpresa empresa;
+        resultado = AbrirFormulario(c->Alvo, this, empresa);
+    } else if (nome == QLatin1String("AdvBtnBackup")) {
+        TParamBackup backup;
+        backup.BackupAutomatico = 0;
+        resultado = AbrirFormulario(c->Alvo, this, backup);
+    } else {
+        resultado = AbrirFormulario(c->Alvo, this);
+    }
 
     if (nome == QLatin1String("AdvBtnCadFuncionario"))
         CarregarLoginUsuario();
@@ -540,20 +543,6 @@ void TTavoliteApp::AbrirManualPDF()
                        msgAtencao, {manual});
 }
 
-int TTavoliteApp::AbrirFormulario(const QString &nome, const std::function<void(QDialog &)> &configurar,
-                                  const std::function<void(QDialog &)> &depois)
-{
-    std::unique_ptr<QDialog> form = CriarFormulario(nome, this);
-    if (!form)
-        return QDialog::Rejected;
-    if (configurar)
-        configurar(*form);
-    const int resultado = ExecutarModal(*form);
-    if (depois)
-        depois(*form);
-    return resultado;
-}
-
 // ---- keys and shutdown ------------------------------------------------------------------
 
 void TTavoliteApp::keyPressEvent(QKeyEvent *event)
@@ -587,8 +576,11 @@ bool TTavoliteApp::PerguntarSaida()
         if ((segundos <= 0 || segundos > SegundosEntreBackups)
             && TKVMsgBox::Msg(QStringLiteral("Backup"), QStringLiteral("Deseja realizar um backup agora?"),
                               msgInterrogacao)
-                == msgRSim)
-            AbrirFormulario(QStringLiteral("TFormBackup"), [](QDialog &f) { f.setProperty("BackupAutomatico", 1); });
+                == msgRSim) {
+            TParamBackup backup;
+            backup.BackupAutomatico = 1;
+            AbrirFormulario(QStringLiteral("TFormBackup"), this, backup);
+        }
     }
     return TKVMsgBox::Msg(QStringLiteral("Sair Sistema"), QStringLiteral("Tem certeza que deseja sair do sistema?"),
                           msgInterrogacao)

@@ -86,10 +86,6 @@ private:
     void ExecutarJanela(const TComandoPrincipal &c);
     // Opens manual_vx.pdf beside the program; says so when it is missing or cannot be opened.
     void AbrirManualPDF();
-    // Opens a registered form modally; configurar sets its fields first, depois reads them
-    // afterwards. Answers the modal result (QDialog::Rejected when not registered).
-    int AbrirFormulario(const QString &nome, const std::function<void(QDialog &)> &configurar = {},
-                        const std::function<void(QDialog &)> &depois = {});
     bool PerguntarSaida();
     void Finalizar();
     // Ends the run without the closing questions.

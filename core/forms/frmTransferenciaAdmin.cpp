@@ -2,6 +2,7 @@
 
 #include "core/dtmPrincipal.h"
 #include "core/uAdminMaster.h"
+#include "core/uErros.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoginAcesso.h"
@@ -71,7 +72,7 @@ bool TFormTransferenciaAdmin::Validar()
 bool TFormTransferenciaAdmin::Confirmar()
 {
     if (!TAdminMaster::TransferirAdmin(TAdminMaster::AdminMaster(), IDSelecionado(CombListagemFuncionarios))) {
-        TKVMsgBox::Msg(TituloUsuario, QStringLiteral("Ocorreu um erro ao editar o registro."), msgErro);
+        MsgFalha(TituloUsuario, QStringLiteral("Ocorreu um erro ao editar o registro."), UltimaFalha());
         return false;
     }
     TKVMsgBox::Msg(TituloUsuario, QStringLiteral("O registro foi editado com sucesso."), msgInformacao);

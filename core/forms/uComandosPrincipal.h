@@ -53,3 +53,29 @@ inline constexpr const char *RotinaVerificarAtualizacao = "VerificarAtualizacao"
 inline constexpr const char *RotinaAbrirNotificacao = "AbrirNotificacao";
 inline constexpr const char *RotinaFecharNotificacao = "FecharNotificacao";
 inline constexpr const char *RotinaNotificacaoVisivel = "NotificacaoVisivel"; // 1 while the panel shows
+
+// What the main window passes to the forms of later layers it opens by name, and reads back.
+// Each of those layers registers its form with the struct below (RegistrarFormulario<TForm, P>,
+// uFormulariosRegistrados.h) and copies the fields into and out of the form's own members.
+
+// "TFormWizardOrc": the new budget's key once the wizard created it.
+struct TParamWizardOrc
+{
+    int OrcGerado = 0;
+};
+// "TFormNovoOrcamento": the budget editor opened on a budget.
+struct TParamNovoOrcamento
+{
+    int OrcamentoID = 0;
+    bool RegistroAlterado = false;
+};
+// "TFormCadEmpresa": the company data, always a legal person.
+struct TParamCadEmpresa
+{
+    int TipoPessoaSelecionada = 1; // TCVTipoPessoa tpPJ
+};
+// "TFormBackup": 1 when asked for at the end of the run, 0 from its command.
+struct TParamBackup
+{
+    int BackupAutomatico = 0;
+};

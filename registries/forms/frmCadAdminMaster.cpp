@@ -1,7 +1,9 @@
 #include "registries/forms/frmCadAdminMaster.h"
 
 #include "core/dtmPrincipal.h"
+#include "core/uErros.h"
 #include "core/uKVMsgBox.h"
+#include "core/uLog.h"
 #include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
 #include "core/uTamanhoCampos.h"
@@ -151,5 +153,9 @@ bool TFormCadAdminMaster::Confirmar()
     login.DefinirSenha(EdtSenha->text());
     login.Permissao = TLoginAcesso::PermissaoTotal();
     // A failed save keeps the dialog open; nothing of it stays in the database.
-    return RegistrarAdminMaster(admin, login);
+    if (RegistrarAdminMaster(admin, login))
+        return true;
+    MsgFalha(lcRegistries(), QStringLiteral("Erro"), QStringLiteral("Ocorreu um erro ao incluir o registro."),
+             UltimaFalha());
+    return false;
 }

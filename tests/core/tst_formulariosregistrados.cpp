@@ -1,4 +1,5 @@
 #include "core/uFormulariosRegistrados.h"
+#include "tests/support/FormulariosTeste.h"
 #include "tests/support/TesteApoio.h"
 
 #include <QDialog>
@@ -10,6 +11,30 @@ class TFormTeste : public QDialog
 public:
     using QDialog::QDialog;
 };
+
+// A form of a "higher layer" with typed members, and what its opener passes and reads back.
+class TFormComCampos : public QDialog
+{
+public:
+    using QDialog::QDialog;
+    int IDAtivo = 0;
+    bool RegistroAlterado = false;
+};
+struct TParamTeste
+{
+    int IDAtivo = 0;
+    bool RegistroAlterado = false;
+};
+struct TParamOutro
+{
+};
+
+void RegistrarComCampos()
+{
+    RegistrarFormulario<TFormComCampos, TParamTeste>(
+        "TFormComCampos", [](TFormComCampos &f, const TParamTeste &p) { f.IDAtivo = p.IDAtivo; },
+        [](const TFormComCampos &f, TParamTeste &p) { p.RegistroAlterado = f.RegistroAlterado; });
+}
 } // namespace
 
 class TestFormulariosRegistrados : public QObject
@@ -21,11 +46,15 @@ private Q_SLOTS:
     void registrarCriarERemover();
     void registrarDeNovoSubstitui();
     void rotinas();
+    void parametrosTipadosEntramESaem();
+    void nomeOuTipoErradoFalhaAlto_data();
+    void nomeOuTipoErradoFalhaAlto();
     void nucleoPodeSerChamadoDeNovo();
 };
 
 void TestFormulariosRegistrados::cleanup()
 {
+    Modais().Limpar();
     for (const QString &n : FormulariosRegistrados())
         RemoverFormulario(n);
     RemoverRotina("rotina");
@@ -80,6 +109,61 @@ void TestFormulariosRegistrados::registrarDeNovoSubstitui()
     QCOMPARE(primeira, 0);
     QCOMPARE(segunda, 1);
     QCOMPARE(FormulariosRegistrados().size(), 1);
+}
+
+void TestFormulariosRegistrados::parametrosTipadosEntramESaem()
+{
+    RegistrarComCampos();
+    QVERIFY(FormularioRegistrado("TFormComCampos"));
+    int vistoNoForm = -1;
+    QWidget *pai = nullptr;
+    Modais().Responder([&](QDialog &d) {
+        auto &f = dynamic_cast<TFormComCampos &>(d);
+        vistoNoForm = f.IDAtivo;
+        pai = f.parentWidget();
+        f.RegistroAlterado = true;
+        f.accept();
+    });
+    QWidget janela;
+    TParamTeste p;
+    p.IDAtivo = 17;
+    QCOMPARE(AbrirFormulario("TFormComCampos", &janela, p), int(QDialog::Accepted));
+    QCOMPARE(vistoNoForm, 17);
+    QCOMPARE(pai, &janela);
+    QVERIFY(p.RegistroAlterado);
+
+    // A form without parameters is opened the same way.
+    RegistrarFormulario<TFormTeste>("TFormA");
+    Modais().Responder(int(QDialog::Rejected));
+    QCOMPARE(AbrirFormulario("TFormA", nullptr), int(QDialog::Rejected));
+}
+
+void TestFormulariosRegistrados::nomeOuTipoErradoFalhaAlto_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::newRow("nome ausente") << "ausente";
+    QTest::newRow("outro tipo") << "outro";
+    QTest::newRow("sem parametros") << "sem";
+    QTest::newRow("criar sem parametros") << "criar";
+}
+
+// An opener whose form is missing, or that passes what the form does not take, fails at once
+// instead of opening a form with its inputs silently left out.
+void TestFormulariosRegistrados::nomeOuTipoErradoFalhaAlto()
+{
+    QFETCH(QString, caso);
+    RegistrarComCampos();
+    TParamTeste p;
+    TParamOutro outro;
+    if (caso == "ausente")
+        QVERIFY_THROWS_EXCEPTION(EFormularioNaoRegistrado, AbrirFormulario("TFormNada", nullptr, p));
+    else if (caso == "outro")
+        QVERIFY_THROWS_EXCEPTION(EFormularioNaoRegistrado, AbrirFormulario("TFormComCampos", nullptr, outro));
+    else if (caso == "sem")
+        QVERIFY_THROWS_EXCEPTION(EFormularioNaoRegistrado, AbrirFormulario("TFormComCampos", nullptr));
+    else
+        QVERIFY_THROWS_EXCEPTION(EFormularioNaoRegistrado, CriarFormulario("TFormComCampos", nullptr));
+    QVERIFY(Modais().abertos.isEmpty());
 }
 
 void TestFormulariosRegistrados::rotinas()

@@ -12,6 +12,7 @@
 #include "platform/Database.h"
 #include "platform/VersionInfo.h"
 #include "tests/support/FormulariosTeste.h"
+#include "tests/support/LogTeste.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/TesteApoio.h"
 
@@ -88,10 +89,15 @@ void TestInicializacao::arquivoDanificadoDaErroDeConexao()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("isto não é um banco");
     f.close();
+    LogTeste log(pasta.caminho() + QStringLiteral("/log/tavolite.log"));
     QCOMPARE(ExecutarPrograma(), 1);
     QCOMPARE(Respostas().chamadas.size(), 1);
-    QCOMPARE(Respostas().chamadas.at(0).mensagem, QStringLiteral("Ocorreu um erro na conexão com o banco."));
+    // The user and the log are told why: here the file is no database of ours.
+    QCOMPARE(Respostas().chamadas.at(0).mensagem,
+             QStringLiteral("Ocorreu um erro na conexão com o banco.\n\nMotivo: %1").arg(ConexaoBD().UltimoErro()));
+    QVERIFY(!ConexaoBD().UltimoErro().isEmpty());
     QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Banco de Dados"));
+    QVERIFY2(log.Texto().contains(ConexaoBD().UltimoErro()), qPrintable(log.Texto()));
 }
 
 void TestInicializacao::abreJanelaPrincipal()

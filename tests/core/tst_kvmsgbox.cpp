@@ -1,6 +1,7 @@
 #include "core/uAplicacao.h"
 #include "core/uCaixaMensagem.h"
 #include "core/uKVMsgBox.h"
+#include "tests/support/LogTeste.h"
 #include "tests/support/TesteApoio.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void tituloInteiro_data();
     void tituloInteiro();
     void textosDoQtEmPortugues();
+    void falhaComMotivo_data();
+    void falhaComMotivo();
 };
 
 void TestKVMsgBox::preencheArgumentos_data()
@@ -162,4 +165,43 @@ void TestKVMsgBox::textosDoQtEmPortugues()
 }
 
 TAVOLITE_TEST_MAIN(TestKVMsgBox)
+void TestKVMsgBox::falhaComMotivo_data()
+{
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("causa");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("com motivo") << "Ocorreu um erro ao incluir o registro." << QStringList() << "recusado"
+                                << "Ocorreu um erro ao incluir o registro.\n\nMotivo: recusado";
+    QTest::newRow("sem motivo") << "Ocorreu um erro ao incluir o registro." << QStringList() << "  "
+                                << "Ocorreu um erro ao incluir o registro.";
+    // The cause is never scanned for "#1": it comes from outside.
+    QTest::newRow("argumentos") << "Ocorreu um erro ao deletar o item #1." << QStringList {"Disjuntor"}
+                                << "coluna #1 ausente"
+                                << "Ocorreu um erro ao deletar o item Disjuntor.\n\nMotivo: coluna #1 ausente";
+}
+
+// What was not done and why, to the user and to the log in the same words.
+void TestKVMsgBox::falhaComMotivo()
+{
+    QFETCH(QString, mensagem);
+    QFETCH(QStringList, args);
+    QFETCH(QString, causa);
+    QFETCH(QString, esperado);
+    QTemporaryDir pasta;
+    LogTeste log(pasta.filePath(QStringLiteral("tavolite.log")));
+    Respostas().Limpar();
+    QCOMPARE(MsgFalha(QStringLiteral("Erro"), mensagem, causa, msgErro, args), msgROK);
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Erro"));
+    QCOMPARE(Respostas().chamadas.first().mensagem, esperado);
+    QCOMPARE(Respostas().chamadas.first().tipo, msgErro);
+    QVERIFY2(log.Texto().contains(QStringLiteral(" W tavolite.forms: Erro: ")
+                                  + QString(esperado).replace(QLatin1Char('\n'), QStringLiteral(" | "))),
+             qPrintable(log.Texto()));
+
+    const std::unique_ptr<QMessageBox> caixa = CriarCaixaMensagem(QStringLiteral("Erro"), esperado, msgErro);
+    caixa->grab().save(PastaSaidaTestes() + QStringLiteral("/msgbox_falha_%1.png").arg(QTest::currentDataTag()));
+}
+
 #include "tst_kvmsgbox.moc"

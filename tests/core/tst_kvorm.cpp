@@ -1,5 +1,7 @@
+#include "core/uErros.h"
 #include "core/uFuncoesRTTI.h"
 #include "tests/core/EntidadesTeste.h"
+#include "tests/support/LogTeste.h"
 #include "tests/support/TesteApoio.h"
 
 class TestKVORM : public QObject
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void atualizarIgnoraNulosMantemValores();
     void atualizarUsaChaveCertaPorTabela();
     void falhaNoSegundoInsertNaoDeixaNada();
+    void falhaGuardaMotivo_data();
+    void falhaGuardaMotivo();
     void salvarDentroDeTransacaoDoChamador();
     void sqlExtraUmaVezSoComEscrita();
     void obterDadosChaveInexistenteENulos();
@@ -334,6 +338,8 @@ void TestKVORM::falhaNoSegundoInsertNaoDeixaNada()
     p.CPF = QStringLiteral("recusado"); // breaks the CHECK of tb_Pessoa_Fisica
     QVERIFY(!p.Salvar(false));
     QCOMPARE(p.ID, 0);
+    QVERIFY2(p.UltimoErro().startsWith(QStringLiteral("um valor não é aceito pelo banco de dados (CHECK constraint")),
+             qPrintable(p.UltimoErro()));
     QCOMPARE(m_bd->Contar("tb_Pessoa"), 0);
     QCOMPARE(m_bd->Contar("tb_Pessoa_Fisica"), 0);
     QCOMPARE(m_bd->db().transactionDepth(), 0);
@@ -438,6 +444,68 @@ void TestKVORM::obterDadosFK()
     QCOMPARE(l.Nome, QString()); // only the own table
 }
 
+void TestKVORM::falhaGuardaMotivo_data()
+{
+    QTest::addColumn<QString>("operacao");
+    QTest::addColumn<QString>("regra");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("salvar, gatilho") << "Salvar"
+                                     << "CREATE TRIGGER r BEFORE INSERT ON tb_Pais BEGIN "
+                                        "SELECT RAISE(ABORT, 'país bloqueado'); END"
+                                     << "país bloqueado";
+    QTest::newRow("salvar, repetido") << "Salvar"
+                                      << "CREATE UNIQUE INDEX r ON tb_Pais (nomePais)"
+                                      << "já existe um registro com o mesmo valor (UNIQUE constraint failed: "
+                                         "tb_Pais.nomePais)";
+    QTest::newRow("atualizar") << "Atualizar"
+                               << "CREATE TRIGGER r BEFORE UPDATE ON tb_Pais BEGIN "
+                                  "SELECT RAISE(ABORT, 'alteração bloqueada'); END"
+                               << "alteração bloqueada";
+    QTest::newRow("deletar") << "Deletar"
+                             << "CREATE TRIGGER r BEFORE DELETE ON tb_Pais BEGIN "
+                                "SELECT RAISE(FAIL, 'exclusão bloqueada'); END"
+                             << "exclusão bloqueada";
+    QTest::newRow("deletarTodosFK") << "DeletarTodosFK"
+                                    << "CREATE TRIGGER r BEFORE DELETE ON tb_Pais BEGIN "
+                                       "SELECT RAISE(ABORT, 'exclusão bloqueada'); END"
+                                    << "exclusão bloqueada";
+}
+
+// The engine's reason of a failed write stays with the entity, the thread and the log; the
+// next write that succeeds clears it.
+void TestKVORM::falhaGuardaMotivo()
+{
+    QFETCH(QString, operacao);
+    QFETCH(QString, regra);
+    QFETCH(QString, motivo);
+    QTemporaryDir pasta;
+    LogTeste log(pasta.filePath(QStringLiteral("tavolite.log")));
+    TPais p;
+    p.Nome = QStringLiteral("Brasil");
+    QVERIFY(p.Salvar(false));
+    m_bd->db().exec(regra);
+    const auto executar = [&] {
+        if (operacao == QLatin1String("Salvar"))
+            return p.Salvar(false);
+        if (operacao == QLatin1String("Atualizar"))
+            return p.Atualizar(false);
+        if (operacao == QLatin1String("Deletar"))
+            return p.Deletar();
+        return p.DeletarTodosFK(QStringLiteral("ID"), p.ID);
+    };
+    QVERIFY(!executar());
+    QCOMPARE(p.UltimoErro(), motivo);
+    QCOMPARE(UltimaFalha(), motivo);
+    QVERIFY2(log.Texto().contains(QStringLiteral(" W tavolite.core: %1 de TPais: %2").arg(operacao, motivo)),
+             qPrintable(log.Texto()));
+    QCOMPARE(m_bd->db().transactionDepth(), 0);
+
+    m_bd->db().exec(QStringLiteral("DROP %1 r").arg(regra.contains(QLatin1String("INDEX")) ? "INDEX" : "TRIGGER"));
+    p.Nome = QStringLiteral("Brasil (BR)");
+    QVERIFY(executar());
+    QVERIFY(p.UltimoErro().isEmpty());
+}
+
 void TestKVORM::deletarSQLEDeletarTodosFK()
 {
     m_bd->db().exec("INSERT INTO tb_Pais (nomePais) VALUES ('A'), ('B'), ('D''Oeste')");
@@ -447,7 +515,9 @@ void TestKVORM::deletarSQLEDeletarTodosFK()
     QVERIFY(p.DeletarTodosFK("ID", 1));
     QCOMPARE(m_bd->Contar("tb_Pais"), 1);
     QVERIFY(!p.DeletarTodosFK("colunaInexistente", 1));
+    QCOMPARE(p.UltimoErro(), QStringLiteral("no such column: colunaInexistente"));
     QVERIFY(!p.DeletarSQL(TClausulaSQL("colunaInexistente = 1")));
+    QCOMPARE(p.UltimoErro(), QStringLiteral("no such column: colunaInexistente"));
     QCOMPARE(m_bd->Contar("tb_Pais"), 1);
 }
 
@@ -494,6 +564,7 @@ void TestKVORM::existeRelacionamentos()
     m_bd->db().exec("DROP TABLE tb_AdminMaster");
     m_bd->db().clearStatementCache();
     QVERIFY(f.ExisteRelacionamentos(f.ID + 1)); // a failed check refuses the deletion
+    QCOMPARE(f.UltimoErro(), QStringLiteral("no such table: tb_AdminMaster"));
 
     TPais semRelacoes;
     m_bd->Gravar();

@@ -56,8 +56,8 @@ QStringList NomesAbertos()
 
 using TAcaoFalsa = std::function<int(QDialog &)>;
 
-// Stands in for a form of another layer under its real name: records the opening and answers
-// at once, as the user would have.
+// Stands in for a form of another layer under its real name: records the opening with the
+// fields the opener passed and answers at once, as the user would have.
 class FormFalso : public QDialog
 {
 public:
@@ -70,23 +70,44 @@ public:
     }
     int exec() override
     {
-        FormAberto f {FNome, {}};
-        for (const QByteArray &p : dynamicPropertyNames())
-            f.campos.insert(QString::fromLatin1(p), property(p.constData()));
-        Abertos() << f;
+        Abertos() << FormAberto {FNome, campos};
         const int r = FAcao ? FAcao(*this) : int(QDialog::Accepted);
         setResult(r);
         return r;
     }
+    QVariantMap campos; // the typed parameters as they came in and go back
 
 private:
     QString FNome;
     TAcaoFalsa FAcao;
 };
 
+// Registers the stand-in as the real form is registered: with the parameters the main window
+// passes to it, if any.
 void Falso(const QString &nome, TAcaoFalsa acao = {})
 {
-    RegistrarFormulario(nome, [nome, acao](QWidget *pai) -> QDialog * { return new FormFalso(pai, nome, acao); });
+    const std::function<FormFalso *(QWidget *)> fabrica
+        = [nome, acao](QWidget *pai) { return new FormFalso(pai, nome, acao); };
+    if (nome == QLatin1String("TFormBackup"))
+        RegistrarFormulario<FormFalso, TParamBackup>(nome, fabrica, [](FormFalso &f, const TParamBackup &p) {
+            f.campos.insert("BackupAutomatico", p.BackupAutomatico);
+        });
+    else if (nome == QLatin1String("TFormCadEmpresa"))
+        RegistrarFormulario<FormFalso, TParamCadEmpresa>(nome, fabrica, [](FormFalso &f, const TParamCadEmpresa &p) {
+            f.campos.insert("TipoPessoaSelecionada", p.TipoPessoaSelecionada);
+        });
+    else if (nome == QLatin1String("TFormWizardOrc"))
+        RegistrarFormulario<FormFalso, TParamWizardOrc>(nome, fabrica, {}, [](const FormFalso &f, TParamWizardOrc &p) {
+            p.OrcGerado = f.campos.value("OrcGerado").toInt();
+        });
+    else if (nome == QLatin1String("TFormNovoOrcamento"))
+        RegistrarFormulario<FormFalso, TParamNovoOrcamento>(nome, fabrica,
+                                                            [](FormFalso &f, const TParamNovoOrcamento &p) {
+                                                                f.campos.insert("OrcamentoID", p.OrcamentoID);
+                                                                f.campos.insert("RegistroAlterado", p.RegistroAlterado);
+                                                            });
+    else
+        RegistrarFormulario(nome, [fabrica](QWidget *pai) -> QDialog * { return fabrica(pai); });
 }
 
 QString Permissoes(const QList<TPermissaoAcesso> &direitos)
@@ -529,7 +550,7 @@ void TestTavoliteApp::novoOrcamento()
     Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginAna, QStringLiteral("a123")));
     bool wizardOK = false;
     Falso(QStringLiteral("TFormWizardOrc"), [&](QDialog &d) {
-        d.setProperty("OrcGerado", 42);
+        static_cast<FormFalso &>(d).campos.insert("OrcGerado", 42);
         return wizardOK ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
     Falso(QStringLiteral("TFormNovoOrcamento"));

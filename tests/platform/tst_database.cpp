@@ -3,6 +3,8 @@
 #include "tests/support/TesteApoio.h"
 
 #include <QProcess>
+#include <functional>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // Run as a child process: writes rows into a shared file, one transaction each.
@@ -30,6 +32,7 @@ class TestDatabase : public QObject
 private Q_SLOTS:
     void init() { QVERIFY(m_dir.isValid()); }
     void abreSomenteArquivoExistente();
+    void pastaSomenteLeituraRecusada();
     void recusaArquivoEstrangeiroOuDanificado_data();
     void recusaArquivoEstrangeiroOuDanificado();
     void registroPorNome();
@@ -42,6 +45,24 @@ private Q_SLOTS:
     void doisProcessosEscrevemAoMesmoTempo();
 
 private:
+    // Runs the check with an ordinary user's rights: the administrator writes even where the
+    // permissions say no, so as root it runs in a child process that gave its rights up.
+    bool ComoUsuarioComum(const std::function<bool()> &verificacao)
+    {
+        if (::geteuid() != 0)
+            return verificacao();
+        QFile::setPermissions(m_dir.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                  | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && verificacao();
+            ::_exit(ok ? 0 : 1);
+        }
+        int estado = -1;
+        ::waitpid(filho, &estado, 0);
+        return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    }
     QString novoBanco(const QString &nome)
     {
         const QString arq = m_dir.filePath(nome);
@@ -63,12 +84,40 @@ void TestDatabase::abreSomenteArquivoExistente()
     QVERIFY(db.open(novoBanco("ok.db"), &erro));
     db.close();
 
-    if (::geteuid() == 0)
-        QSKIP("o administrador grava mesmo em arquivos protegidos");
     const QString protegido = novoBanco("protegido.db");
-    QVERIFY(QFile::setPermissions(protegido, QFile::ReadOwner | QFile::ReadGroup));
-    QVERIFY(!db.open(protegido, &erro));
-    QVERIFY(erro.contains(QStringLiteral("protegido")));
+    QVERIFY(QFile::setPermissions(protegido, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(ComoUsuarioComum([&] {
+        Database outro;
+        QString motivo;
+        return !outro.open(protegido, &motivo) && motivo.contains(QStringLiteral("protegido"));
+    }));
+}
+
+// SQLite writes its journal beside the file: a folder the program cannot write is refused at
+// connect, with a message naming it, instead of failing at the first save.
+void TestDatabase::pastaSomenteLeituraRecusada()
+{
+    const QString pasta = m_dir.filePath("somente_leitura");
+    QVERIFY(QDir().mkpath(pasta));
+    const QString arquivo = pasta + "/bd.db";
+    QString erro;
+    QVERIFY(CriarBancoDados(arquivo, &erro));
+    const auto todos = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner | QFile::WriteGroup
+        | QFile::WriteOther;
+    const auto entrar = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(arquivo, todos));
+    QVERIFY(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | entrar));
+    const bool recusado = ComoUsuarioComum([&] {
+        Database db;
+        QString motivo;
+        return !db.open(arquivo, &motivo)
+            && motivo == QStringLiteral("A pasta do banco de dados está protegida contra gravação: ") + pasta;
+    });
+    QFile::setPermissions(pasta, todos | entrar);
+    QVERIFY(recusado);
+    Database db;
+    QVERIFY(db.open(arquivo, &erro)); // the same folder, writable again
+    QCOMPARE(QDir(pasta).entryList(QDir::Files | QDir::Hidden), QStringList({"bd.db", "bd.db.conexoes"}));
 }
 
 void TestDatabase::recusaArquivoEstrangeiroOuDanificado_data()

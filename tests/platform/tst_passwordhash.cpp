@@ -17,8 +17,9 @@ private Q_SLOTS:
                                      << QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
                                                    "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
         QTest::newRow("rfc7914 c=80000") << QByteArray("Password") << QByteArray("NaCl") << 80000 << 64
-                                         << QByteArray("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
-                                                       "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d");
+                                         << QByteArray(
+                                                "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+                                                "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d");
         QTest::newRow("c=1 dk=32") << QByteArray("password") << QByteArray("salt") << 1 << 32
                                    << QByteArray("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b");
         QTest::newRow("c=4096 dk=32") << QByteArray("password") << QByteArray("salt") << 4096 << 32
@@ -62,6 +63,12 @@ private Q_SLOTS:
         QTest::newRow("outro esquema") << QStringLiteral("md5$1$c2Fs$aGFzaA==");
         QTest::newRow("iteracoes zero") << QStringLiteral("pbkdf2-sha256$0$c2Fs$aGFzaA==");
         QTest::newRow("iteracoes demais") << QStringLiteral("pbkdf2-sha256$999999999$c2Fs$aGFzaA==");
+        // Refused before any work: these would freeze the login window for many seconds.
+        QTest::newRow("dez milhoes") << QStringLiteral("pbkdf2-sha256$10000000$c2Fs$aGFzaA==");
+        QTest::newRow("acima do limite") << QStringLiteral("pbkdf2-sha256$1000001$c2Fs$aGFzaA==");
+        QTest::newRow("abaixo do limite") << QStringLiteral("pbkdf2-sha256$999$c2Fs$aGFzaA==");
+        QTest::newRow("hash enorme") << QStringLiteral("pbkdf2-sha256$1000$c2Fs$")
+                + QString::fromLatin1(QByteArray(4096, 'a').toBase64());
         QTest::newRow("base64 invalido") << QStringLiteral("pbkdf2-sha256$10$***$aGFzaA==");
         QTest::newRow("partes faltando") << QStringLiteral("pbkdf2-sha256$10$c2Fs");
     }

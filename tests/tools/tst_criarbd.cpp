@@ -1,10 +1,12 @@
 #include "core/uConexaoBD.h"
+#include "db/CriarBanco.h"
 #include "platform/Database.h"
 #include "platform/VersionInfo.h"
 #include "tests/support/TesteApoio.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 // The creation tool as ./run uses it: the default data folder on first use, and never a new
@@ -16,6 +18,10 @@ private Q_SLOTS:
     void pastaPadraoNoPrimeiroUso();
     void arquivoInformado();
     void semPastaDeConfiguracaoFalha();
+    void criacaoInterrompidaEhRefeita_data();
+    void criacaoInterrompidaEhRefeita();
+    void arquivoComDadosNuncaEhRefeito_data();
+    void arquivoComDadosNuncaEhRefeito();
 
 private:
     static int Rodar(const QString &home, const QStringList &args)
@@ -75,6 +81,81 @@ void TestCriarBD::semPastaDeConfiguracaoFalha()
     QVERIFY(bloqueio.open(QIODevice::WriteOnly)); // a file where the folder should be
     bloqueio.close();
     QCOMPARE(Rodar(home.path(), {"--pasta-padrao"}), 1);
+}
+
+void TestCriarBD::criacaoInterrompidaEhRefeita_data()
+{
+    QTest::addColumn<QString>("sobra");
+    QTest::newRow("arquivo vazio") << "vazio";
+    QTest::newRow("marcado sem tabelas") << "marcado";
+    QTest::newRow("sem marca nem tabelas") << "sqlite";
+    QTest::newRow("so o temporario") << "temporario";
+}
+
+// What a creation cut off in an older version (or a killed one) leaves behind never blocks the
+// next start: the tool recognises it and makes the database again, whole.
+void TestCriarBD::criacaoInterrompidaEhRefeita()
+{
+    QFETCH(QString, sobra);
+    QTemporaryDir home;
+    const QString banco = home.path() + "/data/Corvane/Tavolite/doc_geral/bd/bd_tavolite.ABS";
+    QVERIFY(QDir().mkpath(QFileInfo(banco).path()));
+    if (sobra == "vazio")
+        QVERIFY(EscreverArquivoNaoTavolite(banco, "vazio"));
+    else if (sobra == "marcado")
+        QVERIFY(Database::createEmpty(banco));
+    else if (sobra == "sqlite")
+        QVERIFY(Database::createWithScript(banco, "PRAGMA application_id = 0"));
+    else
+        QVERIFY(EscreverArquivoNaoTavolite(ArquivoEmCriacao(banco), "texto"));
+    QVERIFY(CriacaoInterrompida(banco));
+
+    // The program refuses it with its reason instead of failing at the first query.
+    if (sobra == "marcado") {
+        ConexaoBD().ArquivoDados = banco;
+        QVERIFY(!ConexaoBD().ConectarBD());
+        QVERIFY2(ConexaoBD().UltimoErro().contains("incompleto"), qPrintable(ConexaoBD().UltimoErro()));
+    }
+
+    QCOMPARE(Rodar(home.path(), {"--pasta-padrao"}), 0);
+    QVERIFY(!CriacaoInterrompida(banco));
+    QVERIFY(!QFileInfo::exists(ArquivoEmCriacao(banco)));
+    Database db;
+    QVERIFY(db.open(banco));
+    Statement st(db, "SELECT MAX(VersionID) FROM tb_BDVersion");
+    QVERIFY(st.next());
+    QCOMPARE(st.value(0).toString(), VersionInfoValue("CodeVersionBD"));
+}
+
+void TestCriarBD::arquivoComDadosNuncaEhRefeito_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("estrangeiro") << "estrangeiro";
+    QTest::newRow("texto") << "texto";
+    QTest::newRow("tavolite") << "tavolite";
+}
+
+void TestCriarBD::arquivoComDadosNuncaEhRefeito()
+{
+    QFETCH(QString, tipo);
+    QTemporaryDir home;
+    const QString arq = home.path() + "/bd.ABS";
+    if (tipo == "tavolite")
+        QVERIFY(CriarBancoDados(arq));
+    else
+        QVERIFY(EscreverArquivoNaoTavolite(arq, tipo));
+    QFile f(arq);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    QVERIFY(!CriacaoInterrompida(arq));
+    QCOMPARE(Rodar(home.path(), {arq}), 1);
+    QString erro;
+    QVERIFY(!CriarBancoDados(arq, &erro));
+    QVERIFY(erro.contains("já existe"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), antes);
+    QVERIFY(!QFileInfo::exists(ArquivoEmCriacao(arq)));
 }
 
 TAVOLITE_TEST_MAIN(TestCriarBD)

@@ -1,5 +1,6 @@
 // Creates a new Tavolite database file.
-//   tavolite-criarbd <arquivo>        a new file at that path (refused when it exists)
+//   tavolite-criarbd <arquivo>        a new file at that path (refused when it exists, unless a
+//                                     creation of it was cut off)
 //   tavolite-criarbd --pasta-padrao   on first use, the default data folder with its sub-folders
 //                                     and a new database file
 #include "core/uConexaoBD.h"
@@ -49,12 +50,15 @@ int main(int argc, char **argv)
     cfg.CarregarConfig(false);
     // Only a data folder that does not exist yet is made: a folder chosen by the user, or one
     // whose database went missing, is left to the program, which asks for the right folder.
+    // A database whose creation was cut off is made again, so it never blocks the next start.
     const QString padrao = TConfigSys::PastaDados() + QStringLiteral("doc_geral/");
-    if (QDir::cleanPath(cfg.DirDocGeral) != QDir::cleanPath(padrao) || QFileInfo::exists(cfg.DirDocGeral))
+    const QString banco = cfg.DiretorioBD + QString::fromLatin1(NomeArquivoBD);
+    if (QDir::cleanPath(cfg.DirDocGeral) != QDir::cleanPath(padrao)
+        || (QFileInfo::exists(cfg.DirDocGeral) && !CriacaoInterrompida(banco)))
         return 0;
     for (const QString &pasta :
          {cfg.DiretorioBD, cfg.DiretorioDocDigitalizado, cfg.DiretorioComprovante, cfg.DiretorioProjeto,
           cfg.DiretorioImgProdutos, cfg.DiretorioImgLogotipo, cfg.DiretorioImgFoto})
         QDir().mkpath(pasta);
-    return CriarArquivo(cfg.DiretorioBD + QString::fromLatin1(NomeArquivoBD));
+    return CriarArquivo(banco);
 }

@@ -265,7 +265,8 @@ void TestFrmLoginAcesso::reenviarSenha()
     QVERIFY(form.isEnabled());
     TLoginAcesso login;
     if (!enviado) {
-        QCOMPARE(msg.mensagem, QStringLiteral("Ocorreu um erro no processo de envio da senha."));
+        QVERIFY2(msg.mensagem.startsWith(QStringLiteral("Ocorreu um erro no processo de envio da senha.\n\nMotivo: ")),
+                 qPrintable(msg.mensagem));
         QCOMPARE(msg.tipo, msgErro);
         QCOMPARE(HashSenhaGravado(maria.LoginID), hashAnterior);
         QVERIFY(login.SenhaCorreta(maria.LoginID, maria.Senha));
@@ -345,7 +346,8 @@ void TestFrmLoginAcesso::alterarSenhaFalha()
     form.EdtSenhaAtual->setText(QStringLiteral("Segredo"));
     form.EdtNovaSenha->setText(QStringLiteral("Outra"));
     QTest::mouseClick(form.BtnOK, Qt::LeftButton);
-    QCOMPARE(Respostas().Textos(), QStringList({"Ocorreu um erro ao alterar a senha."}));
+    QCOMPARE(Respostas().Textos(),
+             QStringList({"Ocorreu um erro ao alterar a senha.\n\nMotivo: o login do usuário não foi encontrado"}));
     QVERIFY(form.isVisible());
     QCOMPARE(UsuarioLogado().Senha, hash);
 }

@@ -168,7 +168,7 @@ void TestFrmTransferenciaAdmin::falhaDoBanco()
     f.EdtSenha->setText(QStringLiteral("Senha123"));
     Respostas().Responder(msgRSim);
     f.BtnOK->click();
-    QCOMPARE(Respostas().Textos().last(), QStringLiteral("Ocorreu um erro ao editar o registro."));
+    QCOMPARE(Respostas().Textos().last(), QStringLiteral("Ocorreu um erro ao editar o registro.\n\nMotivo: x"));
     QCOMPARE(Respostas().chamadas.last().titulo, QStringLiteral("Usuário Sistema"));
     QVERIFY(f.isVisible());
     QCOMPARE(TAdminMaster::AdminMaster(), m_admin);

@@ -9,6 +9,7 @@
 #include "registries/uFormulariosCadastros.h"
 #include "registries/uFuncionario.h"
 #include "tests/support/FormulariosTeste.h"
+#include "tests/support/LogTeste.h"
 #include "tests/support/TesteApoio.h"
 
 #include <QCheckBox>
@@ -241,13 +242,25 @@ void TestFrmCadAdminMaster::falhaNaoDeixaNada()
     BDTeste().exec(
         QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'recusado'); END")
             .arg(tabela));
+    LogTeste log(m_pasta->caminho() + QStringLiteral("/log/tavolite.log"));
+    QVERIFY(log.Instalado());
     TFormCadAdminMaster f;
     f.show();
     Preencher(f, QStringLiteral("Ana"), QStringLiteral("F"), QStringLiteral("ana@x.com"), QStringLiteral("ana"),
               QStringLiteral("s"), true);
+    const QString nome = f.EdtNome->text();
     f.BtnOK->click();
     QVERIFY(f.isVisible());
-    QVERIFY(Respostas().chamadas.isEmpty());
+    // The user is told what was not done and why; the log keeps the same, and where it happened.
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Erro"));
+    QCOMPARE(Respostas().chamadas.first().mensagem,
+             QStringLiteral("Ocorreu um erro ao incluir o registro.\n\nMotivo: recusado"));
+    QCOMPARE(Respostas().chamadas.first().tipo, msgErro);
+    QVERIFY2(log.Texto().contains(QStringLiteral("Salvar de T")), qPrintable(log.Texto()));
+    QVERIFY(log.Texto().contains(QStringLiteral("tavolite.registries: Erro: Ocorreu um erro ao incluir o registro. | "
+                                                " | Motivo: recusado")));
+    QCOMPARE(f.EdtNome->text(), nome); // the user's entries stay
     QCOMPARE(ContarTodas(), QList<int>({0, 0, 0, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(TAdminMaster::AdminMaster(), 0);
 
