@@ -1,13 +1,12 @@
 #include "registries/forms/frmListagemPessoa.h"
 
 #include "core/dtmPrincipal.h"
-#include "core/uFormularioModal.h"
 #include "core/uFormulariosRegistrados.h"
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
+#include "registries/forms/uParamCadastroPessoa.h"
 #include "registries/uExclusaoPessoa.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -92,16 +91,16 @@ void TFormListagemPessoa::PreencherLinha(int i)
 void TFormListagemPessoa::AbrirCadastro(int status, int IDPessoa, bool pessoaJuridica)
 {
     InfoAlterado = false;
-    const std::unique_ptr<QDialog> form = CriarFormulario(FConfig.FormCadastro, this);
-    if (!form)
+    if (!FormularioRegistrado(FConfig.FormCadastro))
         return;
-    form->setProperty("Status", status);
+    TParamCadastroPessoa p;
+    p.Status = status;
     if (status != 0) {
-        form->setProperty("IDPessoa", IDPessoa);
-        form->setProperty("TipoPessoaSelecionada", pessoaJuridica ? int(tpPJ) : int(tpPF));
+        p.IDPessoa = IDPessoa;
+        p.TipoPessoaSelecionada = pessoaJuridica ? tpPJ : tpPF;
     }
-    ExecutarModal(*form);
-    InfoAlterado = form->property("RegistroAlterado").toBool();
+    AbrirFormulario(FConfig.FormCadastro, this, p);
+    InfoAlterado = p.RegistroAlterado;
 }
 
 void TFormListagemPessoa::NovoRegistro()

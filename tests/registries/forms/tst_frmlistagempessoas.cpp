@@ -3,6 +3,7 @@
 #include "core/uKVHelpers.h"
 #include "core/uLoginAcesso.h"
 #include "platform/Database.h"
+#include "registries/forms/uParamCadastroPessoa.h"
 #include "registries/uCliente.h"
 #include "registries/uFabricante.h"
 #include "registries/uFormulariosCadastros.h"
@@ -133,17 +134,17 @@ const QList<TPermissaoAcesso> &TodosDireitosPessoas()
 class TFormCadastroTeste : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(int Status MEMBER Status)
-    Q_PROPERTY(int IDPessoa MEMBER IDPessoa)
-    Q_PROPERTY(int TipoPessoaSelecionada MEMBER TipoPessoaSelecionada)
-    Q_PROPERTY(bool RegistroAlterado MEMBER RegistroAlterado)
 public:
     using QDialog::QDialog;
-    int Status = -1;
-    int IDPessoa = -1;
-    int TipoPessoaSelecionada = -1;
-    bool RegistroAlterado = false;
+    TParamCadastroPessoa Param;
 };
+
+void RegistrarCadastroTeste(const QString &nome)
+{
+    RegistrarFormulario<TFormCadastroTeste, TParamCadastroPessoa>(
+        nome, [](TFormCadastroTeste &f, const TParamCadastroPessoa &p) { f.Param = p; },
+        [](const TFormCadastroTeste &f, TParamCadastroPessoa &p) { p.RegistroAlterado = f.Param.RegistroAlterado; });
+}
 
 } // namespace
 
@@ -409,8 +410,8 @@ private slots:
         QFETCH(QList<TPermissaoAcesso>, direitos);
         QFETCH(QString, botao);
         QFETCH(bool, recusado);
-        RegistrarFormulario<TFormCadastroTeste>(QStringLiteral("TFormCliente"));
-        RegistrarFormulario<TFormCadastroTeste>(QStringLiteral("TFormFuncionario"));
+        RegistrarCadastroTeste(QStringLiteral("TFormCliente"));
+        RegistrarCadastroTeste(QStringLiteral("TFormFuncionario"));
         GravarPessoa(QStringLiteral("cliente"), QStringLiteral("Alfa"));
         GravarPessoa(QStringLiteral("fornecedor"), QStringLiteral("Beta"));
         GravarPessoa(QStringLiteral("fabricante"), QStringLiteral("Gama"));
@@ -445,7 +446,7 @@ private slots:
 
     void abreCadastro()
     {
-        RegistrarFormulario<TFormCadastroTeste>(QStringLiteral("TFormCliente"));
+        RegistrarCadastroTeste(QStringLiteral("TFormCliente"));
         const int pj = GravarPessoa(QStringLiteral("cliente"), QStringLiteral("Alfa"), QStringLiteral("PJ"));
         const int pf = GravarPessoa(QStringLiteral("cliente"), QStringLiteral("Beta"));
         auto f = AbrirLista(Clientes);
@@ -454,10 +455,10 @@ private slots:
         const auto registrar = [&](bool alterar) {
             Modais().Responder([&abertos, alterar](QDialog &d) {
                 auto &c = static_cast<TFormCadastroTeste &>(d);
-                abertos << std::tuple {c.Status, c.IDPessoa, c.TipoPessoaSelecionada};
+                abertos << std::tuple {c.Param.Status, c.Param.IDPessoa, int(c.Param.TipoPessoaSelecionada)};
                 if (alterar) {
                     Executar(QStringLiteral("UPDATE tb_Pessoa SET nome = 'Alfa Alterado' WHERE tipoPessoa = 'PJ'"));
-                    c.RegistroAlterado = true;
+                    c.Param.RegistroAlterado = true;
                 }
                 c.reject();
             });
@@ -606,7 +607,7 @@ private slots:
 
     void funcionarioAdminMaster()
     {
-        RegistrarFormulario<TFormCadastroTeste>(QStringLiteral("TFormFuncionario"));
+        RegistrarCadastroTeste(QStringLiteral("TFormFuncionario"));
         UsuarioLogado().Limpar();
         const int admin = Logar(QStringLiteral("admin"), {}, true);
         const int comum = GravarPessoa(QStringLiteral("funcionario"), QStringLiteral("Comum"));
