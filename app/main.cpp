@@ -1,10 +1,12 @@
 #include "core/forms/frmAjuda.h"
+#include "core/forms/uInicializacao.h"
 #include "core/uAplicacao.h"
 #include "core/uFuncoes.h"
-#include "core/uInicializacao.h"
 #include "core/uLog.h"
+#include "platform/ExitAfterPaint.h"
 #include "registries/uFormulariosCadastros.h"
 
+#include <QDialog>
 #include <exception>
 
 int main(int argc, char **argv)
@@ -12,6 +14,10 @@ int main(int argc, char **argv)
     TAplicacao app(argc, argv);
     // Every message of the run goes to the log file of this user and to standard error.
     IniciarLog();
+    // Set by bench/bench_inicio: the run ends once its first dialog (login or first-run choice)
+    // has been painted.
+    if (qEnvironmentVariableIsSet("TAVOLITE_SAIR_APOS_DIALOGO"))
+        app.installEventFilter(new ExitAfterPaint([](const QWidget &w) { return qobject_cast<const QDialog *>(&w); }));
     DefinirExibidorAjuda(MostrarJanelaAjuda);
     RegistrarFormulariosCadastros();
     // The event loop has its own handler; this one covers the start before and after it.

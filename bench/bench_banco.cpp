@@ -1,18 +1,25 @@
-// A thousand small writes and reads through our database layer and through the raw C API,
-// on the same kind of file in the same run; prints each time and the ratio.
+// A thousand small writes and a thousand reads through our database layer and through the raw
+// C API, on files made alike and opened alike, each step inside one transaction on both sides
+// (a statement prepared per row on both). Medians of the rounds; prints each time and the ratio.
+#include "bench/Comparacao.h"
 #include "db/CriarBanco.h"
 #include "platform/Database.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <sqlite3.h>
 
 static constexpr int N = 1000;
 
-static qint64 camada(const QString &arquivo)
+struct Tempos
 {
+    double gravar = 0, ler = 0, soma = 0;
+};
+
+static Tempos Camada(const QString &arquivo)
+{
+    Tempos r;
     Database db;
     db.open(arquivo);
     db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT, valor REAL)");
@@ -26,22 +33,29 @@ static qint64 camada(const QString &arquivo)
         }
         tx.commit();
     }
-    double soma = 0;
-    for (int i = 1; i <= N; ++i) {
-        Statement st(db, "SELECT nome, valor FROM t WHERE id = :ID");
-        st.bind("ID", i);
-        if (st.next())
-            soma += st.value(1).toDouble() + st.value(0).toString().size();
+    r.gravar = t.nsecsElapsed() / 1e6;
+    t.restart();
+    {
+        Transaction tx(db);
+        for (int i = 1; i <= N; ++i) {
+            Statement st(db, "SELECT nome, valor FROM t WHERE id = :ID");
+            st.bind("ID", i);
+            if (st.next())
+                r.soma += st.value(1).toDouble() + st.value(0).toString().size();
+        }
+        tx.commit();
     }
-    const qint64 ns = t.nsecsElapsed();
-    std::printf("  (soma %.1f)\n", soma);
-    return ns;
+    r.ler = t.nsecsElapsed() / 1e6;
+    return r;
 }
 
-static qint64 bruto(const QString &arquivo)
+static Tempos Bruto(const QString &arquivo)
 {
+    Tempos r;
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(arquivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // As Database::open does.
+    sqlite3_open_v2(arquivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    sqlite3_busy_timeout(db, 15000);
     sqlite3_exec(db, "CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT, valor REAL)", nullptr, nullptr, nullptr);
     QElapsedTimer t;
     t.start();
@@ -56,39 +70,45 @@ static qint64 bruto(const QString &arquivo)
         sqlite3_finalize(st);
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    double soma = 0;
+    r.gravar = t.nsecsElapsed() / 1e6;
+    t.restart();
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (int i = 1; i <= N; ++i) {
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, "SELECT nome, valor FROM t WHERE id = :ID", -1, &st, nullptr);
         sqlite3_bind_int(st, 1, i);
         if (sqlite3_step(st) == SQLITE_ROW)
-            soma += sqlite3_column_double(st, 1)
-                    + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))).size();
+            r.soma += sqlite3_column_double(st, 1)
+                + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))).size();
         sqlite3_finalize(st);
     }
-    const qint64 ns = t.nsecsElapsed();
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    r.ler = t.nsecsElapsed() / 1e6;
     sqlite3_close(db);
-    std::printf("  (soma %.1f)\n", soma);
-    return ns;
+    return r;
 }
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    qint64 melhorCamada = -1, melhorBruto = -1;
-    for (int rodada = 0; rodada < 5; ++rodada) {
+    QList<double> gc, gb, lc, lb;
+    for (int rodada = 0; rodada < 7; ++rodada) {
         const QString a = dir.filePath(QString("camada%1.db").arg(rodada));
         const QString b = dir.filePath(QString("bruto%1.db").arg(rodada));
         CriarBancoDados(a);
         CriarBancoDados(b);
-        const qint64 c = camada(a), r = bruto(b);
-        if (melhorCamada < 0 || c < melhorCamada)
-            melhorCamada = c;
-        if (melhorBruto < 0 || r < melhorBruto)
-            melhorBruto = r;
+        const Tempos c = Camada(a), r = Bruto(b);
+        if (c.soma != r.soma)
+            std::abort(); // both read the same rows
+        gc << c.gravar;
+        gb << r.gravar;
+        lc << c.ler;
+        lb << r.ler;
     }
-    std::printf("%d gravações + %d leituras: camada %.2f ms, C bruto %.2f ms, razão %.2fx\n", N, N,
-                melhorCamada / 1e6, melhorBruto / 1e6, double(melhorCamada) / double(melhorBruto));
+    std::printf("Camada de banco de dados, %d linhas (base: C bruto; medianas de %lld rodadas):\n", N,
+                qint64(gc.size()));
+    ImprimirComparacao("gravar (uma transação)", Mediana(gc), Mediana(gb));
+    ImprimirComparacao("ler (uma transação)", Mediana(lc), Mediana(lb));
     return 0;
 }

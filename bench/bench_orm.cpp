@@ -1,6 +1,8 @@
 // Saving, loading and updating 10,000 small entities through the object mapping and the same
-// rows through raw prepared statements of the C API, in the same run: all inside one
-// transaction, and one transaction per entity. Prints each time and the ratio (goal: 2x or less).
+// rows through raw prepared statements of the C API, in the same run: each step inside one
+// transaction (the loads too), and one transaction per entity. Both sides open the file alike
+// and run the same transaction statements. Prints each time and the ratio.
+#include "bench/Comparacao.h"
 #include "core/uFuncoes.h"
 #include "core/uKVORM.h"
 #include "platform/Database.h"
@@ -58,12 +60,12 @@ struct Motor
 };
 
 // The two ways run by turns, in blocks, so that both meet the same disk; with porEntidade each
-// write has a transaction of its own, otherwise all the writes of a step share one.
+// write has a transaction of its own (and each load none), otherwise a step's rows share one.
 void Medir(Motor &a, Motor &b, bool porEntidade)
 {
     constexpr int Bloco = 500;
-    auto passo = [&](std::function<void(int)> Motor::*f, qint64 Tempos::*t, bool escrita) {
-        const bool umaSo = escrita && !porEntidade;
+    auto passo = [&](std::function<void(int)> Motor::*f, qint64 Tempos::*t) {
+        const bool umaSo = !porEntidade;
         QElapsedTimer r;
         for (Motor *m : {&a, &b}) {
             r.start();
@@ -86,9 +88,9 @@ void Medir(Motor &a, Motor &b, bool porEntidade)
             m->tempos.*t += r.nsecsElapsed();
         }
     };
-    passo(&Motor::salvar, &Tempos::salvar, true);
-    passo(&Motor::carregar, &Tempos::carregar, false);
-    passo(&Motor::atualizar, &Tempos::atualizar, true);
+    passo(&Motor::salvar, &Tempos::salvar);
+    passo(&Motor::carregar, &Tempos::carregar);
+    passo(&Motor::atualizar, &Tempos::atualizar);
 }
 
 class Mapeamento
@@ -155,7 +157,9 @@ public:
     Bruto(const QString &arquivo, bool porEntidade)
         : m_porEntidade(porEntidade)
     {
-        sqlite3_open_v2(arquivo.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        // As Database::open does.
+        sqlite3_open_v2(arquivo.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        sqlite3_busy_timeout(m_db, 15000);
         sqlite3_exec(m_db, Ddl, nullptr, nullptr, nullptr);
         m_ins = Preparar(m_db,
                          "INSERT INTO tb_Banco (codigo, nomeBanco, nomeBanco_NAOACENTO, tarifa) VALUES "
@@ -228,8 +232,7 @@ void Melhor(Tempos &melhor, const Tempos &t)
 
 void Linha(const char *passo, qint64 mapeamento, qint64 bruto)
 {
-    std::printf("  %-10s mapeamento %9.2f ms   C bruto %9.2f ms   razão %.2fx\n", passo, mapeamento / 1e6, bruto / 1e6,
-                double(mapeamento) / double(bruto));
+    ImprimirComparacao(passo, mapeamento / 1e6, bruto / 1e6);
 }
 
 } // namespace
@@ -260,7 +263,8 @@ int main(int argc, char **argv)
             Melhor(melhorM, m.motor.tempos);
             Melhor(melhorR, r.motor.tempos);
         }
-        std::printf("%d entidades, %s:\n", N, porEntidade ? "uma transação por entidade" : "uma transação para todas");
+        std::printf("%d entidades, %s (base: C bruto):\n", N,
+                    porEntidade ? "uma transação por entidade" : "uma transação por passo");
         Linha("salvar", melhorM.salvar, melhorR.salvar);
         Linha("carregar", melhorM.carregar, melhorR.carregar);
         Linha("atualizar", melhorM.atualizar, melhorR.atualizar);

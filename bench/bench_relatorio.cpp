@@ -1,13 +1,18 @@
-// Budget report to PDF: layout and writing time per page, for a 1,000-row budget and a
-// budget of about 20 pages (target: under one second).
+// Budget report to PDF (layout and writing), against an anchor: a plain QPainter -> QPdfWriter
+// program drawing the same pages (page header with the logo, item rows, page footer with
+// "Página x de y") over as many pages, from the same rows. Time and file size; medians.
 
+#include "bench/Comparacao.h"
 #include "core/dtmPrincipal.h"
 #include "core/uTemplates.h"
 #include "tests/support/RelatorioExemplo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPdfWriter>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -15,11 +20,11 @@ namespace {
 struct Medida
 {
     int paginas = 0;
-    double layoutMs = 0;
-    double pdfMs = 0;
+    double ms = 0;
+    double kib = 0;
 };
 
-Medida Medir(TdtmPrincipal &dtm, const QString &pasta, const QString &logo, int linhas)
+Medida Nosso(TdtmPrincipal &dtm, const QString &pasta, const QString &logo, int linhas)
 {
     PreencherOrcamentoExemplo(dtm, linhas);
     Report &r = dtm.FrxGeral;
@@ -28,27 +33,188 @@ Medida Medir(TdtmPrincipal &dtm, const QString &pasta, const QString &logo, int 
         std::exit(1);
     }
     DefinirVariaveisOrcamento(r, logo);
-    Medida m;
+    const QString pdf = pasta + QStringLiteral("/nosso.pdf");
+    dtm.FrxExportarPDF.fileName = pdf;
     QElapsedTimer t;
     t.start();
-    r.prepare();
-    m.layoutMs = t.nsecsElapsed() / 1e6;
-    t.restart();
-    dtm.FrxExportarPDF.fileName = pasta + QStringLiteral("/bench.pdf");
-    if (!dtm.FrxExportarPDF.exportReport(r)) {
+    if (!r.prepare() || !dtm.FrxExportarPDF.exportReport(r)) {
         std::fprintf(stderr, "%s\n", qPrintable(dtm.FrxExportarPDF.errorString()));
         std::exit(1);
     }
-    m.pdfMs = t.nsecsElapsed() / 1e6;
+    Medida m;
+    m.ms = t.nsecsElapsed() / 1e6;
     m.paginas = r.pageCount();
+    m.kib = QFileInfo(pdf).size() / 1024.0;
     return m;
 }
 
-void Imprimir(const char *nome, int linhas, const Medida &m)
+// The anchor: what a programmer would write by hand for the same pages, in millimetres.
+class Ancora
 {
-    const double total = m.layoutMs + m.pdfMs;
-    std::printf("%-22s %5d linhas %4d páginas  layout %8.1f ms  pdf %8.1f ms  total %8.1f ms  %6.2f ms/página\n", nome,
-                linhas, m.paginas, m.layoutMs, m.pdfMs, total, total / qMax(1, m.paginas));
+public:
+    Ancora(const ReportDataset &itens, const QString &logo)
+        : m_itens(itens)
+        , m_logo(logo)
+    {
+    }
+
+    Medida Gerar(const QString &pdf, int paginas)
+    {
+        QElapsedTimer t;
+        t.start();
+        const QImage logo(m_logo);
+        QPdfWriter w(pdf);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        w.setPageMargins(QMarginsF(0, 0, 0, 0));
+        w.setResolution(720);
+        w.setCreator(QStringLiteral("Âncora"));
+        QPainter p(&w);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(720 / 25.4, 720 / 25.4); // one unit is one millimetre
+        const int linhas = m_itens.rowCount();
+        const int porPagina = int(std::ceil(double(linhas) / paginas));
+        for (int pg = 0; pg < paginas; ++pg) {
+            if (pg > 0)
+                w.newPage();
+            Cabecalho(p, logo);
+            double y = 10 + 25.5;
+            CabecalhoTabela(p, y);
+            y += 8;
+            for (int i = pg * porPagina; i < qMin(linhas, (pg + 1) * porPagina); ++i, y += 7)
+                Linha(p, i, y);
+            Rodape(p, pg + 1, paginas);
+        }
+        p.end();
+        Medida m;
+        m.ms = t.nsecsElapsed() / 1e6;
+        m.paginas = paginas;
+        m.kib = QFileInfo(pdf).size() / 1024.0;
+        return m;
+    }
+
+private:
+    static QFont Fonte(double pontos, bool negrito = false)
+    {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(qRound(pontos * 10)); // tenths of a point, as the report's units
+        f.setBold(negrito);
+        return f;
+    }
+    // Text in a box given in millimetres, at the report's font size.
+    static void Texto(QPainter &p, const QRectF &mm, const QString &texto, const QFont &f, const QColor &cor,
+                      int alinhar)
+    {
+        p.save();
+        p.scale(25.4 / 720, 25.4 / 720);
+        p.setFont(f);
+        p.setPen(cor);
+        const double k = 720 / 25.4;
+        p.drawText(QRectF(mm.left() * k, mm.top() * k, mm.width() * k, mm.height() * k), alinhar | Qt::TextWordWrap,
+                   texto);
+        p.restore();
+    }
+    void Cabecalho(QPainter &p, const QImage &logo)
+    {
+        const double x = 12, y = 10;
+        p.drawImage(QRectF(x, y, 40, 40.0 * logo.height() / logo.width()), logo);
+        Texto(p, {x + 44, y, 92, 7}, QStringLiteral("Corvane Painéis Elétricos Ltda."), Fonte(13, true),
+              QColor(0x1F, 0x3A, 0x5F), Qt::AlignLeft);
+        Texto(p, {x + 44, y + 7, 94, 13},
+              QStringLiteral("Rua das Indústrias, 1200 — Distrito Industrial — Campinas/SP — CEP 13054-000\n"
+                             "CNPJ 98.765.432/0001-10 • (19) 3232-4545 • contato@corvane.com.br"),
+              Fonte(7), QColor(0x6B, 0x73, 0x80), Qt::AlignLeft);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1F, 0x3A, 0x5F));
+        p.drawRoundedRect(QRectF(x + 140, y, 46, 20), 1.5, 1.5);
+        Texto(p, {x + 140, y + 1.8, 46, 6}, QStringLiteral("ORÇAMENTO"), Fonte(12, true), Qt::white, Qt::AlignHCenter);
+        Texto(p, {x + 140, y + 8.2, 46, 6}, QStringLiteral("Nº 2412-57 (RV-1)"), Fonte(9.5, true), Qt::white,
+              Qt::AlignHCenter);
+        Texto(p, {x + 140, y + 13.6, 46, 5}, QStringLiteral("Data: 12/12/2026"), Fonte(7.5), QColor(0xDC, 0xE4, 0xEE),
+              Qt::AlignHCenter);
+        p.setPen(QPen(QColor(0x1F, 0x3A, 0x5F), 0.16));
+        p.drawLine(QPointF(x, y + 23), QPointF(x + 186, y + 23));
+        p.setPen(QPen(QColor(0xE0, 0x9B, 0x2D), 0.16));
+        p.drawLine(QPointF(x, y + 24.2), QPointF(x + 40, y + 24.2));
+    }
+    void CabecalhoTabela(QPainter &p, double y)
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1F, 0x3A, 0x5F));
+        p.drawRect(QRectF(12, y, 186, 8));
+        const QFont f = Fonte(7.5, true);
+        const char *titulos[] = {"ITEM", "QTDE", "DESCRIÇÃO", "VALOR UNITÁRIO", "VALOR TOTAL"};
+        for (int c = 0; c < 5; ++c)
+            Texto(p, Celula(c, y, 8), QString::fromUtf8(titulos[c]), f, Qt::white, Alinhamento(c));
+    }
+    void Linha(QPainter &p, int i, double y)
+    {
+        if (i % 2 == 1) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xF5, 0xF7, 0xFA));
+            p.drawRect(QRectF(12, y, 186, 7));
+        }
+        p.setPen(QPen(QColor(0xD5, 0xDC, 0xE4), 0.05));
+        p.drawLine(QPointF(12, y + 7), QPointF(198, y + 7));
+        const QLocale &br = LocaleBr();
+        const QString textos[] = {
+            m_itens.value(i, QStringLiteral("ITEM")).toString(),
+            br.toString(m_itens.value(i, QStringLiteral("QTDE")).toInt()),
+            m_itens.value(i, QStringLiteral("DESCRICAO")).toString(),
+            br.toString(m_itens.value(i, QStringLiteral("V_UNITARIO")).toDouble(), 'f', 2),
+            br.toString(m_itens.value(i, QStringLiteral("V_TOTAL")).toDouble(), 'f', 2),
+        };
+        for (int c = 0; c < 5; ++c)
+            Texto(p, Celula(c, y, 7), textos[c], Fonte(8.5, c == 4), QColor(0x1E, 0x24, 0x30), Alinhamento(c));
+    }
+    void Rodape(QPainter &p, int pagina, int paginas)
+    {
+        const double y = 297 - 10 - 9;
+        p.setPen(QPen(QColor(0xD5, 0xDC, 0xE4), 0.06));
+        p.drawLine(QPointF(12, y + 2), QPointF(198, y + 2));
+        Texto(p, {12, y + 3, 140, 5},
+              QStringLiteral("Orçamento Nº 2412-57 (RV-1)  •  Indústria Metalúrgica São João Ltda."), Fonte(7),
+              QColor(0x6B, 0x73, 0x80), Qt::AlignLeft);
+        Texto(p, {152, y + 3, 46, 5}, QStringLiteral("Página %1 de %2").arg(pagina).arg(paginas), Fonte(7, true),
+              QColor(0x6B, 0x73, 0x80), Qt::AlignRight);
+    }
+    static QRectF Celula(int c, double y, double altura)
+    {
+        static const double x[] = {0, 12, 27, 122, 154, 186};
+        return QRectF(12 + x[c] + 1.6, y, x[c + 1] - x[c] - 3.2, altura);
+    }
+    static int Alinhamento(int c)
+    {
+        const int h[] = {Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight};
+        return h[c] | Qt::AlignVCenter;
+    }
+    static const QLocale &LocaleBr()
+    {
+        static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+        return br;
+    }
+
+    const ReportDataset &m_itens;
+    QString m_logo;
+};
+
+void Comparar(const char *nome, TdtmPrincipal &dtm, const QString &pasta, const QString &logo, int linhas, int rodadas)
+{
+    QList<double> tn, tb, kn, kb;
+    int paginas = 0;
+    for (int i = 0; i < rodadas; ++i) {
+        const Medida n = Nosso(dtm, pasta, logo, linhas);
+        Ancora ancora(dtm.VTOrcamentoItens, logo);
+        const Medida b = ancora.Gerar(pasta + QStringLiteral("/ancora.pdf"), n.paginas);
+        paginas = n.paginas;
+        tn << n.ms;
+        tb << b.ms;
+        kn << n.kib;
+        kb << b.kib;
+    }
+    std::printf("%s: %d linhas, %d páginas (medianas de %d rodadas)\n", nome, linhas, paginas, rodadas);
+    ImprimirComparacao("layout + PDF", Mediana(tn), Mediana(tb));
+    ImprimirComparacao("tamanho do PDF", Mediana(kn), Mediana(kb), "KiB");
 }
 
 } // namespace
@@ -63,16 +229,12 @@ int main(int argc, char *argv[])
     const QString logo = CriarLogoExemplo(dir.path() + QStringLiteral("/logo"));
     TdtmPrincipal &dtm = dtmPrincipal();
 
-    Medir(dtm, dir.path(), logo, 10); // warm-up: fonts and the logo
-    const Medida mil = Medir(dtm, dir.path(), logo, 1000);
-    Imprimir("orçamento 1.000 linhas", 1000, mil);
-
-    // Rows for about 20 pages at the rate the 1,000-row run showed.
-    const int linhas20 = qMax(1, 1000 * 20 / qMax(1, mil.paginas));
-    const Medida vinte = Medir(dtm, dir.path(), logo, linhas20);
-    Imprimir("orçamento ~20 páginas", linhas20, vinte);
-    const double ms = vinte.layoutMs + vinte.pdfMs;
-    std::printf("meta: orçamento de 20 páginas em menos de 1 s -> %s (%.0f ms para %d páginas)\n",
-                ms < 1000 ? "atingida" : "NÃO atingida", ms, vinte.paginas);
+    // Warm-up of both: fonts and the logo.
+    Nosso(dtm, dir.path(), logo, 10);
+    Ancora(dtm.VTOrcamentoItens, logo).Gerar(dir.path() + QStringLiteral("/ancora.pdf"), 1);
+    // Rows for about 20 pages at the rate a 1,000-row budget shows.
+    const int porPagina = qMax(1, 1000 / qMax(1, Nosso(dtm, dir.path(), logo, 1000).paginas));
+    Comparar("Orçamento de ~20 páginas", dtm, dir.path(), logo, porPagina * 20, 7);
+    Comparar("Orçamento de 1.000 linhas", dtm, dir.path(), logo, 1000, 3);
     return 0;
 }

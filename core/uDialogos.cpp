@@ -1,35 +1,23 @@
 #include "core/uDialogos.h"
 
-#include "core/forms/frmSelecaoPasta.h"
 #include "core/uFormularioModal.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QLabel>
 
 namespace {
+
+TJanelaSelecaoPasta g_janelaSelecaoPasta;
 
 class DialogosReais : public IDialogos
 {
 public:
     bool SelecionarPasta(QWidget *pai, const QString &titulo, const QString &inicial, QString &escolhida) override
     {
-        TFormSelecaoPasta form(pai);
-        if (!titulo.isEmpty())
-            form.LblDescricao->setText(titulo);
-        // Opened at the folder asked for or, when it is gone, at the nearest folder above it.
-        QString pasta = inicial.isEmpty() ? QDir::homePath() : QDir::cleanPath(inicial);
-        while (!form.DefinirPastaInicial(pasta)) {
-            const QString acima = QFileInfo(pasta).path();
-            if (acima == pasta || acima.isEmpty())
-                break;
-            pasta = acima;
-        }
-        if (ExecutarModal(form) != QDialog::Accepted || form.PastaSelecionada.isEmpty())
+        if (!g_janelaSelecaoPasta) {
+            qWarning("Seleção de pasta sem janela instalada");
             return false;
-        escolhida = form.PastaSelecionada;
-        return true;
+        }
+        return g_janelaSelecaoPasta(pai, titulo, inicial, escolhida);
     }
     bool AbrirArquivo(QWidget *pai, const QString &titulo, const QString &filtro, QString &arquivo) override
     {
@@ -70,4 +58,9 @@ IDialogos &Dialogos()
 void DefinirDialogos(IDialogos *dialogos)
 {
     g_dialogos = dialogos;
+}
+
+void DefinirJanelaSelecaoPasta(TJanelaSelecaoPasta janela)
+{
+    g_janelaSelecaoPasta = std::move(janela);
 }

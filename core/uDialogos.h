@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -16,3 +17,9 @@ public:
 
 IDialogos &Dialogos();
 void DefinirDialogos(IDialogos *dialogos); // nullptr: the real dialogs
+
+// The folder picker window the real dialogs show, installed by the forms layer at start-up
+// (InstalarJanelasNucleo).
+using TJanelaSelecaoPasta
+    = std::function<bool(QWidget *pai, const QString &titulo, const QString &inicial, QString &escolhida)>;
+void DefinirJanelaSelecaoPasta(TJanelaSelecaoPasta janela);

@@ -1,10 +1,5 @@
 #include "core/uFormulariosRegistrados.h"
 
-#include "core/forms/frmAlterarSenha.h"
-#include "core/forms/frmLoginAcesso.h"
-#include "core/forms/frmSelecaoInicial.h"
-#include "core/forms/frmTransferenciaAdmin.h"
-#include "core/forms/frmTrocarUsuario.h"
 #include "core/uFormularioModal.h"
 
 #include <QDialog>
@@ -144,18 +139,4 @@ int ExecutarRotina(const QString &nome, QWidget *pai)
 {
     const TRotina rotina = Rotinas().Obter(nome);
     return rotina ? rotina(pai) : -1;
-}
-
-void RegistrarFormulariosNucleo()
-{
-    static bool registrados = false;
-    if (registrados)
-        return;
-    registrados = true;
-    // The forms of this layer register here as they are built.
-    RegistrarFormulario<TFormLoginAcesso>(QStringLiteral("TFormLoginAcesso"));
-    RegistrarFormulario<TFormTrocarUsuario>(QStringLiteral("TFormTrocarUsuario"));
-    RegistrarFormulario<TFormAlterarSenha>(QStringLiteral("TFormAlterarSenha"));
-    RegistrarFormulario<TFormSelecaoInicial>(QStringLiteral("TFormSelecaoInicial"));
-    RegistrarFormulario<TFormTransferenciaAdmin>(QStringLiteral("TFormTransferenciaAdmin"));
 }

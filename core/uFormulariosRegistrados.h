@@ -117,7 +117,3 @@ void RemoverRotina(const QString &nome);
 bool RotinaRegistrada(const QString &nome);
 // Runs a registered routine; -1 when none of that name exists.
 int ExecutarRotina(const QString &nome, QWidget *pai);
-
-// The forms of this layer (login, user switch, password change, calculator ...). Called once by
-// the entry sequence; calling it again changes nothing.
-void RegistrarFormulariosNucleo();

@@ -115,6 +115,11 @@ struct Carga
 {
     QString Sql; // one parameter, :ID
     QVector<QPair<int, QString>> Atribuicoes; // (most derived property, column), per property name
+    QVector<QByteArray> Colunas; // the columns of Atribuicoes in UTF-8
+    // Their indexes in the result of the last load, while its statement keeps that shape
+    // (loads run on the one connection's thread).
+    mutable quint64 FormaLida = 0;
+    mutable QVector<int> IndicesLidos;
 };
 
 struct Plano

@@ -31,6 +31,7 @@
 
 QStringList ListaCidadesID;
 QStringList ListaCidadesNome;
+static bool GListaCidadesCarregada = false;
 
 namespace {
 
@@ -450,14 +451,26 @@ void CarregarListaCidades()
         "INNER JOIN tb_Estado ON tb_Estado.ID = tb_Cidade.estadoID ORDER BY NOME_CIDADE ASC");
     ListaCidadesID.clear();
     ListaCidadesNome.clear();
+    const int id = linhas.IndiceColuna(QStringLiteral("ID"));
+    const int nome = linhas.IndiceColuna(QStringLiteral("NOME_CIDADE"));
+    ListaCidadesID.reserve(linhas.CountItem());
+    ListaCidadesNome.reserve(linhas.CountItem());
     for (int i = 1; i <= linhas.CountItem(); ++i) {
-        ListaCidadesID << linhas.GetItemList(i, QStringLiteral("ID"));
-        ListaCidadesNome << linhas.GetItemList(i, QStringLiteral("NOME_CIDADE"));
+        ListaCidadesID << linhas.Item(i, id);
+        ListaCidadesNome << linhas.Item(i, nome);
     }
+    GListaCidadesCarregada = true;
+}
+
+void GarantirListaCidades()
+{
+    if (!GListaCidadesCarregada)
+        CarregarListaCidades();
 }
 
 void LiberarListaCidades()
 {
     ListaCidadesID.clear();
     ListaCidadesNome.clear();
+    GListaCidadesCarregada = false;
 }

@@ -155,4 +155,6 @@ TKVListItem ObterEnderecoCompleto(int id);
 extern QStringList ListaCidadesID;
 extern QStringList ListaCidadesNome;
 void CarregarListaCidades();
+// Loads the lists when they are not loaded yet; forms call it before reading them.
+void GarantirListaCidades();
 void LiberarListaCidades();

@@ -74,52 +74,74 @@ void Executar(Database &db, const TClausulaSQL &sql)
     st.exec();
 }
 
-// Puts one result column into a member; NULL leaves the member as it was.
+// Puts one result column into a member; NULL leaves the member as it was. Numbers stored as
+// numbers are read as they are; anything else goes through the variant's conversions.
 void AtribuirColuna(const TPropriedade &p, TKVORM &entidade, const Statement &st, int coluna)
 {
-    if (st.isNull(coluna))
+    const Statement::Cell c = st.cell(coluna);
+    const Statement::ColumnType tipo = c.type();
+    if (tipo == Statement::NullColumn)
         return;
     void *m = p.Endereco(entidade);
-    const QVariant v = st.value(coluna);
+    const bool numero = tipo == Statement::IntegerColumn || tipo == Statement::FloatColumn;
     switch (p.Tipo) {
     case TTipoCampo::String:
-        *static_cast<QString *>(m) = v.toString();
+        *static_cast<QString *>(m) = tipo == Statement::FloatColumn ? st.value(coluna).toString() : c.toText();
         break;
     case TTipoCampo::Integer:
-        *static_cast<int *>(m) = int(v.toLongLong());
+        *static_cast<int *>(m) = int(tipo == Statement::IntegerColumn ? c.toInt() : st.value(coluna).toLongLong());
         break;
     case TTipoCampo::TDate: {
-        const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+        const QDate d = QDate::fromString(st.value(coluna).toString().left(10), Qt::ISODate);
         if (d.isValid())
             *static_cast<QDate *>(m) = d;
         break;
     }
     case TTipoCampo::Double:
-        *static_cast<double *>(m) = v.toDouble();
+        *static_cast<double *>(m) = numero ? c.toDouble() : st.value(coluna).toDouble();
         break;
     case TTipoCampo::Boolean:
-        *static_cast<bool *>(m) = v.toLongLong() != 0;
+        *static_cast<bool *>(m) = (tipo == Statement::IntegerColumn ? c.toInt() : st.value(coluna).toLongLong()) != 0;
         break;
     }
 }
 
-void Carregar(const Plano &p, TKVORM &entidade, const QString &sql, const QString &parametro, const QVariant &valor,
-              const QVector<QPair<int, QString>> &atribuicoes)
+// Every column is found before anything is assigned, so a missing one changes nothing.
+void LocalizarColunas(const Statement &st, const Carga &carga, int *indices)
+{
+    const int n = int(carga.Atribuicoes.size());
+    st.columnIndexes(carga.Colunas.constData(), n, indices);
+    for (int i = 0; i < n; ++i)
+        if (indices[i] < 0)
+            throw DatabaseError(QStringLiteral("Campo \"%1\" não encontrado.").arg(carga.Atribuicoes[i].second));
+}
+
+void AtribuirLinha(const Plano &p, TKVORM &entidade, const Statement &st, const Carga &carga, const int *colunas)
+{
+    const int n = int(carga.Atribuicoes.size());
+    for (int i = 0; i < n; ++i)
+        AtribuirColuna(*p.Itens[carga.Atribuicoes[i].first].Prop, entidade, st, colunas[i]);
+}
+
+// Runs a load statement with its one parameter and assigns the first row's columns.
+void Carregar(const Plano &p, TKVORM &entidade, const QString &sql, const QVariant &valor, const Carga &carga)
 {
     Statement st(BD(), sql, Statement::Reuse);
-    st.bind(parametro, valor);
+    if (valor.typeId() == QMetaType::Int)
+        st.bindInt(1, valor.toInt());
+    else
+        st.bind(1, valor);
     if (!st.next())
         return;
-    // Every column is found before anything is assigned, so a missing one changes nothing.
-    QVarLengthArray<int, 64> colunas;
-    for (const auto &a : atribuicoes) {
-        const int c = st.columnIndex(a.second);
-        if (c < 0)
-            throw DatabaseError(QStringLiteral("Campo \"%1\" não encontrado.").arg(a.second));
-        colunas.append(c);
+    // The columns are looked up again only when the statement was prepared anew.
+    const quint64 forma = st.shape();
+    if (forma == 0 || forma != carga.FormaLida) {
+        carga.FormaLida = 0;
+        carga.IndicesLidos.resize(int(carga.Atribuicoes.size()));
+        LocalizarColunas(st, carga, carga.IndicesLidos.data());
+        carga.FormaLida = forma;
     }
-    for (int i = 0; i < atribuicoes.size(); ++i)
-        AtribuirColuna(*p.Itens[atribuicoes[i].first].Prop, entidade, st, colunas[i]);
+    AtribuirLinha(p, entidade, st, carga, carga.IndicesLidos.constData());
 }
 
 } // namespace
@@ -233,7 +255,7 @@ void TKVORM::AdicionarSQLExtra(const TClausulaSQL &SQL)
 void TKVORM::ObterDados(int ID)
 {
     const Plano &p = PlanoDe(*this);
-    Carregar(p, *this, p.Dados.Sql, QStringLiteral("ID"), ID, p.Dados.Atribuicoes);
+    Carregar(p, *this, p.Dados.Sql, ID, p.Dados);
 }
 
 void TKVORM::ObterDadosFK(const QString &Campo, int ID)
@@ -242,14 +264,29 @@ void TKVORM::ObterDadosFK(const QString &Campo, int ID)
     Carregar(p, *this,
              QStringLiteral("SELECT * FROM ") + p.N + QStringLiteral(" WHERE ") + Campo
                  + QStringLiteral(" = :ID LIMIT 1"),
-             QStringLiteral("ID"), ID, p.DadosFK.Atribuicoes);
+             ID, p.DadosFK);
 }
 
 void TKVORM::ObterDadosGuid(const QString &Valor)
 {
     const Plano &p = PlanoDe(*this);
-    Carregar(p, *this, QStringLiteral("SELECT * FROM ") + p.N + QStringLiteral(" WHERE guid = :GUID LIMIT 1"),
-             QStringLiteral("GUID"), Valor, p.Dados.Atribuicoes);
+    Carregar(p, *this, QStringLiteral("SELECT * FROM ") + p.N + QStringLiteral(" WHERE guid = :GUID LIMIT 1"), Valor,
+             p.Dados);
+}
+
+void TKVORM::ObterLista(const TEntidade &Definicao, const TClausulaSQL &Filtro, const std::function<TKVORM &()> &Novo)
+{
+    const Plano &p = Definicao.Plano();
+    Statement st(BD(), QStringLiteral("SELECT * FROM ") + p.N + QLatin1Char(' ') + Filtro.Texto, Statement::Reuse);
+    for (const TParametroSQL &par : Filtro.Parametros)
+        st.bind(par.Nome, par.Valor);
+    if (!st.next())
+        return;
+    QVarLengthArray<int, 64> colunas(int(p.Dados.Atribuicoes.size()));
+    LocalizarColunas(st, p.Dados, colunas.data());
+    do
+        AtribuirLinha(p, Novo(), st, p.Dados, colunas.constData());
+    while (st.next());
 }
 
 namespace {

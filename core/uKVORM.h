@@ -26,6 +26,7 @@
 #include "core/uLog.h"
 
 #include <QString>
+#include <QVector>
 #include <functional>
 
 class Database;
@@ -65,6 +66,21 @@ public:
     void ObterDadosFK(const QString &Campo, int ID);
     // Loads the entity whose own table's guid equals Valor.
     void ObterDadosGuid(const QString &Valor);
+    // Loads, in one statement, one object per row of "SELECT * FROM <own table> " + Filtro
+    // (the caller's WHERE and ORDER BY, values bound), as ObterDados loads one. For classes of
+    // a single table.
+    template<class T> static QVector<T> ObterLista(const TClausulaSQL &Filtro)
+    {
+        QVector<T> lista;
+        ObterLista(T::Definicao(), Filtro, [&lista]() -> TKVORM & {
+            lista.append(T());
+            return lista.last();
+        });
+        return lista;
+    }
+    // The same, Novo appending a fresh object and answering it.
+    static void ObterLista(const TEntidade &Definicao, const TClausulaSQL &Filtro,
+                           const std::function<TKVORM &()> &Novo);
 
     // True when the own table has a row whose Campo equals Valor, other than the row IDAtivo (> 0).
     bool ExisteItem(const QString &Campo, const QString &Valor, int IDAtivo);

@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <optional>
 #include <stdexcept>
 
@@ -180,27 +181,26 @@ TipoColuna TipoDeclarado(const QString &decl)
     return TipoColuna::Outro;
 }
 
-QString TextoCelula(const Statement &st, int i, TipoColuna tipo)
+QString TextoCelula(const Statement::Cell &c, TipoColuna tipo)
 {
-    if (st.isNull(i))
+    switch (c.type()) {
+    case Statement::NullColumn:
         return QString();
-    const QVariant v = st.value(i);
-    switch (v.typeId()) {
-    case QMetaType::LongLong:
+    case Statement::IntegerColumn:
         if (tipo == TipoColuna::Booleano)
-            return TextoBoolean(v.toLongLong() != 0);
-        return QString::number(v.toLongLong());
-    case QMetaType::Double:
-        return TextoDouble(v.toDouble());
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(v.toByteArray());
-    default: {
-        const QString s = v.toString();
-        if (tipo == TipoColuna::Booleano && (s == QLatin1String("True") || s == QLatin1String("False")))
-            return s;
-        return TextoDataIso(s, tipo == TipoColuna::DataHora);
+            return TextoBoolean(c.toInt() != 0);
+        return QString::number(c.toInt());
+    case Statement::FloatColumn:
+        return TextoDouble(c.toDouble());
+    case Statement::BlobColumn:
+        return c.toText();
+    case Statement::TextColumn:
+        break;
     }
-    }
+    QString s = c.toText();
+    if (tipo == TipoColuna::Booleano && (s == QLatin1String("True") || s == QLatin1String("False")))
+        return s;
+    return PareceDataIso(s) ? TextoDataIso(s, tipo == TipoColuna::DataHora) : s;
 }
 
 Database &BD()
@@ -236,18 +236,19 @@ TKVListItem TKVSQL::SQLComando(const TClausulaSQL &SQL)
     TKVListItem r;
     if (!st.next())
         return r;
+    // Names and kinds of the columns once; then each row's cells straight into the table.
     const int n = st.columnCount();
     QStringList nomes;
-    QVector<TipoColuna> tipos;
+    QVarLengthArray<TipoColuna, 32> tipos;
     for (int i = 0; i < n; ++i) {
         nomes << st.columnName(i);
-        tipos << TipoDeclarado(st.columnDeclType(i));
+        tipos.append(TipoDeclarado(st.columnDeclType(i)));
     }
-    int linha = 1;
+    r.DefinirColunas(nomes);
     do {
+        QString *celula = r.NovaLinha();
         for (int i = 0; i < n; ++i)
-            r.AddItemList(linha, nomes[i], TextoCelula(st, i, tipos[i]));
-        ++linha;
+            celula[i] = TextoCelula(st.cell(i), tipos[i]);
     } while (st.next());
     return r;
 }

@@ -1,6 +1,6 @@
 #include "core/uLoading.h"
 
-#include "core/forms/frmLoading.h"
+#include "core/frmLoading.h"
 #include "core/uErros.h"
 #include "core/uLog.h"
 

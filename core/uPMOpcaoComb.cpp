@@ -1,8 +1,6 @@
 #include "core/uPMOpcaoComb.h"
 
 #include "core/dtmPrincipal.h"
-#include "core/forms/frmBuscaAvancadaCombBox.h"
-#include "core/uFormularioModal.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 
@@ -34,6 +32,8 @@ TGatilhoPMOpcaoComb &Gatilho()
 }
 
 const char PropriedadePopupMenu[] = "PopupMenu";
+
+TJanelaBuscaAvancada g_janelaBusca;
 
 // Indexes of ImgLista16.
 constexpr int ImgBusca = 12;
@@ -71,25 +71,27 @@ void TPMOpcaoComb::MIBuscaClick()
     QComboBox *combo = m_popupComponent;
     if (!combo)
         return;
-    TFormBuscaAvancadaCombBox form(combo->window());
-    form.Itens = ValoresCombo(combo);
-    form.ItensDescricao = ItensCombo(combo);
-    if (form.Itens.size() < 2) {
+    const QStringList itens = ValoresCombo(combo);
+    if (itens.size() < 2) {
         TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Não há dados para pesquisa."),
                        msgAtencao);
         return;
     }
-    ExecutarModal(form);
-    if (form.VSelecionado.isEmpty())
+    if (!g_janelaBusca) {
+        qWarning("Busca Avançada sem janela instalada");
+        return;
+    }
+    const QString escolhido = g_janelaBusca(combo->window(), itens, ItensCombo(combo));
+    if (escolhido.isEmpty())
         return;
     // GUID keys are 36 characters long; every other key is a record ID. A key of another kind is
     // selected as it is, never as record 0.
     bool numero = false;
-    const int id = form.VSelecionado.toInt(&numero);
-    if (form.VSelecionado.size() != 36 && numero)
+    const int id = escolhido.toInt(&numero);
+    if (escolhido.size() != 36 && numero)
         SelecionarID(combo, id);
     else
-        SelecionarValor(combo, form.VSelecionado);
+        SelecionarValor(combo, escolhido);
     // As if the user had picked the item in the combo itself.
     emit combo->activated(combo->currentIndex());
 }
@@ -108,4 +110,9 @@ void LigarPMOpcaoComb(QComboBox *combo)
 QMenu *MenuPopup(const QComboBox *combo)
 {
     return qobject_cast<QMenu *>(combo->property(PropriedadePopupMenu).value<QObject *>());
+}
+
+void DefinirJanelaBuscaAvancada(TJanelaBuscaAvancada janela)
+{
+    g_janelaBusca = std::move(janela);
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPointer>
+#include <functional>
 
 class QAction;
 
@@ -39,3 +40,10 @@ TPMOpcaoComb &PMOpcaoComb();
 void LigarPMOpcaoComb(QComboBox *combo);
 // The popup menu attached to the combo, nullptr when none.
 QMenu *MenuPopup(const QComboBox *combo);
+
+// The advanced search window: shows the items (keys and texts in the same order) and answers the
+// key chosen, empty when closed without a choice. Installed by the forms layer at start-up
+// (InstalarJanelasNucleo).
+using TJanelaBuscaAvancada
+    = std::function<QString(QWidget *pai, const QStringList &itens, const QStringList &descricoes)>;
+void DefinirJanelaBuscaAvancada(TJanelaBuscaAvancada janela);

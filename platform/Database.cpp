@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
@@ -331,28 +333,29 @@ void Database::registerFunction(const QString &name, int argCount, Function fn)
 
 void Database::clearStatementCache()
 {
-    for (const QList<sqlite3_stmt *> &list : std::as_const(m_cache))
-        for (sqlite3_stmt *st : list)
-            sqlite3_finalize(st);
+    for (const QList<CachedStatement> &list : std::as_const(m_cache))
+        for (const CachedStatement &st : list)
+            sqlite3_finalize(st.stmt);
     m_cache.clear();
     m_cachedCount = 0;
 }
 
-sqlite3_stmt *Database::takeCached(const QString &sql)
+bool Database::takeCached(const QString &sql, CachedStatement &taken)
 {
     auto it = m_cache.find(sql);
     if (it == m_cache.end() || it->isEmpty())
-        return nullptr;
+        return false;
     --m_cachedCount;
-    return it->takeLast();
+    taken = it->takeLast();
+    return true;
 }
 
-void Database::giveBack(const QString &sql, sqlite3_stmt *stmt)
+void Database::giveBack(const QString &sql, const CachedStatement &statement)
 {
     // A bounded cache: the program has a few hundred statement shapes at most.
     if (m_cachedCount >= 400)
         clearStatementCache();
-    m_cache[sql].append(stmt);
+    m_cache[sql].append(statement);
     ++m_cachedCount;
 }
 
@@ -663,11 +666,14 @@ Statement::Statement(Database &db, const QString &sql, ReuseTag)
 {
     if (!db.handle())
         throw DatabaseError(QStringLiteral("Banco de dados não está conectado."));
-    m_stmt = db.takeCached(sql);
-    if (m_stmt)
+    Database::CachedStatement cached;
+    if (db.takeCached(sql, cached)) {
+        m_stmt = cached.stmt;
+        m_serial = cached.serial;
         m_handle = db.handle();
-    else
+    } else {
         prepare(sql);
+    }
     m_cacheKey = sql;
 }
 
@@ -684,6 +690,8 @@ void Statement::prepare(const QString &sql)
         db.raise(rc);
     if (!m_stmt)
         throw DatabaseError(QStringLiteral("Comando SQL vazio."));
+    static std::atomic<quint64> preparations = 0;
+    m_serial = ++preparations;
     while (tail && *tail && (*tail == ' ' || *tail == '\n' || *tail == '\r' || *tail == '\t' || *tail == ';'))
         ++tail;
     if (tail && *tail) {
@@ -698,7 +706,7 @@ Statement::~Statement()
     if (m_stmt && !m_cacheKey.isEmpty() && m_db.handle() == m_handle) {
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
-        m_db.giveBack(m_cacheKey, m_stmt);
+        m_db.giveBack(m_cacheKey, {m_stmt, m_serial});
         return;
     }
     sqlite3_finalize(m_stmt);
@@ -733,6 +741,14 @@ Statement &Statement::bind(const QString &name, const QVariant &value)
     if (idx <= 0)
         throw DatabaseError(QStringLiteral("Parâmetro \"%1\" não encontrado no comando.").arg(name));
     return bind(idx, value);
+}
+
+Statement &Statement::bindInt(int index, qint64 value)
+{
+    const int rc = sqlite3_bind_int64(m_stmt, index, value);
+    if (rc != SQLITE_OK)
+        m_db.raise(rc);
+    return *this;
 }
 
 Statement &Statement::bind(int index, const QVariant &value)
@@ -824,11 +840,31 @@ int Statement::columnIndex(const QString &name) const
 {
     // A scan without building anything: statements are short-lived and have few columns.
     const QByteArray wanted = name.toUtf8();
+    int i = -1;
+    columnIndexes(&wanted, 1, &i);
+    return i;
+}
+
+quint64 Statement::shape() const
+{
+    constexpr int Most = 4095;
+    const int reprepared = sqlite3_stmt_status(m_stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    return reprepared >= Most ? 0 : m_serial * (Most + 1) + quint64(reprepared);
+}
+
+void Statement::columnIndexes(const QByteArray *names, int count, int *indexes) const
+{
+    std::fill(indexes, indexes + count, -1);
     const int n = columnCount();
-    for (int i = 0; i < n; ++i) // first column of a repeated name wins
-        if (sqlite3_stricmp(sqlite3_column_name(m_stmt, i), wanted.constData()) == 0)
-            return i;
-    return -1;
+    int left = count;
+    for (int c = 0; c < n && left > 0; ++c) { // first column of a repeated name wins
+        const char *column = sqlite3_column_name(m_stmt, c);
+        for (int k = 0; k < count; ++k)
+            if (indexes[k] < 0 && sqlite3_stricmp(column, names[k].constData()) == 0) {
+                indexes[k] = c;
+                --left;
+            }
+    }
 }
 
 bool Statement::isNull(int i) const
@@ -852,6 +888,45 @@ QVariant Statement::value(int i) const
     default:
         return QVariant();
     }
+}
+
+Statement::Cell Statement::cell(int i) const
+{
+    Cell c;
+    c.m_value = sqlite3_column_value(m_stmt, i);
+    switch (sqlite3_value_type(c.m_value)) {
+    case SQLITE_INTEGER:
+        c.m_type = IntegerColumn;
+        break;
+    case SQLITE_FLOAT:
+        c.m_type = FloatColumn;
+        break;
+    case SQLITE_TEXT:
+        c.m_type = TextColumn;
+        break;
+    case SQLITE_BLOB:
+        c.m_type = BlobColumn;
+        break;
+    default:
+        c.m_type = NullColumn;
+    }
+    return c;
+}
+
+qint64 Statement::Cell::toInt() const
+{
+    return m_value ? sqlite3_value_int64(m_value) : 0;
+}
+
+double Statement::Cell::toDouble() const
+{
+    return m_value ? sqlite3_value_double(m_value) : 0;
+}
+
+QString Statement::Cell::toText() const
+{
+    const char *t = m_value ? reinterpret_cast<const char *>(sqlite3_value_text(m_value)) : nullptr;
+    return t ? QString::fromUtf8(t, sqlite3_value_bytes(m_value)) : QString();
 }
 
 QVariant Statement::value(const QString &name) const

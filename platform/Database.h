@@ -10,6 +10,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 // An error raised by the database engine; carries the engine's message.
 class DatabaseError : public std::runtime_error
@@ -98,8 +99,13 @@ private:
     void rollbackLevel();
     void execCached(const QString &sql);
     [[noreturn]] void raise(int rc) const;
-    sqlite3_stmt *takeCached(const QString &sql);
-    void giveBack(const QString &sql, sqlite3_stmt *stmt);
+    struct CachedStatement
+    {
+        sqlite3_stmt *stmt;
+        quint64 serial;
+    };
+    bool takeCached(const QString &sql, CachedStatement &taken);
+    void giveBack(const QString &sql, const CachedStatement &statement);
 
     sqlite3 *m_db = nullptr;
     QString m_path;
@@ -108,7 +114,7 @@ private:
     int m_maxConnections = 500;
     std::unique_ptr<ConnectionSlots> m_slots;
     std::vector<std::unique_ptr<Function>> m_functions;
-    QHash<QString, QList<sqlite3_stmt *>> m_cache;
+    QHash<QString, QList<CachedStatement>> m_cache;
     int m_cachedCount = 0;
 };
 
@@ -129,6 +135,7 @@ public:
     // Binds by name; the leading ':' may be left out. Unknown names raise an error.
     Statement &bind(const QString &name, const QVariant &value);
     Statement &bind(int index, const QVariant &value); // from 1
+    Statement &bindInt(int index, qint64 value); // the same without a variant, for loops
     bool hasParameter(const QString &name) const;
     int parameterCount() const;
     QString parameterName(int index) const; // from 1, without ':'
@@ -147,6 +154,30 @@ public:
     QVariant value(const QString &name) const; // throws when the column is absent
     bool isNull(int i) const;
 
+    // Typed reads of the current row without a QVariant, for loops over many cells: one call
+    // to the engine per cell, valid until the next step.
+    enum ColumnType { NullColumn, IntegerColumn, FloatColumn, TextColumn, BlobColumn };
+    class Cell
+    {
+    public:
+        ColumnType type() const { return m_type; }
+        qint64 toInt() const;
+        double toDouble() const;
+        QString toText() const; // the engine's text of any value
+    private:
+        friend class Statement;
+        sqlite3_value *m_value = nullptr;
+        ColumnType m_type = NullColumn;
+    };
+    Cell cell(int i) const;
+    // The columns of several names (UTF-8, case-insensitive, first match, -1 when absent) in
+    // one pass over the result's columns.
+    void columnIndexes(const QByteArray *names, int count, int *indexes) const;
+    // Changes whenever the columns may have changed (the statement prepared anew, also by the
+    // engine after a schema change; read it after next()): what a caller learnt of the columns
+    // holds while the shape stays. 0 when it cannot tell.
+    quint64 shape() const;
+
 private:
     void prepare(const QString &sql);
 
@@ -155,6 +186,7 @@ private:
     bool m_done = false;
     sqlite3 *m_handle = nullptr; // connection the statement was prepared on
     QString m_cacheKey; // not empty when the statement goes back to the cache
+    quint64 m_serial = 0; // of the preparation
 };
 
 // Scope guard of one user action: BEGIN at depth 0, a savepoint inside another transaction.

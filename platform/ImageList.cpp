@@ -1,6 +1,68 @@
 #include "platform/ImageList.h"
 
 #include <QFile>
+#include <QIconEngine>
+#include <QPainter>
+
+static QPixmap ToSize(const QPixmap &p, int size)
+{
+    if (p.isNull() || (p.width() == size && p.height() == size))
+        return p;
+    return p.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+namespace {
+
+// Holds the file until a painter asks for the picture; then the ordinary icon of it answers.
+class LazyIconEngine : public QIconEngine
+{
+public:
+    LazyIconEngine(QString file, int size)
+        : m_file(std::move(file))
+        , m_size(size)
+    {
+    }
+    QIconEngine *clone() const override { return new LazyIconEngine(*this); }
+    QString key() const override { return QStringLiteral("LazyIconEngine"); }
+    bool isNull() override { return false; }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        // Answered without reading the file: layouts ask before anything is painted.
+        if (!m_loaded)
+            return QSize(qMin(size.width(), m_size), qMin(size.height(), m_size));
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    const QIcon &icon()
+    {
+        if (!m_loaded) {
+            m_loaded = true;
+            const QPixmap p = ToSize(QPixmap(m_file), m_size);
+            if (!p.isNull())
+                m_icon = QIcon(p);
+        }
+        return m_icon;
+    }
+    QString m_file;
+    int m_size;
+    bool m_loaded = false;
+    QIcon m_icon;
+};
+
+} // namespace
 
 ImageList::ImageList(int size, QString folder, QStringList names)
     : m_size(size)
@@ -33,11 +95,14 @@ QIcon ImageList::icon(int index) const
     return p.isNull() ? QIcon() : QIcon(p);
 }
 
-static QPixmap ToSize(const QPixmap &p, int size)
+QIcon ImageList::lazyIcon(int index) const
 {
-    if (p.isNull() || (p.width() == size && p.height() == size))
-        return p;
-    return p.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (index >= 0 && index < count() && m_cache.contains(index))
+        return icon(index);
+    const QString f = file(index);
+    if (f.isEmpty() || !QFile::exists(f))
+        return QIcon();
+    return QIcon(new LazyIconEngine(f, m_size));
 }
 
 QPixmap ImageList::pixmap(int index) const

@@ -23,6 +23,9 @@ public:
     QString file(int index) const;
     // A null icon or pixmap for an index outside the list.
     QIcon icon(int index) const;
+    // The same icon, read from its file only when first painted: a toolbar page never shown
+    // costs no decoding. A null icon for an index without a resource file.
+    QIcon lazyIcon(int index) const;
     QPixmap pixmap(int index) const;
     // Appends an image (scaled to the list's size); answers its index.
     int add(const QString &name, const QPixmap &pixmap);

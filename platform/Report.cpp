@@ -46,7 +46,7 @@ QPageLayout layoutOf(const ReportPage &page)
 
 // Paints every page on a device already begun by the painter; the device's resolution maps units.
 bool paintAll(QPainter &painter, QPagedPaintDevice &device, const QList<ReportPage> &pages, int dpi, int from = 0,
-              int to = -1)
+              int to = -1, ReportImageReduction *reduction = nullptr)
 {
     if (to < 0)
         to = int(pages.size()) - 1;
@@ -59,7 +59,7 @@ bool paintAll(QPainter &painter, QPagedPaintDevice &device, const QList<ReportPa
         painter.save();
         const double scale = dpi / ReportUnits::PerInch;
         painter.scale(scale, scale);
-        paintReportPage(painter, pages.at(i));
+        paintReportPage(painter, pages.at(i), reduction);
         painter.restore();
     }
     return true;
@@ -296,16 +296,9 @@ bool Report::exportPdf(const QString &path, const PdfSettings &settings)
         if (!painter.begin(&writer)) {
             ok = false;
         } else {
-            QList<ReportPage> pages = m_pages;
-            if (!settings.printOptimized)
-                for (ReportPage &page : pages)
-                    for (ReportStep &s : page.steps)
-                        if (s.kind == ReportStep::Image) {
-                            const QSize most = (s.rect.size() * 150.0 / ReportUnits::PerInch).toSize();
-                            if (s.image.width() > most.width() * 1.2)
-                                s.image = s.image.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                        }
-            ok = paintAll(painter, writer, pages, writer.resolution());
+            ReportImageReduction reduction;
+            ok = paintAll(painter, writer, m_pages, writer.resolution(), 0, -1,
+                          settings.printOptimized ? nullptr : &reduction);
             ok = painter.end() && ok;
         }
     }

@@ -119,6 +119,7 @@ struct ReportLayout::Engine
     int pageNumber = 0;
     int totalPages = 0;
     bool usesTotal = false;
+    bool deferTotal = false; // while expanding a plain text
     QHash<QString, QFont> fonts;
 
     QList<ReportPage> pages;
@@ -149,6 +150,10 @@ struct ReportLayout::Engine
         if (upper == QLatin1String("PAGINA"))
             return pageNumber;
         if (upper == QLatin1String("TOTAL_PAGINAS")) {
+            // A plain text takes a marker, filled in when painted; anywhere else the count
+            // must be known, and the report is laid out a second time.
+            if (deferTotal)
+                return QString(TotalMarker);
             usesTotal = true;
             return totalPages;
         }
@@ -363,7 +368,9 @@ struct ReportLayout::Engine
             const double pad = o.padding * ReportUnits::PerMm;
             switch (o.kind) {
             case TemplateObject::Text: {
+                deferTotal = !o.html;
                 const QString text = expand(o.text);
+                deferTotal = false;
                 p.font = font(o);
                 p.color = o.color.isValid() ? o.color : QColor(Qt::black);
                 const double inner = p.r.width() - 2 * pad;
@@ -559,7 +566,49 @@ struct ReportLayout::Engine
         s.lines.reserve(p.lines.size());
         for (const ReportTextLine &l : p.lines)
             s.lines.append(ReportTextLine {l.baseline + at, l.text});
+        markTotal(s, o.hAlign);
         page().steps.append(s);
+    }
+
+    // ---- page count ----------------------------------------------------------------------
+
+    // A plain text printing the page count holds a marker until the last page is laid out.
+    static constexpr QChar TotalMarker = QChar(0xFDD0);
+    struct TotalText
+    {
+        int page, step, hAlign;
+    };
+    QList<TotalText> totalTexts;
+
+    // Notes a text step about to be appended to the current page when it holds the marker.
+    void markTotal(const ReportStep &s, int hAlign)
+    {
+        for (const ReportTextLine &l : s.lines)
+            if (l.text.contains(TotalMarker)) {
+                totalTexts.append(TotalText {int(pages.size()) - 1, int(page().steps.size()), hAlign});
+                return;
+            }
+    }
+
+    // The count replaces the markers; a centred or right-aligned line keeps its centre or edge.
+    void fillTotals()
+    {
+        const QString count = QString::number(pages.size());
+        for (const TotalText &t : std::as_const(totalTexts)) {
+            ReportStep &s = pages[t.page].steps[t.step];
+            const QFontMetricsF fm(s.font);
+            for (ReportTextLine &l : s.lines) {
+                if (!l.text.contains(TotalMarker))
+                    continue;
+                const QString text = QString(l.text).replace(TotalMarker, count);
+                const double grown = fm.horizontalAdvance(text) - fm.horizontalAdvance(l.text);
+                if (t.hAlign & Qt::AlignHCenter)
+                    l.baseline.rx() -= grown / 2;
+                else if (t.hAlign & Qt::AlignRight)
+                    l.baseline.rx() -= grown;
+                l.text = text;
+            }
+        }
     }
 
     void emitBandAt(const TemplateBand &band, const QList<Placed> &placed, QPointF origin, double width, double height,
@@ -751,6 +800,7 @@ struct ReportLayout::Engine
             s.lines.append(ReportTextLine {l.baseline + QPointF(left + part.r.left() + pad, top), l.text});
             bottomLine = l.baseline.y();
         }
+        markTotal(s, part.o->hAlign);
         page().steps.append(s);
         y = top + bottomLine + QFontMetricsF(part.font).descent() + pad;
     }
@@ -912,10 +962,12 @@ struct ReportLayout::Engine
     QList<ReportPage> runOnce()
     {
         pages.clear();
+        totalTexts.clear();
         pageNumber = 0;
         for (const TemplateSection &s : tpl.sections)
             if (isTrue(s.visible))
                 runSection(s);
+        fillTotals();
         return pages;
     }
 };
@@ -934,7 +986,8 @@ ReportLayout::~ReportLayout()
 QList<ReportPage> ReportLayout::run()
 {
     QList<ReportPage> pages = d->runOnce();
-    // Page count known only at the end: lay out again when a text printed it.
+    // Page count known only at the end: plain texts have it filled in then; only a count read
+    // by a condition, a size or rich text needs the layout again.
     if (d->usesTotal && d->totalPages != pages.size()) {
         d->totalPages = int(pages.size());
         pages = d->runOnce();

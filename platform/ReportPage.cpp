@@ -5,7 +5,19 @@
 #include <QPainter>
 #include <QTextDocument>
 
-void paintReportPage(QPainter &painter, const ReportPage &page)
+static QImage reducedImage(const ReportStep &s, ReportImageReduction &r)
+{
+    const QSize most = (s.rect.size() * r.dpi / ReportUnits::PerInch).toSize();
+    if (s.image.width() <= most.width() * 1.2)
+        return s.image;
+    const QString key = QStringLiteral("%1/%2x%3").arg(s.image.cacheKey()).arg(most.width()).arg(most.height());
+    auto it = r.reduced.constFind(key);
+    if (it == r.reduced.constEnd())
+        it = r.reduced.insert(key, s.image.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return *it;
+}
+
+void paintReportPage(QPainter &painter, const ReportPage &page, ReportImageReduction *reduction)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -39,7 +51,7 @@ void paintReportPage(QPainter &painter, const ReportPage &page)
             painter.drawLine(s.rect.topLeft(), s.rect.bottomRight());
             break;
         case ReportStep::Image:
-            painter.drawImage(s.rect, s.image);
+            painter.drawImage(s.rect, reduction ? reducedImage(s, *reduction) : s.image);
             break;
         case ReportStep::Rich: {
             painter.save();

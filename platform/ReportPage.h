@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -53,5 +54,13 @@ struct ReportPage
     QList<ReportStep> steps;
 };
 
+// Pictures drawn smaller than they are get reduced to dpi of their printed size, each picture
+// once for all the pages that show it at that size (a PDF then holds it once).
+struct ReportImageReduction
+{
+    double dpi = 150;
+    QHash<QString, QImage> reduced; // by picture and printed size
+};
+
 // Paints one page with the painter already scaled so that one unit is one logical pixel.
-void paintReportPage(QPainter &painter, const ReportPage &page);
+void paintReportPage(QPainter &painter, const ReportPage &page, ReportImageReduction *reduction = nullptr);

@@ -107,7 +107,7 @@ void TTavoliteApp::FormCreate()
     dtmPrincipal().FrxExportarPDF.author = produto;
     dtmPrincipal().FrxExportarPDF.subject = produto + QLatin1Char(' ') + versao;
     AdvBarraFerramenta->setCurrentIndex(0);
-    CarregarListaCidades();
+    // The city lists are read by the forms that show them (GarantirListaCidades), not here.
 }
 
 TTavoliteApp::~TTavoliteApp()
@@ -136,7 +136,7 @@ void TTavoliteApp::CriarComponentes()
 
     TmrLogin = new QTimer(this);
     TmrLogin->setObjectName(QStringLiteral("TmrLogin"));
-    TmrLogin->setInterval(25);
+    TmrLogin->setInterval(0); // as soon as the window has shown itself
     TmrLogin->setSingleShot(true);
     connect(TmrLogin, &QTimer::timeout, this, &TTavoliteApp::TmrLoginTimer);
     TmrUsuarioCon = new QTimer(this);

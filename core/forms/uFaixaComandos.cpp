@@ -101,7 +101,7 @@ QWidget *TFaixaComandos::CriarGrupo(const QString &titulo, const QVector<const T
         b->setObjectName(c->Nome);
         b->setText(c->Legenda);
         b->setToolTip(c->Dica);
-        b->setIcon(dtmPrincipal().ImgLista64.icon(c->Imagem));
+        b->setIcon(dtmPrincipal().ImgLista64.lazyIcon(c->Imagem)); // read when its page is first shown
         b->setIconSize(QSize(40, 40));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);

@@ -2,14 +2,6 @@
 -- budgets, person satellites and auxiliary tables). Only the columns the person checks read are
 -- here, so that the reference checks and phone listings work now. Each later part defines its
 -- full table in its own schema file (which runs first) and removes the line from here.
-CREATE TABLE IF NOT EXISTS tb_Prod_Servico (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    fabricanteID INTEGER,
-    fornecedorID INTEGER
-);
-CREATE INDEX IF NOT EXISTS ix_Prod_Servico_fabricanteID ON tb_Prod_Servico (fabricanteID);
-CREATE INDEX IF NOT EXISTS ix_Prod_Servico_fornecedorID ON tb_Prod_Servico (fornecedorID);
-
 CREATE TABLE IF NOT EXISTS tb_Conta_Bancaria (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     bancoID INTEGER,
@@ -52,14 +44,6 @@ CREATE TABLE IF NOT EXISTS tb_Contas_Receber (
     pagadorID INTEGER
 );
 CREATE INDEX IF NOT EXISTS ix_Contas_Receber_pagadorID ON tb_Contas_Receber (pagadorID);
-
-CREATE TABLE IF NOT EXISTS tb_Orcamento (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    clienteID INTEGER,
-    funcRespOrcID INTEGER
-);
-CREATE INDEX IF NOT EXISTS ix_Orcamento_clienteID ON tb_Orcamento (clienteID);
-CREATE INDEX IF NOT EXISTS ix_Orcamento_funcRespOrcID ON tb_Orcamento (funcRespOrcID);
 
 -- Places of an address, read by the full-address text and the city lists.
 CREATE TABLE IF NOT EXISTS tb_Pais (

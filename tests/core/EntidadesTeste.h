@@ -9,7 +9,7 @@
 #include "platform/Database.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <sqlite3.h>
 

@@ -1,3 +1,4 @@
+#include "core/forms/uFormulariosNucleo.h"
 #include "core/uFormulariosRegistrados.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/TesteApoio.h"

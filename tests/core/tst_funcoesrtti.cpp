@@ -1,4 +1,5 @@
 #include "core/uCaractereDelimitador.h"
+#include "core/uFuncoes.h"
 #include "core/uFuncoesRTTI.h"
 #include "tests/core/EntidadesTeste.h"
 #include "tests/support/TesteApoio.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void atributosDaClasse();
     void valorVazio_data();
     void valorVazio();
+    void textoDouble_data();
+    void textoDouble();
     void classeSemDefinicaoPropria();
     void caracterDelimitado();
     void addArray();
@@ -192,6 +195,33 @@ void TestFuncoesRTTI::atributosDaClasse()
     QCOMPARE(rel.last(), QStringLiteral("tb_Orcamento¦clienteID"));
     QCOMPARE(SubSelectUltimoID("tb_Pais", "ID"),
              QStringLiteral("(SELECT DISTINCT LastAutoinc(tb_Pais,ID) FROM tb_Pais)"));
+}
+
+void TestFuncoesRTTI::textoDouble_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("zero negativo") << -0.0 << "0";
+    QTest::newRow("inteiro") << 3.0 << "3";
+    QTest::newRow("decimal") << 1234.5 << "1234,5";
+    QTest::newRow("negativo") << -7.25 << "-7,25";
+    QTest::newRow("dízima") << 1.0 / 3 << "0,333333333333333";
+    QTest::newRow("arredonda em 15 dígitos") << 0.30000000000000004 << "0,3";
+    QTest::newRow("pequeno") << 0.0001234 << "0,0001234";
+    QTest::newRow("grande sem expoente") << 123456789012345.0 << "123456789012345";
+}
+
+// The locale's own text, which the fast path must give for every value it writes.
+void TestFuncoesRTTI::textoDouble()
+{
+    QFETCH(double, valor);
+    QFETCH(QString, texto);
+    QCOMPARE(TextoDouble(valor), texto);
+    QLocale br = LocaleBR();
+    br.setNumberOptions(QLocale::OmitGroupSeparator);
+    for (double v : {valor, valor * 1e20, valor / 1e9})
+        QCOMPARE(TextoDouble(v), v == 0 ? QStringLiteral("0") : br.toString(v, 'g', 15));
 }
 
 void TestFuncoesRTTI::valorVazio_data()

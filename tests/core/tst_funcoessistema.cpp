@@ -44,6 +44,7 @@ private Q_SLOTS:
     void selecionarPasta();
     void fonteGrid();
     void enderecoCompletoEListaCidades();
+    void listaCidadesCarregadaNaPrimeiraNecessidade();
 };
 
 static void Gravar(const QString &arquivo, const QByteArray &conteudo)
@@ -513,6 +514,26 @@ void TestFuncoesSistema::enderecoCompletoEListaCidades()
     QCOMPARE(ListaCidadesID, QStringList({"12", "11", "10"}));
     LiberarListaCidades();
     QVERIFY(ListaCidadesID.isEmpty() && ListaCidadesNome.isEmpty());
+}
+
+void TestFuncoesSistema::listaCidadesCarregadaNaPrimeiraNecessidade()
+{
+    PastaTeste pasta;
+    Database &bd = Database::named("BD");
+    bd.exec("INSERT INTO tb_Pais (ID, nomePais) VALUES (1, 'Brasil');"
+            "INSERT INTO tb_Estado (ID, paisID, siglaUF, nomeEstado) VALUES (1, 1, 'GO', 'Goiás');"
+            "INSERT INTO tb_Cidade (ID, estadoID, nomeCidade) VALUES (10, 1, 'Goiânia');");
+    LiberarListaCidades();
+    GarantirListaCidades();
+    QCOMPARE(ListaCidadesNome, QStringList({"Goiânia - GO"}));
+    // Loaded once: later needs read the same lists until they are freed.
+    bd.exec("INSERT INTO tb_Cidade (ID, estadoID, nomeCidade) VALUES (12, 1, 'Anápolis');");
+    GarantirListaCidades();
+    QCOMPARE(ListaCidadesID, QStringList({"10"}));
+    LiberarListaCidades();
+    GarantirListaCidades();
+    QCOMPARE(ListaCidadesID, QStringList({"12", "10"}));
+    LiberarListaCidades();
 }
 
 TAVOLITE_TEST_MAIN(TestFuncoesSistema)

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void sqlExtraUmaVezSoComEscrita();
     void obterDadosChaveInexistenteENulos();
     void obterDadosFK();
+    void obterListaNumaSoConsulta();
     void deletarSQLEDeletarTodosFK();
     void existeItem_data();
     void existeItem();
@@ -442,6 +443,19 @@ void TestKVORM::obterDadosFK()
     QCOMPARE(l.ID, 77); // the key is not loaded
     QCOMPARE(l.Observacao, f.Observacao);
     QCOMPARE(l.Nome, QString()); // only the own table
+}
+
+void TestKVORM::obterListaNumaSoConsulta()
+{
+    m_bd->db().exec("INSERT INTO tb_Pais (nomePais) VALUES ('Chile'), (NULL), ('Brasil'), ('Peru')");
+    const QVector<TPais> lista
+        = TKVORM::ObterLista<TPais>(TClausulaSQL("WHERE ID <> :ID ORDER BY nomePais DESC").Param("ID", 4));
+    QCOMPARE(lista.size(), 3);
+    QCOMPARE(lista[0].Nome, QStringLiteral("Chile"));
+    QCOMPARE(lista[1].ID, 3);
+    QCOMPARE(lista[2].Nome, QString()); // NULL leaves the member as it was
+    QVERIFY(TKVORM::ObterLista<TPais>(TClausulaSQL("WHERE ID > 99")).isEmpty());
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, TKVORM::ObterLista<TPais>(TClausulaSQL("WHERE colunaInexistente = 1")));
 }
 
 void TestKVORM::falhaGuardaMotivo_data()

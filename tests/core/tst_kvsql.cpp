@@ -12,6 +12,7 @@ private Q_SLOTS:
     void semLinhas();
     void duasLinhasQuatroLinhasDeTexto();
     void textoDasCelulas();
+    void celulasPorColuna();
     void parametrosEmPares();
     void erroChegaAoChamador();
     void existeItemEExisteItemID_data();
@@ -77,6 +78,38 @@ void TestKVSQL::textoDasCelulas()
     QCOMPARE(r.GetItemList(1, "qtde"), QStringLiteral("10"));
     QCOMPARE(r.GetItemList(1, "total"), QStringLiteral("1237,6"));
     QCOMPARE(r.GetItemList(1, "maior"), QStringLiteral("29/02/2024"));
+}
+
+// A loop over many rows finds its columns once and reads cells by index; a repeated column
+// name keeps both columns, the first answering by name.
+void TestKVSQL::celulasPorColuna()
+{
+    const TKVListItem r
+        = TKVSQL::SQLComando("SELECT ID, cidade, ID * 10 AS ID, valor FROM tb_Cidade WHERE ID <= 2 ORDER BY ID");
+    QCOMPARE(r.CountColuna(), 4);
+    QCOMPARE(r.IndiceColuna("id"), 0);
+    QCOMPARE(r.IndiceColuna("CIDADE"), 1);
+    QCOMPARE(r.IndiceColuna("uf"), -1);
+    QCOMPARE(r.NomeColuna(2), QStringLiteral("ID"));
+    QCOMPARE(r.Item(2, 1), QStringLiteral("São João d'Oeste"));
+    QCOMPARE(r.Item(2, 2), QStringLiteral("20"));
+    QCOMPARE(r.Item(1, 3), QStringLiteral("1234,5"));
+    QCOMPARE(r.GetItemList(2, "ID"), QStringLiteral("2"));
+    for (const auto &[linha, coluna] : {std::pair {0, 0}, {3, 0}, {1, -1}, {1, 4}})
+        QCOMPARE(r.Item(linha, coluna), QString());
+    QCOMPARE(r.Linhas(),
+             QStringList({"1.ID=1", "1.cidade=Goiânia", "1.ID=10", "1.valor=1234,5", "2.ID=2",
+                          QStringLiteral("2.cidade=São João d'Oeste"), "2.ID=20", "2.valor=0,1"}));
+
+    // Lines given one by one fill the same table; a row never given stays empty.
+    TKVListItem k;
+    k.AddItemList(1, "A", "x");
+    k.AddItemList(1, "a", "y");
+    k.AddItemList(3, "B", "z");
+    QCOMPARE(k.CountItem(), 3);
+    QCOMPARE(k.GetItemList(1, "A"), QStringLiteral("x"));
+    QCOMPARE(k.GetItemList(2, "A"), QString());
+    QCOMPARE(k.Linhas(), QStringList({"1.A=x", "1.a=y", "3.B=z"}));
 }
 
 void TestKVSQL::parametrosEmPares()

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void orcamentoEmPdf_data();
     void orcamentoEmPdf();
     void orcamentoLongoRepeteCabecalho();
+    void orcamentoLongoNumeraPaginasETotaliza();
     void valoresLongosNaoSobrepoem();
     void cartaDeApresentacaoRtf();
     void etiquetasPorFolha_data();
@@ -232,6 +233,54 @@ void TestRelatorios::orcamentoLongoRepeteCabecalho()
             QVERIFY(texto.contains(QStringLiteral("DESCRIÇÃO")));
     }
     QVERIFY(TextoPdf(pdf, paginas).contains(QStringLiteral("De acordo")));
+}
+
+// The page count is filled in once the last page is laid out: every page says "Página p de n"
+// with n the true count, right-aligned at the same edge whatever the digits; the totals close the
+// last page; the logo of every page header is stored in the PDF once.
+void TestRelatorios::orcamentoLongoNumeraPaginasETotaliza()
+{
+    const auto imagensNoPdf = [](const QString &arquivo) {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count("/Subtype /Image")) : -1;
+    };
+    PreencherOrcamentoExemplo(dtmPrincipal());
+    carregarOrcamento();
+    const int imagensUmaPagina = imagensNoPdf(exportar(QStringLiteral("orcamento_uma_pagina.pdf")));
+    QVERIFY(imagensUmaPagina > 0);
+
+    PreencherOrcamentoExemplo(dtmPrincipal(), 400);
+    carregarOrcamento();
+    const QString pdf = exportar(QStringLiteral("orcamento_paginas_totais.pdf"));
+    const int paginas = PaginasPdf(pdf);
+    QVERIFY(paginas >= 10);
+    for (int p = 1; p <= paginas; ++p)
+        QVERIFY2(TextoPdf(pdf, p).contains(QStringLiteral("Página %1 de %2").arg(p).arg(paginas)),
+                 qPrintable(QString::number(p)));
+    // The totals follow the last item row.
+    const ReportDataset &o = dtmPrincipal().VTOrcamento;
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const QString texto = TextoPdf(pdf).simplified();
+    const qsizetype ultimoItem = texto.lastIndexOf(QStringLiteral("Borne de passagem"));
+    QVERIFY(ultimoItem > 0);
+    for (const char *campo : {"SUBTOTAL", "DESCONTO", "TOTAL"}) {
+        const QString valor = br.toString(o.value(0, QString::fromLatin1(campo)).toDouble(), 'f', 2);
+        QVERIFY2(texto.indexOf(valor, ultimoItem) > ultimoItem,
+                 qPrintable(QString::fromLatin1(campo) + QLatin1Char(' ') + valor));
+    }
+    QCOMPARE(imagensNoPdf(pdf), imagensUmaPagina);
+
+    const Report &r = dtmPrincipal().FrxGeral;
+    QCOMPARE(r.pageCount(), paginas);
+    QList<double> bordas;
+    for (const ReportPage &pagina : r.pages())
+        for (const ReportStep &s : pagina.steps)
+            for (const ReportTextLine &l : s.lines)
+                if (l.text.startsWith(QStringLiteral("Página ")))
+                    bordas << l.baseline.x() + QFontMetricsF(s.font).horizontalAdvance(l.text);
+    QCOMPARE(bordas.size(), paginas);
+    for (double borda : std::as_const(bordas))
+        QVERIFY(qAbs(borda - bordas.first()) < 0.5);
 }
 
 void TestRelatorios::valoresLongosNaoSobrepoem()

@@ -1,8 +1,8 @@
 #include "platform/RtfReader.h"
 
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QtTest>
 
 // What the terms of use and the budget cover letter rely on.
 class TestRtfReader : public QObject

@@ -4,7 +4,7 @@
 #include "core/uFuncoes.h"
 
 #include <QDialog>
-#include <QtTest>
+#include <QTest>
 
 void ExecutorModalRoteiro::Responder(Passo passo)
 {

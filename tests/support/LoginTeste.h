@@ -6,7 +6,7 @@
 #include "platform/PasswordHash.h"
 
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 // A login made for a test: an employee (tb_Pessoa and tb_Funcionario rows) and its login row.
 struct LoginTeste

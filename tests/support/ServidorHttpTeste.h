@@ -7,8 +7,8 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QUrl>
-#include <QtTest>
 #include <functional>
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "tests/support/TesteApoio.h"
 
+#include "core/forms/uFormulariosNucleo.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
 #include "core/uReiniciar.h"
@@ -63,6 +64,7 @@ void PrepararProcessoTeste()
     DefinirAcaoReiniciar([](bool) {});
     DefinirAcaoEncerrar([] {});
     InstalarRoteirosFormularios();
+    InstalarJanelasNucleo();
 }
 
 QString PastaSaidaTestes()

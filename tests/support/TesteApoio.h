@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 // Every message box call of a test, in order.

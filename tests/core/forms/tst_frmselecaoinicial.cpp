@@ -1,4 +1,5 @@
 #include "core/forms/frmSelecaoInicial.h"
+#include "core/forms/uFormulariosNucleo.h"
 #include "core/uAdminMaster.h"
 #include "core/uConfigSys.h"
 #include "core/uFormulariosRegistrados.h"

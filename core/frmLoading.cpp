@@ -1,4 +1,4 @@
-#include "core/forms/frmLoading.h"
+#include "core/frmLoading.h"
 
 #include "core/uKVHelpers.h"
 

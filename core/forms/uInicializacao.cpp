@@ -1,11 +1,11 @@
-#include "core/uInicializacao.h"
+#include "core/forms/uInicializacao.h"
 
 #include "core/dtmPrincipal.h"
 #include "core/forms/frmSplash.h"
 #include "core/forms/frmTavoliteApp.h"
+#include "core/forms/uFormulariosNucleo.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
-#include "core/uFormulariosRegistrados.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
 #include "core/uReiniciar.h"
@@ -20,6 +20,7 @@ int ExecutarPrograma()
     QApplication::setApplicationName(QStringLiteral("Tavolite"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavolite"));
     dtmPrincipal();
+    InstalarJanelasNucleo();
     // Forms of this layer the main window opens by name; later layers register theirs in main().
     RegistrarFormulariosNucleo();
 

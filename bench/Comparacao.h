@@ -1,0 +1,25 @@
+#pragma once
+
+// What every benchmark prints: for each figure ours, the baseline doing the same work, and
+// their ratio, on one line.
+
+#include <QList>
+#include <algorithm>
+#include <cstdio>
+
+inline double Mediana(QList<double> valores)
+{
+    if (valores.isEmpty())
+        return 0;
+    std::sort(valores.begin(), valores.end());
+    const qsizetype m = valores.size() / 2;
+    return valores.size() % 2 ? valores.at(m) : (valores.at(m - 1) + valores.at(m)) / 2;
+}
+
+// One figure; unidade is printed after both values ("ms", "KiB").
+inline void ImprimirComparacao(const char *figura, double nosso, double base, const char *unidade = "ms")
+{
+    std::printf("  %-34s Tavolite %10.2f %-3s  base %10.2f %-3s  razão %5.2fx\n", figura, nosso, unidade, base, unidade,
+                base > 0 ? nosso / base : 0.0);
+    std::fflush(stdout);
+}

@@ -1,0 +1,411 @@
+// A budget of 50 boards, 300 lines and 3,000 product rows over a catalogue of 100,000 products:
+// each budget-wide recalculation, the copy of a 100-product board, the general item list and
+// the load of the whole budget with its totals, through our classes and through the raw C API
+// doing the same statements on an identical file, in the same run. Prints the best time of
+// each and the ratio (goal: each of ours under 50 ms).
+#include "budgets/uOrcamento.h"
+#include "budgets/uOrcamentoDocumento.h"
+#include "core/uConexaoBD.h"
+#include "core/uFuncoes.h"
+#include "db/CriarBanco.h"
+#include "platform/Database.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int Produtos = 100000;
+constexpr int Quadros = 50;
+constexpr int Linhas = 300;
+constexpr int Detalhes = 3000;
+constexpr int Rodadas = 10;
+constexpr int Orc = 1;
+
+// The same budget in both files, written with the raw API.
+void Preencher(const QString &arquivo)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(arquivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "INSERT INTO tb_Unidade_Medida (siglaUnidade) VALUES ('UN');"
+                 "INSERT INTO tb_Pessoa (nome) VALUES ('Siemens Ltda'), ('Weg Equipamentos'), ('Distribuidora Sul');"
+                 "INSERT INTO tb_Orcamento (orcamentoN, revisao, statusID, desconto, imposto, custoAdicional)"
+                 " VALUES ('2612-1', 0, 1, 10, 5, '1|Frete|2|0;2|Seguro|0|150')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt *p = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO tb_Prod_Servico (codigo, nomeItem, nomeItem_NAOACENTO, tipoItem, valor, unidadeID,"
+        " fabricanteID, fornecedorID, verificaEstoque, qtdeEstoque) VALUES (?, ?, ?, 'P', ?, 1, ?, ?, 1, 100)",
+        -1, &p, nullptr);
+    for (int i = 1; i <= Produtos; ++i) {
+        const QByteArray cod = QStringLiteral("PR-%1").arg(i).toUtf8();
+        const QByteArray nome = QStringLiteral("Produto de catálogo %1").arg(i).toUtf8();
+        sqlite3_bind_text(p, 1, cod.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(p, 2, nome.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(p, 3, nome.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(p, 4, 1 + i % 997 * 0.37);
+        sqlite3_bind_int(p, 5, i % 3 == 0 ? -1 : 1 + i % 2);
+        sqlite3_bind_int(p, 6, 3);
+        sqlite3_step(p);
+        sqlite3_reset(p);
+    }
+    sqlite3_finalize(p);
+    sqlite3_stmt *l = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO tb_Orcamento_Itens_Descricao (orcamentoID, ordemItem, descricaoItem, valorCusto,"
+                       " qtdeItem, valorVenda, fator, tipo) VALUES (1, ?, ?, 0, ?, 0, 20, ?)",
+                       -1, &l, nullptr);
+    sqlite3_stmt *d = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO tb_Orcamento_Itens_Detalhe (orcamentoDetalheID, orcamentoID, itemID, qtde, qtdeTotal,"
+        " ordemItem, precoUnitario, valorTotal) VALUES (?, 1, ?, ?, ?, ?, ?, ?)",
+        -1, &d, nullptr);
+    QRandomGenerator rnd(12);
+    int detalhes = 0;
+    for (int i = 1; i <= Linhas; ++i) {
+        const bool quadro = i <= Quadros;
+        const int qtdeLinha = quadro ? 1 + i % 3 : 1 + i % 4;
+        const QByteArray desc = QStringLiteral("Linha %1").arg(i).toUtf8();
+        sqlite3_bind_int(l, 1, i);
+        sqlite3_bind_text(l, 2, desc.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(l, 3, qtdeLinha);
+        sqlite3_bind_text(l, 4, quadro ? "P" : (i % 2 ? "S" : "A"), -1, SQLITE_STATIC);
+        sqlite3_step(l);
+        sqlite3_reset(l);
+        const sqlite3_int64 linha = sqlite3_last_insert_rowid(db);
+        // Board 1 has 100 products, the other boards share what the one-row lines leave.
+        constexpr int resto = Detalhes - (Linhas - Quadros) - 100;
+        const int n = !quadro ? 1 : i == 1 ? 100 : resto / (Quadros - 1) + (i - 2 < resto % (Quadros - 1) ? 1 : 0);
+        for (int k = 1; k <= n; ++k, ++detalhes) {
+            // A few hundred products used over and over, as real budgets do.
+            const int item = 1 + int(rnd.bounded(600)) * 157;
+            const double q = 1 + k % 5;
+            const double preco = 1 + item % 997 * 0.37;
+            sqlite3_bind_int64(d, 1, linha);
+            sqlite3_bind_int(d, 2, item);
+            sqlite3_bind_double(d, 3, q);
+            sqlite3_bind_double(d, 4, q * qtdeLinha);
+            sqlite3_bind_int(d, 5, k);
+            sqlite3_bind_double(d, 6, preco);
+            sqlite3_bind_double(d, 7, q * qtdeLinha * preco);
+            sqlite3_step(d);
+            sqlite3_reset(d);
+        }
+    }
+    sqlite3_finalize(l);
+    sqlite3_finalize(d);
+    sqlite3_exec(db,
+                 "UPDATE tb_Orcamento_Itens_Descricao SET valorCusto = (SELECT SUM(valorTotal) FROM"
+                 " tb_Orcamento_Itens_Detalhe WHERE orcamentoDetalheID = tb_Orcamento_Itens_Descricao.ID);"
+                 "UPDATE tb_Orcamento_Itens_Descricao SET valorVenda = ROUND(valorCusto * 1.2, 2);"
+                 "COMMIT",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::printf("  %d produtos, %d linhas, %d itens de linha\n", Produtos, Linhas, detalhes);
+}
+
+// ------------------------------------------------------------------------------------------
+// The baseline: the same statements through the C API.
+
+void Arredondar(sqlite3_context *ctx, int, sqlite3_value **v)
+{
+    if (sqlite3_value_type(v[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    sqlite3_result_double(ctx, ArredondarPar(sqlite3_value_double(v[0]), sqlite3_value_int(v[1])));
+}
+
+struct Bruto
+{
+    sqlite3 *db = nullptr;
+
+    void Exec(const char *sql, std::initializer_list<std::pair<const char *, double>> ps)
+    {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+            std::printf("erro: %s\n", sqlite3_errmsg(db));
+        for (const auto &[nome, valor] : ps)
+            if (int i = sqlite3_bind_parameter_index(st, nome))
+                sqlite3_bind_double(st, i, valor);
+        while (sqlite3_step(st) == SQLITE_ROW) { }
+        sqlite3_finalize(st);
+    }
+    void Quadros(double orc)
+    {
+        Exec("UPDATE tb_Orcamento_Itens_Descricao SET valorCusto = (SELECT COALESCE(SUM(D.valorTotal), 0) FROM"
+             " tb_Orcamento_Itens_Detalhe D WHERE D.orcamentoDetalheID = tb_Orcamento_Itens_Descricao.ID)"
+             " WHERE orcamentoID = :O AND tipo = 'P'",
+             {{":O", orc}});
+        Exec("UPDATE tb_Orcamento_Itens_Descricao SET valorVenda = ARREDONDAR(valorCusto + (COALESCE(fator, 0) / 100.0)"
+             " * valorCusto, 2) WHERE orcamentoID = :O AND tipo = 'P'",
+             {{":O", orc}});
+    }
+    void Soma(double orc)
+    {
+        Exec("UPDATE tb_Orcamento SET valorOrcamento = (SELECT COALESCE(SUM(valorVenda), 0) FROM"
+             " tb_Orcamento_Itens_Descricao WHERE orcamentoID = tb_Orcamento.ID) WHERE ID = :O",
+             {{":O", orc}});
+    }
+    void Fator(double f)
+    {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        Exec("UPDATE tb_Orcamento_Itens_Descricao SET fator = :F, valorVenda = ARREDONDAR(COALESCE(valorCusto, 0)"
+             " + (:F / 100.0) * COALESCE(valorCusto, 0), 2) WHERE orcamentoID = :O AND valorCusto > 0 AND tipo = 'P'",
+             {{":F", f}, {":O", Orc}});
+        Exec("UPDATE tb_Orcamento_Itens_Descricao SET fator = :F, valorVenda = ARREDONDAR(COALESCE(valorCusto, 0)"
+             " + (:F / 100.0) * COALESCE(valorCusto, 0), 2) * qtdeItem WHERE orcamentoID = :O AND valorCusto > 0"
+             " AND tipo IN ('S', 'A')",
+             {{":F", f}, {":O", Orc}});
+        Soma(Orc);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    void Valor(int item, double v)
+    {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        Exec("UPDATE tb_Orcamento_Itens_Detalhe SET precoUnitario = :V, valorTotal = :V * qtdeTotal"
+             " WHERE orcamentoID = :O AND itemID = :I",
+             {{":V", v}, {":O", Orc}, {":I", item}});
+        Quadros(Orc);
+        Soma(Orc);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    void Item(int de, int para, double v)
+    {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        Exec("UPDATE tb_Orcamento_Itens_Detalhe SET precoUnitario = :V, itemID = :N, valorTotal = :V * qtdeTotal"
+             " WHERE orcamentoID = :O AND itemID = :I",
+             {{":V", v}, {":N", para}, {":O", Orc}, {":I", de}});
+        Quadros(Orc);
+        Soma(Orc);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    void Remover(int item)
+    {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        Exec("DELETE FROM tb_Orcamento_Itens_Descricao WHERE orcamentoID = :O AND ID IN (SELECT orcamentoDetalheID"
+             " FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoID = :O AND itemID = :I) AND NOT EXISTS (SELECT 1 FROM"
+             " tb_Orcamento_Itens_Detalhe D WHERE D.orcamentoDetalheID = tb_Orcamento_Itens_Descricao.ID AND"
+             " D.itemID IS NOT :I)",
+             {{":O", Orc}, {":I", item}});
+        Exec("DELETE FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoID = :O AND itemID = :I",
+             {{":O", Orc}, {":I", item}});
+        Quadros(Orc);
+        Exec("DELETE FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoDetalheID IN (SELECT ID FROM"
+             " tb_Orcamento_Itens_Descricao WHERE valorVenda = 0 AND orcamentoID = :O)",
+             {{":O", Orc}});
+        Exec("DELETE FROM tb_Orcamento_Itens_Descricao WHERE valorVenda = 0 AND orcamentoID = :O", {{":O", Orc}});
+        Soma(Orc);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    void Duplicar(int linha, int ordem)
+    {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        Exec("INSERT INTO tb_Orcamento_Itens_Descricao (orcamentoID, ordemItem, descricaoItem, valorCusto, qtdeItem,"
+             " valorVenda, fator, folhaQD, descricaoCircuitos, observacao, tipo) SELECT orcamentoID, :ORD,"
+             " descricaoItem || '_Copia', valorCusto, qtdeItem, valorVenda, fator, folhaQD, descricaoCircuitos,"
+             " observacao, tipo FROM tb_Orcamento_Itens_Descricao WHERE ID = :L",
+             {{":ORD", ordem}, {":L", linha}});
+        const double nova = double(sqlite3_last_insert_rowid(db));
+        Exec("INSERT INTO tb_Orcamento_Itens_Detalhe (orcamentoDetalheID, orcamentoID, itemID, qtde, qtdeTotal,"
+             " ordemItem, precoUnitario, valorTotal) SELECT :N, :O, itemID, qtde, qtdeTotal, ordemItem,"
+             " precoUnitario, valorTotal FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoDetalheID = :L ORDER BY ID",
+             {{":N", nova}, {":O", Orc}, {":L", linha}});
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    QString Lista()
+    {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(
+            db,
+            "SELECT QD_ITEM.itemID, PROD_SERV.codigo, SUM(QD_ITEM.qtdeTotal) AS QTDE_TOTAL, UM.siglaUnidade AS SIGLA,"
+            " PROD_SERV.nomeItem AS DESCRICAO, FAB.nome AS FABRICANTE, FORN.nome AS FORNECEDOR, COALESCE(FAB.ID, 0) AS"
+            " FAB_ID, COALESCE(FORN.ID, 0) AS FORN_ID, QD_ITEM.precoUnitario AS VALOR_UNITARIO, SUM(QD_ITEM.qtdeTotal)"
+            " * QD_ITEM.precoUnitario, PROD_SERV.imgReferencia AS IMG FROM tb_Orcamento_Itens_Detalhe QD_ITEM INNER"
+            " JOIN tb_Prod_Servico PROD_SERV ON PROD_SERV.ID = QD_ITEM.itemID INNER JOIN tb_Unidade_Medida UM ON"
+            " UM.ID = PROD_SERV.unidadeID LEFT JOIN tb_Pessoa FAB ON FAB.ID = PROD_SERV.fabricanteID LEFT JOIN"
+            " tb_Pessoa FORN ON FORN.ID = PROD_SERV.fornecedorID WHERE QD_ITEM.orcamentoID = ? GROUP BY"
+            " QD_ITEM.itemID, FORN_ID, FAB_ID, PROD_SERV.codigo, SIGLA, DESCRICAO, FABRICANTE, FORNECEDOR,"
+            " VALOR_UNITARIO, IMG ORDER BY DESCRICAO ASC",
+            -1, &st, nullptr);
+        sqlite3_bind_int(st, 1, Orc);
+        QString texto
+            = QStringLiteral("LISTA GERAL DE ITENS DO ORÇAMENTO\n") + QString(69, u'-') + QStringLiteral(" \n");
+        const auto col
+            = [st](int i) { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i))); };
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QString s = QString::number(sqlite3_column_double(st, 2)) + QLatin1Char('X');
+            s = PreencherDireita(PreencherDireita(PreencherEsquerda(s, 6), 8) + col(3), 12) + col(4);
+            if (!col(1).isEmpty())
+                s += QLatin1Char(' ') + col(1);
+            if (!col(5).isEmpty())
+                s += QLatin1Char(' ') + PrimeiroNome(col(5)).toUpper();
+            texto += s + QLatin1Char('\n');
+        }
+        sqlite3_finalize(st);
+        return texto;
+    }
+    // Every column of the budget row, its lines and their rows into memory, then the two sums.
+    static std::vector<QVariantList> Linhas(sqlite3_stmt *st)
+    {
+        std::vector<QVariantList> r;
+        const int n = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QVariantList v;
+            v.reserve(n);
+            for (int i = 0; i < n; ++i) {
+                switch (sqlite3_column_type(st, i)) {
+                case SQLITE_INTEGER:
+                    v << qint64(sqlite3_column_int64(st, i));
+                    break;
+                case SQLITE_FLOAT:
+                    v << sqlite3_column_double(st, i);
+                    break;
+                case SQLITE_TEXT:
+                    v << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+                    break;
+                default:
+                    v << QVariant();
+                }
+            }
+            r.push_back(std::move(v));
+        }
+        sqlite3_finalize(st);
+        return r;
+    }
+    double Carregar()
+    {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM tb_Orcamento WHERE ID = 1", -1, &st, nullptr);
+        const auto orc = Linhas(st);
+        sqlite3_prepare_v2(db,
+                           "SELECT * FROM tb_Orcamento_Itens_Descricao WHERE orcamentoID = 1 ORDER BY ordemItem, ID",
+                           -1, &st, nullptr);
+        const auto linhas = Linhas(st);
+        sqlite3_prepare_v2(db,
+                           "SELECT * FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoID = 1 ORDER BY orcamentoDetalheID,"
+                           " ordemItem, ID",
+                           -1, &st, nullptr);
+        const auto detalhes = Linhas(st);
+        double custo = 0, total = 0;
+        for (const QVariantList &l : linhas) {
+            custo += l[11].toString() == QLatin1String("P") ? l[4].toDouble() : l[4].toDouble() * l[5].toInt();
+            total += l[6].toDouble();
+        }
+        const double desconto = orc.empty() ? 0 : orc[0][26].toDouble();
+        return total - custo - total * desconto / 100 + double(detalhes.size()) * 0;
+    }
+};
+
+// Best of Rodadas, in milliseconds; the two ways take turns.
+struct Medida
+{
+    const char *nome;
+    std::function<void(int)> nosso, bruto;
+};
+
+double Ms(qint64 ns)
+{
+    return double(ns) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString nosso = dir.filePath(QStringLiteral("nosso.ABS"));
+    const QString bruto = dir.filePath(QStringLiteral("bruto.ABS"));
+    for (const QString &a : {nosso, bruto}) {
+        QString erro;
+        if (!CriarBancoDados(a, &erro)) {
+            std::printf("banco não criado: %s\n", qPrintable(erro));
+            return 1;
+        }
+        Preencher(a);
+    }
+    ConexaoBD().Banco = QStringLiteral("BD");
+    ConexaoBD().ArquivoDados = nosso;
+    if (!ConexaoBD().ConectarBD()) {
+        std::printf("conexão falhou\n");
+        return 1;
+    }
+    Bruto b;
+    sqlite3_open_v2(bruto.toUtf8().constData(), &b.db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(b.db, 15000);
+    sqlite3_create_function_v2(b.db, "ARREDONDAR", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Arredondar, nullptr,
+                               nullptr, nullptr);
+
+    // Products used by the budget, in the order the rounds take them.
+    const auto usados = [](int i) { return 1 + ((i * 37) % 600) * 157; };
+    bool ok = true;
+    const auto conferir = [&ok](bool r) { ok = ok && r; };
+    const Medida medidas[] = {
+        {"AlterarFatorGeral", [&](int r) { conferir(TOrcamento::AlterarFatorGeral(Orc, 20 + r)); },
+         [&](int r) { b.Fator(20 + r); }},
+        {"AlterarValorLista", [&](int r) { conferir(TOrcamento::AlterarValorLista(Orc, usados(r), 10 + r)); },
+         [&](int r) { b.Valor(usados(r), 10 + r); }},
+        {"AlterarItemLista", [&](int r) { conferir(TOrcamento::AlterarItemLista(Orc, usados(r), 99999 - r, 7)); },
+         [&](int r) { b.Item(usados(r), 99999 - r, 7); }},
+        {"DeletarItemLista", [&](int r) { conferir(TOrcamento::DeletarItemLista(Orc, usados(r + 100))); },
+         [&](int r) { b.Remover(usados(r + 100)); }},
+        {"DuplicarItem (100 produtos)", [&](int r) { conferir(TOrcamento::DuplicarItem(Orc, 1, 1000 + r)); },
+         [&](int r) { b.Duplicar(1, 1000 + r); }},
+        {"ListaGeralItens", [&](int) { conferir(!TOrcamento::ListaGeralItens(Orc).isEmpty()); },
+         [&](int) { (void)b.Lista(); }},
+        {"Carregar orçamento + totais",
+         [&](int) {
+             TOrcamentoDocumento doc;
+             conferir(doc.Carregar(Orc));
+             (void)doc.Totais();
+         },
+         [&](int) { (void)b.Carregar(); }},
+    };
+    std::printf("%-30s %12s %12s %8s\n", "operação", "nosso (ms)", "bruto (ms)", "razão");
+    bool dentro = true;
+    for (const Medida &m : medidas) {
+        qint64 melhorNosso = -1, melhorBruto = -1;
+        for (int r = 0; r < Rodadas; ++r) {
+            QElapsedTimer t;
+            t.start();
+            m.nosso(r);
+            const qint64 n = t.nsecsElapsed();
+            t.restart();
+            m.bruto(r);
+            const qint64 c = t.nsecsElapsed();
+            melhorNosso = melhorNosso < 0 ? n : qMin(melhorNosso, n);
+            melhorBruto = melhorBruto < 0 ? c : qMin(melhorBruto, c);
+        }
+        dentro = dentro && Ms(melhorNosso) < 50;
+        std::printf("%-30s %12.2f %12.2f %8.2f\n", m.nome, Ms(melhorNosso), Ms(melhorBruto),
+                    double(melhorNosso) / double(melhorBruto));
+    }
+    // Both files must hold the same figures after the same work.
+    double nossoValor = -1;
+    {
+        Statement vst(Database::named(QStringLiteral("BD")),
+                      QStringLiteral("SELECT valorOrcamento FROM tb_Orcamento WHERE ID = 1"));
+        if (vst.next())
+            nossoValor = vst.value(0).toDouble();
+    }
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(b.db, "SELECT valorOrcamento FROM tb_Orcamento WHERE ID = 1", -1, &st, nullptr);
+    const double brutoValor = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_double(st, 0) : -2.0;
+    sqlite3_finalize(st);
+    sqlite3_close(b.db);
+    std::printf("valor do orçamento: nosso %.2f, bruto %.2f%s\n", nossoValor, brutoValor,
+                qFuzzyCompare(nossoValor, brutoValor) ? "" : "  <- DIFERENTES");
+    std::printf("%s\n", ok ? (dentro ? "todas abaixo de 50 ms" : "alguma acima de 50 ms") : "alguma operação falhou");
+    ConexaoBD().DesconectarBD();
+    return ok ? 0 : 1;
+}

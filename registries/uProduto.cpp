@@ -1,0 +1,143 @@
+#include "registries/uProduto.h"
+
+#include "core/uErros.h"
+#include "core/uFuncoes.h"
+#include "core/uKVSQL.h"
+#include "core/uLog.h"
+#include "core/uTransacaoSQL.h"
+#include "platform/Database.h"
+
+KVORM_REGISTRAR_ENTIDADE(TProduto)
+
+const TEntidade &TProduto::Definicao()
+{
+    static const TEntidade d
+        = DeclararItemCatalogo(TEntidade::Classe<TProduto>(QStringLiteral("TProduto")))
+              .Campo(QStringLiteral("ID"), &TProduto::ID, QStringLiteral("ID"))
+              .Campo(QStringLiteral("Codigo"), &TProduto::Codigo, QStringLiteral("codigo"))
+              .Campo(QStringLiteral("Ativo"), &TProduto::Ativo, QStringLiteral("ativo"))
+              .Campo(QStringLiteral("Descricao"), &TProduto::Descricao, QStringLiteral("nomeItem"), true)
+              .Campo(QStringLiteral("TipoItem"), &TProduto::TipoItem, QStringLiteral("tipoItem"))
+              .Campo(QStringLiteral("Valor"), &TProduto::Valor, QStringLiteral("valor"))
+              .Campo(QStringLiteral("PrecoCompra"), &TProduto::PrecoCompra, QStringLiteral("precoCompra"))
+              .Campo(QStringLiteral("UnidadeMedidaID"), &TProduto::UnidadeMedidaID, QStringLiteral("unidadeID"))
+              .Campo(QStringLiteral("QtdeEstoque"), &TProduto::QtdeEstoque, QStringLiteral("qtdeEstoque"))
+              .Campo(QStringLiteral("QtdeMinimaAvisar"), &TProduto::QtdeMinimaAvisar,
+                     QStringLiteral("qtdeMinimaAvisar"))
+              .Campo(QStringLiteral("FabricanteID"), &TProduto::FabricanteID, QStringLiteral("fabricanteID"))
+              .Campo(QStringLiteral("FornecedorID"), &TProduto::FornecedorID, QStringLiteral("fornecedorID"))
+              .Campo(QStringLiteral("CategoriaID"), &TProduto::CategoriaID, QStringLiteral("categoriaID"))
+              .Campo(QStringLiteral("TamanhoAltura"), &TProduto::TamanhoAltura, QStringLiteral("tamanhoAltura"))
+              .Campo(QStringLiteral("TamanhoLargura"), &TProduto::TamanhoLargura, QStringLiteral("tamanhoLargura"))
+              .Campo(QStringLiteral("TamanhoProfundidade"), &TProduto::TamanhoProfundidade,
+                     QStringLiteral("tamanhoProfundidade"))
+              .Campo(QStringLiteral("Amperagem"), &TProduto::Amperagem, QStringLiteral("amperagem"))
+              .Campo(QStringLiteral("VerificaEstoque"), &TProduto::VerificaEstoque, QStringLiteral("verificaEstoque"))
+              .Campo(QStringLiteral("CalcularMedidas"), &TProduto::CalcularMedidas, QStringLiteral("calcularMedidas"))
+              .Campo(QStringLiteral("Observacao"), &TProduto::Observacao, QStringLiteral("observacao"))
+              .Campo(QStringLiteral("ImgReferencia"), &TProduto::ImgReferencia, QStringLiteral("imgReferencia"))
+              .Campo(QStringLiteral("Tags"), &TProduto::Tags, QStringLiteral("tags"));
+    return d;
+}
+
+namespace {
+
+// The budget status whose stock was decreased when it was reached (approved).
+constexpr int StatusOrcamentoAprovado = 3;
+
+// Stock and quantities are counted in whole units, a half going to the even neighbour.
+qint64 Inteiro(double valor)
+{
+    return qint64(ArredondarPar(valor, 0));
+}
+
+} // namespace
+
+bool TProduto::BaixaEstoque(int OrcamentoID)
+{
+    // One statement for every product: a failure leaves every stock as it was.
+    return ExecutarEmTransacao(
+        QStringLiteral("Baixa de estoque do orçamento %1").arg(OrcamentoID), lcRegistries(), [&] {
+            TKVSQL::SQLComando(
+                TClausulaSQL(
+                    QStringLiteral("UPDATE tb_Prod_Servico SET qtdeEstoque = COALESCE(qtdeEstoque, 0)"
+                                   " - (SELECT ARREDONDAR(SUM(D.qtdeTotal), 0) FROM tb_Orcamento_Itens_Detalhe D"
+                                   " WHERE D.orcamentoID = :ORC_ID AND D.itemID = tb_Prod_Servico.ID)"
+                                   " WHERE tipoItem = 'P' AND verificaEstoque = 1 AND ID IN"
+                                   " (SELECT itemID FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoID = :ORC_ID)"))
+                    .Param(QStringLiteral("ORC_ID"), OrcamentoID));
+        });
+}
+
+bool TProduto::TemEstoque(int OrcamentoID, int ItemID, double QtdeSolicitada)
+{
+    Q_UNUSED(QtdeSolicitada)
+    Statement st(Database::named(QStringLiteral("BD")),
+                 QStringLiteral("SELECT P.qtdeEstoque AS QTDE_ESTOQUE, SUM(ORC_D.qtdeTotal) AS TOTAL_USADO,"
+                                " P.verificaEstoque AS VERIFICA,"
+                                " (SELECT statusID FROM tb_Orcamento WHERE ID = :ORC_ID) AS STATUS"
+                                " FROM tb_Orcamento_Itens_Detalhe ORC_D"
+                                " INNER JOIN tb_Prod_Servico P ON P.ID = ORC_D.itemID"
+                                " WHERE ORC_D.orcamentoID = :ORC_ID AND ORC_D.itemID = :ITEM_ID AND P.tipoItem = 'P'"
+                                " GROUP BY P.ID"),
+                 Statement::Reuse);
+    st.bind(QStringLiteral("ORC_ID"), OrcamentoID).bind(QStringLiteral("ITEM_ID"), ItemID);
+    if (!st.next() || st.value(2).toLongLong() == 0)
+        return true;
+    const qint64 estoque = Inteiro(st.value(0).toDouble());
+    if (st.value(3).toLongLong() == StatusOrcamentoAprovado)
+        return estoque >= 0;
+    return estoque - Inteiro(st.value(1).toDouble()) >= 0;
+}
+
+bool TProduto::ExisteCodigo(const QString &Codigo, int &IDProduto)
+{
+    // Only products: a hit on a service would open the service as a product.
+    try {
+        const TKVListItem r = TKVSQL::SQLComando(
+            TClausulaSQL(QStringLiteral("SELECT ID FROM tb_Prod_Servico WHERE codigo = :CODIGO AND tipoItem = 'P'"
+                                        " ORDER BY ID LIMIT 1"))
+                .Param(QStringLiteral("CODIGO"), Codigo));
+        IDProduto = r.CountItem() > 0 ? r.GetItemList(1, QStringLiteral("ID")).toInt() : 0;
+        return IDProduto != 0;
+    } catch (const std::exception &e) {
+        RegistrarFalha(lcRegistries(), QStringLiteral("Consulta do código de produto"), CausaErro(e));
+        return false;
+    }
+}
+
+int TProduto::QtdeProdutos()
+{
+    return TKVSQL::SQLComando(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM tb_Prod_Servico WHERE tipoItem = 'P'"))
+        .GetItemList(1, QStringLiteral("TOTAL"))
+        .toInt();
+}
+
+int TProduto::QtdeProdutosBusca(const QString &Buscar, TTipoBuscaProd TipoBusca)
+{
+    const QString t = RemoverAcentos(Buscar);
+    const auto like
+        = [&t](const char *coluna) { return TKVSQL::Like(QString::fromLatin1(coluna), t, lkTodos, false, false); };
+    TClausulaSQL condicao;
+    switch (TipoBusca) {
+    case bpCodigo:
+        condicao = like("PROD.codigo");
+        break;
+    case bpNome:
+        // In parentheses, so that a tag hit never counts a service.
+        condicao = "(" + like("PROD.nomeItem_NAOACENTO") + " OR " + like("PROD.tags") + ")";
+        break;
+    case bpFabricante:
+        condicao = like("FAB.nome_NAOACENTO");
+        break;
+    case bpFornecedor:
+        condicao = like("FORN.nome_NAOACENTO");
+        break;
+    }
+    const TClausulaSQL sql = QStringLiteral("SELECT COUNT(*) AS TOTAL FROM tb_Prod_Servico PROD"
+                                            " LEFT JOIN tb_Pessoa FAB ON FAB.ID = PROD.fabricanteID"
+                                            " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID"
+                                            " WHERE PROD.tipoItem = 'P' AND ")
+        + condicao;
+    return TKVSQL::SQLComando(sql).GetItemList(1, QStringLiteral("TOTAL")).toInt();
+}

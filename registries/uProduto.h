@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/uKVORM.h"
+
+#include <QString>
+
+// Kind of a product search, in the order of the search-kind combos.
+enum TTipoBuscaProd { bpCodigo, bpNome, bpFabricante, bpFornecedor };
+
+// Table and deletion guard shared by products and services: an item that a budget detail line
+// names cannot be deleted.
+template<class T> TEntidade::Construtor<T> DeclararItemCatalogo(TEntidade::Construtor<T> &&c)
+{
+    return std::move(c)
+        .Tabela(QStringLiteral("tb_Prod_Servico"), QStringLiteral("ID"))
+        .Relacionamento(QStringLiteral("tb_Orcamento_Itens_Detalhe"), QStringLiteral("itemID"));
+}
+
+// A product: one tb_Prod_Servico row of tipoItem "P". Services share the table (uServico).
+class TProduto : public TKVORM
+{
+public:
+    int ID = 0;
+    QString Codigo; // the maker's or the company's reference; not unique
+    bool Ativo = true;
+    QString Descricao; // nomeItem, with its accent-free twin
+    QString TipoItem = QStringLiteral("P");
+    double Valor = 0; // sale price
+    double PrecoCompra = 0;
+    int UnidadeMedidaID = 0;
+    double QtdeEstoque = 0; // may become negative
+    double QtdeMinimaAvisar = 0;
+    int FabricanteID = 0; // tb_Pessoa ID, -1 when none
+    int FornecedorID = 0; // tb_Pessoa ID, -1 when none
+    int CategoriaID = 0;
+    int TamanhoAltura = 0; // millimetres
+    int TamanhoLargura = 0;
+    int TamanhoProfundidade = 0;
+    int Amperagem = 0;
+    bool VerificaEstoque = false; // stock tracked: decreased on approval, tested and warned about
+    bool CalcularMedidas = true; // counts in the board-size calculation
+    QString Observacao;
+    QString ImgReferencia; // image base name in the product-image folder
+    QString Tags; // upper-case keywords joined by ","
+
+    const TEntidade &Entidade() const override { return Definicao(); }
+    static const TEntidade &Definicao();
+
+    // Decreases the stock of the budget's stock-tracked products by what the budget uses, in
+    // one statement inside the caller's transaction. False (cause in UltimaFalha()) when it
+    // failed; then no stock changed.
+    static bool BaixaEstoque(int OrcamentoID);
+    // Whether the product has enough stock for its use in the budget: stock - need >= 0, or
+    // stock >= 0 once the budget is approved (its need is already decreased). True for items
+    // not tracked, services and items the budget does not use. QtdeSolicitada is not used.
+    static bool TemEstoque(int OrcamentoID, int ItemID, double QtdeSolicitada);
+    // A product (services left out) of exactly this code; IDProduto 0 when none. False on an
+    // error, IDProduto untouched.
+    static bool ExisteCodigo(const QString &Codigo, int &IDProduto);
+    static int QtdeProdutos();
+    // Products a search of that kind finds (accent-free, anywhere in the text).
+    static int QtdeProdutosBusca(const QString &Buscar, TTipoBuscaProd TipoBusca);
+};
