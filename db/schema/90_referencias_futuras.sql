@@ -21,9 +21,3 @@ CREATE TABLE IF NOT EXISTS tb_Telefone_Montadora (
     tipoTelefoneID INTEGER,
     tipoOperadoraID INTEGER
 );
-
-CREATE TABLE IF NOT EXISTS tb_Profissao (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    nomeProfissao TEXT,
-    nomeProfissao_NAOACENTO TEXT
-);
