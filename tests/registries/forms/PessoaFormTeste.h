@@ -116,6 +116,10 @@ inline int InserirAux(const QString &sql, const QVariantList &valores)
 
 inline AuxiliaresTeste GravarAuxiliaresTeste()
 {
+    // The tests' own lookup rows stand alone: the rows the database ships with are cleared.
+    Database::named(QStringLiteral("BD"))
+        .exec("DELETE FROM tb_Tipo_Telefone; DELETE FROM tb_Operadora; DELETE FROM tb_Banco; DELETE FROM tb_Profissao;"
+              "DELETE FROM tb_Nacionalidade; DELETE FROM tb_Cidade; DELETE FROM tb_Estado; DELETE FROM tb_Pais;");
     AuxiliaresTeste a;
     const QString tipo = QStringLiteral("INSERT INTO tb_Tipo_Telefone (descricaoTipo) VALUES (?)");
     a.comercial = InserirAux(tipo, {QStringLiteral("COMERCIAL")});
