@@ -13,14 +13,25 @@
 #include "registries/forms/frmCadOperadora.h"
 #include "registries/forms/frmCadPais.h"
 #include "registries/forms/frmCadPrazoEntrega.h"
+#include "registries/forms/uSeletorEndereco.h"
 #include "registries/forms/frmCadProfissao.h"
 #include "registries/forms/frmCadTipoTelefone.h"
 #include "registries/forms/frmCadUnidadeMedida.h"
+#include "registries/forms/frmListagemClientes.h"
+#include "registries/forms/frmListagemFabricantes.h"
+#include "registries/forms/frmListagemFornecedores.h"
+#include "registries/forms/frmListagemFuncionarios.h"
 
 void RegistrarFormulariosCadastros()
 {
     RegistrarFormulario<TFormCadAdminMaster>(QStringLiteral("TFormCadAdminMaster"));
-    RegistrarFormulario<TFormCEP>(QStringLiteral("TFormCEP"));
+    RegistrarFormulario<TFormCEP, TEnderecoEscolhido>(
+        QStringLiteral("TFormCEP"), [](TFormCEP &, const TEnderecoEscolhido &) {},
+        [](const TFormCEP &f, TEnderecoEscolhido &e) { e = f.Endereco; });
+    RegistrarFormulario<TFormListagemClientes>(QStringLiteral("TFormListagemClientes"));
+    RegistrarFormulario<TFormListagemFornecedores>(QStringLiteral("TFormListagemFornecedores"));
+    RegistrarFormulario<TFormListagemFabricantes>(QStringLiteral("TFormListagemFabricantes"));
+    RegistrarFormulario<TFormListagemFuncionario>(QStringLiteral("TFormListagemFuncionario"));
     DefinirCadastroAdminMaster([](QWidget *pai) {
         TFormCadAdminMaster form(pai);
         return ExecutarModal(form) == QDialog::Accepted;

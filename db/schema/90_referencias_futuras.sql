@@ -2,27 +2,6 @@
 -- system (products, accounts, budgets, person satellites, addresses). Only the columns the
 -- reference checks and listings read are here, so that those checks work now. Each later part defines its
 -- full table in its own schema file (which runs first) and removes the line from here.
-CREATE TABLE IF NOT EXISTS tb_Conta_Bancaria (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    bancoID INTEGER,
-    pessoaID INTEGER,
-    agencia TEXT,
-    conta TEXT,
-    titular TEXT,
-    cpfCNPJ TEXT
-);
-CREATE INDEX IF NOT EXISTS ix_Conta_Bancaria_pessoaID ON tb_Conta_Bancaria (pessoaID);
-
-CREATE TABLE IF NOT EXISTS tb_Telefone_Pessoa (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    pessoaID INTEGER,
-    ddNumero TEXT,
-    telefone TEXT,
-    tipoTelefoneID INTEGER,
-    tipoOperadoraID INTEGER
-);
-CREATE INDEX IF NOT EXISTS ix_Telefone_Pessoa_pessoaID ON tb_Telefone_Pessoa (pessoaID);
-
 CREATE TABLE IF NOT EXISTS tb_Contas_Pagar (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     beneficiarioID INTEGER,

@@ -2,11 +2,13 @@
 
 #include "core/dtmPrincipal.h"
 #include "core/uFormularioModal.h"
-#include "core/uFormulariosRegistrados.h"
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoading.h"
+#include "registries/forms/frmCadCidade.h"
+#include "registries/forms/frmCadEstado.h"
+#include "registries/forms/frmCadPais.h"
 #include "registries/uEndereco.h"
 #include "registries/uTipoLogradouro.h"
 
@@ -455,11 +457,10 @@ void TFormCEP::PreencherGrid(const TKVListItem &linhas)
 void TFormCEP::AtualizarBotoes()
 {
     const int pais = IDPais();
-    BtnAddPais->setEnabled(FormularioRegistrado(QStringLiteral("TFormCadPais")));
+    BtnAddPais->setEnabled(true);
     // States and cities of country 1 come with the database.
-    BtnAddEstado->setEnabled(pais > 0 && pais != PaisCEP && FormularioRegistrado(QStringLiteral("TFormCadEstado")));
-    BtnAddCidade->setEnabled(pais > 0 && pais != PaisCEP && IDSelecionado(CombUF) > 0
-                             && FormularioRegistrado(QStringLiteral("TFormCadCidade")));
+    BtnAddEstado->setEnabled(pais > 0 && pais != PaisCEP);
+    BtnAddCidade->setEnabled(pais > 0 && pais != PaisCEP && IDSelecionado(CombUF) > 0);
 }
 
 void TFormCEP::DefinirTextoBairro(const QString &texto)
@@ -692,41 +693,37 @@ void TFormCEP::BtnIgnorarCEPClick()
     LimparEndereco();
 }
 
-void TFormCEP::AbrirCadastroLocal(const QString &nomeForm, QComboBox *combo,
-                                  const QList<QPair<QByteArray, QVariant>> &campos, void (TFormCEP::*recarregar)())
+void TFormCEP::AbrirCadastroLocal(QDialog &form, QComboBox *combo, void (TFormCEP::*recarregar)())
 {
-    std::unique_ptr<QDialog> form = CriarFormulario(nomeForm, this);
-    if (!form)
-        return;
     const int escolhido = IDSelecionado(combo);
-    for (const auto &campo : campos)
-        form->setProperty(campo.first.constData(), campo.second);
-    ExecutarModal(*form);
+    ExecutarModal(form);
     (this->*recarregar)();
     SelecionarID(combo, escolhido);
 }
 
 void TFormCEP::BtnAddPaisClick()
 {
-    AbrirCadastroLocal(QStringLiteral("TFormCadPais"), CombPais, {}, &TFormCEP::CarregarPaises);
+    TFormCadPais form(this);
+    AbrirCadastroLocal(form, CombPais, &TFormCEP::CarregarPaises);
     AtualizarBotoes();
 }
 
 void TFormCEP::BtnAddEstadoClick()
 {
-    AbrirCadastroLocal(QStringLiteral("TFormCadEstado"), CombUF,
-                       {{"PaisSelecionadoID", IDPais()}, {"PaisSelecionado", CombPais->currentText()}},
-                       &TFormCEP::CarregarEstados);
+    TFormCadEstado form(this);
+    form.PaisSelecionadoID = IDPais();
+    form.PaisSelecionado = CombPais->currentText();
+    AbrirCadastroLocal(form, CombUF, &TFormCEP::CarregarEstados);
     AtualizarBotoes();
 }
 
 void TFormCEP::BtnAddCidadeClick()
 {
-    AbrirCadastroLocal(QStringLiteral("TFormCadCidade"), CombCidade,
-                       {{"EstadoID", IDSelecionado(CombUF)},
-                        {"EstadoNome", CombUF->currentText()},
-                        {"PaisNome", CombPais->currentText()}},
-                       &TFormCEP::CarregarCidades);
+    TFormCadCidade form(this);
+    form.EstadoID = IDSelecionado(CombUF);
+    form.EstadoNome = CombUF->currentText();
+    form.PaisNome = CombPais->currentText();
+    AbrirCadastroLocal(form, CombCidade, &TFormCEP::CarregarCidades);
 }
 
 void TFormCEP::EdtBuscaEnter()

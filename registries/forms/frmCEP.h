@@ -137,9 +137,8 @@ private:
     void EdtBuscaEnter();
     void AppEventGeralMessage(QObject *obj, QEvent *event);
 
-    // The place form by its registered name, then the combo reloaded with its choice kept.
-    void AbrirCadastroLocal(const QString &nomeForm, QComboBox *combo, const QList<QPair<QByteArray, QVariant>> &campos,
-                            void (TFormCEP::*recarregar)());
+    // The place form, then the combo reloaded with its choice kept.
+    void AbrirCadastroLocal(QDialog &form, QComboBox *combo, void (TFormCEP::*recarregar)());
     void PreencherLookup(const TBuscaCEP &busca, TTipoCEP tipo);
     bool SelecionarEstadoPorSigla(const QString &sigla);
     void DefinirTextoBairro(const QString &texto);

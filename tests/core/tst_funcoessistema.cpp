@@ -521,7 +521,8 @@ void TestFuncoesSistema::listaCidadesCarregadaNaPrimeiraNecessidade()
 {
     PastaTeste pasta;
     Database &bd = Database::named("BD");
-    bd.exec("INSERT INTO tb_Pais (ID, nomePais) VALUES (1, 'Brasil');"
+    bd.exec("DELETE FROM tb_Cidade; DELETE FROM tb_Estado; DELETE FROM tb_Pais;"
+            "INSERT INTO tb_Pais (ID, nomePais) VALUES (1, 'Brasil');"
             "INSERT INTO tb_Estado (ID, paisID, siglaUF, nomeEstado) VALUES (1, 1, 'GO', 'Goiás');"
             "INSERT INTO tb_Cidade (ID, estadoID, nomeCidade) VALUES (10, 1, 'Goiânia');");
     LiberarListaCidades();

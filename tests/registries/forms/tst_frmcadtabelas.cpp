@@ -618,13 +618,13 @@ void TestFrmCadTabelas::vinculados_data()
                                               << "INSERT INTO tb_Funcionario (pessoaID, profissaoID) VALUES (1, :ID)";
     QTest::newRow("profissão de contato") << "TFormCadProfissao"
                                           << "DIRETOR"
-                                          << "INSERT INTO tb_ContatoAdicional (profissaoID) VALUES (:ID)";
+                                          << "INSERT INTO tb_ContatoAdicional (pessoaID, profissaoID) VALUES (1, :ID)";
     QTest::newRow("tipo de telefone") << "TFormCadTipoTelefone"
                                       << "FAX"
-                                      << "INSERT INTO tb_Telefone_Pessoa (tipoTelefoneID) VALUES (:ID)";
+                                      << "INSERT INTO tb_Telefone_Pessoa (pessoaID, tipoTelefoneID) VALUES (1, :ID)";
     QTest::newRow("banco de conta") << "TFormCadBanco"
                                     << "756"
-                                    << "INSERT INTO tb_Conta_Bancaria (bancoID) VALUES (:ID)";
+                                    << "INSERT INTO tb_Conta_Bancaria (pessoaID, bancoID) VALUES (1, :ID)";
     QTest::newRow("categoria de produto") << "TFormCadCategoria"
                                           << "BORNES E TERMINAIS"
                                           << "INSERT INTO tb_Prod_Servico (categoriaID) VALUES (:ID)";

@@ -2,6 +2,9 @@
 #include "core/uKVHelpers.h"
 #include "core/uKVRestAPI.h"
 #include "registries/forms/frmCEP.h"
+#include "registries/forms/frmCadCidade.h"
+#include "registries/forms/frmCadEstado.h"
+#include "registries/forms/uSeletorEndereco.h"
 #include "registries/uEndereco.h"
 #include "registries/uFormulariosCadastros.h"
 #include "registries/uTipoLogradouro.h"
@@ -81,13 +84,6 @@ QByteArray Resposta(const QString &logradouro, const QString &bairro, const QStr
         + "</logradouro><complemento></complemento><bairro>" + bairro.toUtf8() + "</bairro><localidade>"
         + cidade.toUtf8() + "</localidade><uf>" + uf.toUtf8() + "</uf></xmlcep>";
 }
-
-// A stand-in for a place form of another unit: adds one row under the parent it is given.
-class FormLocalTeste : public QDialog
-{
-public:
-    using QDialog::QDialog;
-};
 
 } // namespace
 
@@ -213,12 +209,21 @@ void TestFrmCEP::controlesETextos()
 
 void TestFrmCEP::registradoPorNome()
 {
-    const std::unique_ptr<QDialog> f = CriarFormulario(QStringLiteral("TFormCEP"), nullptr);
-    QVERIFY(f);
-    QVERIFY(qobject_cast<TFormCEP *>(f.get()));
-    QCOMPARE(f->property("EnderecoID").toInt(), -1);
-    QCOMPARE(f->property("EnderecoCEP").toString(), QString());
-    QCOMPARE(f->property("ResultadoEndereco").toStringList(), QStringList());
+    // The person form reaches the picker by name and gets the chosen address back, typed.
+    QVERIFY(FormularioRegistrado(QStringLiteral("TFormCEP")));
+    Modais().Responder([](QDialog &d) {
+        auto *cep = qobject_cast<TFormCEP *>(&d);
+        QVERIFY(cep);
+        cep->Endereco.ID = 7;
+        cep->Endereco.CEP = QStringLiteral("01001-000");
+        cep->Endereco.Cidade = QStringLiteral("SÃO PAULO");
+        d.accept();
+    });
+    TEnderecoEscolhido e;
+    QCOMPARE(AbrirFormulario(QStringLiteral("TFormCEP"), nullptr, e), int(QDialog::Accepted));
+    QCOMPARE(e.ID, 7);
+    QCOMPARE(e.CEP, QStringLiteral("01001-000"));
+    QCOMPARE(e.Cidade, QStringLiteral("SÃO PAULO"));
 }
 
 void TestFrmCEP::consultaCEP_data()
@@ -642,17 +647,6 @@ void TestFrmCEP::listaEscolhe()
 
 void TestFrmCEP::botoesAdicionar()
 {
-    // The place forms of the auxiliary tables, stood in for by name.
-    RegistrarFormulario(QStringLiteral("TFormCadEstado"), [](QWidget *pai) -> QDialog * {
-        auto *d = new FormLocalTeste(pai);
-        d->setObjectName(QStringLiteral("FormCadEstado"));
-        return d;
-    });
-    RegistrarFormulario(QStringLiteral("TFormCadCidade"), [](QWidget *pai) -> QDialog * {
-        auto *d = new FormLocalTeste(pai);
-        d->setObjectName(QStringLiteral("FormCadCidade"));
-        return d;
-    });
     TFormCEP f;
     f.show();
     QVERIFY(!f.BtnAddEstado->isEnabled());
@@ -662,7 +656,9 @@ void TestFrmCEP::botoesAdicionar()
 
     QVariantList recebidos;
     Modais().Responder([&](QDialog &d) {
-        recebidos << d.property("PaisSelecionadoID") << d.property("PaisSelecionado");
+        auto *estados = qobject_cast<TFormCadEstado *>(&d);
+        QVERIFY(estados);
+        recebidos << estados->PaisSelecionadoID << estados->PaisSelecionado;
         GravarEstadoTeste(m_argentina, QStringLiteral("BA"), QStringLiteral("Buenos Aires"));
         d.reject();
     });
@@ -675,7 +671,9 @@ void TestFrmCEP::botoesAdicionar()
     QVERIFY(f.BtnAddCidade->isEnabled());
     recebidos.clear();
     Modais().Responder([&](QDialog &d) {
-        recebidos << d.property("EstadoID") << d.property("EstadoNome") << d.property("PaisNome");
+        auto *cidades = qobject_cast<TFormCadCidade *>(&d);
+        QVERIFY(cidades);
+        recebidos << cidades->EstadoID << cidades->EstadoNome << cidades->PaisNome;
         GravarCidadeTeste(IDSelecionado(f.CombUF), QStringLiteral("La Plata"));
         d.accept();
     });
@@ -685,8 +683,6 @@ void TestFrmCEP::botoesAdicionar()
     QVERIFY(f.CombCidade->findText(QStringLiteral("La Plata")) > 0);
     QCOMPARE(f.CombUF->currentText(), QStringLiteral("Buenos Aires - BA"));
     QCOMPARE(Modais().abertos.size(), 2);
-    RemoverFormulario(QStringLiteral("TFormCadEstado"));
-    RemoverFormulario(QStringLiteral("TFormCadCidade"));
 }
 
 TAVOLITE_TEST_MAIN(TestFrmCEP)

@@ -1,0 +1,115 @@
+#include "registries/forms/uCombosAuxiliares.h"
+
+#include "core/dtmPrincipal.h"
+#include "core/uFormularioModal.h"
+#include "core/uFormulariosRegistrados.h"
+#include "core/uKVMsgBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVariant>
+
+namespace FontesCombo {
+
+const TFonteCombo &Profissao()
+{
+    static const TFonteCombo f {QStringLiteral("tb_Profissao"), QStringLiteral("nomeProfissao"), ordDescricaoAsc,
+                                QStringLiteral("TFormCadProfissao")};
+    return f;
+}
+
+const TFonteCombo &TipoTelefone()
+{
+    static const TFonteCombo f {QStringLiteral("tb_Tipo_Telefone"), QStringLiteral("descricaoTipo"), ordDescricaoAsc,
+                                QStringLiteral("TFormCadTipoTelefone")};
+    return f;
+}
+
+const TFonteCombo &Operadora()
+{
+    static const TFonteCombo f {QStringLiteral("tb_Operadora"), QStringLiteral("nomeOperadora"), ordDescricaoAsc,
+                                QStringLiteral("TFormCadOperadora")};
+    return f;
+}
+
+const TFonteCombo &Banco()
+{
+    static const TFonteCombo f {QStringLiteral("tb_Banco"), QStringLiteral("nomeBanco"), ordDescricaoAsc,
+                                QStringLiteral("TFormCadBanco")};
+    return f;
+}
+
+const TFonteCombo &Nacionalidade()
+{
+    static const TFonteCombo f {QStringLiteral("tb_Nacionalidade"), QStringLiteral("descricaoNacionalidade"),
+                                ordDescricaoAsc, QStringLiteral("TFormCadNacionalidade")};
+    return f;
+}
+
+const TFonteCombo &EstadoCivil()
+{
+    static const TFonteCombo f {QStringLiteral("tb_Estado_Civil"), QStringLiteral("estadoCivil"), ordID, QString()};
+    return f;
+}
+
+const TFonteCombo &UF()
+{
+    static const TFonteCombo f {QStringLiteral("tb_Estado"), QStringLiteral("siglaUF"), ordDescricaoAsc, QString()};
+    return f;
+}
+
+} // namespace FontesCombo
+
+void CarregarCombo(QComboBox *combo, const TFonteCombo &fonte)
+{
+    CarregarCombo(combo, fonte.Tabela, fonte.Coluna, fonte.Ordem);
+}
+
+void AbrirCadastroAuxiliar(QWidget *pai, const TFonteCombo &fonte, const QList<QComboBox *> &combos,
+                           const QStringList &itensIDAdicionais, quint8 ordemRecarga)
+{
+    QList<int> selecionados;
+    for (QComboBox *c : combos)
+        selecionados << IDSelecionado(c);
+    if (FormularioRegistrado(fonte.Formulario)) {
+        TParamCadastroAuxiliar p {itensIDAdicionais};
+        try {
+            AbrirFormulario(fonte.Formulario, pai, p);
+        } catch (const EFormularioNaoRegistrado &) {
+            // A table form registered without parameters is opened as it is.
+            AbrirFormulario(fonte.Formulario, pai);
+        }
+    }
+    for (int i = 0; i < combos.size(); ++i)
+        CarregarComboSelecionar(combos.at(i), fonte.Tabela, fonte.Coluna, ordemRecarga, selecionados.at(i));
+}
+
+QPushButton *CriarBotaoAdicionar(QWidget *pai, const QString &nome, const QString &dica)
+{
+    auto *b = new QPushButton(pai);
+    b->setObjectName(nome);
+    b->setToolTip(dica);
+    b->setIcon(dtmPrincipal().ImgLista16.icon(dtmPrincipal().ImgLista16.indexOf(QStringLiteral("im16_adicionar"))));
+    b->setFixedSize(26, 24);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *CriarRotulo(const QString &texto, QWidget *pai)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+void MsgPreenchimentoObrigatorio(const QString &campo)
+{
+    TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("O preenchimento #1 é obrigatório."),
+                   msgAtencao, {campo});
+}
+
+void HabilitarBotaoAdicionar(QPushButton *botao, const TFonteCombo &fonte)
+{
+    botao->setEnabled(FormularioRegistrado(fonte.Formulario));
+}

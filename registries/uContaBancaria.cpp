@@ -1,0 +1,18 @@
+#include "registries/uContaBancaria.h"
+
+KVORM_REGISTRAR_ENTIDADE(TContaBancaria)
+
+const TEntidade &TContaBancaria::Definicao()
+{
+    static const TEntidade d
+        = TEntidade::Classe<TContaBancaria>(QStringLiteral("TContaBancaria"))
+              .Tabela(QStringLiteral("tb_Conta_Bancaria"), QStringLiteral("ID"))
+              .Campo(QStringLiteral("ID"), &TContaBancaria::ID, QStringLiteral("ID"))
+              .Campo(QStringLiteral("BancoID"), &TContaBancaria::BancoID, QStringLiteral("bancoID"))
+              .Campo(QStringLiteral("PessoaID"), &TContaBancaria::PessoaID, QStringLiteral("pessoaID"))
+              .Campo(QStringLiteral("Agencia"), &TContaBancaria::Agencia, QStringLiteral("agencia"))
+              .Campo(QStringLiteral("Conta"), &TContaBancaria::Conta, QStringLiteral("conta"))
+              .Campo(QStringLiteral("Titular"), &TContaBancaria::Titular, QStringLiteral("titular"))
+              .Campo(QStringLiteral("CPFCNPJ"), &TContaBancaria::CPFCNPJ, QStringLiteral("cpfCNPJ"));
+    return d;
+}

@@ -1,0 +1,453 @@
+#include "core/uConfigSys.h"
+#include "core/uFormulariosRegistrados.h"
+#include "core/uFuncoesSistema.h"
+#include "tests/registries/forms/PessoaFormTeste.h"
+
+#include <QDir>
+#include <QPushButton>
+
+// The satellite tabs of the person form: phones, contacts, bank accounts and documents.
+namespace {
+
+QString Ultima()
+{
+    return Respostas().chamadas.isEmpty()
+        ? QString()
+        : Respostas().chamadas.last().titulo + u'|' + Respostas().chamadas.last().mensagem;
+}
+
+} // namespace
+
+class TestFrmCadGenPessoaAbas : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_pasta = std::make_unique<PastaTeste>();
+        m_aux = GravarAuxiliaresTeste();
+        LogarUsuarioTeste();
+        Respostas().Limpar();
+        Modais().Limpar();
+        DialogosTeste().Limpar();
+        AbridorTeste().abertos.clear();
+    }
+    void cleanup()
+    {
+        RemoverFormulario(QStringLiteral("TFormCadBanco"));
+        RemoverFormulario(QStringLiteral("TFormCadProfissao"));
+        m_pasta.reset();
+    }
+
+    void botoesPedemSelecao_data();
+    void botoesPedemSelecao();
+    void telefoneEditadoNaLinha();
+    void telefoneExcluidoSoNaGrade();
+    void linhasSemCadastroAuxiliarNaoSePerdem();
+    void contaValidacao_data();
+    void contaValidacao();
+    void salvarContaGravaALinhaEditada();
+    void contaEmEdicaoNaoExclui();
+    void bancoMaisRecebeIdsEmUso();
+    void maisRecarregaOsCombosDaTabela();
+    void documentoCopiadoComNomeGerado();
+    void documentoComFalhaNaCopia();
+    void documentoEditaSoDescricao();
+    void documentoAusenteAoAbrir_data();
+    void documentoAusenteAoAbrir();
+    void contatoNovoGanhaGuid();
+
+private:
+    std::unique_ptr<PastaTeste> m_pasta;
+    AuxiliaresTeste m_aux;
+};
+
+void TestFrmCadGenPessoaAbas::botoesPedemSelecao_data()
+{
+    QTest::addColumn<QString>("botao");
+    for (const char *b : {"BtnEditarTelefone", "BtnDeletarOperadora", "BtnEditarAdicional", "BtnRemoverAdicional",
+                          "BtnCBEditar", "BtnCBDeletar", "BtnEditarDoc", "BtnDeletarDoc"})
+        QTest::newRow(b) << QString::fromLatin1(b);
+}
+
+void TestFrmCadGenPessoaAbas::botoesPedemSelecao()
+{
+    QFETCH(QString, botao);
+    auto f = AbrirFormPessoa(ConfigFornecedor());
+    f->findChild<QPushButton *>(botao)->click();
+    QCOMPARE(Ultima(), QStringLiteral("Registro não selecionado|Defina um registro."));
+    QVERIFY(Modais().abertos.isEmpty());
+}
+
+void TestFrmCadGenPessoaAbas::telefoneEditadoNaLinha()
+{
+    auto f = AbrirFormPessoa(ConfigFornecedor());
+    ResponderTelefone(QStringLiteral("19"), QStringLiteral("3232-1000"), m_aux.comercial, m_aux.vivo);
+    f->BtnNovoTelefone->click();
+    ResponderTelefone(QStringLiteral("11"), QStringLiteral("4000-0000"), m_aux.celular, m_aux.claro);
+    f->BtnNovoTelefone->click();
+    SelecionarLinha(f->NxGridTelefone, 0);
+    QStringList operadoras;
+    Modais().Responder([&](QDialog &d) {
+        auto &t = dynamic_cast<TFormAdicionarTelefone &>(d);
+        // The dialog opens on the row, with the ids of every row for the table forms.
+        QCOMPARE(TextoSelecionado(t.CombDD), QStringLiteral("19"));
+        QCOMPARE(t.EdtTelefone->text(), QStringLiteral("3232-1000"));
+        QCOMPARE(IDSelecionado(t.CombOperadora), m_aux.vivo);
+        operadoras = t.ItensOperadoraID;
+        t.EdtTelefone->setText(QStringLiteral("3232-2000"));
+        SelecionarID(t.CombOperadora, m_aux.claro);
+        t.BtnOK->click();
+    });
+    f->BtnEditarTelefone->click();
+    QCOMPARE(operadoras, (QStringList {QString::number(m_aux.vivo), QString::number(m_aux.claro)}));
+    QCOMPARE(f->NxGridTelefone->rowCount(), 2);
+    QCOMPARE(CelulaTexto(f->NxGridTelefone, 1, 0), QStringLiteral("3232-2000"));
+    QCOMPARE(CelulaTexto(f->NxGridTelefone, 3, 0), QStringLiteral("CLARO"));
+    QCOMPARE(CelulaInteiro(f->NxGridTelefone, 5, 0), m_aux.claro);
+    // Cancelling the dialog changes nothing.
+    Modais().Responder(QDialog::Rejected);
+    f->BtnNovoTelefone->click();
+    QCOMPARE(f->NxGridTelefone->rowCount(), 2);
+}
+
+void TestFrmCadGenPessoaAbas::telefoneExcluidoSoNaGrade()
+{
+    TFornecedorPJ p;
+    p.Nome = QStringLiteral("ACME");
+    QVERIFY(p.Salvar());
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_Telefone_Pessoa (pessoaID, ddNumero, telefone, tipoTelefoneID, "
+                                  "tipoOperadoraID) VALUES (%1, '11', '1111-1111', %2, %3)")
+                       .arg(p.ID)
+                       .arg(m_aux.celular)
+                       .arg(m_aux.vivo));
+    auto f = AbrirFormPessoa(ConfigFornecedor(), mEditar, p.ID, tpPJ);
+    QCOMPARE(f->NxGridTelefone->rowCount(), 1);
+    SelecionarLinha(f->NxGridTelefone, 0);
+    Respostas().Responder(msgRNao);
+    f->BtnDeletarOperadora->click();
+    QCOMPARE(f->NxGridTelefone->rowCount(), 1);
+    Respostas().Responder(msgRSim);
+    f->BtnDeletarOperadora->click();
+    QCOMPARE(f->NxGridTelefone->rowCount(), 0);
+    QVERIFY(f->Alterado);
+    Respostas().Responder(msgRNao);
+    f->reject();
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Telefone_Pessoa")), 1);
+}
+
+void TestFrmCadGenPessoaAbas::linhasSemCadastroAuxiliarNaoSePerdem()
+{
+    // A phone whose type row is gone, an account whose bank row is gone: shown, and kept by a save.
+    TFornecedorPJ p;
+    p.Nome = QStringLiteral("ACME");
+    QVERIFY(p.Salvar());
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_Telefone_Pessoa (pessoaID, ddNumero, telefone, tipoTelefoneID, "
+                                  "tipoOperadoraID) VALUES (%1, '11', '1111-1111', 999, %2)")
+                       .arg(p.ID)
+                       .arg(m_aux.vivo));
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_Conta_Bancaria (pessoaID, bancoID, agencia, conta, titular) "
+                                  "VALUES (%1, 999, '1', '2', 'T')")
+                       .arg(p.ID));
+    auto f = AbrirFormPessoa(ConfigFornecedor(), mEditar, p.ID, tpPJ);
+    QCOMPARE(f->NxGridTelefone->rowCount(), 1);
+    QCOMPARE(CelulaTexto(f->NxGridTelefone, 3, 0), QStringLiteral("VIVO"));
+    QCOMPARE(f->NxGridListagemCB->rowCount(), 1);
+    f->BtnSalvarCadastro->click();
+    QCOMPARE(Ultima(), QStringLiteral("Sucesso|O registro foi editado com sucesso."));
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT tipoTelefoneID FROM tb_Telefone_Pessoa")).toInt(), 999);
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT bancoID FROM tb_Conta_Bancaria")).toInt(), 999);
+}
+
+void TestFrmCadGenPessoaAbas::contaValidacao_data()
+{
+    QTest::addColumn<bool>("banco");
+    QTest::addColumn<QString>("agencia");
+    QTest::addColumn<QString>("conta");
+    QTest::addColumn<QString>("titular");
+    QTest::addColumn<QString>("documento");
+    QTest::addColumn<QString>("esperado"); // empty: included
+    QTest::addColumn<QString>("gravado");
+    const QString branco = QStringLiteral("Informação em branco|Por favor, defina %1.");
+    const QString invalido
+        = QStringLiteral("Documento inválido|O %1 informado está invalido. Por favor, verifique se está correto.");
+    QTest::newRow("sem banco") << false << "1"
+                               << "2"
+                               << "T"
+                               << "" << branco.arg("um banco") << "";
+    QTest::newRow("sem agência") << true << ""
+                                 << "2"
+                                 << "T"
+                                 << "" << branco.arg("o número da agência") << "";
+    QTest::newRow("sem conta") << true << "1"
+                               << ""
+                               << "T"
+                               << "" << branco.arg("o número da conta") << "";
+    QTest::newRow("sem titular") << true << "1"
+                                 << "2"
+                                 << ""
+                                 << "" << branco.arg("o nome do titular da conta") << "";
+    QTest::newRow("CPF inválido") << true << "1"
+                                  << "2"
+                                  << "T"
+                                  << "52998224726" << invalido.arg("CPF") << "";
+    QTest::newRow("CNPJ inválido") << true << "1"
+                                   << "2"
+                                   << "T"
+                                   << "11222333000182" << invalido.arg("CNPJ") << "";
+    QTest::newRow("123") << true << "1"
+                         << "2"
+                         << "T"
+                         << "123" << invalido.arg("CPF ou CNPJ") << "";
+    QTest::newRow("sem documento") << true << "1"
+                                   << "2"
+                                   << "T"
+                                   << ""
+                                   << ""
+                                   << "";
+    QTest::newRow("CPF") << true << "1"
+                         << "2"
+                         << "T"
+                         << "529.982.247-25"
+                         << ""
+                         << "529.982.247-25";
+    QTest::newRow("CNPJ alfanumérico") << true << "1"
+                                       << "2"
+                                       << "T"
+                                       << "12ABC34501DE35"
+                                       << ""
+                                       << "12.ABC.345/01DE-35";
+}
+
+void TestFrmCadGenPessoaAbas::contaValidacao()
+{
+    QFETCH(bool, banco);
+    QFETCH(QString, agencia);
+    QFETCH(QString, conta);
+    QFETCH(QString, titular);
+    QFETCH(QString, documento);
+    QFETCH(QString, esperado);
+    QFETCH(QString, gravado);
+    auto f = AbrirFormPessoa(ConfigFornecedor());
+    IncluirConta(*f, banco ? m_aux.brasil : -1, agencia, conta, titular, documento);
+    if (!esperado.isEmpty()) {
+        QCOMPARE(Ultima(), esperado);
+        QCOMPARE(f->NxGridListagemCB->rowCount(), 0);
+        QCOMPARE(f->EdtAgencia->text(), agencia); // the user's entries stay
+        return;
+    }
+    QVERIFY(Respostas().chamadas.isEmpty());
+    QCOMPARE(f->NxGridListagemCB->rowCount(), 1);
+    QCOMPARE(CelulaInteiro(f->NxGridListagemCB, 1, 0), m_aux.brasil);
+    QCOMPARE(CelulaTexto(f->NxGridListagemCB, 2, 0), QStringLiteral("BANCO DO BRASIL"));
+    QCOMPARE(CelulaTexto(f->NxGridListagemCB, 6, 0), gravado);
+    // The editors are emptied for the next account.
+    QCOMPARE(f->CombBanco->currentIndex(), -1);
+    QVERIFY(f->EdtAgencia->text().isEmpty());
+}
+
+void TestFrmCadGenPessoaAbas::salvarContaGravaALinhaEditada()
+{
+    auto f = AbrirFormPessoa(ConfigFornecedor());
+    f->PgCadastroPessoas->setCurrentWidget(f->TabInfoCB);
+    IncluirConta(*f, m_aux.brasil, QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("A"), QString());
+    IncluirConta(*f, m_aux.itau, QStringLiteral("2"), QStringLiteral("22"), QStringLiteral("B"), QString());
+    SelecionarLinha(f->NxGridListagemCB, 0);
+    f->BtnCBEditar->click();
+    QCOMPARE(f->BtnCBIncluir->text(), QStringLiteral("Salvar Conta"));
+    QVERIFY(f->BtnCBCancelar->isVisible());
+    QCOMPARE(IDSelecionado(f->CombBanco), m_aux.brasil);
+    QCOMPARE(f->EdtConta->text(), QStringLiteral("11"));
+    // The user clicks another row before saving: the edited row is still the one written.
+    SelecionarLinha(f->NxGridListagemCB, 1);
+    f->EdtConta->setText(QStringLiteral("11-9"));
+    f->BtnCBIncluir->click();
+    QCOMPARE(f->NxGridListagemCB->rowCount(), 2);
+    QCOMPARE(CelulaTexto(f->NxGridListagemCB, 4, 0), QStringLiteral("11-9"));
+    QCOMPARE(CelulaTexto(f->NxGridListagemCB, 4, 1), QStringLiteral("22"));
+    QCOMPARE(f->BtnCBIncluir->text(), QStringLiteral("Incluir Conta"));
+    QVERIFY(!f->BtnCBCancelar->isVisible());
+}
+
+void TestFrmCadGenPessoaAbas::contaEmEdicaoNaoExclui()
+{
+    auto f = AbrirFormPessoa(ConfigFornecedor());
+    IncluirConta(*f, m_aux.brasil, QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("A"), QString());
+    SelecionarLinha(f->NxGridListagemCB, 0);
+    f->BtnCBEditar->click();
+    SelecionarLinha(f->NxGridListagemCB, 0);
+    f->BtnCBDeletar->click();
+    QCOMPARE(Ultima(), QStringLiteral("Deletar registro|Você está em modo de edição."));
+    QCOMPARE(f->NxGridListagemCB->rowCount(), 1);
+    f->BtnCBCancelar->click();
+    SelecionarLinha(f->NxGridListagemCB, 0);
+    Respostas().Responder(msgRSim);
+    f->BtnCBDeletar->click();
+    QCOMPARE(Respostas().chamadas.last().mensagem,
+             QStringLiteral("Tem certeza que deseja deletar o registro BANCO DO BRASIL?"));
+    QCOMPARE(f->NxGridListagemCB->rowCount(), 0);
+}
+
+void TestFrmCadGenPessoaAbas::bancoMaisRecebeIdsEmUso()
+{
+    RegistrarFormAuxiliarTeste(QStringLiteral("TFormCadBanco"));
+    auto f = AbrirFormPessoa(ConfigFornecedor());
+    IncluirConta(*f, m_aux.itau, QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("A"), QString());
+    SelecionarID(f->CombBanco, m_aux.brasil);
+    QStringList recebidos;
+    Modais().Responder([&](QDialog &d) {
+        recebidos = dynamic_cast<FormAuxiliarTeste &>(d).ItensIDAdicionais;
+        InserirAux(QStringLiteral("INSERT INTO tb_Banco (codigoBanco, nomeBanco) VALUES ('104', 'CAIXA')"), {});
+        d.accept();
+    });
+    f->BtnCBBanco->click();
+    QCOMPARE(recebidos, QStringList {QString::number(m_aux.itau)});
+    QCOMPARE(f->CombBanco->count(), 4);
+    QCOMPARE(IDSelecionado(f->CombBanco), m_aux.brasil);
+}
+
+void TestFrmCadGenPessoaAbas::maisRecarregaOsCombosDaTabela()
+{
+    // Without its table form (not in this version) a "+" button is greyed.
+    auto sem = AbrirFormPessoa(ConfigFuncionario());
+    QVERIFY(!sem->BtnInfoCargo->isEnabled());
+    QVERIFY(!sem->BtnCBBanco->isEnabled());
+
+    // A table form registered without parameters is opened all the same.
+    RegistrarFormulario(QStringLiteral("TFormCadProfissao"), [](QWidget *pai) { return new QDialog(pai); });
+    auto f = AbrirFormPessoa(ConfigFuncionario());
+    QVERIFY(f->BtnInfoCargo->isEnabled());
+    SelecionarID(f->CombFuncCargo, m_aux.engenheiro);
+    int novo = 0;
+    Modais().Responder([&](QDialog &d) {
+        novo = InserirAux(QStringLiteral("INSERT INTO tb_Profissao (nomeProfissao) VALUES ('ALMOXARIFE')"), {});
+        d.accept();
+    });
+    f->BtnInfoCargo->click();
+    // Both combos of the table are reloaded; each keeps its choice.
+    for (QComboBox *c : {f->CombFuncCargo, f->CombCargoResp})
+        QCOMPARE(ItensCombo(c),
+                 (QStringList {QString(), QStringLiteral("ALMOXARIFE"), QStringLiteral("ENGENHEIRO ELETRICISTA")}));
+    QCOMPARE(IDSelecionado(f->CombFuncCargo), m_aux.engenheiro);
+    QVERIFY(novo > 0);
+}
+
+void TestFrmCadGenPessoaAbas::documentoCopiadoComNomeGerado()
+{
+    auto f = AbrirFormPessoa(ConfigFornecedor());
+    const QString origem = CriarArquivoTeste(m_pasta->caminho(), QStringLiteral("Nota Fiscal.PDF"), "%PDF-1.4");
+    IncluirDocumento(*f, origem, QStringLiteral("Nota fiscal"));
+    QCOMPARE(DialogosTeste().chamadas.last().filtro, TFormCadGenPessoa::FiltroDocumentos());
+    QCOMPARE(f->NxGridDocDigitalizados->rowCount(), 1);
+    QCOMPARE(CelulaTexto(f->NxGridDocDigitalizados, 1, 0), QStringLiteral("Nota Fiscal.PDF"));
+    QCOMPARE(CelulaInteiro(f->NxGridDocDigitalizados, 0, 0), 10);
+    const QString nome = CelulaTexto(f->NxGridDocDigitalizados, 3, 0);
+    QVERIFY(QRegularExpression(QStringLiteral("^DocDigital_[0-9a-f-]{36}\\.PDF$")).match(nome).hasMatch());
+    const QString copia = DiretorioSistema(dsDocDigitalizado) + nome;
+    QFile arquivo(copia);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    QCOMPARE(arquivo.readAll(), QByteArray("%PDF-1.4"));
+    QVERIFY(f->EdtDocArquivo->text().isEmpty());
+    // Opened with the desktop's program from the documents folder.
+    f->NxGridDocDigitalizados->selectRow(0);
+    f->NxGridDocDigitalizadosCellDblClick();
+    QCOMPARE(AbridorTeste().abertos, QStringList {copia});
+    // Deleted before saving: the copy stays in the folder, no row is stored.
+    Respostas().Responder(msgRSim);
+    f->BtnDeletarDoc->click();
+    QCOMPARE(f->NxGridDocDigitalizados->rowCount(), 0);
+    QVERIFY(QFileInfo::exists(copia));
+}
+
+void TestFrmCadGenPessoaAbas::documentoComFalhaNaCopia()
+{
+    auto f = AbrirFormPessoa(ConfigFornecedor());
+    IncluirDocumento(*f, m_pasta->caminho() + QStringLiteral("/nao_existe.pdf"), QStringLiteral("x"));
+    QCOMPARE(Respostas().chamadas.last().titulo, QStringLiteral("Documentos Digitalizados"));
+    QVERIFY(FalhaComMotivo(Respostas().chamadas.last().mensagem,
+                           QStringLiteral("Ocorreu um erro no processo de inclusão do arquivo."),
+                           QStringLiteral("não foi encontrado")));
+    QCOMPARE(Respostas().chamadas.last().tipo, msgErro);
+    QCOMPARE(f->NxGridDocDigitalizados->rowCount(), 0);
+    QVERIFY(f->EdtDocArquivo->text().isEmpty());
+    Respostas().Limpar();
+    f->BtnIncluirDoc->click();
+    QCOMPARE(Ultima(), QStringLiteral("Informação em branco|Por favor, defina um arquivo."));
+    DialogosTeste().Responder(CriarArquivoTeste(m_pasta->caminho(), QStringLiteral("a.txt")));
+    f->BtnSelDoc->click();
+    f->BtnIncluirDoc->click();
+    QCOMPARE(Ultima(), QStringLiteral("Informação em branco|Por favor, defina uma descrição do arquivo."));
+}
+
+void TestFrmCadGenPessoaAbas::documentoEditaSoDescricao()
+{
+    auto f = AbrirFormPessoa(ConfigFornecedor());
+    IncluirDocumento(*f, CriarArquivoTeste(m_pasta->caminho(), QStringLiteral("a.png")), QStringLiteral("A"));
+    IncluirDocumento(*f, CriarArquivoTeste(m_pasta->caminho(), QStringLiteral("b.png")), QStringLiteral("B"));
+    const QString nome = CelulaTexto(f->NxGridDocDigitalizados, 3, 0);
+    SelecionarLinha(f->NxGridDocDigitalizados, 0);
+    f->BtnEditarDoc->click();
+    QVERIFY(!f->EdtDocArquivo->isEnabled());
+    QVERIFY(!f->BtnSelDoc->isEnabled());
+    QCOMPARE(f->BtnIncluirDoc->text(), QStringLiteral("Salvar Arquivo"));
+    SelecionarLinha(f->NxGridDocDigitalizados, 1);
+    Digitar(f->EdtDocDescricao, QStringLiteral("Nova"));
+    f->BtnIncluirDoc->click();
+    QCOMPARE(CelulaTexto(f->NxGridDocDigitalizados, 2, 0), QStringLiteral("NOVA"));
+    QCOMPARE(CelulaTexto(f->NxGridDocDigitalizados, 2, 1), QStringLiteral("B"));
+    QCOMPARE(CelulaTexto(f->NxGridDocDigitalizados, 3, 0), nome);
+    QVERIFY(f->EdtDocArquivo->isEnabled());
+    QCOMPARE(f->BtnIncluirDoc->text(), QStringLiteral("Incluir Arquivo"));
+}
+
+void TestFrmCadGenPessoaAbas::documentoAusenteAoAbrir_data()
+{
+    QTest::addColumn<QString>("acesso");
+    QTest::newRow("arquivo apagado") << "DocDigital_0a0a0a0a-0000-0000-0000-000000000000.pdf";
+    QTest::newRow("caminho no nome") << "../../etc/passwd";
+    QTest::newRow("caminho absoluto") << "/etc/passwd";
+}
+
+void TestFrmCadGenPessoaAbas::documentoAusenteAoAbrir()
+{
+    QFETCH(QString, acesso);
+    TFornecedorPJ p;
+    p.Nome = QStringLiteral("ACME");
+    QVERIFY(p.Salvar());
+    BDTeste().exec(
+        QStringLiteral("INSERT INTO tb_DocDigitalizado (pessoaID, nomeOrigem, nomeAcesso, descricaoDocumento)"
+                       " VALUES (%1, 'contrato.pdf', '%2', 'CONTRATO')")
+            .arg(p.ID)
+            .arg(acesso));
+    auto f = AbrirFormPessoa(ConfigFornecedor(), mEditar, p.ID, tpPJ);
+    QCOMPARE(CelulaInteiro(f->NxGridDocDigitalizados, 0, 0), 0);
+    f->NxGridDocDigitalizados->selectRow(0);
+    f->NxGridDocDigitalizadosCellDblClick();
+    QVERIFY(AbridorTeste().abertos.isEmpty());
+    QCOMPARE(Ultima(),
+             QStringLiteral("Arquivo não existe|O arquivo \"contrato.pdf\" não existe mais no diretório das "
+                            "imagens digitalizadas. Verifique se o diretório do caminho não foi modificado."));
+}
+
+void TestFrmCadGenPessoaAbas::contatoNovoGanhaGuid()
+{
+    auto f = AbrirFormPessoa(ConfigFornecedor());
+    ResponderContato(QStringLiteral("Lia"), QString(), QStringLiteral("--"), QString(), -1, -1, -1);
+    f->BtnAdicionaAdicional->click();
+    ResponderContato(QStringLiteral("Rui"), QString(), QStringLiteral("--"), QString(), -1, -1, -1);
+    f->BtnAdicionaAdicional->click();
+    QCOMPARE(f->NxGridAdicionais->rowCount(), 2);
+    const QString a = CelulaTexto(f->NxGridAdicionais, 8, 0);
+    const QString b = CelulaTexto(f->NxGridAdicionais, 8, 1);
+    QCOMPARE(a.size(), 36);
+    QVERIFY(a != b);
+    QCOMPARE(a, a.toLower());
+    SelecionarLinha(f->NxGridAdicionais, 1);
+    Respostas().Responder(msgRSim);
+    f->BtnRemoverAdicional->click();
+    QCOMPARE(Respostas().chamadas.last().mensagem, QStringLiteral("Tem certeza que deseja deletar o registro RUI?"));
+    QCOMPARE(f->NxGridAdicionais->rowCount(), 1);
+}
+
+TAVOLITE_TEST_MAIN(TestFrmCadGenPessoaAbas)
+#include "tst_frmcadgenpessoaabas.moc"
