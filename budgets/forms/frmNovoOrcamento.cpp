@@ -2,12 +2,16 @@
 
 #include "budgets/forms/uClientesOrcamento.h"
 #include "core/dtmPrincipal.h"
+#include "core/uFormularioModal.h"
 #include "core/uFormulariosRegistrados.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoginAcesso.h"
 #include "core/uTamanhoCampos.h"
+#include "registries/forms/frmCadCidade.h"
+#include "registries/forms/frmCadEstado.h"
+#include "registries/forms/frmCadPais.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,6 +150,9 @@ TFormNovoOrcamento::TFormNovoOrcamento(QWidget *parent)
     connect(BtnAddCliente, &QToolButton::clicked, this, &TFormNovoOrcamento::BtnAddClienteClick);
     connect(BtnEditaCliente, &QToolButton::clicked, this, &TFormNovoOrcamento::BtnEditaClienteClick);
     connect(BtnAddVend, &QToolButton::clicked, this, &TFormNovoOrcamento::BtnAddVendClick);
+    connect(BtnAddPais, &QToolButton::clicked, this, &TFormNovoOrcamento::BtnAddPaisClick);
+    connect(BtnAddEstado, &QToolButton::clicked, this, &TFormNovoOrcamento::BtnAddEstadoClick);
+    connect(BtnAddCidade, &QToolButton::clicked, this, &TFormNovoOrcamento::BtnAddCidadeClick);
     connect(BtnSalvarAlteracoes, &QPushButton::clicked, this, &TFormNovoOrcamento::BtnSalvarAlteracoesClick);
     connect(BtnAjuda, &QPushButton::clicked, this, &TFormNovoOrcamento::MostrarAjuda);
     connect(CombTipoOrcamento, &QComboBox::activated, this, &TFormNovoOrcamento::DefinirTipoOrcamento);
@@ -399,7 +406,37 @@ void TFormNovoOrcamento::AtualizarBotoesCadastro()
     BtnAddCliente->setEnabled(FormularioRegistrado(QStringLiteral("TFormCliente")));
     BtnEditaCliente->setEnabled(BtnAddCliente->isEnabled());
     BtnAddVend->setEnabled(FormularioRegistrado(QStringLiteral("TFormFuncionario")));
-    BtnAddPais->setEnabled(FormularioRegistrado(QStringLiteral("TFormCadPais")));
+    BtnAddPais->setEnabled(true);
+}
+
+// The place forms, then the combo reloaded with its choice kept.
+void TFormNovoOrcamento::BtnAddPaisClick()
+{
+    const int pais = IDSelecionado(CombPais);
+    TFormCadPais form(this);
+    ExecutarModal(form);
+    CarregarPaises(pais);
+}
+
+void TFormNovoOrcamento::BtnAddEstadoClick()
+{
+    const int estado = IDSelecionado(CombEstado);
+    TFormCadEstado form(this);
+    form.PaisSelecionadoID = IDSelecionado(CombPais);
+    form.PaisSelecionado = CombPais->currentText();
+    ExecutarModal(form);
+    CarregarEstados(form.PaisSelecionadoID, estado);
+}
+
+void TFormNovoOrcamento::BtnAddCidadeClick()
+{
+    const int cidade = IDSelecionado(CombCidade);
+    TFormCadCidade form(this);
+    form.EstadoID = IDSelecionado(CombEstado);
+    form.EstadoNome = CombEstado->currentText();
+    form.PaisNome = CombPais->currentText();
+    ExecutarModal(form);
+    CarregarCidades(form.EstadoID, cidade);
 }
 
 void TFormNovoOrcamento::FormShow()
@@ -465,8 +502,9 @@ void TFormNovoOrcamento::CombPaisChange()
 {
     const int pais = IDSelecionado(CombPais);
     CarregarEstados(pais, -1);
-    BtnAddEstado->setEnabled(pais > 1 && FormularioRegistrado(QStringLiteral("TFormCadEstado")));
-    BtnAddCidade->setEnabled(pais > 1 && FormularioRegistrado(QStringLiteral("TFormCadCidade")));
+    // States and cities of country 1 come with the database.
+    BtnAddEstado->setEnabled(pais > 1);
+    BtnAddCidade->setEnabled(pais > 1);
     if (isActiveWindow()) {
         FAlterado = true;
         CombEstadoChange();

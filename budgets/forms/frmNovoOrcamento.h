@@ -160,6 +160,9 @@ private:
     void BtnAddClienteClick();
     void BtnEditaClienteClick();
     void BtnAddVendClick();
+    void BtnAddPaisClick();
+    void BtnAddEstadoClick();
+    void BtnAddCidadeClick();
     bool Bloqueado() const;
     void AtualizarBotoesCadastro();
 

@@ -1,5 +1,6 @@
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/uFormulariosOrcamentos.h"
+#include "registries/forms/frmCadEstado.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
 #include "core/uRelogio.h"
@@ -46,6 +47,7 @@ private Q_SLOTS:
 
     void carregaOrcamento();
     void contatoPJEPaisUm();
+    void estadoDeOutroPaisCadastrado();
     void arquivoAusenteMostraLinkQuebrado();
     void salvarGravaTudo();
     void salvarConfere_data();
@@ -142,6 +144,26 @@ void TestFrmNovoOrcamento::carregaOrcamento()
     f.DefinirTipoOrcamento(1);
     QCOMPARE(f.BtnGerarPDF->text(), QStringLiteral("Gerar Orçamento DOCX"));
     QVERIFY(!f.ChkIncluirCarta->isVisible());
+}
+
+void TestFrmNovoOrcamento::estadoDeOutroPaisCadastrado()
+{
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_Pais (ID, nomePais) VALUES (50, 'ARGENTINA')"));
+    TFormNovoOrcamento &f = Abrir();
+    Escolher(f.CombPais, QStringLiteral("ARGENTINA"));
+    QVERIFY(f.BtnAddEstado->isEnabled());
+    int paisRecebido = 0;
+    Modais().Responder([&](QDialog &d) {
+        auto *estados = qobject_cast<TFormCadEstado *>(&d);
+        QVERIFY(estados);
+        paisRecebido = estados->PaisSelecionadoID;
+        BDTeste().exec(
+            QStringLiteral("INSERT INTO tb_Estado (paisID, siglaUF, nomeEstado) VALUES (50, 'BA', 'BUENOS AIRES')"));
+        d.reject();
+    });
+    f.BtnAddEstado->click();
+    QCOMPARE(paisRecebido, 50);
+    QVERIFY(f.CombEstado->findText(QStringLiteral("BUENOS AIRES"), Qt::MatchContains) >= 0);
 }
 
 void TestFrmNovoOrcamento::contatoPJEPaisUm()
