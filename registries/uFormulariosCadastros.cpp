@@ -13,17 +13,46 @@
 #include "registries/forms/frmCadOperadora.h"
 #include "registries/forms/frmCadPais.h"
 #include "registries/forms/frmCadPrazoEntrega.h"
-#include "registries/forms/uSeletorEndereco.h"
 #include "registries/forms/frmCadProfissao.h"
 #include "registries/forms/frmCadTipoTelefone.h"
 #include "registries/forms/frmCadUnidadeMedida.h"
+#include "registries/forms/frmCliente.h"
+#include "registries/forms/frmFabricante.h"
+#include "registries/forms/frmFornecedor.h"
+#include "registries/forms/frmFuncionario.h"
 #include "registries/forms/frmListagemClientes.h"
 #include "registries/forms/frmListagemFabricantes.h"
 #include "registries/forms/frmListagemFornecedores.h"
 #include "registries/forms/frmListagemFuncionarios.h"
+#include "registries/forms/uParamCadastroPessoa.h"
+#include "registries/forms/uSeletorEndereco.h"
+
+namespace {
+
+// A person's record form of one role, opened by the lists with its typed parameters.
+template<class TForm> void RegistrarCadastroPessoa(const QString &nome)
+{
+    RegistrarFormulario<TForm, TParamCadastroPessoa>(
+        nome,
+        [](TForm &f, const TParamCadastroPessoa &p) {
+            f.Status = TCVModoSalvar(p.Status);
+            f.IDPessoa = p.IDPessoa;
+            f.TipoPessoaSelecionada = p.TipoPessoaSelecionada;
+        },
+        [](const TForm &f, TParamCadastroPessoa &p) {
+            p.RegistroAlterado = f.RegistroAlterado;
+            p.IDPessoa = f.IDPessoa;
+        });
+}
+
+} // namespace
 
 void RegistrarFormulariosCadastros()
 {
+    RegistrarCadastroPessoa<TFormCliente>(QStringLiteral("TFormCliente"));
+    RegistrarCadastroPessoa<TFormFornecedor>(QStringLiteral("TFormFornecedor"));
+    RegistrarCadastroPessoa<TFormFabricante>(QStringLiteral("TFormFabricante"));
+    RegistrarCadastroPessoa<TFormFuncionario>(QStringLiteral("TFormFuncionario"));
     RegistrarFormulario<TFormCadAdminMaster>(QStringLiteral("TFormCadAdminMaster"));
     RegistrarFormulario<TFormCEP, TEnderecoEscolhido>(
         QStringLiteral("TFormCEP"), [](TFormCEP &, const TEnderecoEscolhido &) {},

@@ -521,17 +521,32 @@ void TFormNovoOrcamento::CombEstadoChange()
 // (AtualizarBotoesCadastro keeps the others greyed).
 void TFormNovoOrcamento::BtnAddClienteClick()
 {
-    PermissaoConcedida(paClienteIncluir);
+    if (!PermissaoConcedida(paClienteIncluir))
+        return;
+    if (const int id = AbrirCadastroCliente(this, 0)) {
+        CarregarClientesOrcamento(CombCliente, false);
+        SelecionarID(CombCliente, id);
+        MarcarAlterado();
+    }
 }
 
 void TFormNovoOrcamento::BtnEditaClienteClick()
 {
-    PermissaoConcedida(paClienteEditar);
+    if (!PermissaoConcedida(paClienteEditar))
+        return;
+    const int id = IDSelecionado(CombCliente);
+    if (id > 0 && AbrirCadastroCliente(this, id)) {
+        CarregarClientesOrcamento(CombCliente, false);
+        SelecionarID(CombCliente, id);
+    }
 }
 
 void TFormNovoOrcamento::BtnAddVendClick()
 {
-    PermissaoConcedida(paFuncionarioIncluir);
+    if (!PermissaoConcedida(paFuncionarioIncluir))
+        return;
+    if (const int id = AbrirCadastroFuncionario(this))
+        CarregarVendedores(id);
 }
 
 bool TFormNovoOrcamento::Bloqueado() const

@@ -115,7 +115,11 @@ void TFormWizardOrc::BtnAddClienteClick()
 {
     if (!PermissaoConcedida(paClienteIncluir))
         return;
-    // Opens the client form once the person registries provide it (the button is greyed until then).
+    if (const int id = AbrirCadastroCliente(this, 0)) {
+        CarregarClientes();
+        SelecionarID(CombCliente, id);
+        CarregarContatos();
+    }
 }
 
 void TFormWizardOrc::BtnEditaClienteClick()
@@ -126,6 +130,12 @@ void TFormWizardOrc::BtnEditaClienteClick()
         TKVMsgBox::Msg(QStringLiteral("Orçamento"), QStringLiteral("Por favor, defina #1."), msgAtencao,
                        {QStringLiteral("um cliente para editar")});
         return;
+    }
+    const int id = IDSelecionado(CombCliente);
+    if (AbrirCadastroCliente(this, id)) {
+        CarregarClientes();
+        SelecionarID(CombCliente, id);
+        CarregarContatos();
     }
 }
 

@@ -1,8 +1,11 @@
 #include "budgets/forms/uClientesOrcamento.h"
 
 #include "core/dtmPrincipal.h"
+#include "core/uFormularioModal.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVSQL.h"
+#include "registries/forms/frmCliente.h"
+#include "registries/forms/frmFuncionario.h"
 #include "registries/uPessoa.h"
 
 #include <QComboBox>
@@ -50,4 +53,31 @@ QToolButton *BotaoCombo(QWidget *Pai, const QString &Nome, const QString &Dica, 
     b->setIconSize(QSize(18, 18));
     b->setAutoRaise(true);
     return b;
+}
+
+namespace {
+
+int AbrirCadastroPessoa(TFormCadGenPessoa &Form, int IDPessoa)
+{
+    if (IDPessoa > 0) {
+        Form.Status = mEditar;
+        Form.IDPessoa = IDPessoa;
+        Form.TipoPessoaSelecionada = TPessoa::PFOuPJ(IDPessoa);
+    }
+    ExecutarModal(Form);
+    return Form.RegistroAlterado ? Form.IDPessoa : 0;
+}
+
+} // namespace
+
+int AbrirCadastroCliente(QWidget *Pai, int ClienteID)
+{
+    TFormCliente form(Pai);
+    return AbrirCadastroPessoa(form, ClienteID);
+}
+
+int AbrirCadastroFuncionario(QWidget *Pai)
+{
+    TFormFuncionario form(Pai);
+    return AbrirCadastroPessoa(form, 0);
 }

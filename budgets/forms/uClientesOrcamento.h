@@ -16,5 +16,10 @@ void CarregarContatosOrcamento(QComboBox *Combo, int ClienteID);
 // Whether a real contact is chosen (not nothing, not the blank entry).
 bool ContatoEscolhido(const QComboBox *Combo);
 
+// Opens a client's record (a new one when ClienteID <= 0); the client's id when something was
+// saved, else 0.
+int AbrirCadastroCliente(QWidget *Pai, int ClienteID);
+// Opens a new employee's record; the new employee's id when saved, else 0.
+int AbrirCadastroFuncionario(QWidget *Pai);
 // The small add or edit button beside a combo, with its hint and its ImgLista24 picture.
 QToolButton *BotaoCombo(QWidget *Pai, const QString &Nome, const QString &Dica, int Imagem);

@@ -235,9 +235,13 @@ private slots:
         QCOMPARE(f->NxGridListagem->rowCount(), funcionarios ? 2 : 1);
         QCOMPARE(f->LblTotal->text(),
                  funcionarios ? QStringLiteral("Total: 2 registros") : QStringLiteral("Total: 1 registro"));
-        // The record forms are not part of this build: Novo and Editar are greyed.
-        QVERIFY(!f->BtnNovo->isEnabled());
-        QVERIFY(!f->BtnEditar->isEnabled());
+        // Novo and Editar are available exactly while the role's record form is registered.
+        const QString cadastro = formulario.contains(QStringLiteral("Cliente"))      ? QStringLiteral("TFormCliente")
+                                 : formulario.contains(QStringLiteral("Fornecedor")) ? QStringLiteral("TFormFornecedor")
+                                 : formulario.contains(QStringLiteral("Fabricante")) ? QStringLiteral("TFormFabricante")
+                                                                                     : QStringLiteral("TFormFuncionario");
+        QCOMPARE(f->BtnNovo->isEnabled(), FormularioRegistrado(cadastro));
+        QCOMPARE(f->BtnEditar->isEnabled(), FormularioRegistrado(cadastro));
         QVERIFY(FormularioRegistrado(formulario)); // so the main window's command is available
         f->grab().save(PastaSaidaTestes() + QStringLiteral("/") + formulario + QStringLiteral(".png"));
     }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "registries/forms/frmCadGenPessoa.h"
+
+// The record of one of the clients, natural or legal person.
+class TFormCliente : public TFormCadGenPessoa
+{
+    Q_OBJECT
+public:
+    explicit TFormCliente(QWidget *parent = nullptr);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "registries/forms/frmCadGenPessoa.h"
+
+// The record of one of the manufacturers, natural or legal person.
+class TFormFabricante : public TFormCadGenPessoa
+{
+    Q_OBJECT
+public:
+    explicit TFormFabricante(QWidget *parent = nullptr);
+};
