@@ -2,7 +2,13 @@
 
 #include "registries/uCliente.h"
 
-TFormCliente::TFormCliente(QWidget *parent) : TFormCadGenPessoa(parent)
+TFormCliente::TFormCliente(QWidget *parent)
+    : TFormCadGenPessoa(parent)
+{
+    Configurar(Configuracao());
+}
+
+TConfiguracaoPessoa TFormCliente::Configuracao()
 {
     TConfiguracaoPessoa c;
     c.Nome = QStringLiteral("FormCliente");
@@ -16,5 +22,5 @@ TFormCliente::TFormCliente(QWidget *parent) : TFormCadGenPessoa(parent)
     };
     c.Vinculos = {{QStringLiteral("Fabricante"), caFabricante, &TPessoa::VinculoFabricante},
                   {QStringLiteral("Fornecedor"), caFornecedor, &TPessoa::VinculoFornecedor}};
-    Configurar(c);
+    return c;
 }

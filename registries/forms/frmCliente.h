@@ -8,4 +8,6 @@ class TFormCliente : public TFormCadGenPessoa
     Q_OBJECT
 public:
     explicit TFormCliente(QWidget *parent = nullptr);
+    // What this role tells the person form.
+    static TConfiguracaoPessoa Configuracao();
 };

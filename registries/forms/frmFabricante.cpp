@@ -2,7 +2,13 @@
 
 #include "registries/uFabricante.h"
 
-TFormFabricante::TFormFabricante(QWidget *parent) : TFormCadGenPessoa(parent)
+TFormFabricante::TFormFabricante(QWidget *parent)
+    : TFormCadGenPessoa(parent)
+{
+    Configurar(Configuracao());
+}
+
+TConfiguracaoPessoa TFormFabricante::Configuracao()
 {
     TConfiguracaoPessoa c;
     c.Nome = QStringLiteral("FormFabricante");
@@ -16,5 +22,5 @@ TFormFabricante::TFormFabricante(QWidget *parent) : TFormCadGenPessoa(parent)
     };
     c.Vinculos = {{QStringLiteral("Cliente"), caCliente, &TPessoa::VinculoCliente},
                   {QStringLiteral("Fornecedor"), caFornecedor, &TPessoa::VinculoFornecedor}};
-    Configurar(c);
+    return c;
 }

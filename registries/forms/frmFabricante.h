@@ -8,4 +8,6 @@ class TFormFabricante : public TFormCadGenPessoa
     Q_OBJECT
 public:
     explicit TFormFabricante(QWidget *parent = nullptr);
+    // What this role tells the person form.
+    static TConfiguracaoPessoa Configuracao();
 };

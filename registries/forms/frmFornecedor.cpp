@@ -2,7 +2,13 @@
 
 #include "registries/uFornecedor.h"
 
-TFormFornecedor::TFormFornecedor(QWidget *parent) : TFormCadGenPessoa(parent)
+TFormFornecedor::TFormFornecedor(QWidget *parent)
+    : TFormCadGenPessoa(parent)
+{
+    Configurar(Configuracao());
+}
+
+TConfiguracaoPessoa TFormFornecedor::Configuracao()
 {
     TConfiguracaoPessoa c;
     c.Nome = QStringLiteral("FormFornecedor");
@@ -16,5 +22,5 @@ TFormFornecedor::TFormFornecedor(QWidget *parent) : TFormCadGenPessoa(parent)
     };
     c.Vinculos = {{QStringLiteral("Cliente"), caCliente, &TPessoa::VinculoCliente},
                   {QStringLiteral("Fabricante"), caFabricante, &TPessoa::VinculoFabricante}};
-    Configurar(c);
+    return c;
 }

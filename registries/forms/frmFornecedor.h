@@ -8,4 +8,6 @@ class TFormFornecedor : public TFormCadGenPessoa
     Q_OBJECT
 public:
     explicit TFormFornecedor(QWidget *parent = nullptr);
+    // What this role tells the person form.
+    static TConfiguracaoPessoa Configuracao();
 };

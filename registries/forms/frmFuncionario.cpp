@@ -2,7 +2,13 @@
 
 #include "registries/uFuncionario.h"
 
-TFormFuncionario::TFormFuncionario(QWidget *parent) : TFormCadGenPessoa(parent)
+TFormFuncionario::TFormFuncionario(QWidget *parent)
+    : TFormCadGenPessoa(parent)
+{
+    Configurar(Configuracao());
+}
+
+TConfiguracaoPessoa TFormFuncionario::Configuracao()
 {
     TConfiguracaoPessoa c;
     c.Nome = QStringLiteral("FormFuncionario");
@@ -16,5 +22,5 @@ TFormFuncionario::TFormFuncionario(QWidget *parent) : TFormCadGenPessoa(parent)
         return nullptr; // employees are natural persons only
     };
     c.ContatosAdicionais = false;
-    Configurar(c);
+    return c;
 }

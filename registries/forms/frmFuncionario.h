@@ -9,4 +9,6 @@ class TFormFuncionario : public TFormCadGenPessoa
     Q_OBJECT
 public:
     explicit TFormFuncionario(QWidget *parent = nullptr);
+    // What this role tells the person form.
+    static TConfiguracaoPessoa Configuracao();
 };

@@ -11,7 +11,10 @@
 #include "platform/Database.h"
 #include "registries/forms/frmAdicionaTelefone.h"
 #include "registries/forms/frmCadGenPessoa.h"
+#include "registries/forms/frmCliente.h"
 #include "registries/forms/frmContatoAdicional.h"
+#include "registries/forms/frmFornecedor.h"
+#include "registries/forms/frmFuncionario.h"
 #include "registries/forms/uCombosAuxiliares.h"
 #include "registries/forms/uSeletorEndereco.h"
 #include "registries/uCliente.h"
@@ -30,55 +33,18 @@
 #include <QTableWidget>
 #include <QtTest>
 
+// The role forms' own configurations, for tests that drive the person form directly.
 inline TConfiguracaoPessoa ConfigCliente()
 {
-    TConfiguracaoPessoa c;
-    c.Nome = QStringLiteral("FormCliente");
-    c.Titulo = QStringLiteral("Cadastro de Cliente");
-    c.Descricao = QStringLiteral("Cadastra os clientes no sistema");
-    c.Logo = QStringLiteral("imagem64_clientes");
-    c.CriarEntidade = [](TCVTipoPessoa t) -> std::unique_ptr<TPessoa> {
-        if (t == tpPF)
-            return std::make_unique<TClientePF>();
-        return std::make_unique<TClientePJ>();
-    };
-    c.Vinculos = {{QStringLiteral("Fabricante"), caFabricante, &TPessoa::VinculoFabricante},
-                  {QStringLiteral("Fornecedor"), caFornecedor, &TPessoa::VinculoFornecedor}};
-    return c;
+    return TFormCliente::Configuracao();
 }
-
 inline TConfiguracaoPessoa ConfigFornecedor()
 {
-    TConfiguracaoPessoa c;
-    c.Nome = QStringLiteral("FormFornecedor");
-    c.Titulo = QStringLiteral("Cadastro de Fornecedor");
-    c.Descricao = QStringLiteral("Cadastra um fornecedor no sistema");
-    c.Logo = QStringLiteral("imagem64_fornecedor");
-    c.CriarEntidade = [](TCVTipoPessoa t) -> std::unique_ptr<TPessoa> {
-        if (t == tpPF)
-            return std::make_unique<TFornecedorPF>();
-        return std::make_unique<TFornecedorPJ>();
-    };
-    c.Vinculos = {{QStringLiteral("Cliente"), caCliente, &TPessoa::VinculoCliente},
-                  {QStringLiteral("Fabricante"), caFabricante, &TPessoa::VinculoFabricante}};
-    return c;
+    return TFormFornecedor::Configuracao();
 }
-
 inline TConfiguracaoPessoa ConfigFuncionario()
 {
-    TConfiguracaoPessoa c;
-    c.Nome = QStringLiteral("FormFuncionario");
-    c.Titulo = QStringLiteral("Cadastro de Funcionário");
-    c.Descricao = QStringLiteral("Cadastra um funcionário no sistema");
-    c.Logo = QStringLiteral("imagem64_funcionario");
-    c.CadTipoForm = caFuncionario;
-    c.CriarEntidade = [](TCVTipoPessoa t) -> std::unique_ptr<TPessoa> {
-        if (t == tpPF)
-            return std::make_unique<TFuncionario>();
-        return nullptr;
-    };
-    c.ContatosAdicionais = false;
-    return c;
+    return TFormFuncionario::Configuracao();
 }
 
 // Types the text into the editor as a user would (its character case rules apply).
