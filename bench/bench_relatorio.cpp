@@ -41,15 +41,19 @@ TOrcamentoDocumento OrcamentoGrande()
             l.Item.Tipo = QStringLiteral("P");
             l.Item.Descricao = QStringLiteral("Quadro de distribuição QD-%1, %2 circuitos, barramento trifásico %3 A, "
                                               "grau de proteção IP54, pintura epóxi RAL 7032, porta com visor e "
-                                              "fecho cremona, identificação de circuitos em acrílico")
+                                              "fecho cremona, identificação de circuitos em acrílico, plaqueta de "
+                                              "advertência e diagrama unifilar plastificado na porta")
                                    .arg(i, 2, 10, QLatin1Char('0'))
                                    .arg(12 + i % 5 * 6)
                                    .arg(100 + i % 4 * 50);
             l.Item.ValorVenda = l.Item.Qtde * (4800.0 + i * 37.5);
         } else {
             l.Item.Tipo = i % 10 == 0 ? QStringLiteral("S") : QStringLiteral("A");
-            l.Item.Descricao = i % 10 == 0 ? QStringLiteral("Serviço de montagem e ensaio, etapa %1").arg(i)
-                                           : QStringLiteral("Disjuntor tripolar %1 A, curva C, 10 kA").arg(10 + i % 90);
+            l.Item.Descricao = i % 10 == 0
+                ? QStringLiteral("Serviço de montagem e ensaio, etapa %1").arg(i)
+                : QStringLiteral(
+                      "Disjuntor tripolar %1 A, curva C, 10 kA, contato auxiliar 1NA+1NF e bobina de disparo 220 V")
+                      .arg(10 + i % 90);
             l.Item.ValorVenda = l.Item.Qtde * (45.9 + i % 17);
         }
         d.Linhas.append(l);
