@@ -145,12 +145,13 @@ void TFormNovoOrcamento::MontarCustoAdicional()
     GpCustoAdicional->setObjectName(QStringLiteral("GpCustoAdicional"));
     NxGridCustoAdicional = new QTableWidget(GpCustoAdicional);
     NxGridCustoAdicional->setObjectName(QStringLiteral("NxGridCustoAdicional"));
-    DefinirColunas(NxGridCustoAdicional,
-                   {{QStringLiteral("NxColItem"), QStringLiteral("Item"), tcInteiro, 40},
-                    {QStringLiteral("NxColDescricao"), QStringLiteral("Descrição"), tcTexto, 0},
-                    {QStringLiteral("NxColPorcValor"), QStringLiteral("%"), tcFloat, 60},
-                    {QStringLiteral("NxColValor"), QStringLiteral("Valor "), tcFloat, 100, true, nullptr,
-                     QStringLiteral(",0.00")}});
+    DefinirColunas(
+        NxGridCustoAdicional,
+        {{QStringLiteral("NxColItem"), QStringLiteral("Item"), tcInteiro, 40},
+         {QStringLiteral("NxColDescricao"), QStringLiteral("Descrição"), tcTexto, 0},
+         {QStringLiteral("NxColPorcValor"), QStringLiteral("%"), tcFloat, 60, true, nullptr, QStringLiteral(",0.00")},
+         {QStringLiteral("NxColValor"), QStringLiteral("Valor "), tcFloat, 100, true, nullptr,
+          QStringLiteral(",0.00")}});
     TornarEditavel(NxGridCustoAdicional, {ColDescricao, ColPorcValor, ColValor}, {ColDescricao});
     NxGridCustoAdicional->setMinimumHeight(110);
     LblRodapeCustoAdicional = new QLabel(GpCustoAdicional);
