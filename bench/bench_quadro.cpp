@@ -88,10 +88,10 @@ struct Bruto
 {
     sqlite3 *db = nullptr;
 
-    int Ler(const char *sql, std::initializer_list<std::pair<const char *, QVariant>> ps)
+    int Ler(const QByteArray &sql, std::initializer_list<std::pair<const char *, QVariant>> ps)
     {
         sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
             std::printf("erro: %s\n", sqlite3_errmsg(db));
         for (const auto &[nome, valor] : ps) {
             const int i = sqlite3_bind_parameter_index(st, nome);
@@ -122,10 +122,10 @@ struct Bruto
     {
         const QString t = QLatin1Char('%') + texto + QLatin1Char('%');
         if (contar)
-            Ler(QByteArray("SELECT COUNT(*)") + Origem, {{":T", t}});
+            Ler(QByteArray("SELECT COUNT(*)") + QByteArray(Origem), {{":T", t}});
         Ler(QByteArray("SELECT PROD.ID, PROD.codigo, UM.siglaUnidade, PROD.nomeItem, FAB.nome, FORN.nome,"
                        " PROD.valor, PROD.imgReferencia, CT.ID")
-                + Origem + " ORDER BY PROD.ID DESC LIMIT 50 OFFSET :O",
+                + QByteArray(Origem) + QByteArray(" ORDER BY PROD.ID DESC LIMIT 50 OFFSET :O"),
             {{":T", t}, {":O", (pagina - 1) * 50}});
     }
 
