@@ -114,8 +114,8 @@ struct Bruto
 
     static constexpr const char *Origem
         = " FROM tb_Prod_Servico PROD INNER JOIN tb_Unidade_Medida UM ON UM.ID = PROD.unidadeID"
-          " INNER JOIN tb_Categoria CT ON CT.ID = PROD.categoriaID LEFT JOIN tb_Pessoa FAB ON FAB.ID ="
-          " PROD.fabricanteID LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE PROD.tipoItem = 'P'"
+          " INNER JOIN tb_Categoria CT ON CT.ID = +PROD.categoriaID LEFT JOIN tb_Pessoa FAB ON FAB.ID ="
+          " PROD.fabricanteID LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE +PROD.tipoItem = 'P'"
           " AND PROD.ativo = 1 AND (PROD.nomeItem_NAOACENTO LIKE :T ESCAPE '\\' OR PROD.tags LIKE :T ESCAPE '\\')";
 
     void Pagina(const QString &texto, int pagina, bool contar)
