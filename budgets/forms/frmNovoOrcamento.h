@@ -5,10 +5,14 @@
 #include "budgets/uProjetoDesenho.h"
 #include "core/forms/frmDialogoGenericoComum.h"
 
+#include <QStringList>
 #include <QVector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QDateEdit;
 class QDoubleSpinBox;
 class QLabel;
@@ -110,6 +114,58 @@ public:
     QMenu *PMDocx = nullptr;
     QMenu *PMImpressao = nullptr;
 
+    // ---- lines, totals and the general item list (items and general-list tabs) ----
+    QPushButton *BtnAdicionarItem = nullptr;
+    QPushButton *BtnEditarItem = nullptr;
+    QPushButton *BtnRemoverItem = nullptr;
+    QPushButton *BtnDuplicarItem = nullptr;
+    QPushButton *BtnSubirItem = nullptr;
+    QPushButton *BtnDescerItem = nullptr;
+    QPushButton *BtnAlterarFatorGeral = nullptr;
+    QGroupBox *GpCalculo = nullptr;
+    QGroupBox *GpValorTotal = nullptr;
+    QLabel *LblValorCusto = nullptr;
+    QLabel *LblValorSubtotal = nullptr;
+    QLabel *LblValorImposto = nullptr;
+    QLabel *LblValorSaldoTotal = nullptr;
+    QLabel *LblValorMargemLucro = nullptr;
+    QLabel *LblValorDesconto = nullptr;
+    QLabel *LblValorVenda = nullptr;
+    QHBoxLayout *LayoutCalculos = nullptr; // the additional-cost grid goes left of GpCalculo
+    QComboBox *CombOrdenar = nullptr;
+    QPushButton *BtnAnalisaEstoque = nullptr;
+    QPushButton *BtnExportarLista = nullptr;
+    QCheckBox *ChkExportarSemPreco = nullptr;
+    QCheckBox *ChkItemPrecos = nullptr;
+    QMenu *PMOpcaoLista = nullptr;
+    QAction *ActLGAlterarValores = nullptr;
+    QAction *ActLGAlterarItem = nullptr;
+    QAction *ActLGRemoverItem = nullptr;
+    // Whoever wires the stock check and the quotation export sets these: until then their
+    // buttons stay greyed even when the list has rows.
+    bool AnaliseEstoqueDisponivel = false;
+    bool ExportarListaDisponivel = false;
+    // The totals last shown (CalcularTotais).
+    TTotaisOrcamento Totais;
+
+    void CarregarItensOrcamento();
+    void CalcularTotais();
+    void CarregarListaGeral(int IndiceOrdem);
+    void ImportarItensOrcamento(int OrigemID);
+    int QtdeItensSemValor() const;
+    void BtnAdicionarItemClick();
+    void BtnEditarItemClick();
+    void BtnRemoverItemClick();
+    void BtnDuplicarItemClick();
+    void BtnSubirItemClick();
+    void BtnDescerItemClick();
+    void BtnAlterarFatorGeralClick();
+    void TabListaGeralShow();
+    void ActLGAlterarValoresExecute();
+    void ActLGAlterarItemExecute();
+    void ActLGRemoverItemExecute();
+    // ---- end of lines and totals ----
+
     bool Alterado() const { return FAlterado; }
 
     // Loading.
@@ -128,7 +184,6 @@ public:
     void CarregarCondicoesPagamento(int ID);
     void CarregarDesenhos();
     void CarregarFotos();
-    void CarregarItensOrcamento();
     void DefinirTipoOrcamento(int Indice);
     // The budget's status lock: the status combo is editable only while the budget is open.
     void AtualizarBloqueioStatus();
@@ -165,6 +220,20 @@ private:
     void BtnAddCidadeClick();
     bool Bloqueado() const;
     void AtualizarBotoesCadastro();
+    // Lines and totals.
+    void MontarItens();
+    void MontarListaGeral();
+    void EdtNDescontoChange();
+    void EdtNImpostoChange();
+    void CombOrdenarChange();
+    void NxGridListaGeralCellDblClick();
+    void AtualizarAcoesLista();
+    // A line operation that went through is followed by the reload of the lines and the save
+    // of the budget; the user hears that all is saved only when the save went through.
+    bool RecarregarESalvar(bool ListaGeral);
+    void AvisarConcluido(const QString &Sucesso, const QStringList &Args, bool Salvo);
+    void AbrirLinha(const QString &Tipo, int LinhaID, int Ordem, bool Novo);
+    void SelecionarLinha(int Linha);
 
     bool FAlterado = false;
     int ClientePrincipal = 0;

@@ -1,10 +1,10 @@
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/uFormulariosOrcamentos.h"
-#include "registries/forms/frmCadEstado.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
+#include "registries/forms/frmCadEstado.h"
 #include "tests/support/ClienteTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
@@ -128,7 +128,9 @@ void TestFrmNovoOrcamento::carregaOrcamento()
     QVERIFY(f.CombStatus->isEnabled());
     QCOMPARE(f.NxGridItensOrcamento->rowCount(), 2);
     QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, 3, 0), QStringLiteral("QD-01"));
+    f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
     QCOMPARE(f.NxGridListaGeral->rowCount(), 1);
+    f.PgOrcamento->setCurrentIndex(0);
     QCOMPARE(f.BtnGerarPDF->text(), QStringLiteral("Gerar Orçamento PDF"));
     QVERIFY(!f.Alterado());
     f.PgOrcamento->setCurrentIndex(1);
