@@ -194,8 +194,13 @@ QString DiretorioSistema(int tipo)
 
 bool CopiarArquivoParaDiretorio(const QString &origem, const QString &novoNome, int tipo)
 {
+    return CopiarArquivoParaPasta(origem, novoNome, DiretorioSistema(tipo));
+}
+
+bool CopiarArquivoParaPasta(const QString &origem, const QString &novoNome, const QString &pastaDestino)
+{
     const QString oQue = QStringLiteral("Cópia de %1").arg(QDir::toNativeSeparators(origem));
-    const QString pasta = DiretorioSistema(tipo);
+    const QString pasta = ComSeparador(pastaDestino);
     if (pasta.isEmpty() || !NomeSimples(novoNome)) {
         RegistrarFalha(lcCore(), oQue, QStringLiteral("pasta ou nome de destino inválido"));
         return false;
@@ -237,8 +242,13 @@ bool CopiarArquivoParaDiretorio(const QString &origem, const QString &novoNome, 
 
 bool CopiarAnexo(const QString &origem, const QString &prefixo, int tipo, QString &nome)
 {
+    return CopiarAnexoParaPasta(origem, prefixo, DiretorioSistema(tipo), nome);
+}
+
+bool CopiarAnexoParaPasta(const QString &origem, const QString &prefixo, const QString &pasta, QString &nome)
+{
     const QString base = GerarGUID(true, prefixo);
-    if (!CopiarArquivoParaDiretorio(origem, base, tipo))
+    if (!CopiarArquivoParaPasta(origem, base, pasta))
         return false;
     nome = base + Extensao(origem);
     return true;

@@ -57,6 +57,8 @@ QString ObterPastaEspecial(int codigo, bool criar);
 // Copies the file to the folder of that kind as novoNome + the source's extension, replacing a
 // file of that name, under the wait window. A new name with a path in it is refused.
 bool CopiarArquivoParaDiretorio(const QString &origem, const QString &novoNome, int tipo);
+// The same into any folder (made when missing); an empty folder is refused.
+bool CopiarArquivoParaPasta(const QString &origem, const QString &novoNome, const QString &pasta);
 // Name prefixes of the files the system stores in its folders.
 inline constexpr char PrefixoImgProduto[] = "LibImg_"; // product pictures
 inline constexpr char PrefixoDocDigital[] = "DocDigital_"; // scanned documents
@@ -68,6 +70,7 @@ inline constexpr char PrefixoBackground[] = "background_"; // main-window backgr
 // An attachment: copied as prefixo + a new lower-case GUID + the source's extension; nome
 // receives the stored file name (without folder).
 bool CopiarAnexo(const QString &origem, const QString &prefixo, int tipo, QString &nome);
+bool CopiarAnexoParaPasta(const QString &origem, const QString &prefixo, const QString &pasta, QString &nome);
 // Index into ImgListaFormatosArquivos by the file's extension.
 int IndiceIconeArquivo(const QString &arquivo);
 // Appends the PNG file to the list; throws std::runtime_error when it cannot be read.

@@ -1,8 +1,10 @@
 #include "budgets/forms/frmAddProdutoAvulso.h"
 
+#include "budgets/forms/frmSelecaoProdutoAvulso.h"
 #include "budgets/forms/uClientesOrcamento.h"
 #include "budgets/forms/uComponentesOrcamento.h"
 #include "budgets/uLinhaProdutoServico.h"
+#include "core/uFormularioModal.h"
 #include "core/uFuncoes.h"
 #include "core/uKVMsgBox.h"
 #include "core/uKVSQL.h"
@@ -38,8 +40,6 @@ TFormAddProdutoAvulso::TFormAddProdutoAvulso(QWidget *parent)
     LblSelProduto->setStyleSheet(QStringLiteral("font-weight: bold; color: #1F4E79;"));
     LblSelProduto->setWordWrap(true);
     BtnSelecionar = BotaoCombo(Conteudo, QStringLiteral("BtnSelecionar"), QStringLiteral("Selecionar Produto"), 48);
-    // The product picker comes with the board editor's pickers; until then nothing to open.
-    BtnSelecionar->setEnabled(false);
     EdtProduto = Nomeado(new QLineEdit(Conteudo), "EdtProduto");
     SpnEdtQtde = Nomeado(new QSpinBox(Conteudo), "SpnEdtQtde");
     SpnEdtQtde->setRange(1, 9999);
@@ -100,7 +100,14 @@ void TFormAddProdutoAvulso::CarregarProdutoAvulso()
     FCarregando = false;
 }
 
-void TFormAddProdutoAvulso::BtnSelecionarClick() { }
+void TFormAddProdutoAvulso::BtnSelecionarClick()
+{
+    TFormSelecaoProdutoAvulso picker(this);
+    picker.OrcID = OrcamentoID;
+    TInfoProduto produto;
+    if (ExecutarModal(picker) == QDialog::Accepted && picker.ProdutoSelecionado(produto))
+        SelecionarProduto(produto.ProdutoID);
+}
 
 void TFormAddProdutoAvulso::SelecionarProduto(int ID)
 {

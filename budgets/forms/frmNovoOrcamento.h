@@ -15,6 +15,9 @@ class QGroupBox;
 class QHBoxLayout;
 class QDateEdit;
 class QDoubleSpinBox;
+class QFrame;
+class QGroupBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -86,7 +89,6 @@ public:
     QToolButton *BtnAddEstado = nullptr;
     QComboBox *CombCidade = nullptr;
     QToolButton *BtnAddCidade = nullptr;
-    QTableWidget *NxGridDesenhos = nullptr;
 
     QComboBox *CombPrazoEntrega = nullptr;
     QComboBox *CombCondicoesPagamento = nullptr;
@@ -101,7 +103,6 @@ public:
 
     QTableWidget *NxGridItensOrcamento = nullptr;
     QTableWidget *NxGridListaGeral = nullptr;
-    QTableWidget *NxGridFotos = nullptr;
 
     QPushButton *BtnSalvarAlteracoes = nullptr;
     QPushButton *BtnAjuda = nullptr;
@@ -141,9 +142,8 @@ public:
     QAction *ActLGAlterarValores = nullptr;
     QAction *ActLGAlterarItem = nullptr;
     QAction *ActLGRemoverItem = nullptr;
-    // Whoever wires the stock check and the quotation export sets these: until then their
-    // buttons stay greyed even when the list has rows.
-    bool AnaliseEstoqueDisponivel = false;
+    // Whoever wires the quotation export sets this: until then its button stays greyed even
+    // when the list has rows.
     bool ExportarListaDisponivel = false;
     // The totals last shown (CalcularTotais).
     TTotaisOrcamento Totais;
@@ -166,6 +166,76 @@ public:
     void ActLGRemoverItemExecute();
     // ---- end of lines and totals ----
 
+    // ---- commercial conditions, additional costs, topics, complement, observation, photos,
+    // drawings, status lock and stock check ----
+    QToolButton *BtnAddEntrega = nullptr;
+    QToolButton *BtnAddCondPag = nullptr;
+    QTableWidget *NxGridCondicoesComerciais = nullptr;
+    QPushButton *BtnAddTopico = nullptr;
+    QPushButton *BtnRemoverTopico = nullptr;
+    QPushButton *BtnSalvarCarregar = nullptr;
+    QMenu *PMTopicos = nullptr;
+    QGroupBox *GpCustoAdicional = nullptr;
+    QTableWidget *NxGridCustoAdicional = nullptr;
+    QLabel *LblRodapeCustoAdicional = nullptr; // the grid's footer: "Total: " and the sum
+    QToolButton *BtnAdicionarAdicional = nullptr;
+    QToolButton *BtnRemoverAdicional = nullptr;
+    QPushButton *BtnIncluirComplemento = nullptr;
+    QMenu *PMComplementoAdd = nullptr;
+    QFrame *PnObservacao = nullptr;
+    QPushButton *BtnSalvarObs = nullptr;
+    QTableWidget *NxGridFotosMontagem = nullptr;
+    QPushButton *BtnIncluirFoto = nullptr;
+    QPushButton *BtnDeletarFoto = nullptr;
+    QPushButton *BtnExportar = nullptr;
+    QCheckBox *ChkEdicao = nullptr;
+    QTableWidget *NxGridDesenho = nullptr;
+    QPushButton *BtnIncluiDesenho = nullptr;
+    QPushButton *BtnDeletaDesenho = nullptr;
+
+    void BtnAddEntregaClick();
+    void BtnAddCondPagClick();
+    void BtnAddTopicoClick();
+    void BtnRemoverTopicoClick();
+    void C1Click(); // load topics from a file
+    void S1Click(); // save topics to a file
+    void BtnAdicionarAdicionalClick();
+    void BtnRemoverAdicionalClick();
+    void I1Click();
+    void I2Click();
+    void I3Click();
+    void I4Click();
+    void BtnSalvarObsClick();
+    void BtnIncluirFotoClick();
+    void BtnDeletarFotoClick();
+    void BtnExportarClick();
+    void ChkEdicaoClick();
+    void NxGridFotosMontagemCellDblClick(int Linha);
+    void BtnIncluiDesenhoClick();
+    void BtnDeletaDesenhoClick();
+    void NxGridDesenhoCellDblClick(int Linha);
+    void BtnAnalisaEstoqueClick();
+
+    void CarregarCustoAdicional(const QString &Texto);
+    QString SerializarCustoAdicional() const;
+    // Shows the additional costs as the last totals left them, with the footer; the totals
+    // refresh calls it.
+    void MostrarCustoAdicional();
+    void CarregarTopicos(const QString &Texto);
+    QString SerializarTopicos() const;
+    void CarregarFotos(const QString &Texto);
+    QString SerializarFotos() const;
+    QVector<TProjetoDesenho> DesenhosGrid() const;
+    bool CopiarFoto(const QString &Origem, QString &Nome);
+    bool CopiarDesenho(const QString &Origem, QString &Nome);
+    bool ExportarFoto(const QString &Pasta, const QString &Nome);
+    QString TextoGruposItens() const;
+    QString TextoListaGeral() const;
+    // Which combos stay editable and whether the budget is locked follow its statuses; a locked
+    // budget keeps only its documents, labels, exports, help and the observation save.
+    void AtualizarBloqueioStatus();
+    // ---- end of conditions, attachments and status ----
+
     bool Alterado() const { return FAlterado; }
 
     // Loading.
@@ -183,10 +253,7 @@ public:
     void CarregarPrazosEntrega(int ID);
     void CarregarCondicoesPagamento(int ID);
     void CarregarDesenhos();
-    void CarregarFotos();
     void DefinirTipoOrcamento(int Indice);
-    // The budget's status lock: the status combo is editable only while the budget is open.
-    void AtualizarBloqueioStatus();
 
     // Saving: the whole road with its checks and messages, and the copy into the entity with the
     // write itself. SalvarOrcamento answers whether the budget was written.
@@ -235,8 +302,22 @@ private:
     void AbrirLinha(const QString &Tipo, int LinhaID, int Ordem, bool Novo);
     void SelecionarLinha(int Linha);
 
+    // Conditions, attachments and status.
+    void MontarCondicoesComerciais();
+    void MontarCustoAdicional();
+    void MontarComplementoObservacao();
+    void MontarFotos();
+    void MontarDesenhos();
+    void LigarGradesEditaveis();
+    void NxGridCustoAdicionalChange(int Linha, int Coluna);
+    void NxGridCondicoesComerciaisChange();
+    void NxGridFotosMontagemChange(int Linha, int Coluna);
+    void NxGridDesenhoChange(int Linha, int Coluna);
+    void RecalcularCustoAdicional();
+    void AdicionarLinhaFoto(const TFotoMontagem &Foto, const QImage &Miniatura);
+    bool FPreenchendoGrade = false; // grids filled by code: their change events do nothing
+
     bool FAlterado = false;
     int ClientePrincipal = 0;
     TOrcamentoDocumento FDocumento; // lines and their products, for the grids and the totals
-    QVector<TProjetoDesenho> FDesenhos;
 };

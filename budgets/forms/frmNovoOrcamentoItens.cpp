@@ -1,5 +1,6 @@
 // The items tab: the budget's lines, their operations and the totals.
 #include "budgets/forms/frmAddProdutoAvulso.h"
+#include "budgets/forms/frmAddQuadro.h"
 #include "budgets/forms/frmAddServico.h"
 #include "budgets/forms/frmAddTipo.h"
 #include "budgets/forms/frmNovoOrcamento.h"
@@ -136,8 +137,7 @@ void TFormNovoOrcamento::MontarItens()
     botoes->addWidget(EdtNFatorGeral);
     botoes->addWidget(BtnAlterarFatorGeral);
     LayoutCalculos = new QHBoxLayout;
-    LayoutCalculos->addStretch(1);
-    LayoutCalculos->addWidget(GpCalculo);
+    LayoutCalculos->addWidget(GpCalculo, 0, Qt::AlignRight);
     auto *l = new QVBoxLayout(aba);
     l->addLayout(botoes);
     l->addWidget(NxGridItensOrcamento, 1);
@@ -201,6 +201,8 @@ void TFormNovoOrcamento::CalcularTotais()
     DefinirValorLabel(LblValorVenda, Totais.ValorTotalVenda);
     DefinirValorLabel(LblValorDesconto, Totais.ValorDesconto);
     LblValorMargemLucro->setText(TextoMargemLucro(Totais.MargemLucro));
+    if (NxGridCustoAdicional)
+        MostrarCustoAdicional();
 }
 
 void TFormNovoOrcamento::EdtNDescontoChange()
@@ -261,7 +263,8 @@ void TFormNovoOrcamento::BtnAdicionarItemClick()
     const int proxima = NxGridItensOrcamento->rowCount() + 1;
     switch (tipo.TipoAdd) {
     case addQD:
-        break; // the board editor is not part of this version yet
+        AbrirLinha(QStringLiteral("P"), 0, proxima, true);
+        break;
     case addServico:
         AbrirLinha(QStringLiteral("S"), 0, proxima, true);
         break;
@@ -291,7 +294,18 @@ void TFormNovoOrcamento::BtnEditarItemClick()
 void TFormNovoOrcamento::AbrirLinha(const QString &Tipo, int LinhaID, int Ordem, bool Novo)
 {
     int resultado = QDialog::Rejected;
-    if (Tipo == QLatin1String("S")) {
+    if (Tipo == QLatin1String("P")) {
+        TFormAddQuadro form(this);
+        form.OrcamentoID = OrcamentoID;
+        form.QDID = LinhaID;
+        form.OrdemItem = Ordem;
+        form.Status = Novo ? mNovo : mEditar;
+        form.StatusOrc = StatusOrc;
+        form.StatusMontagem = StatusMontagem;
+        ExecutarModal(form);
+        // A board is saved inside its editor, possibly more than once: what counts is whether it was.
+        resultado = form.RegistroAlterado ? QDialog::Accepted : QDialog::Rejected;
+    } else if (Tipo == QLatin1String("S")) {
         TFormAddServico form(this);
         form.Status = Novo ? mNovo : mEditar;
         form.OrcamentoID = OrcamentoID;

@@ -1,9 +1,11 @@
 // The general item list tab: every product of the budget summed over its lines, and the
 // changes made to a product everywhere in the budget.
+#include "budgets/forms/frmAlterarProduto.h"
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/forms/uComponentesOrcamento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uErros.h"
+#include "core/uFormularioModal.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
@@ -156,6 +158,7 @@ void TFormNovoOrcamento::MontarListaGeral()
         AtualizarAcoesLista();
         PMOpcaoLista->popup(NxGridListaGeral->viewport()->mapToGlobal(p));
     });
+    connect(BtnAnalisaEstoque, &QPushButton::clicked, this, &TFormNovoOrcamento::BtnAnalisaEstoqueClick);
     connect(ActLGAlterarValores, &QAction::triggered, this, &TFormNovoOrcamento::ActLGAlterarValoresExecute);
     connect(ActLGAlterarItem, &QAction::triggered, this, &TFormNovoOrcamento::ActLGAlterarItemExecute);
     connect(ActLGRemoverItem, &QAction::triggered, this, &TFormNovoOrcamento::ActLGRemoverItemExecute);
@@ -218,7 +221,7 @@ void TFormNovoOrcamento::TabListaGeralShow()
     espera.Close();
     const bool temLinhas = NxGridListaGeral->rowCount() > 0;
     BtnExportarLista->setEnabled(temLinhas && ExportarListaDisponivel);
-    BtnAnalisaEstoque->setEnabled(temLinhas && AnaliseEstoqueDisponivel);
+    BtnAnalisaEstoque->setEnabled(temLinhas);
 }
 
 void TFormNovoOrcamento::CombOrdenarChange()
@@ -235,15 +238,39 @@ void TFormNovoOrcamento::NxGridListaGeralCellDblClick() { }
 void TFormNovoOrcamento::AtualizarAcoesLista()
 {
     const bool pode = LinhaSelecionada(NxGridListaGeral) >= 0 && !Bloqueado();
-    // Repricing and replacing need the value and product pickers, not part of this version yet.
+    // Repricing needs the value form, not part of this version yet.
     ActLGAlterarValores->setEnabled(false);
-    ActLGAlterarItem->setEnabled(false);
+    ActLGAlterarItem->setEnabled(pode);
     ActLGRemoverItem->setEnabled(pode);
 }
 
 void TFormNovoOrcamento::ActLGAlterarValoresExecute() { }
 
-void TFormNovoOrcamento::ActLGAlterarItemExecute() { }
+void TFormNovoOrcamento::ActLGAlterarItemExecute()
+{
+    const int r = LinhaSelecionada(NxGridListaGeral);
+    if (r < 0 || Bloqueado())
+        return;
+    TFormAlterarProduto picker(this);
+    TInfoProduto novo;
+    if (ExecutarModal(picker) != QDialog::Accepted || !picker.ProdutoSelecionado(novo))
+        return;
+    if (TKVMsgBox::Msg(Titulo,
+                       QStringLiteral("Tem certeza que deseja alterar o item #1 pelo #2? Essa ação é irreversível."),
+                       msgInterrogacao, {CelulaTexto(NxGridListaGeral, ColNomeProduto, r), novo.Nome})
+        != msgRSim)
+        return;
+    if (!TOrcamento::AlterarItemLista(OrcamentoID, CelulaInteiro(NxGridListaGeral, ColProdutoID, r), novo.ProdutoID,
+                                      novo.Valor)) {
+        MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao alterar o item."), UltimaFalha());
+        return;
+    }
+    const bool salvo = RecarregarESalvar(true);
+    const int linha = LocalizarLinhaInteiro(NxGridListaGeral, ColProdutoID, novo.ProdutoID);
+    if (linha >= 0)
+        NxGridListaGeral->selectRow(linha);
+    AvisarConcluido(QStringLiteral("O item foi alterado com sucesso."), {}, salvo);
+}
 
 void TFormNovoOrcamento::ActLGRemoverItemExecute()
 {

@@ -1,5 +1,7 @@
 #include "budgets/forms/frmAddProdutoAvulso.h"
+#include "budgets/forms/frmSelecaoProdutoAvulso.h"
 #include "platform/Database.h"
+#include "tests/support/FormulariosTeste.h"
 #include "tests/support/OrcamentoTeste.h"
 #include "tests/support/TesteApoio.h"
 
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QToolButton>
 
 class TestFrmAddProdutoAvulso : public QObject
@@ -24,6 +27,7 @@ private Q_SLOTS:
 
     void novoProdutoCalculaEGrava();
     void produtoSemPrecoCompraUsaVenda();
+    void selecionarPeloPicker();
     void validacoes_data();
     void validacoes();
     void editarMostraTotalGravado();
@@ -97,6 +101,27 @@ void TestFrmAddProdutoAvulso::produtoSemPrecoCompraUsaVenda()
     QCOMPARE(f.EdtNValorUnitario->value(), 12.0);
     QCOMPARE(f.EdtNTotal->value(), 12.0);
     QCOMPARE(f.LblSelProduto->text(), QStringLiteral("Canaleta "));
+}
+
+void TestFrmAddProdutoAvulso::selecionarPeloPicker()
+{
+    TFormAddProdutoAvulso &f = Abrir();
+    QVERIFY(f.BtnSelecionar->isEnabled());
+    int orc = 0;
+    Modais().Responder([&](QDialog &d) {
+        auto *p = qobject_cast<TFormSelecaoProdutoAvulso *>(&d);
+        QVERIFY(p);
+        orc = p->OrcID;
+        p->EdtBusca->setText(QStringLiteral("TOMADA"));
+        QTest::keyClick(p->EdtBusca, Qt::Key_Return);
+        QCOMPARE(p->NxGridProdutos->rowCount(), 1);
+        p->NxGridProdutos->selectRow(0);
+        Q_EMIT p->NxGridProdutos->cellDoubleClicked(0, 2);
+    });
+    f.BtnSelecionar->click();
+    QCOMPARE(orc, m_orc);
+    QCOMPARE(f.ProdutoID, m_produto);
+    QCOMPARE(f.EdtNValorUnitario->value(), 10.0);
 }
 
 void TestFrmAddProdutoAvulso::validacoes_data()

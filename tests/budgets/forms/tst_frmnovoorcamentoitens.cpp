@@ -1,5 +1,7 @@
+#include "budgets/forms/frmAddQuadro.h"
 #include "budgets/forms/frmAddServico.h"
 #include "budgets/forms/frmAddTipo.h"
+#include "budgets/forms/frmAlterarProduto.h"
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "core/uKVHelpers.h"
 #include "core/uRelogio.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -396,6 +399,66 @@ void TestFrmNovoOrcamentoItens::listaGeralRemoveProdutoAvulso()
     QCOMPARE(Descricoes(f.NxGridItensOrcamento), QStringList {QStringLiteral("QD-01")});
     QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("5,00"));
     QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Descricao", QStringLiteral("ID = %1").arg(avulso)), 0);
+}
+
+// The board editor opens for a new board at the end and for the selected board at its row;
+// closed without saving, nothing is reloaded nor saved.
+void TestFrmNovoOrcamentoItens::quadroNovoEEditado()
+{
+    GravarLinhaTeste(m_orc, 1, "S", "Montagem", 1, 50, 0, 100);
+    const int quadro = GravarLinhaTeste(m_orc, 2, "P", "QD-01", 1, 100, 0, 200);
+    TFormNovoOrcamento &f = Abrir();
+    QStringList abertos; // budget, line, position, mode
+    const auto anotar = [&](QDialog &d) {
+        auto *q = qobject_cast<TFormAddQuadro *>(&d);
+        QVERIFY(q);
+        abertos << QStringLiteral("%1 %2 %3 %4").arg(q->OrcamentoID).arg(q->QDID).arg(q->OrdemItem).arg(int(q->Status));
+        d.reject();
+    };
+    Modais().Responder([](QDialog &d) { qobject_cast<TFormAddTipo *>(&d)->btnAddQuadro->click(); });
+    Modais().Responder(anotar);
+    f.BtnAdicionarItem->click();
+    f.NxGridItensOrcamento->selectRow(1);
+    Modais().Responder(anotar);
+    f.BtnEditarItem->click();
+    QCOMPARE(abertos,
+             (QStringList {QStringLiteral("%1 0 3 0").arg(m_orc), QStringLiteral("%1 %2 2 1").arg(m_orc).arg(quadro)}));
+    QVERIFY(!f.RegistroAlterado);
+    QVERIFY(Respostas().chamadas.isEmpty());
+}
+
+// "Alterar Produto": the chosen product takes the place of the selected one at its price.
+void TestFrmNovoOrcamentoItens::listaGeralTrocaProduto()
+{
+    const int un = GravarUnidadeTeste(QStringLiteral("UN"));
+    const int antigo = GravarProdutoTeste("DJ10", "Disjuntor 10A", 10, un);
+    const int novo = GravarProdutoTeste("DJ16", "Disjuntor 16A", 12, un);
+    const int quadro = GravarLinhaTeste(m_orc, 1, "P", "QD-01", 1, 20, 0, 20);
+    GravarDetalheTeste(m_orc, quadro, 1, antigo, 2, 1, 10);
+    TFormNovoOrcamento &f = Abrir();
+    f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
+    f.NxGridListaGeral->selectRow(0);
+    QVERIFY(f.ActLGAlterarItem->isEnabled());
+    Modais().Responder([](QDialog &d) {
+        auto *p = qobject_cast<TFormAlterarProduto *>(&d);
+        QVERIFY(p);
+        p->EdtBusca->setText(QStringLiteral("16A"));
+        QTest::keyClick(p->EdtBusca, Qt::Key_Return);
+        QCOMPARE(p->NxGridProdutos->rowCount(), 1);
+        p->NxGridProdutos->selectRow(0);
+        Q_EMIT p->NxGridProdutos->cellDoubleClicked(0, 2);
+    });
+    Respostas().Responder(msgRSim);
+    f.ActLGAlterarItem->trigger();
+    QCOMPARE(
+        Respostas().Textos(),
+        (QStringList {QStringLiteral("Tem certeza que deseja alterar o item Disjuntor 10A pelo Disjuntor 16A? Essa "
+                                     "ação é irreversível."),
+                      QStringLiteral("O item foi alterado com sucesso.") + Salvas}));
+    QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe", QStringLiteral("itemID = %1 AND precoUnitario = 12").arg(novo)),
+             1);
+    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("24,00"));
+    QCOMPARE(CelulaInteiro(f.NxGridListaGeral, 0, LinhaSelecionada(f.NxGridListaGeral)), novo);
 }
 
 TAVOLITE_TEST_MAIN(TestFrmNovoOrcamentoItens)
