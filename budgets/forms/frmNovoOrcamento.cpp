@@ -323,6 +323,7 @@ void TFormNovoOrcamento::MontarMenus()
     item(PMImpressao, "MIR2", QStringLiteral("Rótulos de Transportes"),
          QStringLiteral("TFormImpressaoRotuloTransporte"));
     BtnImpressor->setMenu(PMImpressao);
+    LigarMenuRelatorio();
 }
 
 void TFormNovoOrcamento::DefinirTipoOrcamento(int Indice)

@@ -260,6 +260,16 @@ public:
     bool BtnSalvarAlteracoesClick();
     bool SalvarOrcamento();
 
+    // Budget report and PDF (frmNovoOrcamentoRelatorio.cpp).
+    // Fills the report's datasets from the budget as the window shows it, loads the configured
+    // template and sets its variables; false (the user told) when the template cannot be loaded.
+    bool PrepararRelatorioOrcamento();
+    void MIp1Click(); // preview, printing from there
+    void MIG1Click(); // the budget PDF in its folder
+    void O1Click(); // the template chooser
+    // The budget object with the window's unsaved edits and its lines in the grid's order.
+    TOrcamentoDocumento DocumentoRelatorio() const;
+
 protected:
     void FormCreate() override;
     void FormShow() override;
@@ -272,6 +282,8 @@ private:
     QWidget *MontarCondicoes();
     QWidget *MontarRodape();
     void MontarMenus();
+    void LigarMenuRelatorio(); // frmNovoOrcamentoRelatorio.cpp
+    bool CartaApresentacaoDisponivel() const;
     void LigarAlteracoes();
     void MarcarAlterado();
     void PgOrcamentoChange(int Indice);

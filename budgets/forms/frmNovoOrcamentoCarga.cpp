@@ -121,10 +121,8 @@ void TFormNovoOrcamento::CarregarContatosCliente(int ClienteID)
     LblCPFCNPJ->clear();
     if (ClienteID <= 0)
         return;
-    const bool pj = TPessoa::PFOuPJ(ClienteID) == tpPJ;
-    const QString documento = TKVSQL::GetCampoUnico(
-        pj ? QStringLiteral("tb_Pessoa_Juridica") : QStringLiteral("tb_Pessoa_Fisica"),
-        pj ? QStringLiteral("cnpj") : QStringLiteral("cpf"), QStringLiteral("pessoaID"), QString::number(ClienteID));
+    bool pj = false;
+    const QString documento = ObterCPFCNPJ(ClienteID, &pj);
     LblCPFCNPJ->setText((pj ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ")) + FormatarCPFCNPJ(documento));
 }
 
