@@ -3,9 +3,12 @@
 #include "budgets/forms/uClientesOrcamento.h"
 #include "budgets/forms/uComponentesOrcamento.h"
 #include "budgets/uLinhaProdutoServico.h"
+#include "core/uFormularioModal.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
+#include "core/uLoginAcesso.h"
+#include "registries/forms/frmCadServico.h"
 #include "registries/uServico.h"
 
 #include <QComboBox>
@@ -43,9 +46,6 @@ TFormAddServico::TFormAddServico(QWidget *parent)
     DefinirOpcaoCombo(CombServico, 0);
     BtnEditaServico = BotaoCombo(Conteudo, QStringLiteral("BtnEditaServico"), QStringLiteral("Editar Serviço"), 2);
     BtnAddServico = BotaoCombo(Conteudo, QStringLiteral("BtnAddServico"), QStringLiteral("Adicionar Serviço"), 0);
-    // The service record form is not part of this version: nothing to open yet.
-    BtnEditaServico->setEnabled(false);
-    BtnAddServico->setEnabled(false);
     EdtDescritivo = Nomeado(new QLineEdit(Conteudo), "EdtDescritivo");
     EdtNValorCusto = EditNumero(Conteudo, "EdtNValorCusto");
     EdtNValorCusto->setEnabled(false);
@@ -69,6 +69,8 @@ TFormAddServico::TFormAddServico(QWidget *parent)
     resize(560, 300);
 
     connect(CombServico, &QComboBox::activated, this, &TFormAddServico::CombServicoChange);
+    connect(BtnAddServico, &QToolButton::clicked, this, &TFormAddServico::BtnAddServicoClick);
+    connect(BtnEditaServico, &QToolButton::clicked, this, &TFormAddServico::BtnEditaServicoClick);
     connect(EdtNFator, &QDoubleSpinBox::valueChanged, this, &TFormAddServico::RecalcularSeAtivo);
     connect(SpnEdtQtdeItem, &QSpinBox::valueChanged, this, &TFormAddServico::RecalcularSeAtivo);
 }
@@ -116,6 +118,41 @@ void TFormAddServico::CombServicoChange()
     EdtNValor->setValue(s.Valor);
     EdtNValorCusto->setValue(s.Valor);
     EdtDescritivo->setText(s.Descricao);
+    CalcularValorServico();
+}
+
+void TFormAddServico::BtnAddServicoClick()
+{
+    if (!PermissaoConcedida(paServicoIncluir))
+        return;
+    const int escolhido = IDSelecionado(CombServico);
+    TFormCadServico form(this);
+    form.Status = mNovo;
+    ExecutarModal(form);
+    if (form.RegistroAlterado)
+        CarregarServicos(escolhido);
+}
+
+void TFormAddServico::BtnEditaServicoClick()
+{
+    if (!PermissaoConcedida(paServicoEditar))
+        return;
+    const int escolhido = IDSelecionado(CombServico);
+    if (escolhido <= 0) {
+        TKVMsgBox::Msg(QStringLiteral("Registro não selecionado"), QStringLiteral("Defina um registro."), msgAtencao);
+        return;
+    }
+    TFormCadServico form(this);
+    form.Status = mEditar;
+    form.IDServico = escolhido;
+    ExecutarModal(form);
+    if (!form.RegistroAlterado)
+        return;
+    CarregarServicos(escolhido);
+    TServico s;
+    s.ObterDados(escolhido);
+    EdtNValor->setValue(s.Valor);
+    EdtNValorCusto->setValue(s.Valor);
     CalcularValorServico();
 }
 

@@ -45,6 +45,8 @@ protected:
 
 private:
     void CombServicoChange();
+    void BtnAddServicoClick();
+    void BtnEditaServicoClick();
     void RecalcularSeAtivo();
 
     TOrcamentoItem FLinha; // as loaded, so a save keeps the columns this dialog does not show

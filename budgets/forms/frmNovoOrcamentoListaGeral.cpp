@@ -11,6 +11,9 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLoading.h"
 #include "core/uLog.h"
+#include "core/uLoginAcesso.h"
+#include "registries/forms/frmAlterarValor.h"
+#include "registries/forms/frmCadProduto.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -232,19 +235,53 @@ void TFormNovoOrcamento::CombOrdenarChange()
     espera.Close();
 }
 
-// The product's record opens from here once the product form is part of this version.
-void TFormNovoOrcamento::NxGridListaGeralCellDblClick() { }
+// The product's record; the list is not reloaded afterwards.
+void TFormNovoOrcamento::NxGridListaGeralCellDblClick()
+{
+    const int r = LinhaSelecionada(NxGridListaGeral);
+    if (r < 0 || !PermissaoConcedida(paProdutoEditar))
+        return;
+    TFormCadProduto form(this);
+    form.Status = mEditar;
+    form.IDProduto = CelulaInteiro(NxGridListaGeral, ColProdutoID, r);
+    ExecutarModal(form);
+}
 
 void TFormNovoOrcamento::AtualizarAcoesLista()
 {
     const bool pode = LinhaSelecionada(NxGridListaGeral) >= 0 && !Bloqueado();
-    // Repricing needs the value form, not part of this version yet.
-    ActLGAlterarValores->setEnabled(false);
+    ActLGAlterarValores->setEnabled(pode);
     ActLGAlterarItem->setEnabled(pode);
     ActLGRemoverItem->setEnabled(pode);
 }
 
-void TFormNovoOrcamento::ActLGAlterarValoresExecute() { }
+void TFormNovoOrcamento::ActLGAlterarValoresExecute()
+{
+    const int r = LinhaSelecionada(NxGridListaGeral);
+    if (r < 0 || Bloqueado())
+        return;
+    TFormAlterarValor valor(this);
+    valor.PnProduto->setText(CelulaTexto(NxGridListaGeral, ColNomeProduto, r));
+    valor.EdtNValor->setValue(CelulaFloat(NxGridListaGeral, ColVUnitario, r));
+    if (ExecutarModal(valor) != QDialog::Accepted)
+        return;
+    if (TKVMsgBox::Msg(Titulo,
+                       QStringLiteral("A alteração desse valor irá ocorrer em todo o orcamento, salvando todo o "
+                                      "orçamento após a alteração. Tem certeza que deseja continuar?"),
+                       msgInterrogacao)
+        != msgRSim)
+        return;
+    if (!TOrcamento::AlterarValorLista(OrcamentoID, CelulaInteiro(NxGridListaGeral, ColProdutoID, r),
+                                       valor.NovoValor())) {
+        MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro na alteração do item. Tente novamente."),
+                 UltimaFalha());
+        return;
+    }
+    const bool salvo = RecarregarESalvar(true);
+    if (r < NxGridListaGeral->rowCount())
+        NxGridListaGeral->selectRow(r);
+    AvisarConcluido(QStringLiteral("O valor do item foi alterado com sucesso."), {}, salvo);
+}
 
 void TFormNovoOrcamento::ActLGAlterarItemExecute()
 {

@@ -105,6 +105,9 @@ void TestFrmAddProdutoAvulso::produtoSemPrecoCompraUsaVenda()
 
 void TestFrmAddProdutoAvulso::selecionarPeloPicker()
 {
+    // The picker lists products with their unit and category.
+    BDTeste().exec(QStringLiteral("UPDATE tb_Prod_Servico SET categoriaID = 1, unidadeID = %1")
+                       .arg(GravarUnidadeTeste(QStringLiteral("UN"))));
     TFormAddProdutoAvulso &f = Abrir();
     QVERIFY(f.BtnSelecionar->isEnabled());
     int orc = 0;

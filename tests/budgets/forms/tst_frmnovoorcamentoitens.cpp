@@ -6,6 +6,7 @@
 #include "core/uKVHelpers.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
+#include "registries/forms/frmAlterarValor.h"
 #include "tests/support/ClienteTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
@@ -66,6 +67,9 @@ private Q_SLOTS:
     void importarOrcamentoVazio();
     void falhaNaGravacaoNaoDizSalvo();
     void listaGeralRemoveProdutoAvulso();
+    void quadroNovoEEditado();
+    void listaGeralTrocaProduto();
+    void listaGeralAlteraValor();
 
 private:
     TFormNovoOrcamento &Abrir();
@@ -433,6 +437,8 @@ void TestFrmNovoOrcamentoItens::listaGeralTrocaProduto()
     const int un = GravarUnidadeTeste(QStringLiteral("UN"));
     const int antigo = GravarProdutoTeste("DJ10", "Disjuntor 10A", 10, un);
     const int novo = GravarProdutoTeste("DJ16", "Disjuntor 16A", 12, un);
+    BDTeste().exec(
+        QStringLiteral("UPDATE tb_Prod_Servico SET categoriaID = 1")); // the pickers list categorised products
     const int quadro = GravarLinhaTeste(m_orc, 1, "P", "QD-01", 1, 20, 0, 20);
     GravarDetalheTeste(m_orc, quadro, 1, antigo, 2, 1, 10);
     TFormNovoOrcamento &f = Abrir();
@@ -442,7 +448,7 @@ void TestFrmNovoOrcamentoItens::listaGeralTrocaProduto()
     Modais().Responder([](QDialog &d) {
         auto *p = qobject_cast<TFormAlterarProduto *>(&d);
         QVERIFY(p);
-        p->EdtBusca->setText(QStringLiteral("16A"));
+        p->EdtBusca->setText(QStringLiteral("DISJUNTOR 16"));
         QTest::keyClick(p->EdtBusca, Qt::Key_Return);
         QCOMPARE(p->NxGridProdutos->rowCount(), 1);
         p->NxGridProdutos->selectRow(0);
@@ -459,6 +465,38 @@ void TestFrmNovoOrcamentoItens::listaGeralTrocaProduto()
              1);
     QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("24,00"));
     QCOMPARE(CelulaInteiro(f.NxGridListaGeral, 0, LinhaSelecionada(f.NxGridListaGeral)), novo);
+}
+
+// "Alterar Valor": the new unit price in every board that uses the product.
+void TestFrmNovoOrcamentoItens::listaGeralAlteraValor()
+{
+    const int un = GravarUnidadeTeste(QStringLiteral("UN"));
+    const int produto = GravarProdutoTeste("DJ10", "Disjuntor 10A", 10, un);
+    const int q1 = GravarLinhaTeste(m_orc, 1, "P", "QD-01", 1, 20, 0, 20);
+    GravarDetalheTeste(m_orc, q1, 1, produto, 2, 1, 10);
+    const int q2 = GravarLinhaTeste(m_orc, 2, "P", "QD-02", 2, 20, 50, 30);
+    GravarDetalheTeste(m_orc, q2, 1, produto, 1, 2, 10);
+    TFormNovoOrcamento &f = Abrir();
+    f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
+    f.NxGridListaGeral->selectRow(0);
+    QString mostrado;
+    double atual = 0;
+    Modais().Responder([&](QDialog &d) {
+        auto *v = qobject_cast<TFormAlterarValor *>(&d);
+        QVERIFY(v);
+        mostrado = v->PnProduto->text();
+        atual = v->EdtNValor->value();
+        v->EdtNValor->setValue(15);
+        v->BtnOK->click();
+    });
+    Respostas().Responder(msgRSim);
+    f.ActLGAlterarValores->trigger();
+    QCOMPARE(mostrado, QStringLiteral("Disjuntor 10A"));
+    QCOMPARE(atual, 10.0);
+    QCOMPARE(Respostas().Textos().last(), QStringLiteral("O valor do item foi alterado com sucesso.") + Salvas);
+    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("75,00")); // 30 + 30 x 1,5
+    QCOMPARE(CelulaTexto(f.NxGridListaGeral, 6, 0), QStringLiteral("15,00"));
+    QCOMPARE(LinhaSelecionada(f.NxGridListaGeral), 0);
 }
 
 TAVOLITE_TEST_MAIN(TestFrmNovoOrcamentoItens)
