@@ -3,9 +3,13 @@
 // The large budget the budget benchmarks work on: 50 boards, 300 lines and 3,000 product rows
 // over a catalogue of 100,000 products.
 
+#include "core/uConexaoBD.h"
+#include "db/CriarBanco.h"
+
 #include <QRandomGenerator>
 #include <QString>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 
 namespace orcamento_grande {
@@ -102,6 +106,33 @@ inline void PreencherOrcamentoGrande(const QString &arquivo)
     std::printf("  %d produtos, %d linhas, %d itens de linha\n", Produtos, Linhas, detalhes);
 }
 
+// Two identical files holding the large budget (and what Mais adds to each): ours opened as "BD",
+// the baseline's opened raw into bruto. False, with the reason printed, when either failed.
+inline bool PrepararBancosOrcamento(const QString &nosso, const QString &bruto, sqlite3 *&db,
+                                    const std::function<void(const QString &arquivo)> &Mais = {})
+{
+    for (const QString &a : {nosso, bruto}) {
+        QString erro;
+        if (!CriarBancoDados(a, &erro)) {
+            std::printf("banco não criado: %s\n", qPrintable(erro));
+            return false;
+        }
+        PreencherOrcamentoGrande(a);
+        if (Mais)
+            Mais(a);
+    }
+    ConexaoBD().Banco = QStringLiteral("BD");
+    ConexaoBD().ArquivoDados = nosso;
+    if (!ConexaoBD().ConectarBD()) {
+        std::printf("conexão falhou\n");
+        return false;
+    }
+    sqlite3_open_v2(bruto.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 15000);
+    return true;
+}
+
 } // namespace orcamento_grande
 
 using orcamento_grande::PreencherOrcamentoGrande;
+using orcamento_grande::PrepararBancosOrcamento;

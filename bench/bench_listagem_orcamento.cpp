@@ -3,6 +3,7 @@
 // thumbnails: ours against the raw C API (or plain Qt) doing the same work, in the same run.
 // Goals: the list under 50 ms, a copy or revision under 300 ms, the 30 thumbnails under 1 s.
 #include "bench/Comparacao.h"
+#include "bench/LinhasBrutas.h"
 #include "bench/OrcamentoGrande.h"
 #include "budgets/forms/frmListagemOrcamento.h"
 #include "budgets/forms/frmVisualizadorFotos.h"
@@ -114,16 +115,7 @@ void PovoarOrcamentos(const QString &arquivo)
 
 qint64 Melhor(const std::function<void()> &passo, int rodadas = Rodadas)
 {
-    qint64 melhor = -1;
-    for (int r = 0; r < rodadas; ++r) {
-        QElapsedTimer t;
-        t.start();
-        passo();
-        const qint64 ns = t.nsecsElapsed();
-        if (melhor < 0 || ns < melhor)
-            melhor = ns;
-    }
-    return melhor;
+    return MelhorTempo(rodadas, passo);
 }
 
 double Ms(qint64 ns)
@@ -136,29 +128,7 @@ struct Bruto
 {
     sqlite3 *db = nullptr;
 
-    int Linhas(const QString &sql, const QList<QVariant> &valores = {})
-    {
-        sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-            std::printf("erro: %s\n", sqlite3_errmsg(db));
-        for (int i = 0; i < valores.size(); ++i) {
-            if (valores[i].typeId() == QMetaType::QString) {
-                const QByteArray t = valores[i].toString().toUtf8();
-                sqlite3_bind_text(st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            } else {
-                sqlite3_bind_int64(st, i + 1, valores[i].toLongLong());
-            }
-        }
-        int n = 0;
-        QString ultimo;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                ultimo = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
-            ++n;
-        }
-        sqlite3_finalize(st);
-        return n;
-    }
+    int Linhas(const QString &sql, const QList<QVariant> &valores = {}) { return LinhasBrutas(db, sql, valores); }
     // Count and first page of the list under a condition.
     void Lista(const QString &onde, const QList<QVariant> &valores)
     {
@@ -378,24 +348,9 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString nosso = dir.filePath(QStringLiteral("nosso.ABS"));
     const QString bruto = dir.filePath(QStringLiteral("bruto.ABS"));
-    for (const QString &a : {nosso, bruto}) {
-        QString erro;
-        if (!CriarBancoDados(a, &erro)) {
-            std::printf("banco não criado: %s\n", qPrintable(erro));
-            return 1;
-        }
-        PreencherOrcamentoGrande(a);
-        PovoarOrcamentos(a);
-    }
-    ConexaoBD().Banco = QStringLiteral("BD");
-    ConexaoBD().ArquivoDados = nosso;
-    if (!ConexaoBD().ConectarBD()) {
-        std::printf("conexão falhou\n");
-        return 1;
-    }
     Bruto b;
-    sqlite3_open_v2(bruto.toUtf8().constData(), &b.db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(b.db, 15000);
+    if (!PrepararBancosOrcamento(nosso, bruto, b.db, PovoarOrcamentos))
+        return 1;
 
     {
         TFormListagemOrcamento lista;

@@ -237,23 +237,9 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString nosso = dir.filePath(QStringLiteral("nosso.ABS"));
     const QString bruto = dir.filePath(QStringLiteral("bruto.ABS"));
-    for (const QString &a : {nosso, bruto}) {
-        QString erro;
-        if (!CriarBancoDados(a, &erro)) {
-            std::printf("banco não criado: %s\n", qPrintable(erro));
-            return 1;
-        }
-        PreencherOrcamentoGrande(a);
-    }
-    ConexaoBD().Banco = QStringLiteral("BD");
-    ConexaoBD().ArquivoDados = nosso;
-    if (!ConexaoBD().ConectarBD()) {
-        std::printf("conexão falhou\n");
-        return 1;
-    }
     Bruto b;
-    sqlite3_open_v2(bruto.toUtf8().constData(), &b.db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(b.db, 15000);
+    if (!PrepararBancosOrcamento(nosso, bruto, b.db))
+        return 1;
     sqlite3_create_function_v2(b.db, "ARREDONDAR", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Arredondar, nullptr,
                                nullptr, nullptr);
 
