@@ -8,6 +8,26 @@ namespace {
 
 TJanelaSelecaoPasta g_janelaSelecaoPasta;
 
+// The system writes its filters as "description|patterns|description|patterns", patterns joined
+// by ";"; the Qt dialog wants "description (patterns)" entries joined by ";;".
+QString FiltroDialogo(const QString &filtro)
+{
+    if (!filtro.contains(QLatin1Char('|')))
+        return filtro;
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    QStringList entradas;
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+        QString descricao = partes[i];
+        const qsizetype parentese = descricao.indexOf(QLatin1Char('('));
+        if (parentese >= 0)
+            descricao.truncate(parentese);
+        QString padroes = partes[i + 1];
+        padroes.replace(QLatin1Char(';'), QLatin1Char(' '));
+        entradas << descricao.trimmed() + QStringLiteral(" (") + padroes.trimmed() + QLatin1Char(')');
+    }
+    return entradas.join(QStringLiteral(";;"));
+}
+
 class DialogosReais : public IDialogos
 {
 public:
@@ -21,14 +41,14 @@ public:
     }
     bool AbrirArquivo(QWidget *pai, const QString &titulo, const QString &filtro, QString &arquivo) override
     {
-        QFileDialog dlg(pai, titulo, arquivo, filtro);
+        QFileDialog dlg(pai, titulo, arquivo, FiltroDialogo(filtro));
         dlg.setAcceptMode(QFileDialog::AcceptOpen);
         dlg.setFileMode(QFileDialog::ExistingFile);
         return Executar(dlg, arquivo);
     }
     bool SalvarArquivo(QWidget *pai, const QString &titulo, const QString &filtro, QString &arquivo) override
     {
-        QFileDialog dlg(pai, titulo, arquivo, filtro);
+        QFileDialog dlg(pai, titulo, arquivo, FiltroDialogo(filtro));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
         return Executar(dlg, arquivo);

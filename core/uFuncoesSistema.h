@@ -57,6 +57,8 @@ QString ObterPastaEspecial(int codigo, bool criar);
 // Copies the file to the folder of that kind as novoNome + the source's extension, replacing a
 // file of that name, under the wait window. A new name with a path in it is refused.
 bool CopiarArquivoParaDiretorio(const QString &origem, const QString &novoNome, int tipo);
+// The same into any folder (made when missing); an empty folder is refused.
+bool CopiarArquivoParaPasta(const QString &origem, const QString &novoNome, const QString &pasta);
 // Name prefixes of the files the system stores in its folders.
 inline constexpr char PrefixoImgProduto[] = "LibImg_"; // product pictures
 inline constexpr char PrefixoDocDigital[] = "DocDigital_"; // scanned documents
@@ -68,6 +70,7 @@ inline constexpr char PrefixoBackground[] = "background_"; // main-window backgr
 // An attachment: copied as prefixo + a new lower-case GUID + the source's extension; nome
 // receives the stored file name (without folder).
 bool CopiarAnexo(const QString &origem, const QString &prefixo, int tipo, QString &nome);
+bool CopiarAnexoParaPasta(const QString &origem, const QString &prefixo, const QString &pasta, QString &nome);
 // Index into ImgListaFormatosArquivos by the file's extension.
 int IndiceIconeArquivo(const QString &arquivo);
 // Appends the PNG file to the list; throws std::runtime_error when it cannot be read.
@@ -123,6 +126,17 @@ QString DecodificarURL(const QString &texto);
 QString NomeArquivoURL(const QString &endereco, const QString &delimitadores);
 // Downloads into the temporary folder under the address's file name; false on any failure.
 bool BaixarArquivoURL(const QString &endereco, QString &arquivoLocal);
+// Limits of a download: its size in bytes and the whole time it may take, in milliseconds.
+struct TLimitesDownload
+{
+    qint64 Bytes = 10 * 1024 * 1024;
+    int TempoMs = 60000;
+};
+// Downloads into the temporary folder as nomeLocal, a plain file name the caller makes (never
+// one taken from the address); stops and fails past the limits. False on any failure, with
+// the cause in UltimaFalha().
+bool BaixarArquivoURL(const QString &endereco, const QString &nomeLocal, const TLimitesDownload &limites,
+                      QString &arquivoLocal);
 // The folder picker, starting at the initial folder when it exists.
 bool SelecionarPasta(const QString &inicial, QString &escolhida);
 // Unit 0 centimetres, 1 millimetres (96 pixels per inch); any other unit is taken as pixels.

@@ -24,6 +24,8 @@
 #include "registries/forms/frmListagemFabricantes.h"
 #include "registries/forms/frmListagemFornecedores.h"
 #include "registries/forms/frmListagemFuncionarios.h"
+#include "registries/forms/frmListagemProdutos.h"
+#include "registries/forms/frmListagemServicos.h"
 #include "registries/forms/uParamCadastroPessoa.h"
 #include "registries/forms/uSeletorEndereco.h"
 
@@ -61,6 +63,8 @@ void RegistrarFormulariosCadastros()
     RegistrarFormulario<TFormListagemFornecedores>(QStringLiteral("TFormListagemFornecedores"));
     RegistrarFormulario<TFormListagemFabricantes>(QStringLiteral("TFormListagemFabricantes"));
     RegistrarFormulario<TFormListagemFuncionario>(QStringLiteral("TFormListagemFuncionario"));
+    RegistrarFormulario<TFormListagemProdutos>(QStringLiteral("TFormListagemProdutos"));
+    RegistrarFormulario<TFormListagemServicos>(QStringLiteral("TFormListagemServicos"));
     DefinirCadastroAdminMaster([](QWidget *pai) {
         TFormCadAdminMaster form(pai);
         return ExecutarModal(form) == QDialog::Accepted;

@@ -1,6 +1,7 @@
 #include "budgets/forms/frmNovoOrcamento.h"
 
 #include "budgets/forms/uClientesOrcamento.h"
+#include "budgets/uRegrasStatusOrcamento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uFormularioModal.h"
 #include "core/uFormulariosRegistrados.h"
@@ -124,15 +125,7 @@ TFormNovoOrcamento::TFormNovoOrcamento(QWidget *parent)
     auto *lista = new QVBoxLayout(TabListaGeral);
     lista->addWidget(NxGridListaGeral);
 
-    NxGridFotos = Nomeado(new QTableWidget(TabSheet1), "NxGridFotos");
-    DefinirColunas(NxGridFotos,
-                   {{QStringLiteral("NxColFoto"), QStringLiteral(" Foto"), tcTexto, 140},
-                    {QStringLiteral("NxColDescricao"), QStringLiteral(" Descrição"), tcTexto, 0},
-                    {QStringLiteral("NxColArquivo"), QString(), tcTexto, 0, false}});
-    NxGridFotos->verticalHeader()->setDefaultSectionSize(100);
-    NxGridFotos->setIconSize(QSize(128, 96));
-    auto *fotos = new QVBoxLayout(TabSheet1);
-    fotos->addWidget(NxGridFotos);
+    MontarFotos();
 
     auto *layout = new QVBoxLayout(Conteudo);
     layout->setContentsMargins(8, 6, 8, 6);
@@ -156,6 +149,9 @@ TFormNovoOrcamento::TFormNovoOrcamento(QWidget *parent)
     connect(BtnSalvarAlteracoes, &QPushButton::clicked, this, &TFormNovoOrcamento::BtnSalvarAlteracoesClick);
     connect(BtnAjuda, &QPushButton::clicked, this, &TFormNovoOrcamento::MostrarAjuda);
     connect(CombTipoOrcamento, &QComboBox::activated, this, &TFormNovoOrcamento::DefinirTipoOrcamento);
+    MontarCondicoesComerciais();
+    MontarCustoAdicional();
+    MontarComplementoObservacao();
     LigarAlteracoes();
 }
 
@@ -292,12 +288,7 @@ QWidget *TFormNovoOrcamento::MontarProjeto()
     f->addRow(QStringLiteral("Cidade:"), LinhaCombo(CombCidade, BtnAddCidade));
     f->addRow(QStringLiteral("Bairro:"), EdtBairro);
 
-    NxGridDesenhos = Nomeado(new QTableWidget(TabDesenhoProjeto), "NxGridDesenhos");
-    DefinirColunas(NxGridDesenhos,
-                   {{QStringLiteral("NxColIcone"), QString(), tcTexto, 34},
-                    {QStringLiteral("NxColDescricao"), QStringLiteral(" Descrição"), tcTexto, 0},
-                    {QStringLiteral("NxColArquivo"), QStringLiteral(" Arquivo"), tcTexto, 220}});
-    (new QVBoxLayout(TabDesenhoProjeto))->addWidget(NxGridDesenhos);
+    MontarDesenhos();
     return PgProjeto;
 }
 
@@ -379,6 +370,7 @@ void TFormNovoOrcamento::MontarMenus()
     item(PMImpressao, "MIR2", QStringLiteral("Rótulos de Transportes"),
          QStringLiteral("TFormImpressaoRotuloTransporte"));
     BtnImpressor->setMenu(PMImpressao);
+    LigarMenuRelatorio();
 }
 
 void TFormNovoOrcamento::DefinirTipoOrcamento(int Indice)
@@ -551,12 +543,7 @@ void TFormNovoOrcamento::BtnAddVendClick()
 
 bool TFormNovoOrcamento::Bloqueado() const
 {
-    return StatusOrc == stCancelado || StatusMontagem == stProjetoCancelado || StatusMontagem == stFinalizado;
-}
-
-void TFormNovoOrcamento::AtualizarBloqueioStatus()
-{
-    CombStatus->setEnabled(StatusOrc == stAberto);
+    return OrcamentoBloqueado(StatusOrc, StatusMontagem);
 }
 
 void TFormNovoOrcamento::reject()

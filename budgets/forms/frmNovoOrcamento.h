@@ -11,6 +11,9 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
+class QFrame;
+class QGroupBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -82,7 +85,6 @@ public:
     QToolButton *BtnAddEstado = nullptr;
     QComboBox *CombCidade = nullptr;
     QToolButton *BtnAddCidade = nullptr;
-    QTableWidget *NxGridDesenhos = nullptr;
 
     QComboBox *CombPrazoEntrega = nullptr;
     QComboBox *CombCondicoesPagamento = nullptr;
@@ -97,7 +99,6 @@ public:
 
     QTableWidget *NxGridItensOrcamento = nullptr;
     QTableWidget *NxGridListaGeral = nullptr;
-    QTableWidget *NxGridFotos = nullptr;
 
     QPushButton *BtnSalvarAlteracoes = nullptr;
     QPushButton *BtnAjuda = nullptr;
@@ -109,6 +110,76 @@ public:
     QMenu *PMGerarPDF = nullptr;
     QMenu *PMDocx = nullptr;
     QMenu *PMImpressao = nullptr;
+
+    // ---- commercial conditions, additional costs, topics, complement, observation, photos,
+    // drawings, status lock and stock check ----
+    QToolButton *BtnAddEntrega = nullptr;
+    QToolButton *BtnAddCondPag = nullptr;
+    QTableWidget *NxGridCondicoesComerciais = nullptr;
+    QPushButton *BtnAddTopico = nullptr;
+    QPushButton *BtnRemoverTopico = nullptr;
+    QPushButton *BtnSalvarCarregar = nullptr;
+    QMenu *PMTopicos = nullptr;
+    QGroupBox *GpCustoAdicional = nullptr;
+    QTableWidget *NxGridCustoAdicional = nullptr;
+    QLabel *LblRodapeCustoAdicional = nullptr; // the grid's footer: "Total: " and the sum
+    QToolButton *BtnAdicionarAdicional = nullptr;
+    QToolButton *BtnRemoverAdicional = nullptr;
+    QPushButton *BtnIncluirComplemento = nullptr;
+    QMenu *PMComplementoAdd = nullptr;
+    QFrame *PnObservacao = nullptr;
+    QPushButton *BtnSalvarObs = nullptr;
+    QTableWidget *NxGridFotosMontagem = nullptr;
+    QPushButton *BtnIncluirFoto = nullptr;
+    QPushButton *BtnDeletarFoto = nullptr;
+    QPushButton *BtnExportar = nullptr;
+    QCheckBox *ChkEdicao = nullptr;
+    QTableWidget *NxGridDesenho = nullptr;
+    QPushButton *BtnIncluiDesenho = nullptr;
+    QPushButton *BtnDeletaDesenho = nullptr;
+
+    void BtnAddEntregaClick();
+    void BtnAddCondPagClick();
+    void BtnAddTopicoClick();
+    void BtnRemoverTopicoClick();
+    void C1Click(); // load topics from a file
+    void S1Click(); // save topics to a file
+    void BtnAdicionarAdicionalClick();
+    void BtnRemoverAdicionalClick();
+    void I1Click();
+    void I2Click();
+    void I3Click();
+    void I4Click();
+    void BtnSalvarObsClick();
+    void BtnIncluirFotoClick();
+    void BtnDeletarFotoClick();
+    void BtnExportarClick();
+    void ChkEdicaoClick();
+    void NxGridFotosMontagemCellDblClick(int Linha);
+    void BtnIncluiDesenhoClick();
+    void BtnDeletaDesenhoClick();
+    void NxGridDesenhoCellDblClick(int Linha);
+    void BtnAnalisaEstoqueClick();
+
+    void CarregarCustoAdicional(const QString &Texto);
+    QString SerializarCustoAdicional() const;
+    // Shows the additional costs as the last totals left them, with the footer; the totals
+    // refresh calls it.
+    void MostrarCustoAdicional();
+    void CarregarTopicos(const QString &Texto);
+    QString SerializarTopicos() const;
+    void CarregarFotos(const QString &Texto);
+    QString SerializarFotos() const;
+    QVector<TProjetoDesenho> DesenhosGrid() const;
+    bool CopiarFoto(const QString &Origem, QString &Nome);
+    bool CopiarDesenho(const QString &Origem, QString &Nome);
+    bool ExportarFoto(const QString &Pasta, const QString &Nome);
+    QString TextoGruposItens() const;
+    QString TextoListaGeral() const;
+    // Which combos stay editable and whether the budget is locked follow its statuses; a locked
+    // budget keeps only its documents, labels, exports, help and the observation save.
+    void AtualizarBloqueioStatus();
+    // ---- end of conditions, attachments and status ----
 
     bool Alterado() const { return FAlterado; }
 
@@ -127,16 +198,23 @@ public:
     void CarregarPrazosEntrega(int ID);
     void CarregarCondicoesPagamento(int ID);
     void CarregarDesenhos();
-    void CarregarFotos();
     void CarregarItensOrcamento();
     void DefinirTipoOrcamento(int Indice);
-    // The budget's status lock: the status combo is editable only while the budget is open.
-    void AtualizarBloqueioStatus();
 
     // Saving: the whole road with its checks and messages, and the copy into the entity with the
     // write itself. SalvarOrcamento answers whether the budget was written.
     bool BtnSalvarAlteracoesClick();
     bool SalvarOrcamento();
+
+    // Budget report and PDF (frmNovoOrcamentoRelatorio.cpp).
+    // Fills the report's datasets from the budget as the window shows it, loads the configured
+    // template and sets its variables; false (the user told) when the template cannot be loaded.
+    bool PrepararRelatorioOrcamento();
+    void MIp1Click(); // preview, printing from there
+    void MIG1Click(); // the budget PDF in its folder
+    void O1Click(); // the template chooser
+    // The budget object with the window's unsaved edits and its lines in the grid's order.
+    TOrcamentoDocumento DocumentoRelatorio() const;
 
 protected:
     void FormCreate() override;
@@ -150,6 +228,8 @@ private:
     QWidget *MontarCondicoes();
     QWidget *MontarRodape();
     void MontarMenus();
+    void LigarMenuRelatorio(); // frmNovoOrcamentoRelatorio.cpp
+    bool CartaApresentacaoDisponivel() const;
     void LigarAlteracoes();
     void MarcarAlterado();
     void PgOrcamentoChange(int Indice);
@@ -166,8 +246,22 @@ private:
     bool Bloqueado() const;
     void AtualizarBotoesCadastro();
 
+    // Conditions, attachments and status.
+    void MontarCondicoesComerciais();
+    void MontarCustoAdicional();
+    void MontarComplementoObservacao();
+    void MontarFotos();
+    void MontarDesenhos();
+    void LigarGradesEditaveis();
+    void NxGridCustoAdicionalChange(int Linha, int Coluna);
+    void NxGridCondicoesComerciaisChange();
+    void NxGridFotosMontagemChange(int Linha, int Coluna);
+    void NxGridDesenhoChange(int Linha, int Coluna);
+    void RecalcularCustoAdicional();
+    void AdicionarLinhaFoto(const TFotoMontagem &Foto, const QImage &Miniatura);
+    bool FPreenchendoGrade = false; // grids filled by code: their change events do nothing
+
     bool FAlterado = false;
     int ClientePrincipal = 0;
     TOrcamentoDocumento FDocumento; // lines and their products, for the grids and the totals
-    QVector<TProjetoDesenho> FDesenhos;
 };

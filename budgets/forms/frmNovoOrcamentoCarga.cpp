@@ -43,20 +43,6 @@ void CarregarTabela(QComboBox *combo, const QString &tabela, const QString &colu
         SelecionarID(combo, id);
 }
 
-// A stored file's picture; a file that is missing or unreadable shows the broken-link image.
-QIcon IconeArquivo(const QString &arquivo, bool foto)
-{
-    const ImageList &formatos = dtmPrincipal().ImgListaFormatosArquivos;
-    if (!QFileInfo::exists(arquivo))
-        return formatos.icon(0);
-    if (!foto)
-        return formatos.icon(IndiceIconeArquivo(arquivo));
-    QPixmap p(arquivo);
-    if (p.isNull())
-        return formatos.icon(0);
-    return QIcon(p.scaled(128, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
 } // namespace
 
 void TFormNovoOrcamento::CarregarOrcamento()
@@ -110,7 +96,9 @@ void TFormNovoOrcamento::CarregarOrcamento()
 
     CarregarDesenhos();
     CarregarItensOrcamento();
-    CarregarFotos();
+    CarregarCustoAdicional(o.CustoAdicional);
+    CarregarTopicos(o.TopicoCustom);
+    CarregarFotos(o.ImgFotos);
 
     ClientePrincipal = o.ClienteID;
     StatusOrc = TStatusOrcamento(o.StatusID - 1);
@@ -133,10 +121,8 @@ void TFormNovoOrcamento::CarregarContatosCliente(int ClienteID)
     LblCPFCNPJ->clear();
     if (ClienteID <= 0)
         return;
-    const bool pj = TPessoa::PFOuPJ(ClienteID) == tpPJ;
-    const QString documento = TKVSQL::GetCampoUnico(
-        pj ? QStringLiteral("tb_Pessoa_Juridica") : QStringLiteral("tb_Pessoa_Fisica"),
-        pj ? QStringLiteral("cnpj") : QStringLiteral("cpf"), QStringLiteral("pessoaID"), QString::number(ClienteID));
+    bool pj = false;
+    const QString documento = ObterCPFCNPJ(ClienteID, &pj);
     LblCPFCNPJ->setText((pj ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ")) + FormatarCPFCNPJ(documento));
 }
 
@@ -235,33 +221,6 @@ void TFormNovoOrcamento::CarregarCondicoesPagamento(int ID)
 {
     CarregarTabela(CombCondicoesPagamento, QStringLiteral("tb_Condicao_Pagamento"),
                    QStringLiteral("descricaoPagamento"), ID);
-}
-
-void TFormNovoOrcamento::CarregarDesenhos()
-{
-    FDesenhos = TKVORM::ObterLista<TProjetoDesenho>(
-        TClausulaSQL(QStringLiteral("WHERE orcamentoID = :ID ORDER BY ID")).Param(QStringLiteral("ID"), OrcamentoID));
-    const QString pasta = DiretorioSistema(dsProjeto);
-    NxGridDesenhos->setRowCount(0);
-    for (const TProjetoDesenho &d : std::as_const(FDesenhos)) {
-        const int linha = AdicionarLinha(NxGridDesenhos);
-        NxGridDesenhos->item(linha, 0)->setIcon(IconeArquivo(pasta + d.ArquivoAcesso, false));
-        DefinirCelulaTexto(NxGridDesenhos, 1, d.Descricao, linha);
-        DefinirCelulaTexto(NxGridDesenhos, 2, d.ArquivoOrigem, linha);
-    }
-    LblDescricao->setText(QStringLiteral("Cliente: ") + CombCliente->currentText());
-}
-
-void TFormNovoOrcamento::CarregarFotos()
-{
-    const QString pasta = DiretorioSistema(dsProjeto);
-    NxGridFotos->setRowCount(0);
-    for (const TFotoMontagem &f : std::as_const(FDocumento.Fotos)) {
-        const int linha = AdicionarLinha(NxGridFotos);
-        NxGridFotos->item(linha, 0)->setIcon(IconeArquivo(pasta + f.Arquivo, true));
-        DefinirCelulaTexto(NxGridFotos, 1, f.Descricao, linha);
-        DefinirCelulaTexto(NxGridFotos, 2, f.Arquivo, linha);
-    }
 }
 
 void TFormNovoOrcamento::CarregarItensOrcamento()

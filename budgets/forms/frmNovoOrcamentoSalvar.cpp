@@ -117,13 +117,16 @@ bool TFormNovoOrcamento::SalvarOrcamento()
     FDocumento.Orcamento.Desconto = o.Desconto;
     FDocumento.Orcamento.Imposto = o.Imposto;
     o.Valor = FDocumento.Totais().ValorTotalVenda;
+    o.CustoAdicional = SerializarCustoAdicional();
+    o.TopicoCustom = SerializarTopicos();
+    o.ImgFotos = SerializarFotos();
     o.IncluirObs = ChkIncluirObs->isChecked();
     o.IncluirCarta = ChkIncluirCarta->isChecked();
     o.IncluirCapa = ChkIncluirCapa->isChecked();
     o.ID = OrcamentoID;
 
     TGravacaoOrcamento gravacao;
-    gravacao.Desenhos = FDesenhos;
+    gravacao.Desenhos = DesenhosGrid();
     gravacao.OrdemLinhas.reserve(NxGridItensOrcamento->rowCount());
     for (int r = 0; r < NxGridItensOrcamento->rowCount(); ++r)
         gravacao.OrdemLinhas << CelulaInteiro(NxGridItensOrcamento, 0, r);

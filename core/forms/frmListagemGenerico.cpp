@@ -140,6 +140,8 @@ TFormListagemGenerico::TCondicaoBusca TFormListagemGenerico::BuscaContem(const Q
 TClausulaSQL TFormListagemGenerico::CondicaoAtual(const QString &extra, const QVariant &limite) const
 {
     QList<TClausulaSQL> partes;
+    if (!FConsulta.Filtro.isEmpty())
+        partes << TClausulaSQL(FConsulta.Filtro);
     if (!FCondicao.isEmpty())
         partes << TClausulaSQL(QStringLiteral("(")) + FCondicao + QStringLiteral(")");
     if (limite.isValid())

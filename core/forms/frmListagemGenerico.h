@@ -84,6 +84,8 @@ protected:
         QString Chave;
         // FROM of the key's own table: the whole list is counted and skipped on its index alone.
         QString OrigemChave;
+        // A condition every row of the list meets (products and services share a table).
+        QString Filtro;
     };
     void DefinirConsulta(const TConsultaListagem &consulta);
     // A search kind: its caption and the condition matching the typed text (upper case, without

@@ -93,3 +93,12 @@ inline QString HashSenhaGravado(int loginID)
     st.bind(QStringLiteral("ID"), loginID);
     return st.next() ? st.value(0).toString() : QString();
 }
+
+// A logged user with every right (or none).
+inline void LogarUsuarioTeste(bool todosDireitos = true)
+{
+    GravarAdminMasterTeste(999);
+    TLoginAcesso &u = UsuarioLogado();
+    u.FuncID = 7;
+    u.Permissao = QString(TLoginAcesso::QtdePermissao(), todosDireitos ? QLatin1Char('1') : QLatin1Char('0'));
+}

@@ -1,10 +1,10 @@
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/uFormulariosOrcamentos.h"
-#include "registries/forms/frmCadEstado.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
+#include "registries/forms/frmCadEstado.h"
 #include "tests/support/ClienteTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
@@ -199,12 +199,12 @@ void TestFrmNovoOrcamento::arquivoAusenteMostraLinkQuebrado()
         QStringLiteral("UPDATE tb_Orcamento SET imgFotos = 'Quadro montado|Foto_nao_existe.png' WHERE ID = %1")
             .arg(m_orc));
     TFormNovoOrcamento &f = Abrir();
-    QCOMPARE(f.NxGridDesenhos->rowCount(), 1);
-    QCOMPARE(CelulaTexto(f.NxGridDesenhos, 1, 0), QStringLiteral("Planta"));
-    QVERIFY(!f.NxGridDesenhos->item(0, 0)->icon().isNull());
-    QCOMPARE(f.NxGridFotos->rowCount(), 1);
-    QVERIFY(!f.NxGridFotos->item(0, 0)->icon().isNull());
-    QCOMPARE(CelulaTexto(f.NxGridFotos, 1, 0), QStringLiteral("Quadro montado"));
+    QCOMPARE(f.NxGridDesenho->rowCount(), 1);
+    QCOMPARE(CelulaTexto(f.NxGridDesenho, 2, 0), QStringLiteral("Planta"));
+    QCOMPARE(CelulaInteiro(f.NxGridDesenho, 0, 0), 0);
+    QCOMPARE(f.NxGridFotosMontagem->rowCount(), 1);
+    QVERIFY(!f.NxGridFotosMontagem->item(0, 0)->icon().isNull());
+    QCOMPARE(CelulaTexto(f.NxGridFotosMontagem, 1, 0), QStringLiteral("Quadro montado"));
 }
 
 void TestFrmNovoOrcamento::salvarGravaTudo()

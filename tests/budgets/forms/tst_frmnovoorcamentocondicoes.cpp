@@ -1,0 +1,488 @@
+#include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/forms/frmVisualizadorFotos.h"
+#include "budgets/uFormulariosOrcamentos.h"
+#include "core/uConfigSys.h"
+#include "core/uFuncoesSistema.h"
+#include "core/uKVHelpers.h"
+#include "platform/Database.h"
+#include "platform/XmlStore.h"
+#include "registries/forms/frmCadPrazoEntrega.h"
+#include "tests/support/ClienteTeste.h"
+#include "tests/support/FormulariosTeste.h"
+#include "tests/support/LoginTeste.h"
+#include "tests/support/OrcamentoTeste.h"
+#include "tests/support/TesteApoio.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+QAction *Acao(QMenu *menu, const char *nome)
+{
+    QAction *a = menu->findChild<QAction *>(QString::fromLatin1(nome));
+    if (!a)
+        for (QAction *x : menu->actions())
+            if (x->objectName() == QLatin1String(nome))
+                a = x;
+    if (!a)
+        qFatal("ação %s não existe", nome);
+    return a;
+}
+
+// What the user types in a grid cell, committed as the cell editor does.
+void Digitar(QTableWidget *grid, int linha, int coluna, const QVariant &valor)
+{
+    grid->item(linha, coluna)->setData(Qt::DisplayRole, valor);
+}
+
+QString Arquivo(const QString &pasta, const QString &nome, const QByteArray &conteudo)
+{
+    QDir().mkpath(pasta);
+    QFile f(pasta + QLatin1Char('/') + nome);
+    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size())
+        qFatal("arquivo de teste não gravado");
+    return f.fileName();
+}
+
+QString Foto(const QString &pasta, const QString &nome, const QSize &tamanho)
+{
+    QDir().mkpath(pasta);
+    QImage img(tamanho, QImage::Format_RGB32);
+    img.fill(QColor(30, 90, 160));
+    const QString caminho = pasta + QLatin1Char('/') + nome;
+    if (!img.save(caminho))
+        qFatal("foto de teste não gravada");
+    return caminho;
+}
+
+} // namespace
+
+class TestFrmNovoOrcamentoCondicoes : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { RegistrarFormulariosOrcamentos(); }
+    void init();
+    void cleanup()
+    {
+        m_form.reset();
+        m_pasta.reset();
+    }
+
+    void topicosIdaEVolta();
+    void topicosArquivoSemValor();
+    void topicosPedemLinha();
+    void custoAdicional_data();
+    void custoAdicional();
+    void custoAdicionalRemover();
+    void complemento();
+    void prazoEntregaRecarrega();
+    void fotosIncluirExportar();
+    void fotoInvalidaRecusada();
+    void desenhos();
+
+private:
+    TFormNovoOrcamento &Abrir();
+    TOrcamento Gravado();
+    std::unique_ptr<PastaTeste> m_pasta;
+    std::unique_ptr<TFormNovoOrcamento> m_form;
+    LoginTeste m_login;
+    int m_orc = 0;
+    int m_linha = 0;
+};
+
+// Sale 1000 less 10 % discount: a sale total of 900.
+void TestFrmNovoOrcamentoCondicoes::init()
+{
+    m_pasta = std::make_unique<PastaTeste>();
+    m_login
+        = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(), TLoginAcesso::PermissaoTotal());
+    UsuarioLogado().ObterDados(m_login.LoginID);
+    const int cliente = GravarClienteTeste(QStringLiteral("Bruno Lima"), false, true, QStringLiteral("11144477735"));
+    m_orc = GravarOrcamentoTeste(QStringLiteral("2301-15"), 0, 10);
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET clienteID = %1, contatoAdicional = '%1' WHERE ID = %2")
+                       .arg(cliente)
+                       .arg(m_orc));
+    const int un = GravarUnidadeTeste(QStringLiteral("UN"));
+    const int produto = GravarProdutoTeste(QStringLiteral("DJ-10"), QStringLiteral("Disjuntor 10 A"), 20, un);
+    m_linha = GravarLinhaTeste(m_orc, 1, QStringLiteral("P"), QStringLiteral("QD-01"), 2, 600, 50, 1000);
+    GravarDetalheTeste(m_orc, m_linha, 1, produto, 1.5, 2, 20);
+    GravarLinhaTeste(m_orc, 2, QStringLiteral("S"), QStringLiteral("Montagem"), 1, 0, 0, 0);
+}
+
+TFormNovoOrcamento &TestFrmNovoOrcamentoCondicoes::Abrir()
+{
+    m_form = std::make_unique<TFormNovoOrcamento>();
+    m_form->OrcamentoID = m_orc;
+    m_form->show();
+    QApplication::setActiveWindow(m_form.get());
+    return *m_form;
+}
+
+TOrcamento TestFrmNovoOrcamentoCondicoes::Gravado()
+{
+    TOrcamento o;
+    o.ObterDados(m_orc);
+    return o;
+}
+
+void TestFrmNovoOrcamentoCondicoes::topicosIdaEVolta()
+{
+    TFormNovoOrcamento &f = Abrir();
+    QTableWidget *g = f.NxGridCondicoesComerciais;
+    f.BtnAddTopico->click();
+    QCOMPARE(CelulaTexto(g, 0, 0), QStringLiteral("DIGITE TITULO TÓPICO"));
+    QCOMPARE(CelulaTexto(g, 1, 0), QStringLiteral("DIGITE VALOR DO TÓPICO"));
+    QCOMPARE(LinhaSelecionada(g), 0);
+    Digitar(g, 0, 0, QStringLiteral("FRETE"));
+    Digitar(g, 0, 1, QStringLiteral("CIF SÃO PAULO"));
+    f.BtnAddTopico->click();
+    Digitar(g, 1, 0, QStringLiteral("GARANTIA"));
+    Digitar(g, 1, 1, QStringLiteral("12 MESES"));
+    QVERIFY(f.Alterado());
+    f.PgSubInfo->setCurrentWidget(f.TabEntregaPag);
+    QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_condicoes.png")));
+
+    // Saved without an extension: the file gets ".vxtc", an XML "Configuration" with "topicos".
+    const QString base = m_pasta->caminho() + QStringLiteral("/meus_topicos");
+    DialogosTeste().Responder(base);
+    Acao(f.PMTopicos, "S1")->trigger();
+    QCOMPARE(DialogosTeste().chamadas.last().filtro,
+             QStringLiteral("Arquivo Tópico Customizado Tavolite (*.vxtc)|*.vxtc"));
+    QVERIFY(QFileInfo::exists(base + QStringLiteral(".vxtc")));
+    QFile arquivo(base + QStringLiteral(".vxtc"));
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray xml = arquivo.readAll();
+    QVERIFY(xml.contains("<Configuration"));
+    QVERIFY(xml.contains("<topicos"));
+
+    // Loading replaces what the grid holds.
+    f.BtnAddTopico->click();
+    QCOMPARE(g->rowCount(), 3);
+    DialogosTeste().Responder(base + QStringLiteral(".vxtc"));
+    Acao(f.PMTopicos, "C1")->trigger();
+    QCOMPARE(g->rowCount(), 2);
+    QCOMPARE(CelulaTexto(g, 0, 1), QStringLiteral("GARANTIA"));
+    QCOMPARE(CelulaTexto(g, 1, 0), QStringLiteral("CIF SÃO PAULO"));
+
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(DecodificarTopicos(Gravado().TopicoCustom),
+             (QList<TTopicoCustom> {{QStringLiteral("FRETE"), QStringLiteral("CIF SÃO PAULO")},
+                                    {QStringLiteral("GARANTIA"), QStringLiteral("12 MESES")}}));
+
+    // Opened again, the topics come back.
+    TFormNovoOrcamento &h = Abrir();
+    QCOMPARE(h.NxGridCondicoesComerciais->rowCount(), 2);
+}
+
+void TestFrmNovoOrcamentoCondicoes::topicosArquivoSemValor()
+{
+    XmlStore vazio;
+    vazio.FileName = m_pasta->caminho() + QStringLiteral("/outro.vxtc");
+    vazio.writeString(QStringLiteral("outra_coisa"), QStringLiteral("x"));
+    QVERIFY(vazio.save());
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET topicoCustom = 'A|B' WHERE ID = %1").arg(m_orc));
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(f.NxGridCondicoesComerciais->rowCount(), 1);
+    DialogosTeste().Responder(vazio.FileName);
+    Acao(f.PMTopicos, "C1")->trigger();
+    QCOMPARE(f.NxGridCondicoesComerciais->rowCount(), 0);
+    QVERIFY(Respostas().chamadas.isEmpty());
+
+    // A file that is no XML is told, and the grid kept.
+    f.BtnAddTopico->click();
+    const QString ruim = Arquivo(m_pasta->caminho(), QStringLiteral("ruim.vxtc"), "isto não é xml <<");
+    DialogosTeste().Responder(ruim);
+    Acao(f.PMTopicos, "C1")->trigger();
+    QCOMPARE(f.NxGridCondicoesComerciais->rowCount(), 1);
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.first().tipo, msgErro);
+}
+
+void TestFrmNovoOrcamentoCondicoes::topicosPedemLinha()
+{
+    TFormNovoOrcamento &f = Abrir();
+    const QString pedido = QStringLiteral("Por favor, defina pelo menos um item na lista de tópicos customizados.");
+    Acao(f.PMTopicos, "S1")->trigger();
+    f.BtnRemoverTopico->click();
+    QCOMPARE(Respostas().Textos(), (QStringList {pedido, pedido}));
+    QVERIFY(DialogosTeste().chamadas.isEmpty());
+
+    f.BtnAddTopico->click();
+    Respostas().Limpar();
+    Respostas().Responder(msgRNao);
+    f.BtnRemoverTopico->click();
+    QCOMPARE(f.NxGridCondicoesComerciais->rowCount(), 1);
+    QCOMPARE(Respostas().chamadas.first().mensagem,
+             QStringLiteral("Tem certeza que deseja deletar o registro DIGITE TITULO TÓPICO?"));
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Deletar registro"));
+    Respostas().Responder(msgRSim);
+    f.BtnRemoverTopico->click();
+    QCOMPARE(f.NxGridCondicoesComerciais->rowCount(), 0);
+}
+
+// Sale total 900: a percent gives its value at once; a row without percent keeps what was typed.
+void TestFrmNovoOrcamentoCondicoes::custoAdicional_data()
+{
+    QTest::addColumn<double>("porcentagem");
+    QTest::addColumn<double>("valorDigitado");
+    QTest::addColumn<double>("valor");
+    QTest::newRow("10 %") << 10.0 << -1.0 << 90.0;
+    QTest::newRow("2,5 %") << 2.5 << -1.0 << 22.5;
+    QTest::newRow("valor fixo") << -1.0 << 150.0 << 150.0;
+    QTest::newRow("percentual depois do valor") << 5.0 << 150.0 << 45.0;
+    QTest::newRow("percentual zerado") << 0.0 << -1.0 << 0.0;
+}
+
+void TestFrmNovoOrcamentoCondicoes::custoAdicional()
+{
+    QFETCH(double, porcentagem);
+    QFETCH(double, valorDigitado);
+    QFETCH(double, valor);
+    TFormNovoOrcamento &f = Abrir();
+    QTableWidget *g = f.NxGridCustoAdicional;
+    f.BtnAdicionarAdicional->click();
+    QCOMPARE(g->rowCount(), 1);
+    QCOMPARE(CelulaInteiro(g, 0, 0), 1);
+    QCOMPARE(CelulaTexto(g, 1, 0), QStringLiteral("INSIRA SUA DESCRIÇÃO DO ITEM 1"));
+    QCOMPARE(CelulaFloat(g, 2, 0), 0.0);
+    if (valorDigitado >= 0)
+        Digitar(g, 0, 3, valorDigitado);
+    if (porcentagem >= 0)
+        Digitar(g, 0, 2, porcentagem);
+    QCOMPARE(CelulaFloat(g, 3, 0), valor);
+    QCOMPARE(f.LblRodapeCustoAdicional->text(), QStringLiteral("Total: ") + FormatarValor(valor));
+    QVERIFY(f.Alterado());
+
+    f.BtnAdicionarAdicional->click();
+    QCOMPARE(CelulaInteiro(g, 0, 1), 2);
+    Digitar(g, 1, 3, 10.0);
+    QCOMPARE(f.LblRodapeCustoAdicional->text(), QStringLiteral("Total: ") + FormatarValor(valor + 10));
+
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    const QList<TCustoAdicional> gravados = DecodificarCustosAdicionais(Gravado().CustoAdicional);
+    QCOMPARE(gravados.size(), 2);
+    QCOMPARE(gravados[0].Valor, valor);
+    QCOMPARE(gravados[0].Porcentagem, qMax(porcentagem, 0.0));
+    QCOMPARE(gravados[1].Valor, 10.0);
+}
+
+void TestFrmNovoOrcamentoCondicoes::custoAdicionalRemover()
+{
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET custoAdicional = '1|FRETE|10|0;2|SEGURO|0|150' "
+                                  "WHERE ID = %1")
+                       .arg(m_orc));
+    TFormNovoOrcamento &f = Abrir();
+    QTableWidget *g = f.NxGridCustoAdicional;
+    // The percent row follows the sale total from the load on.
+    QCOMPARE(CelulaFloat(g, 3, 0), 90.0);
+    QCOMPARE(f.LblRodapeCustoAdicional->text(), QStringLiteral("Total: 240,00"));
+    g->clearSelection();
+    g->setCurrentItem(nullptr);
+    f.BtnRemoverAdicional->click();
+    QCOMPARE(Respostas().Textos(),
+             QStringList {QStringLiteral("Por favor, defina pelo menos um item na lista de custo adicional.")});
+    Respostas().Limpar();
+    g->selectRow(0);
+    Respostas().Responder(msgRSim);
+    f.BtnRemoverAdicional->click();
+    QCOMPARE(Respostas().chamadas.first().mensagem, QStringLiteral("Tem certeza que deseja deletar o registro FRETE?"));
+    QCOMPARE(g->rowCount(), 1);
+    QCOMPARE(CelulaTexto(g, 1, 0), QStringLiteral("SEGURO"));
+    QCOMPARE(f.LblRodapeCustoAdicional->text(), QStringLiteral("Total: 150,00"));
+    f.PgOrcamento->setCurrentWidget(f.TabItens);
+    QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_custos.png")));
+}
+
+void TestFrmNovoOrcamentoCondicoes::complemento()
+{
+    TFormNovoOrcamento &f = Abrir();
+    Acao(f.PMComplementoAdd, "I3")->trigger();
+    Acao(f.PMComplementoAdd, "I4")->trigger();
+    QCOMPARE(f.MemoComplemento->toPlainText(), QStringLiteral("<grupo_itens>\n<lista_geral>"));
+    f.MemoComplemento->setPlainText(QStringLiteral("MATERIAIS:"));
+    Acao(f.PMComplementoAdd, "I1")->trigger();
+    QCOMPARE(f.MemoComplemento->toPlainText(), QStringLiteral("MATERIAIS:\n\n") + TOrcamento::ListaItensQD(m_linha));
+    QVERIFY(f.MemoComplemento->toPlainText().contains(QStringLiteral("QD-01")));
+    f.MemoComplemento->setPlainText(QStringLiteral("MATERIAIS:"));
+    Acao(f.PMComplementoAdd, "I2")->trigger();
+    QCOMPARE(f.MemoComplemento->toPlainText(), QStringLiteral("MATERIAIS:\n\n") + TOrcamento::ListaGeralItens(m_orc));
+    QVERIFY(f.MemoComplemento->toPlainText().contains(QStringLiteral("LISTA GERAL DE ITENS DO ORÇAMENTO")));
+    f.PgSubInfo->setCurrentWidget(f.TabComplAdd);
+    QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_complemento.png")));
+}
+
+void TestFrmNovoOrcamentoCondicoes::prazoEntregaRecarrega()
+{
+    BDTeste().exec(
+        QStringLiteral("INSERT INTO tb_ValidadeDias (ID, descricaoValidade, qtdeDias) VALUES (70, '10 DIAS', 10)"));
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET prazoEntregaID = 70 WHERE ID = %1").arg(m_orc));
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(IDSelecionado(f.CombPrazoEntrega), 70);
+    Modais().Responder([](QDialog &d) {
+        QVERIFY(qobject_cast<TFormCadPrazoEntrega *>(&d));
+        BDTeste().exec(
+            QStringLiteral("INSERT INTO tb_ValidadeDias (ID, descricaoValidade, qtdeDias) VALUES (71, '20 DIAS', 20)"));
+        d.reject();
+    });
+    f.BtnAddEntrega->click();
+    QCOMPARE(IDSelecionado(f.CombPrazoEntrega), 70);
+    QVERIFY(f.CombPrazoEntrega->findText(QStringLiteral("20 DIAS")) >= 0);
+}
+
+void TestFrmNovoOrcamentoCondicoes::fotosIncluirExportar()
+{
+    const QString origem
+        = Foto(m_pasta->caminho() + QStringLiteral("/camera"), QStringLiteral("quadro.jpg"), QSize(2000, 1500));
+    TFormNovoOrcamento &f = Abrir();
+    QTableWidget *g = f.NxGridFotosMontagem;
+    DialogosTeste().Responder(origem);
+    DialogosTeste().Responder(origem);
+    f.BtnIncluirFoto->click();
+    f.BtnIncluirFoto->click();
+    QCOMPARE(g->rowCount(), 2);
+    QCOMPARE(CelulaTexto(g, 1, 0), QStringLiteral("quadro.jpg"));
+    const QString nome1 = CelulaTexto(g, 2, 0);
+    const QString nome2 = CelulaTexto(g, 2, 1);
+    QVERIFY(nome1.startsWith(QStringLiteral("Foto_")) && nome1.endsWith(QStringLiteral(".jpg")));
+    QVERIFY(nome1 != nome2); // the same file chosen twice is stored twice
+    const QString pastaFotos = ComSeparador(ConfigSys().DiretorioImgFoto);
+    QVERIFY(QFileInfo::exists(pastaFotos + nome1));
+    // The grid holds a thumbnail, never the 2000 x 1500 picture.
+    const QSize miniatura = g->item(0, 0)->icon().availableSizes().value(0);
+    QVERIFY(miniatura.width() <= 128 && miniatura.height() <= 96 && !miniatura.isEmpty());
+    QVERIFY(f.Alterado());
+
+    // A double click shows the photo in the viewer, with its description.
+    QString descricaoVista;
+    Modais().Responder([&](QDialog &d) {
+        auto *visor = qobject_cast<TFormVisualizarFotos *>(&d);
+        QVERIFY(visor);
+        descricaoVista = visor->PnDescricao->text();
+        QVERIFY(!visor->ImgFotoGeral->pixmap().isNull());
+        d.reject();
+    });
+    emit g->cellDoubleClicked(0, 1);
+    QCOMPARE(descricaoVista, QStringLiteral("quadro.jpg"));
+
+    // Deleting a row keeps its file.
+    g->selectRow(1);
+    Respostas().Responder(msgRSim);
+    f.BtnDeletarFoto->click();
+    QCOMPARE(g->rowCount(), 1);
+    QVERIFY(QFileInfo::exists(pastaFotos + nome2));
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(DecodificarFotos(Gravado().ImgFotos), (QList<TFotoMontagem> {{QStringLiteral("quadro.jpg"), nome1}}));
+
+    // Export: a photo has to be checked first.
+    Respostas().Limpar();
+    f.BtnExportar->click();
+    QCOMPARE(Respostas().Textos(),
+             QStringList {QStringLiteral("Por favor, defina pelo menos uma foto para exportar.")});
+    Respostas().Limpar();
+    DefinirCelulaBoolean(g, 3, true, 0);
+    const QString destino = m_pasta->caminho() + QStringLiteral("/exportadas");
+    QDir().mkpath(destino);
+    DialogosTeste().Responder(destino);
+    f.BtnExportar->click();
+    QVERIFY(QFileInfo::exists(destino + QLatin1Char('/') + nome1));
+    QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("As fotos foram exportadas com sucesso.")});
+
+    // A file gone from the photo folder fails the export, and says so.
+    QFile::remove(pastaFotos + nome1);
+    Respostas().Limpar();
+    DialogosTeste().Responder(destino);
+    f.BtnExportar->click();
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.first().tipo, msgErro);
+    QVERIFY(
+        Respostas().chamadas.first().mensagem.startsWith(QStringLiteral("Ocorreu um erro na exportação das fotos.")));
+
+    // Without "Editar descrição" the description cannot be edited.
+    f.ChkEdicao->click();
+    QCOMPARE(g->editTriggers(), QAbstractItemView::NoEditTriggers);
+    f.ChkEdicao->click();
+    QVERIFY(g->editTriggers() != QAbstractItemView::NoEditTriggers);
+    f.PgOrcamento->setCurrentWidget(f.TabSheet1);
+    QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_fotos.png")));
+}
+
+void TestFrmNovoOrcamentoCondicoes::fotoInvalidaRecusada()
+{
+    const QString falsa = Arquivo(m_pasta->caminho(), QStringLiteral("falsa.png"), "não sou imagem");
+    TFormNovoOrcamento &f = Abrir();
+    DialogosTeste().Responder(falsa);
+    f.BtnIncluirFoto->click();
+    QCOMPARE(f.NxGridFotosMontagem->rowCount(), 0);
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Documentos Digitalizados"));
+    QVERIFY(Respostas().chamadas.first().mensagem.startsWith(
+        QStringLiteral("Ocorreu um erro no processo de inclusão do arquivo.")));
+}
+
+void TestFrmNovoOrcamentoCondicoes::desenhos()
+{
+    const QString planilha = Arquivo(m_pasta->caminho(), QStringLiteral("cargas.xlsx"), "PK planilha");
+    TFormNovoOrcamento &f = Abrir();
+    QTableWidget *g = f.NxGridDesenho;
+    DialogosTeste().Responder(planilha);
+    f.BtnIncluiDesenho->click();
+    QVERIFY(DialogosTeste().chamadas.last().filtro.contains(QStringLiteral("*.xls;*.xlsx")));
+    QCOMPARE(g->rowCount(), 1);
+    QCOMPARE(CelulaInteiro(g, 0, 0), IndiceIconeArquivo(QStringLiteral("x.xlsx")));
+    QCOMPARE(CelulaTexto(g, 1, 0), QStringLiteral("cargas.xlsx"));
+    QCOMPARE(CelulaTexto(g, 2, 0), QStringLiteral("Projeto_cargas.xlsx"));
+    const QString guardado = DiretorioSistema(dsProjeto) + CelulaTexto(g, 3, 0);
+    QVERIFY(CelulaTexto(g, 3, 0).startsWith(QStringLiteral("Projeto_")));
+    QVERIFY(QFileInfo::exists(guardado));
+
+    // Opened with the desktop's program.
+    emit g->cellDoubleClicked(0, 1);
+    QCOMPARE(AbridorTeste().abertos.last(), guardado);
+
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_ProjetoDesenho")), 1);
+    QCOMPARE(ValorSQL("SELECT descricaoDocumento FROM tb_ProjetoDesenho").toString(),
+             QStringLiteral("Projeto_cargas.xlsx"));
+
+    // A file gone from the folder shows icon 0 and is not opened.
+    QFile::remove(guardado);
+    TFormNovoOrcamento &h = Abrir();
+    QCOMPARE(CelulaInteiro(h.NxGridDesenho, 0, 0), 0);
+    Respostas().Limpar();
+    AbridorTeste().abertos.clear();
+    emit h.NxGridDesenho->cellDoubleClicked(0, 1);
+    QVERIFY(AbridorTeste().abertos.isEmpty());
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Arquivo não existe"));
+    QCOMPARE(Respostas().chamadas.first().mensagem,
+             QStringLiteral("O arquivo \"cargas.xlsx\" não existe mais no diretório das imagens digitalizadas. "
+                            "Verifique se o diretório do caminho não foi modificado."));
+
+    // Deleting the row and saving removes the drawing row.
+    h.NxGridDesenho->clearSelection();
+    h.NxGridDesenho->setCurrentItem(nullptr);
+    Respostas().Limpar();
+    h.BtnDeletaDesenho->click();
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Registro não selecionado"));
+    h.NxGridDesenho->selectRow(0);
+    Respostas().Responder(msgRSim);
+    h.BtnDeletaDesenho->click();
+    QVERIFY(h.BtnSalvarAlteracoesClick());
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_ProjetoDesenho")), 0);
+    h.PgSubInfo->setCurrentWidget(h.TabProjeto);
+    h.PgProjeto->setCurrentWidget(h.TabDesenhoProjeto);
+    QVERIFY(h.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_desenhos.png")));
+}
+
+TAVOLITE_TEST_MAIN(TestFrmNovoOrcamentoCondicoes)
+
+#include "tst_frmnovoorcamentocondicoes.moc"

@@ -1,0 +1,211 @@
+#include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/uFormulariosOrcamentos.h"
+#include "budgets/uRegrasStatusOrcamento.h"
+#include "core/uKVHelpers.h"
+#include "platform/Database.h"
+#include "tests/support/ClienteTeste.h"
+#include "tests/support/LoginTeste.h"
+#include "tests/support/OrcamentoTeste.h"
+#include "tests/support/TesteApoio.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+// The controls whose state the statuses decide, in the order the expectations name them.
+const QStringList Observados {QStringLiteral("CombStatus"),
+                              QStringLiteral("CombStatusMont"),
+                              QStringLiteral("CombPrazoEntrega"),
+                              QStringLiteral("CombCliente"),
+                              QStringLiteral("BtnSalvarAlteracoes"),
+                              QStringLiteral("BtnAddTopico"),
+                              QStringLiteral("BtnAdicionarAdicional"),
+                              QStringLiteral("BtnIncluirFoto"),
+                              QStringLiteral("BtnAddPais"),
+                              QStringLiteral("BtnSalvarObs"),
+                              QStringLiteral("BtnGerarPDF"),
+                              QStringLiteral("BtnImpressor"),
+                              QStringLiteral("BtnExportar"),
+                              QStringLiteral("BtnAjuda"),
+                              QStringLiteral("ChkEdicao")};
+
+// What an unlocked budget leaves enabled besides the status combos.
+const QStringList Livres {
+    QStringLiteral("CombPrazoEntrega"), QStringLiteral("CombCliente"),           QStringLiteral("BtnSalvarAlteracoes"),
+    QStringLiteral("BtnAddTopico"),     QStringLiteral("BtnAdicionarAdicional"), QStringLiteral("BtnIncluirFoto"),
+    QStringLiteral("BtnAddPais"),       QStringLiteral("BtnSalvarObs"),          QStringLiteral("BtnGerarPDF"),
+    QStringLiteral("BtnImpressor"),     QStringLiteral("BtnExportar"),           QStringLiteral("BtnAjuda"),
+    QStringLiteral("ChkEdicao")};
+// What a locked budget keeps.
+const QStringList Travados {QStringLiteral("BtnSalvarObs"), QStringLiteral("BtnGerarPDF"),
+                            QStringLiteral("BtnImpressor"), QStringLiteral("BtnExportar"), QStringLiteral("BtnAjuda")};
+
+QStringList Habilitados(const QWidget &form)
+{
+    QStringList r;
+    for (const QString &nome : Observados) {
+        const QWidget *w = form.findChild<QWidget *>(nome);
+        if (!w)
+            qFatal("controle %s não existe", qPrintable(nome));
+        if (w->isEnabled())
+            r << nome;
+    }
+    return r;
+}
+
+} // namespace
+
+class TestFrmNovoOrcamentoStatus : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { RegistrarFormulariosOrcamentos(); }
+    void init();
+    void cleanup()
+    {
+        m_form.reset();
+        m_pasta.reset();
+    }
+
+    void matrizStatus_data();
+    void matrizStatus();
+    void finalizarTravaNaHora();
+    void observacaoSalvaNoBloqueio();
+    void observacaoComFalha();
+
+private:
+    TFormNovoOrcamento &Abrir();
+    std::unique_ptr<PastaTeste> m_pasta;
+    std::unique_ptr<TFormNovoOrcamento> m_form;
+    LoginTeste m_login;
+    int m_orc = 0;
+};
+
+void TestFrmNovoOrcamentoStatus::init()
+{
+    m_pasta = std::make_unique<PastaTeste>();
+    m_login
+        = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(), TLoginAcesso::PermissaoTotal());
+    UsuarioLogado().ObterDados(m_login.LoginID);
+    const int cliente = GravarClienteTeste(QStringLiteral("Bruno Lima"), false, true, QStringLiteral("11144477735"));
+    m_orc = GravarOrcamentoTeste(QStringLiteral("2301-15"));
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET clienteID = %1, contatoAdicional = '%1' WHERE ID = %2")
+                       .arg(cliente)
+                       .arg(m_orc));
+}
+
+TFormNovoOrcamento &TestFrmNovoOrcamentoStatus::Abrir()
+{
+    m_form = std::make_unique<TFormNovoOrcamento>();
+    m_form->OrcamentoID = m_orc;
+    m_form->show();
+    QApplication::setActiveWindow(m_form.get());
+    return *m_form;
+}
+
+// Budget status x assembly status (row IDs; 0 and -1 name no assembly row) -> enabled controls.
+void TestFrmNovoOrcamentoStatus::matrizStatus_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("montagem");
+    QTest::addColumn<QStringList>("habilitados");
+    const QStringList aberto = QStringList {QStringLiteral("CombStatus")} + Livres;
+    const QStringList aprovado = QStringList {QStringLiteral("CombStatusMont")} + Livres;
+    QTest::newRow("aberto, sem montagem (novo)") << 1 << 0 << aberto;
+    QTest::newRow("aberto, sem montagem (cópia)") << 1 << -1 << aberto;
+    QTest::newRow("aberto, aguardando") << 1 << 1 << aberto;
+    QTest::newRow("aberto, projeto cancelado") << 1 << 2 << Travados;
+    QTest::newRow("aberto, em montagem") << 1 << 3 << aberto;
+    QTest::newRow("aberto, finalizado") << 1 << 4 << Travados;
+    QTest::newRow("cancelado, sem montagem") << 2 << 0 << Travados;
+    QTest::newRow("cancelado, aguardando") << 2 << 1 << Travados;
+    QTest::newRow("cancelado, em montagem") << 2 << 3 << Travados;
+    QTest::newRow("aprovado, sem montagem") << 3 << -1 << aprovado;
+    QTest::newRow("aprovado, aguardando") << 3 << 1 << aprovado;
+    QTest::newRow("aprovado, projeto cancelado") << 3 << 2 << Travados;
+    QTest::newRow("aprovado, em montagem") << 3 << 3 << aprovado;
+    QTest::newRow("aprovado, finalizado") << 3 << 4 << Travados;
+}
+
+void TestFrmNovoOrcamentoStatus::matrizStatus()
+{
+    QFETCH(int, status);
+    QFETCH(int, montagem);
+    QFETCH(QStringList, habilitados);
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET statusID = %1, statusMontID = %2 WHERE ID = %3")
+                       .arg(status)
+                       .arg(montagem)
+                       .arg(m_orc));
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(Habilitados(f), habilitados);
+    const bool travado = habilitados == Travados;
+    QCOMPARE(RegrasStatus(status - 1, montagem - 1).Bloqueado, travado);
+    QCOMPARE(!f.PnObservacao->isHidden(), travado);
+    QCOMPARE(f.MemoComplemento->isReadOnly(), travado);
+    QCOMPARE(f.NxGridFotosMontagem->editTriggers() == QAbstractItemView::NoEditTriggers, travado);
+    if (montagem <= 0)
+        QCOMPARE(IDSelecionado(f.CombStatusMont), -1); // no assembly status chosen yet
+    if (travado && status == 2 && montagem == 0) {
+        f.PgSubInfo->setCurrentWidget(f.TabObservacao);
+        QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_bloqueado.png")));
+    }
+}
+
+void TestFrmNovoOrcamentoStatus::finalizarTravaNaHora()
+{
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET statusID = 3, statusMontID = 3 WHERE ID = %1").arg(m_orc));
+    TFormNovoOrcamento &f = Abrir();
+    QVERIFY(!f.CombStatus->isEnabled());
+    QVERIFY(f.CombStatusMont->isEnabled());
+    QVERIFY(!!f.PnObservacao->isHidden());
+    Escolher(f.CombStatusMont, QStringLiteral("Finalizado"));
+    Respostas().Responder(msgRSim);
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(Habilitados(f), Travados);
+    QVERIFY(!f.PnObservacao->isHidden());
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT statusMontID FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toInt(), 4);
+}
+
+void TestFrmNovoOrcamentoStatus::observacaoSalvaNoBloqueio()
+{
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET statusID = 2 WHERE ID = %1").arg(m_orc));
+    TFormNovoOrcamento &f = Abrir();
+    f.MemoObservacao->setPlainText(QStringLiteral("CLIENTE DESISTIU"));
+    f.BtnSalvarObs->click();
+    QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("As observações foram salvas com sucesso.")});
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Orçamento"));
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT observacao FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toString(),
+             QStringLiteral("CLIENTE DESISTIU"));
+    // An empty observation is stored as no value.
+    f.MemoObservacao->clear();
+    f.BtnSalvarObs->click();
+    QVERIFY(ValorSQL(QStringLiteral("SELECT observacao FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).isNull());
+    // Closing a locked budget asks nothing, edits or not.
+    Respostas().Limpar();
+    f.close();
+    QVERIFY(Respostas().chamadas.isEmpty());
+}
+
+void TestFrmNovoOrcamentoStatus::observacaoComFalha()
+{
+    TFormNovoOrcamento &f = Abrir();
+    f.MemoObservacao->setPlainText(QStringLiteral("NOVA"));
+    FalharEscrita(QStringLiteral("tb_Orcamento"), QStringLiteral("UPDATE"));
+    f.BtnSalvarObsClick();
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.first().tipo, msgErro);
+    QVERIFY(
+        Respostas().chamadas.first().mensagem.startsWith(QStringLiteral("Ocorreu um erro ao salvar as observações.")));
+    QCOMPARE(f.MemoObservacao->toPlainText(), QStringLiteral("NOVA"));
+}
+
+TAVOLITE_TEST_MAIN(TestFrmNovoOrcamentoStatus)
+
+#include "tst_frmnovoorcamentostatus.moc"

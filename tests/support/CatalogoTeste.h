@@ -1,0 +1,48 @@
+#pragma once
+
+// Products of the catalogue made for a test, with the fields the pickers and the board
+// calculations read. Needs the test's database open (PastaTeste); units and categories are the
+// shipped rows (unit 1 "UN", categories 1 enclosure, 2 width counts, 4 busbar).
+//
+//   const int id = NovoProduto("Disjuntor 100A").Codigo("DJ100").Valor(10).Categoria(2).Amperagem(100).Gravar();
+
+#include "registries/uProduto.h"
+
+#include <QString>
+#include <QtTest>
+
+class NovoProduto
+{
+public:
+    explicit NovoProduto(const QString &nome)
+    {
+        p.Descricao = nome;
+        p.CategoriaID = 8;
+        p.UnidadeMedidaID = 1;
+        p.FabricanteID = -1;
+        p.FornecedorID = -1;
+        p.CalcularMedidas = false;
+    }
+    NovoProduto &Codigo(const QString &v) { return p.Codigo = v, *this; }
+    NovoProduto &Valor(double v) { return p.Valor = v, *this; }
+    NovoProduto &Categoria(int v) { return p.CategoriaID = v, *this; }
+    NovoProduto &Amperagem(int v) { return p.Amperagem = v, *this; }
+    NovoProduto &Altura(int v) { return p.TamanhoAltura = v, *this; }
+    NovoProduto &Largura(int v) { return p.TamanhoLargura = v, *this; }
+    NovoProduto &CalcularMedidas(bool v) { return p.CalcularMedidas = v, *this; }
+    NovoProduto &Ativo(bool v) { return p.Ativo = v, *this; }
+    NovoProduto &Fabricante(int v) { return p.FabricanteID = v, *this; }
+    NovoProduto &Fornecedor(int v) { return p.FornecedorID = v, *this; }
+    NovoProduto &Tags(const QString &v) { return p.Tags = v, *this; }
+    NovoProduto &Unidade(int v) { return p.UnidadeMedidaID = v, *this; }
+
+    int Gravar()
+    {
+        if (!p.Salvar())
+            qFatal("produto de teste não gravado");
+        return p.ID;
+    }
+
+private:
+    TProduto p;
+};
