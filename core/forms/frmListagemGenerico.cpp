@@ -226,12 +226,17 @@ void TFormListagemGenerico::CarregarPagina(int pagina)
     TotalItens(FTotal);
 }
 
-void TFormListagemGenerico::CarregarRegistros()
+void TFormListagemGenerico::Filtrar(const TClausulaSQL &condicao)
 {
-    ModoBusca = false;
-    FCondicao = TClausulaSQL();
+    FCondicao = condicao;
+    ModoBusca = !condicao.isEmpty();
     Contar();
     CarregarPagina(1);
+}
+
+void TFormListagemGenerico::CarregarRegistros()
+{
+    Filtrar(TClausulaSQL());
 }
 
 void TFormListagemGenerico::Buscar()
@@ -243,10 +248,7 @@ void TFormListagemGenerico::Buscar()
         return;
     }
     const int tipo = qMax(0, CombTipoBusca->currentIndex());
-    FCondicao = FTiposBusca.at(CombTipoBusca->itemData(tipo).toInt())(RemoverAcentos(texto.toUpper()));
-    ModoBusca = true;
-    Contar();
-    CarregarPagina(1);
+    Filtrar(FTiposBusca.at(CombTipoBusca->itemData(tipo).toInt())(RemoverAcentos(texto.toUpper())));
 }
 
 // ---- grid ------------------------------------------------------------------------------
