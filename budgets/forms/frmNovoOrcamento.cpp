@@ -84,6 +84,7 @@ TFormNovoOrcamento::TFormNovoOrcamento(QWidget *parent)
 
     MontarItens();
     MontarListaGeral();
+    MontarExportacaoCotacao();
 
     MontarFotos();
 

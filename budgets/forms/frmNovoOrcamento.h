@@ -1,5 +1,6 @@
 #pragma once
 
+#include "budgets/uCotacao.h"
 #include "budgets/uOrcamento.h"
 #include "budgets/uOrcamentoDocumento.h"
 #include "budgets/uProjetoDesenho.h"
@@ -142,9 +143,6 @@ public:
     QAction *ActLGAlterarValores = nullptr;
     QAction *ActLGAlterarItem = nullptr;
     QAction *ActLGRemoverItem = nullptr;
-    // Whoever wires the quotation export sets this: until then its button stays greyed even
-    // when the list has rows.
-    bool ExportarListaDisponivel = false;
     // The totals last shown (CalcularTotais).
     TTotaisOrcamento Totais;
 
@@ -165,6 +163,20 @@ public:
     void ActLGAlterarItemExecute();
     void ActLGRemoverItemExecute();
     // ---- end of lines and totals ----
+
+    // ---- quotation export of the general list (frmNovoOrcamentoCotacao.cpp) ----
+    QMenu *PMExportarLista = nullptr;
+    QAction *MIE1 = nullptr; // all rows in one file
+    QAction *MIE2 = nullptr; // one file per manufacturer
+    QAction *MIE3 = nullptr; // one file per supplier
+    QAction *MIe4 = nullptr; // the ticked rows, where the user chooses
+    void MontarExportacaoCotacao();
+    void ExportarListaCotacao(TExportacaoCotacao Exportacao);
+    void MIE1Click();
+    void MIE2Click();
+    void MIE3Click();
+    void MIe4Click();
+    // ---- end of quotation export ----
 
     // ---- commercial conditions, additional costs, topics, complement, observation, photos,
     // drawings, status lock and stock check ----

@@ -102,9 +102,8 @@ void TFormNovoOrcamento::MontarListaGeral()
     ChkExportarSemPreco
         = Nomeado(new QCheckBox(QStringLiteral("Exportar apenas itens sem valores"), aba), "ChkExportarSemPreco");
     ChkItemPrecos = Nomeado(new QCheckBox(QStringLiteral("Incluir Coluna de Valores"), aba), "ChkItemPrecos");
-    for (QWidget *w :
-         std::initializer_list<QWidget *> {BtnAnalisaEstoque, BtnExportarLista, ChkExportarSemPreco, ChkItemPrecos})
-        w->setEnabled(false);
+    BtnAnalisaEstoque->setEnabled(false);
+    BtnExportarLista->setEnabled(false);
 
     NxGridListaGeral = Nomeado(new QTableWidget(aba), "NxGridListaGeral");
     const QString dinheiro = QStringLiteral(",0.00");
@@ -223,7 +222,7 @@ void TFormNovoOrcamento::TabListaGeralShow()
     CarregarListaGeral(CombOrdenar->currentIndex());
     espera.Close();
     const bool temLinhas = NxGridListaGeral->rowCount() > 0;
-    BtnExportarLista->setEnabled(temLinhas && ExportarListaDisponivel);
+    BtnExportarLista->setEnabled(temLinhas);
     BtnAnalisaEstoque->setEnabled(temLinhas);
 }
 

@@ -1,0 +1,234 @@
+#include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/uFormulariosOrcamentos.h"
+#include "core/uConfigSys.h"
+#include "core/uKVHelpers.h"
+#include "core/uRelogio.h"
+#include "core/uTemplates.h"
+#include "platform/Database.h"
+#include "tests/support/FormulariosTeste.h"
+#include "tests/support/OrcamentoTeste.h"
+#include "tests/support/RelatorioExemplo.h"
+#include "tests/support/TesteApoio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+
+// The example budget 2601-7, revision 1: the breaker DJ32 (7 UN, Siemens, supplier Eletro Sul),
+// the busbar BC10 (2,50 M), the duct (10 UN) and the socket TI (3 UN), the last without a price.
+class TestFrmNovoOrcamentoCotacao : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { RegistrarFormulariosOrcamentos(); }
+    void init();
+    void cleanup();
+
+    void menuEBotao();
+    void exportacoes_data();
+    void exportacoes();
+    void selecionadosMarcados();
+    void semItensSemValor();
+    void bloqueadoAindaExporta();
+
+private:
+    TFormNovoOrcamento &Abrir();
+    QString Pasta() const { return ConfigSys().DiretorioOrcPDF + QStringLiteral("2601-7/cotacao/"); }
+    void Marcar(const QString &produto);
+    std::unique_ptr<PastaTeste> m_pasta;
+    std::unique_ptr<TFormNovoOrcamento> m_form;
+    LoginTeste m_login;
+    OrcamentoExemplo m_exemplo;
+};
+
+void TestFrmNovoOrcamentoCotacao::init()
+{
+    m_pasta = std::make_unique<PastaTeste>();
+    QVERIFY(InstalarTemplates());
+    QVERIFY(QDir().mkpath(ConfigSys().DiretorioOrcPDF));
+    m_login
+        = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(), TLoginAcesso::PermissaoTotal());
+    UsuarioLogado().ObterDados(m_login.LoginID);
+    m_exemplo = MontarOrcamentoExemplo();
+    const int responsavel = GravarPessoaTeste(QStringLiteral("Marcos Prado"));
+    Statement(BDTeste(), QStringLiteral("INSERT INTO tb_Funcionario (pessoaID, emailCorp) VALUES (:ID, :E)"))
+        .bind(QStringLiteral("ID"), responsavel)
+        .bind(QStringLiteral("E"), QStringLiteral("compras@corvane.com.br"))
+        .exec();
+    Statement(BDTeste(), QStringLiteral("UPDATE tb_Orcamento SET revisao = 1, funcRespOrcID = :F WHERE ID = :ID"))
+        .bind(QStringLiteral("F"), responsavel)
+        .bind(QStringLiteral("ID"), m_exemplo.Orcamento)
+        .exec();
+    const int fornecedor = GravarPessoaTeste(QStringLiteral("eletro sul distribuidora"));
+    Statement(BDTeste(), QStringLiteral("UPDATE tb_Prod_Servico SET fornecedorID = :F WHERE ID = :ID"))
+        .bind(QStringLiteral("F"), fornecedor)
+        .bind(QStringLiteral("ID"), m_exemplo.A)
+        .exec();
+    Statement(BDTeste(),
+              QStringLiteral("UPDATE tb_Orcamento_Itens_Detalhe SET precoUnitario = 0, valorTotal = 0"
+                             " WHERE itemID = :ID"))
+        .bind(QStringLiteral("ID"), m_exemplo.L)
+        .exec();
+    DefinirAgora(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+    Respostas().Limpar();
+    DialogosTeste().Limpar();
+    AbridorTeste().abertos.clear();
+}
+
+void TestFrmNovoOrcamentoCotacao::cleanup()
+{
+    m_form.reset();
+    DefinirAgora(QDateTime());
+    m_pasta.reset();
+}
+
+TFormNovoOrcamento &TestFrmNovoOrcamentoCotacao::Abrir()
+{
+    m_form = std::make_unique<TFormNovoOrcamento>();
+    m_form->OrcamentoID = m_exemplo.Orcamento;
+    m_form->show();
+    QApplication::setActiveWindow(m_form.get());
+    m_form->PgOrcamento->setCurrentWidget(m_form->TabListaGeral);
+    return *m_form;
+}
+
+void TestFrmNovoOrcamentoCotacao::Marcar(const QString &produto)
+{
+    QTableWidget *g = m_form->NxGridListaGeral;
+    const int r = LocalizarLinhaTexto(g, ColunaPorNome(g, QStringLiteral("NxColNomeProduto")), produto);
+    QVERIFY2(r >= 0, qPrintable(produto));
+    g->item(r, ColunaPorNome(g, QStringLiteral("NxColSel")))->setCheckState(Qt::Checked);
+}
+
+void TestFrmNovoOrcamentoCotacao::menuEBotao()
+{
+    TFormNovoOrcamento &f = Abrir();
+    QVERIFY(f.BtnExportarLista->isEnabled());
+    QCOMPARE(f.BtnExportarLista->menu(), f.findChild<QMenu *>(QStringLiteral("PMExportarLista")));
+    QStringList itens;
+    for (const QAction *a : f.PMExportarLista->actions())
+        itens << a->objectName() + QStringLiteral(" ") + a->text();
+    QCOMPARE(itens,
+             QStringList({"MIE1 Exportar tudo em um único arquivo", "MIE2 Exportar fabricante em cada arquivo",
+                          "MIE3 Exportar fornecedor em cada arquivo", "MIe4 Exportar itens selecionados"}));
+    QVERIFY(f.ChkExportarSemPreco->isEnabled() && !f.ChkExportarSemPreco->isChecked());
+    QVERIFY(f.ChkItemPrecos->isEnabled() && !f.ChkItemPrecos->isChecked());
+    QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_cotacao.png")));
+
+    // A budget without products has nothing to quote.
+    m_form.reset();
+    m_exemplo.Orcamento = GravarOrcamentoTeste(QStringLiteral("2601-8"));
+    QVERIFY(!Abrir().BtnExportarLista->isEnabled());
+}
+
+// Menu item x the two check boxes -> files written into the budget's quotation folder.
+void TestFrmNovoOrcamentoCotacao::exportacoes_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("semPreco");
+    QTest::addColumn<bool>("colunaValores");
+    QTest::addColumn<QStringList>("arquivos");
+    QTest::addColumn<QStringList>("textos");
+    QTest::newRow("tudo") << "MIE1" << false << false << QStringList {"COTACAO_2601-7_RV_1.pdf"}
+                          << QStringList {"Nº 2601-7 (RV-1)",   "MARCOS PRADO",        "compras@corvane.com.br", "2,50",
+                                          "Disjuntor 32A DJ32", "Tomada Industrial TI"};
+    QTest::newRow("tudo com valores") << "MIE1" << false << true << QStringList {"COTACAO_2601-7_RV_1.pdf"}
+                                      << QStringList {"V. UNITÁRIO", "40,00"};
+    QTest::newRow("tudo sem preço") << "MIE1" << true << false << QStringList {"COTACAO_2601-7_RV_1.pdf"}
+                                    << QStringList {"Tomada Industrial TI", "Total de itens: 1"};
+    // %F and %S stand for the manufacturer's and the supplier's identifiers.
+    QTest::newRow("fabricante") << "MIE2" << false << false
+                                << QStringList {"COTACAO_FAB_%F_Siemens_2601-7_RV_1.pdf",
+                                                "COTACAO_FAB_AVULSO_2601-7_RV_1.pdf"}
+                                << QStringList {"Disjuntor 32A DJ32", "Total de itens: 1"};
+    QTest::newRow("fornecedor") << "MIE3" << false << false
+                                << QStringList {"COTACAO_FORN_%S_Eletro_2601-7_RV_1.pdf",
+                                                "COTACAO_FORN_AVULSO_2601-7_RV_1.pdf"}
+                                << QStringList {"Disjuntor 32A DJ32", "Total de itens: 1"};
+}
+
+void TestFrmNovoOrcamentoCotacao::exportacoes()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, semPreco);
+    QFETCH(bool, colunaValores);
+    QFETCH(QStringList, arquivos);
+    QFETCH(QStringList, textos);
+    TFormNovoOrcamento &f = Abrir();
+    const QString fornecedor
+        = ValorSQL(QStringLiteral("SELECT fornecedorID FROM tb_Prod_Servico WHERE ID = %1").arg(m_exemplo.A))
+              .toString();
+    for (QString &a : arquivos)
+        a.replace(QLatin1String("%F"), QString::number(m_exemplo.Fabricante)).replace(QLatin1String("%S"), fornecedor);
+    const QString primeiro = arquivos.first();
+    arquivos.sort();
+    if (semPreco)
+        f.ChkExportarSemPreco->click();
+    if (colunaValores)
+        f.ChkItemPrecos->click();
+    f.findChild<QAction *>(item)->trigger();
+    QVERIFY2(Respostas().chamadas.isEmpty(), qPrintable(Respostas().Textos().join(QLatin1Char('\n'))));
+    QCOMPARE(QDir(Pasta()).entryList(QDir::Files, QDir::Name), arquivos);
+    QCOMPARE(AbridorTeste().abertos, QStringList {Pasta()});
+    const QString texto = TextoPdf(Pasta() + primeiro);
+    for (const QString &t : textos)
+        QVERIFY2(texto.contains(t), qPrintable(t + QStringLiteral(" não está em:\n") + texto));
+    if (semPreco)
+        QVERIFY(!texto.contains(QStringLiteral("Disjuntor")));
+}
+
+void TestFrmNovoOrcamentoCotacao::selecionadosMarcados()
+{
+    TFormNovoOrcamento &f = Abrir();
+    f.MIe4->trigger();
+    QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Não há itens para exportação.")});
+    QVERIFY(DialogosTeste().chamadas.isEmpty());
+
+    Marcar(QStringLiteral("Barramento Cobre"));
+    Marcar(QStringLiteral("Tomada Industrial"));
+    f.ChkExportarSemPreco->click(); // does not filter the ticked rows
+    QTemporaryDir outra;
+    DialogosTeste().Responder(outra.filePath(QStringLiteral("pedido")));
+    f.MIe4->trigger();
+    QCOMPARE(DialogosTeste().chamadas.size(), 1);
+    QCOMPARE(DialogosTeste().chamadas.first().inicial, Pasta());
+    const QString pdf = outra.filePath(QStringLiteral("pedido.pdf"));
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(AbridorTeste().abertos, QStringList {outra.path() + QLatin1Char('/')});
+    const QString texto = TextoPdf(pdf);
+    QVERIFY2(QRegularExpression(QStringLiteral("1\\s+2,50\\s+M\\s+Barramento Cobre BC10")).match(texto).hasMatch(),
+             qPrintable(texto));
+    QVERIFY(texto.contains(QStringLiteral("Tomada Industrial")));
+    QVERIFY(!texto.contains(QStringLiteral("Disjuntor")) && !texto.contains(QStringLiteral("Canaleta")));
+}
+
+void TestFrmNovoOrcamentoCotacao::semItensSemValor()
+{
+    Statement(BDTeste(),
+              QStringLiteral("UPDATE tb_Orcamento_Itens_Detalhe SET precoUnitario = 80, valorTotal = 240"
+                             " WHERE itemID = :ID"))
+        .bind(QStringLiteral("ID"), m_exemplo.L)
+        .exec();
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(f.QtdeItensSemValor(), 0);
+    f.ChkExportarSemPreco->click();
+    f.MIE2->trigger();
+    QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Não há itens para exportação.")});
+    QVERIFY(!QDir(Pasta()).exists());
+}
+
+void TestFrmNovoOrcamentoCotacao::bloqueadoAindaExporta()
+{
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET statusID = 2 WHERE ID = %1").arg(m_exemplo.Orcamento));
+    TFormNovoOrcamento &f = Abrir();
+    QVERIFY(!f.BtnSalvarAlteracoes->isEnabled());
+    QVERIFY(f.BtnExportarLista->isEnabled());
+    f.MIE1->trigger();
+    QVERIFY(QFile::exists(Pasta() + QStringLiteral("COTACAO_2601-7_RV_1.pdf")));
+}
+
+TAVOLITE_TEST_MAIN(TestFrmNovoOrcamentoCotacao)
+#include "tst_frmnovoorcamentocotacao.moc"
