@@ -12,6 +12,7 @@
 #include "registries/uProduto.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

@@ -122,10 +122,11 @@ struct Bruto
     {
         const QString t = QLatin1Char('%') + texto + QLatin1Char('%');
         if (contar)
-            Ler(QByteArray("SELECT COUNT(*)") + Origem, {{":T", t}});
-        Ler(QByteArray("SELECT PROD.ID, PROD.codigo, UM.siglaUnidade, PROD.nomeItem, FAB.nome, FORN.nome,"
-                       " PROD.valor, PROD.imgReferencia, CT.ID")
-                + Origem + " ORDER BY PROD.ID DESC LIMIT 50 OFFSET :O",
+            Ler(QByteArray(QByteArray("SELECT COUNT(*)") + Origem).constData(), {{":T", t}});
+        Ler(QByteArray(QByteArray("SELECT PROD.ID, PROD.codigo, UM.siglaUnidade, PROD.nomeItem, FAB.nome, FORN.nome,"
+                                  " PROD.valor, PROD.imgReferencia, CT.ID")
+                       + Origem + " ORDER BY PROD.ID DESC LIMIT 50 OFFSET :O")
+                .constData(),
             {{":T", t}, {":O", (pagina - 1) * 50}});
     }
 
