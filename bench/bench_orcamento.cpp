@@ -6,6 +6,7 @@
 #include "bench/OrcamentoGrande.h"
 #include "budgets/uOrcamento.h"
 #include "budgets/uOrcamentoDocumento.h"
+#include "budgets/uTotaisOrcamento.h"
 #include "core/uConexaoBD.h"
 #include "core/uFuncoes.h"
 #include "db/CriarBanco.h"
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -247,7 +250,23 @@ int main(int argc, char **argv)
     const auto usados = [](int i) { return 1 + ((i * 37) % 600) * 157; };
     bool ok = true;
     const auto conferir = [&ok](bool r) { ok = ok && r; };
+    // The totals alone, from the budget already in memory, against the same sums over plain rows.
+    TOrcamentoDocumento carregado;
+    conferir(carregado.Carregar(Orc));
+    std::vector<std::pair<double, double>> linhasBrutas;
+    for (const TLinhaOrcamento &l : carregado.Linhas)
+        linhasBrutas.emplace_back(CustoLinha(l.Item), l.Item.ValorVenda);
+    volatile double margem = 0;
     const Medida medidas[] = {
+        {"Totais (documento em memória)", [&](int) { margem = carregado.Totais().MargemLucro; },
+         [&](int) {
+             double custo = 0, venda = 0;
+             for (const auto &[c, v] : linhasBrutas)
+                 custo += c, venda += v;
+             const double desconto = venda * 0.1, total = venda - desconto, imposto = total * 0.05;
+             const double saldo = venda - custo - imposto - 150 - total * 0.02 - desconto;
+             margem = saldo / (saldo > 0 ? total : custo) * 100;
+         }},
         {"AlterarFatorGeral", [&](int r) { conferir(TOrcamento::AlterarFatorGeral(Orc, 20 + r)); },
          [&](int r) { b.Fator(20 + r); }},
         {"AlterarValorLista", [&](int r) { conferir(TOrcamento::AlterarValorLista(Orc, usados(r), 10 + r)); },

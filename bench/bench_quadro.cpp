@@ -88,10 +88,10 @@ struct Bruto
 {
     sqlite3 *db = nullptr;
 
-    int Ler(const char *sql, std::initializer_list<std::pair<const char *, QVariant>> ps)
+    int Ler(const QByteArray &sql, std::initializer_list<std::pair<const char *, QVariant>> ps)
     {
         sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
             std::printf("erro: %s\n", sqlite3_errmsg(db));
         for (const auto &[nome, valor] : ps) {
             const int i = sqlite3_bind_parameter_index(st, nome);
@@ -114,19 +114,18 @@ struct Bruto
 
     static constexpr const char *Origem
         = " FROM tb_Prod_Servico PROD INNER JOIN tb_Unidade_Medida UM ON UM.ID = PROD.unidadeID"
-          " INNER JOIN tb_Categoria CT ON CT.ID = PROD.categoriaID LEFT JOIN tb_Pessoa FAB ON FAB.ID ="
-          " PROD.fabricanteID LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE PROD.tipoItem = 'P'"
+          " INNER JOIN tb_Categoria CT ON CT.ID = +PROD.categoriaID LEFT JOIN tb_Pessoa FAB ON FAB.ID ="
+          " PROD.fabricanteID LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE +PROD.tipoItem = 'P'"
           " AND PROD.ativo = 1 AND (PROD.nomeItem_NAOACENTO LIKE :T ESCAPE '\\' OR PROD.tags LIKE :T ESCAPE '\\')";
 
     void Pagina(const QString &texto, int pagina, bool contar)
     {
         const QString t = QLatin1Char('%') + texto + QLatin1Char('%');
         if (contar)
-            Ler(QByteArray(QByteArray("SELECT COUNT(*)") + Origem).constData(), {{":T", t}});
-        Ler(QByteArray(QByteArray("SELECT PROD.ID, PROD.codigo, UM.siglaUnidade, PROD.nomeItem, FAB.nome, FORN.nome,"
-                                  " PROD.valor, PROD.imgReferencia, CT.ID")
-                       + Origem + " ORDER BY PROD.ID DESC LIMIT 50 OFFSET :O")
-                .constData(),
+            Ler(QByteArray("SELECT COUNT(*)") + QByteArray(Origem), {{":T", t}});
+        Ler(QByteArray("SELECT PROD.ID, PROD.codigo, UM.siglaUnidade, PROD.nomeItem, FAB.nome, FORN.nome,"
+                       " PROD.valor, PROD.imgReferencia, CT.ID")
+                + QByteArray(Origem) + QByteArray(" ORDER BY PROD.ID DESC LIMIT 50 OFFSET :O"),
             {{":T", t}, {":O", (pagina - 1) * 50}});
     }
 

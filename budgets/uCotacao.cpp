@@ -135,7 +135,7 @@ void DefinirVariaveisCotacao(Report &Relatorio, const TRemetenteCotacao &Remeten
     TFuncionario responsavel;
     if (Remetente.FuncionarioRespID > 0)
         responsavel.ObterDadosFK(QStringLiteral("pessoaID"), Remetente.FuncionarioRespID);
-    DefinirVariaveisMontadora(Relatorio);
+    DefinirVariaveisMontadora(Relatorio, ConfigSys());
     Relatorio.setVariable(QStringLiteral("N_COTACAO"),
                           CitarTextoLinhaUnica(NumeroOrcamentoExibicao(Remetente.OrcamentoN, Remetente.Revisao)));
     Relatorio.setVariable(QStringLiteral("DATA_COTACAO"),

@@ -1,6 +1,7 @@
 #include "budgets/uRelatorioOrcamento.h"
 
 #include "budgets/uOrcamentoDocumento.h"
+#include "budgets/uVariaveisMontadora.h"
 #include "core/uConfigSys.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesSistema.h"
@@ -113,10 +114,7 @@ void DefinirVariaveisRelatorioOrcamento(Report &Relatorio, bool IncluirCarta, bo
     Relatorio.setVariable(QStringLiteral("RTF_APRESENTACAO"), Citado(existeCarta ? carta : QString()));
     Relatorio.setVariable(QStringLiteral("INCLUIR_CARTA"), IncluirCarta);
     Relatorio.setVariable(QStringLiteral("INCLUIR_CAPA"), IncluirCapa);
-    Relatorio.setVariable(QStringLiteral("IMG_LOGO"),
-                          Citado(Config.ImgLogo.isEmpty() ? QString() : Config.DiretorioImgLogotipo + Config.ImgLogo));
-    Relatorio.setVariable(QStringLiteral("NOME_MONTADORA"), Citado(Config.NomeMontadora));
-    Relatorio.setVariable(QStringLiteral("INFO_MONTADORA"), Citado(Config.Cabecalho));
+    DefinirVariaveisMontadora(Relatorio, Config);
 }
 
 QString NomeArquivoPDFOrcamento(const QString &OrcamentoN, int Revisao)

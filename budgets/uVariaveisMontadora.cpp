@@ -4,11 +4,11 @@
 #include "core/uFuncoesSistema.h"
 #include "platform/Report.h"
 
-void DefinirVariaveisMontadora(Report &Relatorio)
+void DefinirVariaveisMontadora(Report &Relatorio, const TConfigSys &Config)
 {
-    const TConfigSys &c = ConfigSys();
-    Relatorio.setVariable(QStringLiteral("IMG_LOGO"),
-                          CitarTextoLinhaUnica(c.ImgLogo.isEmpty() ? QString() : c.DiretorioImgLogotipo + c.ImgLogo));
-    Relatorio.setVariable(QStringLiteral("NOME_MONTADORA"), CitarTextoLinhaUnica(c.NomeMontadora));
-    Relatorio.setVariable(QStringLiteral("INFO_MONTADORA"), CitarTextoLinhaUnica(c.Cabecalho));
+    Relatorio.setVariable(
+        QStringLiteral("IMG_LOGO"),
+        CitarTextoLinhaUnica(Config.ImgLogo.isEmpty() ? QString() : Config.DiretorioImgLogotipo + Config.ImgLogo));
+    Relatorio.setVariable(QStringLiteral("NOME_MONTADORA"), CitarTextoLinhaUnica(Config.NomeMontadora));
+    Relatorio.setVariable(QStringLiteral("INFO_MONTADORA"), CitarTextoLinhaUnica(Config.Cabecalho));
 }

@@ -13,6 +13,7 @@
 #include "registries/forms/frmCadOperadora.h"
 #include "registries/forms/frmCadPais.h"
 #include "registries/forms/frmCadPrazoEntrega.h"
+#include "registries/forms/frmCadProduto.h"
 #include "registries/forms/frmCadProfissao.h"
 #include "registries/forms/frmCadTipoTelefone.h"
 #include "registries/forms/frmCadUnidadeMedida.h"
@@ -64,6 +65,8 @@ void RegistrarFormulariosCadastros()
     RegistrarFormulario<TFormListagemFabricantes>(QStringLiteral("TFormListagemFabricantes"));
     RegistrarFormulario<TFormListagemFuncionario>(QStringLiteral("TFormListagemFuncionario"));
     RegistrarFormulario<TFormListagemProdutos>(QStringLiteral("TFormListagemProdutos"));
+    // A new product, for the editors of a later layer that offer to register one.
+    RegistrarFormulario<TFormCadProduto>(QStringLiteral("TFormCadProduto"));
     RegistrarFormulario<TFormListagemServicos>(QStringLiteral("TFormListagemServicos"));
     DefinirCadastroAdminMaster([](QWidget *pai) {
         TFormCadAdminMaster form(pai);

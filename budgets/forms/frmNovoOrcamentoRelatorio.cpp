@@ -68,8 +68,12 @@ TOrcamentoDocumento TFormNovoOrcamento::DocumentoRelatorio() const
     o.Desconto = EdtNDesconto->value();
     // The lines in the order the grid shows them.
     d.Linhas.clear();
-    for (int r = 0; r < NxGridItensOrcamento->rowCount(); ++r)
-        if (const TLinhaOrcamento *l = FDocumento.Linha(CelulaInteiro(NxGridItensOrcamento, 0, r)))
+    const QTableWidget *g = NxGridItensOrcamento;
+    int colID = ColunaPorNome(g, QStringLiteral("NxColOrcID"));
+    if (colID < 0)
+        colID = ColunaPorNome(g, QStringLiteral("NxColID"));
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (const TLinhaOrcamento *l = FDocumento.Linha(CelulaInteiro(g, colID, r)))
             d.Linhas.append(*l);
     return d;
 }
@@ -91,15 +95,7 @@ bool TFormNovoOrcamento::PrepararRelatorioOrcamento()
     t.Vendedor = TextoSelecionado(CombVendResp);
 
     const QString complemento = SubstituirMarcadoresComplemento(
-        d.Orcamento.Complemento,
-        [&d] {
-            QStringList grupos;
-            for (const TLinhaOrcamento &l : d.Linhas)
-                if (l.Item.Tipo == QLatin1String("P"))
-                    grupos << TOrcamento::ListaItensQD(l.Item.ID);
-            return grupos.join(QLatin1Char('\n'));
-        },
-        [&d] { return TOrcamento::ListaGeralItens(d.Orcamento.ID); });
+        d.Orcamento.Complemento, [this] { return TextoGruposItens(); }, [this] { return TextoListaGeral(); });
 
     TdtmPrincipal &dtm = dtmPrincipal();
     PreencherRelatorioOrcamento(d, t, complemento, dtm.VTOrcamento, dtm.VTOrcamentoItens, dtm.VTOrcamentoCondComercial);

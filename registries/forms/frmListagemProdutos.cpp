@@ -28,6 +28,9 @@ namespace {
 
 enum TColunaProduto { ColID, ColImgRef, ColCodigo, ColSelecao, ColSigla, ColQtde, ColProduto, ColValor, ColAtivo };
 
+// The line break of a cell's text (a plain newline would be drawn as a blank).
+const QChar QuebraLinha(QChar::LineSeparator);
+
 // Search kinds in the order of TTipoBuscaProd.
 const char *const TiposBusca[] = {"Código", "Produto", "Fabricante", "Fornecedor"};
 
@@ -122,9 +125,9 @@ void TFormListagemProdutos::PreencherLinha(int i)
     const auto campo = [this, i](const char *nome) { return Itens.GetItemList(i, QString::fromLatin1(nome)); };
     QString produto = campo("PRODUTO");
     if (!campo("FABRICANTE").isEmpty())
-        produto += QStringLiteral("\n Fabricante: ") + campo("FABRICANTE");
+        produto += QuebraLinha + QStringLiteral(" Fabricante: ") + campo("FABRICANTE");
     if (!campo("FORNECEDOR").isEmpty())
-        produto += QStringLiteral("\n Fornecedor: ") + campo("FORNECEDOR");
+        produto += QuebraLinha + QStringLiteral(" Fornecedor: ") + campo("FORNECEDOR");
     AdicionarLinha(NxGridListagem);
     DefinirUltimaCelulaInteiro(NxGridListagem, ColID, campo("ID").toInt());
     DefinirUltimaCelulaInteiro(NxGridListagem, ColImgRef, FImagens.Indice(campo("IMG")));
@@ -296,7 +299,7 @@ void TFormListagemProdutos::a5Click()
         const QVector<int> ids = Marcados();
         if (ids.size() == 1) {
             const int row = LocalizarLinhaInteiro(NxGridListagem, ColID, ids.first());
-            form.PnProduto->setText(CelulaTexto(NxGridListagem, ColProduto, row).section(QLatin1Char('\n'), 0, 0));
+            form.PnProduto->setText(CelulaTexto(NxGridListagem, ColProduto, row).section(QuebraLinha, 0, 0));
         } else {
             form.PnProduto->setText(QStringLiteral("ITENS SELECIONADOS"));
         }

@@ -104,6 +104,20 @@ inline int GravarDetalheTeste(int orcamentoID, int linhaID, int ordem, int itemI
     return d.ID;
 }
 
+// The stored line, field by field, as "tipo ordem qtde custo fator venda" ("A 2 3 10 32 39.6").
+inline QString ResumoLinhaTeste(int linhaID)
+{
+    TOrcamentoItem l;
+    l.ObterDados(linhaID);
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(l.Tipo)
+        .arg(l.OrdemItem)
+        .arg(l.Qtde)
+        .arg(l.ValorCusto)
+        .arg(l.Fator)
+        .arg(l.ValorVenda);
+}
+
 // Makes every write to the table fail until the connection closes or the trigger is dropped.
 inline void FalharEscrita(const QString &tabela, const QString &quando = QStringLiteral("INSERT"))
 {

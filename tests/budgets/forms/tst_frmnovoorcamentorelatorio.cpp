@@ -64,6 +64,7 @@ private Q_SLOTS:
     void cartaAusenteRecusa_data();
     void cartaAusenteRecusa();
     void falhaNaGravacaoNaoOfereceAbrir();
+    void falhaAoAbrirAvisa();
     void visualizacao();
     void opcoesTemplateAbreEscolha();
 
@@ -306,6 +307,21 @@ void TestFrmNovoOrcamentoRelatorio::falhaNaGravacaoNaoOfereceAbrir()
     QVERIFY(m.mensagem.contains(QStringLiteral("Motivo:")));
     QVERIFY(AbridorTeste().abertos.isEmpty());
     QVERIFY(QDir(PastaOrcamento()).entryList(QDir::Files).isEmpty());
+}
+
+// No program to open PDFs: the user is told why, the file stays.
+void TestFrmNovoOrcamentoRelatorio::falhaAoAbrirAvisa()
+{
+    AbridorTeste().aceitar = false;
+    Abrir();
+    Respostas().Responder(msgRSim);
+    Acionar("MIG1");
+    QCOMPARE(Respostas().chamadas.size(), 2);
+    const MsgRegistrada &m = Respostas().chamadas.last();
+    QCOMPARE(m.tipo, msgErro);
+    QVERIFY2(m.mensagem.startsWith(QStringLiteral("O arquivo 2405-17.pdf não pôde ser aberto.\n\nMotivo: ")),
+             qPrintable(m.mensagem));
+    QVERIFY(QFile::exists(PastaOrcamento() + QStringLiteral("2405-17.pdf")));
 }
 
 void TestFrmNovoOrcamentoRelatorio::visualizacao()

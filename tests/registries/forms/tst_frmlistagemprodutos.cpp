@@ -137,7 +137,8 @@ void TestFrmListagemProdutos::controlesETextos()
                            QStringLiteral("Alterar Valor"), QString(), QStringLiteral("Selecionar")}));
     QCOMPARE(f->NxGridListagem->rowCount(), 2);
     const int row = LocalizarLinhaInteiro(f->NxGridListagem, ColID, id);
-    QCOMPARE(CelulaTexto(f->NxGridListagem, ColProduto, row), QStringLiteral("DISJUNTOR 10A\n Fabricante: SIEMENS"));
+    QCOMPARE(CelulaTexto(f->NxGridListagem, ColProduto, row),
+             QStringLiteral("DISJUNTOR 10A") + QChar(QChar::LineSeparator) + QStringLiteral(" Fabricante: SIEMENS"));
     QCOMPARE(CelulaTexto(f->NxGridListagem, ColQtde, row), QStringLiteral("8"));
     QCOMPARE(CelulaTexto(f->NxGridListagem, ColValor, row), QStringLiteral("1.234,50"));
     QCOMPARE(CelulaTexto(f->NxGridListagem, 4, row), QStringLiteral("UN"));
@@ -468,6 +469,7 @@ void TestFrmListagemProdutos::comandoDaJanelaPrincipal()
     RegistrarFormulariosCadastros();
     QVERIFY(FormularioRegistrado(QStringLiteral("TFormListagemProdutos")));
     QVERIFY(FormularioRegistrado(QStringLiteral("TFormListagemServicos")));
+    QVERIFY(FormularioRegistrado(QStringLiteral("TFormCadProduto")));
     std::unique_ptr<QDialog> d = CriarFormulario(QStringLiteral("TFormListagemProdutos"), nullptr);
     QVERIFY(qobject_cast<TFormListagemProdutos *>(d.get()));
 }
