@@ -1,7 +1,7 @@
 #include "platform/Report.h"
 #include "platform/ReportDataset.h"
 #include "platform/ReportLayout.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 #include <QDate>
 #include <QTextDocument>

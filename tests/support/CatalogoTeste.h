@@ -9,7 +9,7 @@
 #include "registries/uProduto.h"
 
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 class NovoProduto
 {
