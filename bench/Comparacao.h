@@ -3,9 +3,11 @@
 // What every benchmark prints: for each figure ours, the baseline doing the same work, and
 // their ratio, on one line.
 
+#include <QElapsedTimer>
 #include <QList>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 inline double Mediana(QList<double> valores)
 {
@@ -22,4 +24,19 @@ inline void ImprimirComparacao(const char *figura, double nosso, double base, co
     std::printf("  %-34s Tavolite %10.2f %-3s  base %10.2f %-3s  razão %5.2fx\n", figura, nosso, unidade, base, unidade,
                 base > 0 ? nosso / base : 0.0);
     std::fflush(stdout);
+}
+
+// The best of that many runs of the step, in nanoseconds.
+inline qint64 MelhorTempo(int rodadas, const std::function<void()> &passo)
+{
+    qint64 melhor = -1;
+    for (int r = 0; r < rodadas; ++r) {
+        QElapsedTimer t;
+        t.start();
+        passo();
+        const qint64 ns = t.nsecsElapsed();
+        if (melhor < 0 || ns < melhor)
+            melhor = ns;
+    }
+    return melhor;
 }

@@ -2,14 +2,22 @@
 // window (every control and grid filled) and saving it (budget row, drawings and the 300 line
 // positions in one transaction), through our classes and through the raw C API filling plain Qt
 // grids or writing the same rows, in the same run. Prints the best time of each and the ratio
-// (goals: open under 300 ms, save under 50 ms).
+// (goals: open under 300 ms, save under 50 ms). Then the items tab: the totals recomputed
+// (goal under 5 ms) and the line operations as the user runs them, each with the reload of the
+// lines and the save of the budget (goal under 100 ms), against the same statements through the
+// C API filling a plain grid.
 #include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/uTotaisOrcamento.h"
 #include "core/uConexaoBD.h"
+#include "core/uKVMsgBox.h"
 #include "db/CriarBanco.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -148,6 +156,77 @@ void SalvarBruto(sqlite3 *db, int rodada)
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
+// Every question of the line operations answered "Sim"; notices acknowledged.
+class TRespondeSim : public IRespondedorMsg
+{
+public:
+    TCVMsgResult Responder(const QString &, const QString &, TCVTipoMsg tipo) override
+    {
+        return tipo == msgInterrogacao ? msgRSim : msgROK;
+    }
+};
+
+// The baseline's reload of the lines: the same rows through the C API into a plain grid.
+void RecarregarLinhasBruto(sqlite3 *db, QTableWidget &itens)
+{
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT ID, ordemItem, qtdeItem, descricaoItem, valorCusto, fator, valorVenda, tipo FROM "
+                       "tb_Orcamento_Itens_Descricao WHERE orcamentoID = 1 ORDER BY ordemItem, ID",
+                       -1, &st, nullptr);
+    itens.setRowCount(0);
+    double custo = 0, venda = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const int r = itens.rowCount();
+        itens.insertRow(r);
+        for (int c = 0; c < 8; ++c)
+            itens.setItem(
+                r, c,
+                new QTableWidgetItem(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)))));
+        const bool quadro = sqlite3_column_text(st, 7)[0] == 'P';
+        custo += sqlite3_column_double(st, 4) * (quadro ? 1 : sqlite3_column_int(st, 2));
+        venda += sqlite3_column_double(st, 6);
+    }
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db, "SELECT * FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoID = 1", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) { }
+    sqlite3_finalize(st);
+    itens.setProperty("totais", venda - custo);
+}
+
+// The baseline of duplicating the last line and of removing it again, each with the reload and
+// the save.
+void DuplicarBruto(sqlite3 *db, QTableWidget &itens, int rodada)
+{
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db,
+        "INSERT INTO tb_Orcamento_Itens_Descricao (orcamentoID, ordemItem, descricaoItem, valorCusto, qtdeItem,"
+        " valorVenda, fator, tipo) SELECT orcamentoID, 301, descricaoItem || '_Copia', valorCusto, qtdeItem,"
+        " valorVenda, fator, tipo FROM tb_Orcamento_Itens_Descricao WHERE ID = 1;"
+        "INSERT INTO tb_Orcamento_Itens_Detalhe (orcamentoDetalheID, orcamentoID, itemID, qtde, qtdeTotal,"
+        " ordemItem, precoUnitario, valorTotal) SELECT last_insert_rowid(), 1, itemID, qtde, qtdeTotal,"
+        " ordemItem, precoUnitario, valorTotal FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoDetalheID = 1",
+        nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    RecarregarLinhasBruto(db, itens);
+    SalvarBruto(db, rodada);
+}
+
+void RemoverBruto(sqlite3 *db, QTableWidget &itens, int rodada)
+{
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db,
+        "DELETE FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoDetalheID = (SELECT MAX(ID) FROM"
+        " tb_Orcamento_Itens_Descricao);"
+        "DELETE FROM tb_Orcamento_Itens_Descricao WHERE ID = (SELECT MAX(ID) FROM tb_Orcamento_Itens_Descricao)",
+        nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    RecarregarLinhasBruto(db, itens);
+    SalvarBruto(db, rodada);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -202,6 +281,54 @@ int main(int argc, char **argv)
     const double salvarBruto = Melhor([&](int r) { SalvarBruto(db, r); });
     Linha("Abrir o editor", abrir, abrirBruto, 300);
     Linha("Salvar o orçamento", salvar, salvarBruto, 50);
+
+    // The items tab.
+    TRespondeSim sim;
+    TKVMsgBox::DefinirRespondedor(&sim);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QTableWidget *grade = form->NxGridItensOrcamento;
+    const double totais = Melhor([&](int r) {
+        form->EdtNDesconto->setValue(r % 2 ? 10 : 12); // recomputes as the user's typing does
+    });
+    std::vector<double> linhas(300 * 4);
+    for (int i = 0; i < 300; ++i)
+        linhas[i * 4] = 100 + i, linhas[i * 4 + 1] = 1 + i % 3, linhas[i * 4 + 2] = i < 50, linhas[i * 4 + 3] = 120 + i;
+    volatile double saldo = 0;
+    const double totaisBruto = Melhor([&](int r) {
+        double custo = 0, venda = 0;
+        for (int i = 0; i < 300; ++i) {
+            custo += linhas[i * 4] * (linhas[i * 4 + 2] ? 1 : linhas[i * 4 + 1]);
+            venda += linhas[i * 4 + 3];
+        }
+        const double desconto = venda * (r % 2 ? 10 : 12) / 100;
+        saldo = venda - custo - (venda - desconto) * 0.05 - desconto;
+        QLabel rotulo;
+        rotulo.setText(QString::number(saldo, 'f', 2));
+    });
+    Linha("Recalcular totais", totais, totaisBruto, 5);
+
+    const auto selecionar = [grade](int linha) { grade->selectRow(linha); };
+    const double duplicar = Melhor([&](int) {
+        selecionar(0);
+        form->BtnDuplicarItem->click();
+        selecionar(grade->rowCount() - 1);
+        form->BtnRemoverItem->click();
+    });
+    QTableWidget itensBruto(0, 8);
+    const double duplicarBruto = Melhor([&](int r) {
+        DuplicarBruto(db, itensBruto, r);
+        RemoverBruto(db, itensBruto, r);
+    });
+    Linha("Duplicar + remover linha", duplicar / 2, duplicarBruto / 2, 100);
+    const double mover = Melhor([&](int r) {
+        selecionar(r % 2 ? 1 : 2);
+        (r % 2 ? form->BtnSubirItem : form->BtnDescerItem)->click();
+        ok = form->SalvarOrcamento() && ok;
+    });
+    const double moverBruto = Melhor([&](int r) { SalvarBruto(db, r); });
+    Linha("Mover linha + salvar", mover, moverBruto, 100);
+    ok = ok && grade->rowCount() == 300;
     form.reset();
     sqlite3_close(db);
     ConexaoBD().DesconectarBD();

@@ -2,6 +2,8 @@
 // list, the page after it, and a name search, through the list form (query, rows and grid) and
 // the same statements through the raw C API, in the same run. Prints each time and the ratio;
 // goal: every step of the list under 30 ms.
+#include "bench/Comparacao.h"
+#include "bench/LinhasBrutas.h"
 #include "core/forms/frmListagemGenerico.h"
 #include "core/uFuncoes.h"
 #include "db/CriarBanco.h"
@@ -62,42 +64,12 @@ struct Bruto
 {
     sqlite3 *db = nullptr;
 
-    int Linhas(const QString &sql, const QList<QVariant> &valores = {})
-    {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
-        for (int i = 0; i < valores.size(); ++i) {
-            if (valores[i].typeId() == QMetaType::QString) {
-                const QByteArray t = valores[i].toString().toUtf8();
-                sqlite3_bind_text(st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            } else {
-                sqlite3_bind_int64(st, i + 1, valores[i].toLongLong());
-            }
-        }
-        int n = 0;
-        QString ultimo;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                ultimo = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
-            ++n;
-        }
-        sqlite3_finalize(st);
-        return n;
-    }
+    int Linhas(const QString &sql, const QList<QVariant> &valores = {}) { return LinhasBrutas(db, sql, valores); }
 };
 
 qint64 Medir(const std::function<void()> &passo)
 {
-    qint64 melhor = -1;
-    for (int r = 0; r < Rodadas; ++r) {
-        QElapsedTimer t;
-        t.start();
-        passo();
-        const qint64 ns = t.nsecsElapsed();
-        if (melhor < 0 || ns < melhor)
-            melhor = ns;
-    }
-    return melhor;
+    return MelhorTempo(Rodadas, passo);
 }
 
 void Linha(const char *passo, qint64 nosso, qint64 bruto)

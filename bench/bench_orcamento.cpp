@@ -3,8 +3,10 @@
 // the load of the whole budget with its totals, through our classes and through the raw C API
 // doing the same statements on an identical file, in the same run. Prints the best time of
 // each and the ratio (goal: each of ours under 50 ms).
+#include "bench/OrcamentoGrande.h"
 #include "budgets/uOrcamento.h"
 #include "budgets/uOrcamentoDocumento.h"
+#include "budgets/uTotaisOrcamento.h"
 #include "core/uConexaoBD.h"
 #include "core/uFuncoes.h"
 #include "db/CriarBanco.h"
@@ -17,101 +19,13 @@
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
-constexpr int Produtos = 100000;
-constexpr int Quadros = 50;
-constexpr int Linhas = 300;
-constexpr int Detalhes = 3000;
 constexpr int Rodadas = 10;
 constexpr int Orc = 1;
-
-// The same budget in both files, written with the raw API.
-void Preencher(const QString &arquivo)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(arquivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_exec(db,
-                 "INSERT INTO tb_Unidade_Medida (siglaUnidade) VALUES ('UN');"
-                 "INSERT INTO tb_Pessoa (nome) VALUES ('Siemens Ltda'), ('Weg Equipamentos'), ('Distribuidora Sul');"
-                 "INSERT INTO tb_Orcamento (orcamentoN, revisao, statusID, desconto, imposto, custoAdicional)"
-                 " VALUES ('2612-1', 0, 1, 10, 5, '1|Frete|2|0;2|Seguro|0|150')",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt *p = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "INSERT INTO tb_Prod_Servico (codigo, nomeItem, nomeItem_NAOACENTO, tipoItem, valor, unidadeID,"
-        " fabricanteID, fornecedorID, verificaEstoque, qtdeEstoque) VALUES (?, ?, ?, 'P', ?, 1, ?, ?, 1, 100)",
-        -1, &p, nullptr);
-    for (int i = 1; i <= Produtos; ++i) {
-        const QByteArray cod = QStringLiteral("PR-%1").arg(i).toUtf8();
-        const QByteArray nome = QStringLiteral("Produto de catálogo %1").arg(i).toUtf8();
-        sqlite3_bind_text(p, 1, cod.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(p, 2, nome.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(p, 3, nome.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_double(p, 4, 1 + i % 997 * 0.37);
-        sqlite3_bind_int(p, 5, i % 3 == 0 ? -1 : 1 + i % 2);
-        sqlite3_bind_int(p, 6, 3);
-        sqlite3_step(p);
-        sqlite3_reset(p);
-    }
-    sqlite3_finalize(p);
-    sqlite3_stmt *l = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO tb_Orcamento_Itens_Descricao (orcamentoID, ordemItem, descricaoItem, valorCusto,"
-                       " qtdeItem, valorVenda, fator, tipo) VALUES (1, ?, ?, 0, ?, 0, 20, ?)",
-                       -1, &l, nullptr);
-    sqlite3_stmt *d = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "INSERT INTO tb_Orcamento_Itens_Detalhe (orcamentoDetalheID, orcamentoID, itemID, qtde, qtdeTotal,"
-        " ordemItem, precoUnitario, valorTotal) VALUES (?, 1, ?, ?, ?, ?, ?, ?)",
-        -1, &d, nullptr);
-    QRandomGenerator rnd(12);
-    int detalhes = 0;
-    for (int i = 1; i <= Linhas; ++i) {
-        const bool quadro = i <= Quadros;
-        const int qtdeLinha = quadro ? 1 + i % 3 : 1 + i % 4;
-        const QByteArray desc = QStringLiteral("Linha %1").arg(i).toUtf8();
-        sqlite3_bind_int(l, 1, i);
-        sqlite3_bind_text(l, 2, desc.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(l, 3, qtdeLinha);
-        sqlite3_bind_text(l, 4, quadro ? "P" : (i % 2 ? "S" : "A"), -1, SQLITE_STATIC);
-        sqlite3_step(l);
-        sqlite3_reset(l);
-        const sqlite3_int64 linha = sqlite3_last_insert_rowid(db);
-        // Board 1 has 100 products, the other boards share what the one-row lines leave.
-        constexpr int resto = Detalhes - (Linhas - Quadros) - 100;
-        const int n = !quadro ? 1 : i == 1 ? 100 : resto / (Quadros - 1) + (i - 2 < resto % (Quadros - 1) ? 1 : 0);
-        for (int k = 1; k <= n; ++k, ++detalhes) {
-            // A few hundred products used over and over, as real budgets do.
-            const int item = 1 + int(rnd.bounded(600)) * 157;
-            const double q = 1 + k % 5;
-            const double preco = 1 + item % 997 * 0.37;
-            sqlite3_bind_int64(d, 1, linha);
-            sqlite3_bind_int(d, 2, item);
-            sqlite3_bind_double(d, 3, q);
-            sqlite3_bind_double(d, 4, q * qtdeLinha);
-            sqlite3_bind_int(d, 5, k);
-            sqlite3_bind_double(d, 6, preco);
-            sqlite3_bind_double(d, 7, q * qtdeLinha * preco);
-            sqlite3_step(d);
-            sqlite3_reset(d);
-        }
-    }
-    sqlite3_finalize(l);
-    sqlite3_finalize(d);
-    sqlite3_exec(db,
-                 "UPDATE tb_Orcamento_Itens_Descricao SET valorCusto = (SELECT SUM(valorTotal) FROM"
-                 " tb_Orcamento_Itens_Detalhe WHERE orcamentoDetalheID = tb_Orcamento_Itens_Descricao.ID);"
-                 "UPDATE tb_Orcamento_Itens_Descricao SET valorVenda = ROUND(valorCusto * 1.2, 2);"
-                 "COMMIT",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    std::printf("  %d produtos, %d linhas, %d itens de linha\n", Produtos, Linhas, detalhes);
-}
 
 // ------------------------------------------------------------------------------------------
 // The baseline: the same statements through the C API.
@@ -326,23 +240,9 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString nosso = dir.filePath(QStringLiteral("nosso.ABS"));
     const QString bruto = dir.filePath(QStringLiteral("bruto.ABS"));
-    for (const QString &a : {nosso, bruto}) {
-        QString erro;
-        if (!CriarBancoDados(a, &erro)) {
-            std::printf("banco não criado: %s\n", qPrintable(erro));
-            return 1;
-        }
-        Preencher(a);
-    }
-    ConexaoBD().Banco = QStringLiteral("BD");
-    ConexaoBD().ArquivoDados = nosso;
-    if (!ConexaoBD().ConectarBD()) {
-        std::printf("conexão falhou\n");
-        return 1;
-    }
     Bruto b;
-    sqlite3_open_v2(bruto.toUtf8().constData(), &b.db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(b.db, 15000);
+    if (!PrepararBancosOrcamento(nosso, bruto, b.db))
+        return 1;
     sqlite3_create_function_v2(b.db, "ARREDONDAR", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Arredondar, nullptr,
                                nullptr, nullptr);
 
@@ -350,7 +250,23 @@ int main(int argc, char **argv)
     const auto usados = [](int i) { return 1 + ((i * 37) % 600) * 157; };
     bool ok = true;
     const auto conferir = [&ok](bool r) { ok = ok && r; };
+    // The totals alone, from the budget already in memory, against the same sums over plain rows.
+    TOrcamentoDocumento carregado;
+    conferir(carregado.Carregar(Orc));
+    std::vector<std::pair<double, double>> linhasBrutas;
+    for (const TLinhaOrcamento &l : carregado.Linhas)
+        linhasBrutas.emplace_back(CustoLinha(l.Item), l.Item.ValorVenda);
+    volatile double margem = 0;
     const Medida medidas[] = {
+        {"Totais (documento em memória)", [&](int) { margem = carregado.Totais().MargemLucro; },
+         [&](int) {
+             double custo = 0, venda = 0;
+             for (const auto &[c, v] : linhasBrutas)
+                 custo += c, venda += v;
+             const double desconto = venda * 0.1, total = venda - desconto, imposto = total * 0.05;
+             const double saldo = venda - custo - imposto - 150 - total * 0.02 - desconto;
+             margem = saldo / (saldo > 0 ? total : custo) * 100;
+         }},
         {"AlterarFatorGeral", [&](int r) { conferir(TOrcamento::AlterarFatorGeral(Orc, 20 + r)); },
          [&](int r) { b.Fator(20 + r); }},
         {"AlterarValorLista", [&](int r) { conferir(TOrcamento::AlterarValorLista(Orc, usados(r), 10 + r)); },

@@ -1,8 +1,10 @@
-// Budget report to PDF (layout and writing), against an anchor: a plain QPainter -> QPdfWriter
-// program drawing the same pages (page header with the logo, item rows, page footer with
-// "Página x de y") over as many pages, from the same rows. Time and file size; medians.
+// Budget report to PDF (datasets filled from the budget object, layout and writing), against an
+// anchor: a plain QPainter -> QPdfWriter program drawing the same pages (page header with the logo,
+// item rows, page footer with "Página x de y") over as many pages, from the same rows. Time and
+// file size; medians. The budget of 50 boards and 300 lines (about 20 pages) must stay within 3x.
 
 #include "bench/Comparacao.h"
+#include "budgets/uRelatorioOrcamento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uTemplates.h"
 #include "tests/support/RelatorioExemplo.h"
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -24,9 +27,47 @@ struct Medida
     double kib = 0;
 };
 
-Medida Nosso(TdtmPrincipal &dtm, const QString &pasta, const QString &logo, int linhas)
+// The 50-board, 300-line budget: boards described over two or three lines, then loose products
+// and services.
+TOrcamentoDocumento OrcamentoGrande()
 {
-    PreencherOrcamentoExemplo(dtm, linhas);
+    TOrcamentoDocumento d = DocumentoOrcamentoExemplo();
+    d.Linhas.clear();
+    for (int i = 1; i <= 300; ++i) {
+        TLinhaOrcamento l;
+        l.Item.ID = i;
+        l.Item.Qtde = 1 + i % 3;
+        if (i <= 50) {
+            l.Item.Tipo = QStringLiteral("P");
+            l.Item.Descricao = QStringLiteral("Quadro de distribuição QD-%1, %2 circuitos, barramento trifásico %3 A, "
+                                              "grau de proteção IP54, pintura epóxi RAL 7032, porta com visor e "
+                                              "fecho cremona, identificação de circuitos em acrílico, plaqueta de "
+                                              "advertência e diagrama unifilar plastificado na porta")
+                                   .arg(i, 2, 10, QLatin1Char('0'))
+                                   .arg(12 + i % 5 * 6)
+                                   .arg(100 + i % 4 * 50);
+            l.Item.ValorVenda = l.Item.Qtde * (4800.0 + i * 37.5);
+        } else {
+            l.Item.Tipo = i % 10 == 0 ? QStringLiteral("S") : QStringLiteral("A");
+            l.Item.Descricao = i % 10 == 0
+                ? QStringLiteral("Serviço de montagem e ensaio, etapa %1").arg(i)
+                : QStringLiteral(
+                      "Disjuntor tripolar %1 A, curva C, 10 kA, contato auxiliar 1NA+1NF e bobina de disparo 220 V")
+                      .arg(10 + i % 90);
+            l.Item.ValorVenda = l.Item.Qtde * (45.9 + i % 17);
+        }
+        d.Linhas.append(l);
+    }
+    return d;
+}
+
+using Preencher = std::function<void(TdtmPrincipal &)>;
+
+Medida Nosso(TdtmPrincipal &dtm, const QString &pasta, const QString &logo, const Preencher &preencher)
+{
+    QElapsedTimer t;
+    t.start();
+    preencher(dtm);
     Report &r = dtm.FrxGeral;
     if (!r.loadFromFile(pasta + QStringLiteral("/orcamento_padrao.tvx"))) {
         std::fprintf(stderr, "%s\n", qPrintable(r.errorString()));
@@ -35,8 +76,6 @@ Medida Nosso(TdtmPrincipal &dtm, const QString &pasta, const QString &logo, int 
     DefinirVariaveisOrcamento(r, logo);
     const QString pdf = pasta + QStringLiteral("/nosso.pdf");
     dtm.FrxExportarPDF.fileName = pdf;
-    QElapsedTimer t;
-    t.start();
     if (!r.prepare() || !dtm.FrxExportarPDF.exportReport(r)) {
         std::fprintf(stderr, "%s\n", qPrintable(dtm.FrxExportarPDF.errorString()));
         std::exit(1);
@@ -198,12 +237,20 @@ private:
     QString m_logo;
 };
 
-void Comparar(const char *nome, TdtmPrincipal &dtm, const QString &pasta, const QString &logo, int linhas, int rodadas)
+Preencher Exemplo(int linhasExtras)
+{
+    return [linhasExtras](TdtmPrincipal &dtm) { PreencherOrcamentoExemplo(dtm, linhasExtras); };
+}
+
+void Comparar(const char *nome, TdtmPrincipal &dtm, const QString &pasta, const QString &logo,
+              const Preencher &preencher, int rodadas)
 {
     QList<double> tn, tb, kn, kb;
     int paginas = 0;
+    int linhas = 0;
     for (int i = 0; i < rodadas; ++i) {
-        const Medida n = Nosso(dtm, pasta, logo, linhas);
+        const Medida n = Nosso(dtm, pasta, logo, preencher);
+        linhas = dtm.VTOrcamentoItens.rowCount();
         Ancora ancora(dtm.VTOrcamentoItens, logo);
         const Medida b = ancora.Gerar(pasta + QStringLiteral("/ancora.pdf"), n.paginas);
         paginas = n.paginas;
@@ -230,11 +277,17 @@ int main(int argc, char *argv[])
     TdtmPrincipal &dtm = dtmPrincipal();
 
     // Warm-up of both: fonts and the logo.
-    Nosso(dtm, dir.path(), logo, 10);
+    Nosso(dtm, dir.path(), logo, Exemplo(10));
     Ancora(dtm.VTOrcamentoItens, logo).Gerar(dir.path() + QStringLiteral("/ancora.pdf"), 1);
-    // Rows for about 20 pages at the rate a 1,000-row budget shows.
-    const int porPagina = qMax(1, 1000 / qMax(1, Nosso(dtm, dir.path(), logo, 1000).paginas));
-    Comparar("Orçamento de ~20 páginas", dtm, dir.path(), logo, porPagina * 20, 7);
-    Comparar("Orçamento de 1.000 linhas", dtm, dir.path(), logo, 1000, 3);
+    const TOrcamentoDocumento grande = OrcamentoGrande();
+    const TTextosRelatorioOrcamento textos = TextosOrcamentoExemplo();
+    Comparar(
+        "Orçamento de 50 quadros e 300 linhas", dtm, dir.path(), logo,
+        [&](TdtmPrincipal &d) {
+            PreencherRelatorioOrcamento(grande, textos, QString(), d.VTOrcamento, d.VTOrcamentoItens,
+                                        d.VTOrcamentoCondComercial);
+        },
+        7);
+    Comparar("Orçamento de 1.000 linhas", dtm, dir.path(), logo, Exemplo(995), 3);
     return 0;
 }

@@ -10,10 +10,10 @@ namespace {
 // Unit and category are inner joins: a product without them is never offered.
 const QString OrigemProdutos = QStringLiteral(" FROM tb_Prod_Servico PROD"
                                               " INNER JOIN tb_Unidade_Medida UM ON UM.ID = PROD.unidadeID"
-                                              " INNER JOIN tb_Categoria CT ON CT.ID = PROD.categoriaID"
+                                              " INNER JOIN tb_Categoria CT ON CT.ID = +PROD.categoriaID"
                                               " LEFT JOIN tb_Pessoa FAB ON FAB.ID = PROD.fabricanteID"
                                               " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID"
-                                              " WHERE PROD.tipoItem = 'P' AND PROD.ativo = 1");
+                                              " WHERE +PROD.tipoItem = 'P' AND PROD.ativo = 1");
 
 TClausulaSQL Contem(const char *coluna, const QString &texto)
 {

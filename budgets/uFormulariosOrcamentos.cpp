@@ -1,5 +1,6 @@
 #include "budgets/uFormulariosOrcamentos.h"
 
+#include "budgets/forms/frmListagemOrcamento.h"
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/forms/frmWizardOrc.h"
 #include "core/forms/uComandosPrincipal.h"
@@ -14,4 +15,5 @@ void RegistrarFormulariosOrcamentos()
         QStringLiteral("TFormNovoOrcamento"),
         [](TFormNovoOrcamento &f, const TParamNovoOrcamento &p) { f.OrcamentoID = p.OrcamentoID; },
         [](const TFormNovoOrcamento &f, TParamNovoOrcamento &p) { p.RegistroAlterado = f.RegistroAlterado; });
+    RegistrarFormulario<TFormListagemOrcamento>(QStringLiteral("TFormListagemOrcamento"));
 }

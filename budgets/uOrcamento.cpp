@@ -1,5 +1,6 @@
 #include "budgets/uOrcamento.h"
 
+#include "budgets/uCopiaOrcamento.h"
 #include "budgets/uOrcamentoDetalheItem.h"
 #include "budgets/uOrcamentoItem.h"
 #include "core/uFuncoesRTTI.h"
@@ -109,16 +110,9 @@ void SomarValorOrcamento(const TParametrosSQL &p)
 // The product rows' columns copied by DuplicarItem: every one but the key and the two owners.
 const QString &ColunasCopiaDetalhe()
 {
-    static const QString colunas = [] {
-        QStringList c;
-        for (const TPropriedade &p : TOrcamentoDetalheItem::Definicao().Propriedades()) {
-            const QString n = p.Campo.Nome;
-            if (n != QLatin1String("ID") && n != QLatin1String("orcamentoDetalheID")
-                && n != QLatin1String("orcamentoID"))
-                c << n;
-        }
-        return c.join(QStringLiteral(", "));
-    }();
+    static const QString colunas
+        = ColunasCopia(TOrcamentoDetalheItem::Definicao(),
+                       {QStringLiteral("ID"), QStringLiteral("orcamentoDetalheID"), QStringLiteral("orcamentoID")});
     return colunas;
 }
 

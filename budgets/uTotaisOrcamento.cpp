@@ -52,3 +52,8 @@ TTotaisOrcamento CalcularTotais(const TOrcamentoDocumento &Documento)
     return CalcularTotais(custo, total, Documento.Orcamento.Desconto, Documento.Orcamento.Imposto,
                           Documento.CustosAdicionais);
 }
+
+QString TextoMargemLucro(double Margem)
+{
+    return QStringLiteral("% ") + FormatarValor(std::isfinite(Margem) ? Margem : 0.0);
+}

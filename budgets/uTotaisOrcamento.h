@@ -3,6 +3,7 @@
 #include "budgets/uListaCodec.h"
 
 #include <QList>
+#include <QString>
 
 class TOrcamentoItem;
 class TOrcamentoDocumento;
@@ -34,3 +35,6 @@ double ValorUnitarioLinha(const TOrcamentoItem &Linha);
 TTotaisOrcamento CalcularTotais(double ValorCusto, double ValorTotal, double Desconto, double Imposto,
                                 const QList<TCustoAdicional> &CustosAdicionais);
 TTotaisOrcamento CalcularTotais(const TOrcamentoDocumento &Documento);
+
+// The margin as the editor and the reports show it: "% " and the value in the money mask.
+QString TextoMargemLucro(double Margem);

@@ -25,8 +25,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
+#include <limits>
 #include <memory>
 
 QStringList ListaCidadesID;
@@ -339,35 +341,67 @@ QString NomeArquivoURL(const QString &endereco, const QString &delimitadores)
 bool BaixarArquivoURL(const QString &endereco, QString &arquivoLocal)
 {
     arquivoLocal.clear();
+    const QString nome = NomeArquivoURL(endereco, QStringLiteral("/"));
+    if (nome.isEmpty()) {
+        RegistrarFalha(lcCore(), QStringLiteral("Download de %1").arg(endereco),
+                       QStringLiteral("endereço ou nome de arquivo inválido"));
+        return false;
+    }
+    return BaixarArquivoURL(endereco, nome, TLimitesDownload {std::numeric_limits<qint64>::max(), 0}, arquivoLocal);
+}
+
+bool BaixarArquivoURL(const QString &endereco, const QString &nomeLocal, const TLimitesDownload &limites,
+                      QString &arquivoLocal)
+{
+    arquivoLocal.clear();
     const QString oQue = QStringLiteral("Download de %1").arg(endereco);
     const auto falha = [&](const QString &causa) {
         RegistrarFalha(lcCore(), oQue, causa);
         return false;
     };
-    const QString nome = NomeArquivoURL(endereco, QStringLiteral("/"));
     const QUrl url(endereco);
-    if (nome.isEmpty() || !url.isValid())
+    if (!NomeSimples(nomeLocal) || !url.isValid())
         return falha(QStringLiteral("endereço ou nome de arquivo inválido"));
     const QString pasta = DiretorioSistema(dsTemp);
-    const QString alvo = pasta + nome;
+    const QString alvo = pasta + nomeLocal;
     QNetworkAccessManager rede;
     QNetworkRequest pedido(url);
     pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    pedido.setTransferTimeout(60000);
+    pedido.setTransferTimeout(limites.TempoMs > 0 ? limites.TempoMs : 60000);
     std::unique_ptr<QNetworkReply> resposta(rede.get(pedido));
+    QString excedeu;
     QEventLoop espera;
     QObject::connect(resposta.get(), &QNetworkReply::finished, &espera, &QEventLoop::quit);
+    QObject::connect(resposta.get(), &QNetworkReply::downloadProgress, &espera, [&](qint64 recebido, qint64 total) {
+        if (excedeu.isEmpty() && qMax(recebido, total) > limites.Bytes) {
+            excedeu = QStringLiteral("o arquivo passa do limite de %1 bytes").arg(limites.Bytes);
+            resposta->abort();
+        }
+    });
+    QTimer prazo;
+    prazo.setSingleShot(true);
+    QObject::connect(&prazo, &QTimer::timeout, &espera, [&] {
+        excedeu = QStringLiteral("o download passou do tempo limite de %1 ms").arg(limites.TempoMs);
+        resposta->abort();
+    });
+    if (limites.TempoMs > 0)
+        prazo.start(limites.TempoMs);
     if (!resposta->isFinished())
         espera.exec(QEventLoop::ExcludeUserInputEvents);
+    prazo.stop();
+    if (!excedeu.isEmpty())
+        return falha(excedeu);
     const int status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (resposta->error() != QNetworkReply::NoError)
         return falha(resposta->errorString());
     if (status != 0 && (status < 200 || status > 299))
         return falha(QStringLiteral("o servidor respondeu com o código %1").arg(status));
+    const QByteArray dados = resposta->readAll();
+    if (dados.size() > limites.Bytes)
+        return falha(QStringLiteral("o arquivo passa do limite de %1 bytes").arg(limites.Bytes));
     QSaveFile arquivo(alvo);
     if (!QDir().mkpath(pasta) || !arquivo.open(QIODevice::WriteOnly))
         return falha(arquivo.errorString());
-    const QByteArray dados = resposta->readAll();
     if (arquivo.write(dados) != dados.size() || !arquivo.commit())
         return falha(arquivo.errorString());
     arquivoLocal = alvo;

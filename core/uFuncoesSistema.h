@@ -126,6 +126,17 @@ QString DecodificarURL(const QString &texto);
 QString NomeArquivoURL(const QString &endereco, const QString &delimitadores);
 // Downloads into the temporary folder under the address's file name; false on any failure.
 bool BaixarArquivoURL(const QString &endereco, QString &arquivoLocal);
+// Limits of a download: its size in bytes and the whole time it may take, in milliseconds.
+struct TLimitesDownload
+{
+    qint64 Bytes = 10 * 1024 * 1024;
+    int TempoMs = 60000;
+};
+// Downloads into the temporary folder as nomeLocal, a plain file name the caller makes (never
+// one taken from the address); stops and fails past the limits. False on any failure, with
+// the cause in UltimaFalha().
+bool BaixarArquivoURL(const QString &endereco, const QString &nomeLocal, const TLimitesDownload &limites,
+                      QString &arquivoLocal);
 // The folder picker, starting at the initial folder when it exists.
 bool SelecionarPasta(const QString &inicial, QString &escolhida);
 // Unit 0 centimetres, 1 millimetres (96 pixels per inch); any other unit is taken as pixels.

@@ -138,7 +138,8 @@ protected:
                 option->decorationPosition = QStyleOptionViewItem::Top;
             }
         } else if (option->features & QStyleOptionViewItem::HasDisplay) {
-            option->text = TextoDaCelula(grid, index.column(), item);
+            // A line break in a cell starts a new line, as the item views do with their own text.
+            option->text = TextoDaCelula(grid, index.column(), item).replace(u'\n', QChar::LineSeparator);
             if (tipo == tcInteiro || tipo == tcFloat)
                 option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
         }

@@ -1,5 +1,6 @@
 #include "platform/Report.h"
 
+#include "platform/MessageLog.h"
 #include "platform/ReportDataset.h"
 #include "platform/ReportLayout.h"
 #include "platform/ReportPreview.h"
@@ -40,8 +41,11 @@ ReportInteraction &interaction()
 
 QPageLayout layoutOf(const ReportPage &page)
 {
-    return QPageLayout(QPageSize(QPageSize::A4), page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0));
+    const QSizeF mm = page.size / ReportUnits::PerMm;
+    const QSizeF portrait = page.landscape ? mm.transposed() : mm;
+    // A standard paper keeps its name (printers pick the tray by it); any other size is custom.
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                       page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 // Paints every page on a device already begun by the painter; the device's resolution maps units.
@@ -119,6 +123,11 @@ bool Report::loadFromData(const QByteArray &data)
     auto tpl = std::make_shared<ReportTemplate>();
     if (!tpl->parse(doc.object(), &m_error))
         return false;
+    const QString wrong = ReportLayout::checkTemplate(*tpl);
+    if (!wrong.isEmpty()) {
+        m_error = QStringLiteral("expressão inválida %1").arg(wrong);
+        return false;
+    }
     m_template = tpl;
     m_error.clear();
     return true;
@@ -195,6 +204,9 @@ bool Report::prepare()
         return true;
     ReportLayout layout(*m_template, m_datasets, m_variables, m_images);
     m_pages = layout.run();
+    m_warnings = layout.errors();
+    for (const QString &w : std::as_const(m_warnings))
+        qCWarning(lcPlatform).noquote() << QStringLiteral("Relatório %1: expressão %2").arg(m_template->title, w);
     m_prepared = true;
     m_preparedRevision = datasetsRevision();
     return true;

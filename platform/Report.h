@@ -73,6 +73,9 @@ public:
     // Lays the pages out (again, when a variable or a dataset changed since).
     bool prepare();
     const QList<ReportPage> &pages() const { return m_pages; }
+    // Values the last layout could not work out (printed empty), each as "expression": reason;
+    // also written to the log.
+    QStringList warnings() const { return m_warnings; }
     int pageCount() const { return int(m_pages.size()); }
     QImage renderPage(int index, double dpi) const;
 
@@ -94,6 +97,7 @@ private:
     QHash<QString, QVariant> m_variables;
     QHash<QString, QImage> m_images;
     QList<ReportPage> m_pages;
+    QStringList m_warnings;
     bool m_prepared = false;
     quint64 m_preparedRevision = 0;
 };

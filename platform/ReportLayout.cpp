@@ -1,6 +1,7 @@
 #include "platform/ReportLayout.h"
 
 #include "platform/ReportDataset.h"
+#include "platform/ReportExpression.h"
 #include "platform/ReportTemplate.h"
 #include "platform/RtfReader.h"
 
@@ -25,8 +26,6 @@ const QLocale &localeBR()
     return br;
 }
 
-constexpr double A4Width = 210.0;
-constexpr double A4Height = 297.0;
 constexpr double Epsilon = 0.01;
 
 // Rich text is laid out against a fixed 96-dpi device, whatever the screen is.
@@ -55,25 +54,6 @@ double documentHeight(const QTextDocument &doc)
     return doc.documentLayout()->documentSize().height() * ReportUnits::PerRichPixel;
 }
 
-bool truthy(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return false;
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool();
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Double:
-        return v.toDouble() != 0;
-    default:
-        break;
-    }
-    const QString s = v.toString().trimmed();
-    return !s.isEmpty() && s != QLatin1String("0") && s.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0
-        && s.compare(QLatin1String("não"), Qt::CaseInsensitive) != 0;
-}
-
 QString stripQuotes(QString s)
 {
     s = s.trimmed();
@@ -82,14 +62,93 @@ QString stripQuotes(QString s)
     return s;
 }
 
-bool parseNumber(QString s, double *out)
+// A text of a template: literal parts and [expression] or [expression:format] parts.
+struct TextPiece
 {
-    s = s.trimmed();
-    if (s.contains(QLatin1Char(',')))
-        s = s.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    *out = s.toDouble(&ok);
-    return ok;
+    bool token = false;
+    QString literal;
+    ReportExpression expression;
+    QString format;
+    bool pageCount = false; // exactly [TOTAL_PAGINAS]
+};
+
+// Where the token opened at 'open' closes: brackets nest and quoted texts are skipped; -1 if never.
+int tokenEnd(const QString &s, int open)
+{
+    int depth = 0;
+    QChar quote;
+    for (int i = open + 1; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (!quote.isNull()) {
+            if (c == quote) {
+                if (i + 1 < s.size() && s.at(i + 1) == quote)
+                    ++i;
+                else
+                    quote = QChar();
+            }
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('[')) {
+            ++depth;
+        } else if (c == QLatin1Char(']')) {
+            if (depth == 0)
+                return i;
+            --depth;
+        }
+    }
+    return -1;
+}
+
+QList<TextPiece> splitText(const QString &s)
+{
+    QList<TextPiece> pieces;
+    QString literal;
+    const auto flush = [&] {
+        if (!literal.isEmpty())
+            pieces.append(TextPiece {false, literal, {}, {}, false});
+        literal.clear();
+    };
+    const int n = int(s.size());
+    for (int i = 0; i < n;) {
+        const QChar c = s.at(i);
+        if ((c == QLatin1Char('[') || c == QLatin1Char(']')) && i + 1 < n && s.at(i + 1) == c) {
+            literal += c;
+            i += 2;
+        } else if (c == QLatin1Char('[')) {
+            const int end = tokenEnd(s, i);
+            if (end < 0) {
+                literal += s.mid(i);
+                break;
+            }
+            flush();
+            QString inner = s.mid(i + 1, end - i - 1);
+            TextPiece p;
+            p.token = true;
+            const int colon = int(inner.lastIndexOf(QLatin1Char(':')));
+            if (colon > 0 && ReportLayout::isFormat(inner.mid(colon + 1).trimmed())) {
+                p.format = inner.mid(colon + 1).trimmed();
+                inner = inner.left(colon);
+            }
+            p.pageCount = inner.trimmed().compare(QLatin1String("TOTAL_PAGINAS"), Qt::CaseInsensitive) == 0;
+            p.expression = ReportExpression::parse(inner);
+            pieces.append(p);
+            i = end + 1;
+        } else {
+            literal += c;
+            ++i;
+        }
+    }
+    flush();
+    return pieces;
+}
+
+// A size: a number, an expression, or either followed by "%".
+QString sizeExpression(const QString &s)
+{
+    QString e = s.trimmed();
+    if (e.endsWith(QLatin1Char('%')))
+        e.chop(1);
+    return e;
 }
 
 struct Placed
@@ -107,7 +166,7 @@ struct Placed
 
 } // namespace
 
-struct ReportLayout::Engine
+struct ReportLayout::Engine : ReportExpression::Context
 {
     const ReportTemplate &tpl;
     const Datasets &datasets;
@@ -139,123 +198,127 @@ struct ReportLayout::Engine
 
     // ---- expressions ----------------------------------------------------------------------
 
+    QHash<QString, ReportExpression> expressions;
+    QHash<QString, QList<TextPiece>> texts;
+    QHash<const ReportDataset *, QPair<int, int>> scopes; // rows a sum covers (a group's)
+    QStringList errors;
+
     const ReportDataset *dataset(const QString &name) const { return datasets.value(name.toUpper()); }
 
-    QVariant fieldValue(const ReportDataset *ds, const QString &field) { return ds->value(rows.value(ds, 0), field); }
-
-    QVariant tokenValue(const QString &raw)
+    void note(const QString &expression, const QString &error)
     {
-        const QString expr = raw.trimmed();
-        const QString upper = expr.toUpper();
+        const QString e = QStringLiteral("\"%1\": %2").arg(expression, error);
+        if (errors.size() < 20 && !errors.contains(e))
+            errors.append(e);
+    }
+
+    const ReportExpression &expression(const QString &text)
+    {
+        auto it = expressions.constFind(text);
+        if (it == expressions.constEnd())
+            it = expressions.insert(text, ReportExpression::parse(text));
+        return *it;
+    }
+
+    QVariant evaluate(const ReportExpression &e)
+    {
+        QString error;
+        const QVariant v = e.evaluate(*this, &error);
+        if (!error.isEmpty())
+            note(e.text(), error);
+        return v;
+    }
+
+    QVariant value(const QString &name) override
+    {
+        const QString upper = name.trimmed().toUpper();
         if (upper == QLatin1String("PAGINA"))
             return pageNumber;
         if (upper == QLatin1String("TOTAL_PAGINAS")) {
-            // A plain text takes a marker, filled in when painted; anywhere else the count
-            // must be known, and the report is laid out a second time.
-            if (deferTotal)
-                return QString(TotalMarker);
+            // The count must be known here: the report is laid out a second time.
             usesTotal = true;
             return totalPages;
         }
         if (upper == QLatin1String("LINHA"))
             return line;
-        if (upper.startsWith(QLatin1String("SOMA(")) && upper.endsWith(QLatin1Char(')'))) {
-            const QString inner = expr.mid(5, expr.size() - 6).trimmed();
-            const int dot = inner.indexOf(QLatin1Char('.'));
-            const ReportDataset *ds = dot > 0 ? dataset(inner.left(dot)) : nullptr;
-            double sum = 0;
-            if (ds) {
-                const int f = ds->fieldIndex(inner.mid(dot + 1));
-                for (int i = 0; i < ds->rowCount(); ++i)
-                    sum += ds->value(i, f).toDouble();
-            }
-            return sum;
-        }
-        const int dot = expr.indexOf(QLatin1Char('.'));
+        const int dot = int(upper.indexOf(QLatin1Char('.')));
         if (dot > 0)
-            if (const ReportDataset *ds = dataset(expr.left(dot)))
-                return fieldValue(ds, expr.mid(dot + 1));
+            if (const ReportDataset *ds = dataset(upper.left(dot)))
+                return ds->value(rows.value(ds, 0), upper.mid(dot + 1));
         return variables.value(upper);
     }
 
-    QString token(const QString &tok)
+    // SOMA(x): x added up over the rows of the dataset it reads, or of the group being closed.
+    bool aggregate(const QString &function, const ReportExpression &argument, QVariant *result, QString *error) override
     {
-        const int colon = tok.lastIndexOf(QLatin1Char(':'));
-        if (colon > 0 && isFormat(tok.mid(colon + 1).trimmed()))
-            return formatValue(tokenValue(tok.left(colon)), tok.mid(colon + 1).trimmed());
-        return formatValue(tokenValue(tok), QString());
+        const ReportDataset *ds = nullptr;
+        for (const QString &name : argument.references()) {
+            const int dot = int(name.indexOf(QLatin1Char('.')));
+            if (dot > 0 && (ds = dataset(name.left(dot))))
+                break;
+        }
+        if (!ds) {
+            *error = QStringLiteral("%1 sem campo de um dataset").arg(function);
+            return false;
+        }
+        const QPair<int, int> range = scopes.value(ds, qMakePair(0, ds->rowCount() - 1));
+        const int saved = rows.value(ds, 0);
+        double sum = 0;
+        for (int r = range.first; r <= range.second && error->isEmpty(); ++r) {
+            rows[ds] = r;
+            const QVariant v = argument.evaluate(*this, error);
+            double x = 0;
+            if (ReportExpression::toNumber(v, &x))
+                sum += x;
+            else if (!v.isNull() && v.isValid() && error->isEmpty())
+                *error = QStringLiteral("\"%1\" não é um número").arg(v.toString());
+        }
+        rows[ds] = saved;
+        *result = sum;
+        return error->isEmpty();
     }
 
     QString expand(const QString &s)
     {
         if (!s.contains(QLatin1Char('[')) && !s.contains(QLatin1Char(']')))
             return s;
+        auto it = texts.constFind(s);
+        if (it == texts.constEnd())
+            it = texts.insert(s, splitText(s));
         QString out;
-        out.reserve(s.size() + 16);
-        const int n = int(s.size());
-        for (int i = 0; i < n;) {
-            const QChar c = s.at(i);
-            if (c == QLatin1Char('[') && i + 1 < n && s.at(i + 1) == QLatin1Char('[')) {
-                out += c;
-                i += 2;
-            } else if (c == QLatin1Char(']') && i + 1 < n && s.at(i + 1) == QLatin1Char(']')) {
-                out += c;
-                i += 2;
-            } else if (c == QLatin1Char('[')) {
-                const int end = int(s.indexOf(QLatin1Char(']'), i + 1));
-                if (end < 0) {
-                    out += s.mid(i);
-                    break;
-                }
-                out += token(s.mid(i + 1, end - i - 1));
-                i = end + 1;
-            } else {
-                out += c;
-                ++i;
-            }
+        for (const TextPiece &p : *it) {
+            if (!p.token)
+                out += p.literal;
+            else if (p.pageCount && deferTotal)
+                // A plain text takes a marker, filled in once the last page is laid out.
+                out += TotalMarker;
+            else
+                out += formatValue(evaluate(p.expression), p.format);
         }
         return out;
     }
 
-    bool isTrue(QString expr)
+    bool isTrue(const QString &condition)
     {
-        expr = expr.trimmed();
-        if (expr.isEmpty())
+        if (condition.trimmed().isEmpty())
             return true;
-        if (expr.contains(QLatin1String(" && "))) {
-            for (const QString &part : expr.split(QStringLiteral(" && ")))
-                if (!isTrue(part))
-                    return false;
-            return true;
-        }
-        if (expr.startsWith(QLatin1Char('!')))
-            return !isTrue(expr.mid(1));
-        for (const QLatin1String op : {QLatin1String(" <> "), QLatin1String(" = ")}) {
-            const int at = int(expr.indexOf(op));
-            if (at < 0)
-                continue;
-            const QString a = stripQuotes(expand(expr.left(at)));
-            const QString b = stripQuotes(expand(expr.mid(at + op.size())));
-            double x = 0, y = 0;
-            const bool equal = parseNumber(a, &x) && parseNumber(b, &y) ? std::abs(x - y) < 1e-9 : a == b;
-            return op == QLatin1String(" = ") ? equal : !equal;
-        }
-        if (expr.startsWith(QLatin1Char('[')) && expr.endsWith(QLatin1Char(']')) && expr.count(QLatin1Char('[')) == 1)
-            return truthy(tokenValue(expr.mid(1, expr.size() - 2)));
-        return truthy(expand(expr));
+        return ReportExpression::isTrue(evaluate(expression(condition)));
     }
 
     // A size in mm (or a share of reference when written "n%").
-    double number(const QString &expr, double reference, double fallback)
+    double number(const QString &size, double reference, double fallback)
     {
-        const QString e = expand(expr).trimmed();
+        const QString e = sizeExpression(size);
         if (e.isEmpty())
             return fallback;
         double v = 0;
-        if (e.endsWith(QLatin1Char('%')))
-            return parseNumber(e.chopped(1), &v) ? reference * v / 100.0 : fallback;
-        return parseNumber(e, &v) ? v : fallback;
+        if (!ReportExpression::toNumber(evaluate(expression(e)), &v))
+            return fallback;
+        return size.trimmed().endsWith(QLatin1Char('%')) ? reference * v / 100.0 : v;
     }
+
+    // A word such as an orientation or a paper name, written as it is or as an expression.
+    QString word(const QString &s) { return s.contains(QLatin1Char('[')) ? stripQuotes(expand(s)) : s.trimmed(); }
 
     // ---- text ----------------------------------------------------------------------------
 
@@ -841,32 +904,44 @@ struct ReportLayout::Engine
             if (y + whole > bodyBottom + Epsilon && whole <= bodyBottom - bodyTop)
                 newPage();
         }
+        const int levels = int(band.groups.size());
         if (band.header) {
-            emitFlow(*band.header, minHeight(band.groupHeader.get()) + minHeight(&band));
+            emitFlow(*band.header, (levels ? minHeight(band.groups.first().header.get()) : 0) + minHeight(&band));
             repeatHeader = band.header.get();
         }
-        QString groupKey;
+        // Each row's key at every group level, so a group's rows are known before its header.
+        QList<QStringList> keys(n);
+        for (int i = 0; i < n && levels; ++i) {
+            rows[ds] = i;
+            for (const TemplateGroup &g : band.groups)
+                keys[i].append(ReportExpression::toText(evaluate(expression(g.condition))));
+        }
+        // A group of level l goes on while the keys of levels 0 to l stay the same.
+        const auto changedLevel = [&](int i) {
+            if (i == 0)
+                return 0;
+            for (int l = 0; l < levels; ++l)
+                if (keys.at(i).at(l) != keys.at(i - 1).at(l))
+                    return l;
+            return levels;
+        };
+        QList<int> groupStart(levels, 0);
         const double rowKeep = band.labels ? 0 : minHeight(&band);
         labelColumn = 0;
         for (int i = 0; i < n; ++i) {
+            const int changed = changedLevel(i);
+            if (i > 0)
+                for (int l = levels - 1; l >= changed; --l)
+                    emitGroupBand(band, ds, band.groups.at(l).footer.get(), groupStart.at(l), i - 1, i - 1, 0);
+            for (int l = changed; l < levels; ++l) {
+                groupStart[l] = i;
+                int end = i;
+                while (end + 1 < n && changedLevel(end + 1) > l)
+                    ++end;
+                emitGroupBand(band, ds, band.groups.at(l).header.get(), i, end, i, rowKeep);
+            }
             rows[ds] = i;
             line = i + 1;
-            if (!band.groupCondition.isEmpty()) {
-                const QString key = expand(band.groupCondition);
-                if (i == 0 || key != groupKey) {
-                    if (i > 0 && band.groupFooter) {
-                        rows[ds] = i - 1;
-                        closeLabelRow(band);
-                        emitFlow(*band.groupFooter, 0);
-                        rows[ds] = i;
-                    }
-                    if (band.groupHeader) {
-                        closeLabelRow(band);
-                        emitFlow(*band.groupHeader, rowKeep);
-                    }
-                    groupKey = key;
-                }
-            }
             if (band.labels)
                 emitLabel(band);
             else
@@ -874,13 +949,32 @@ struct ReportLayout::Engine
         }
         if (band.labels)
             closeLabelRow(band);
-        if (n > 0 && band.groupFooter && !band.groupCondition.isEmpty())
-            emitFlow(*band.groupFooter, 0);
+        for (int l = levels - 1; l >= 0 && n > 0; --l)
+            emitGroupBand(band, ds, band.groups.at(l).footer.get(), groupStart.at(l), n - 1, n - 1, 0);
         repeatHeader = nullptr;
         if (band.footer)
             emitFlow(*band.footer, 0);
         if (ds)
             rows[ds] = 0;
+    }
+
+    // A group's header or footer, reading the row 'at', its sums over the rows first to last.
+    void emitGroupBand(const TemplateBand &band, const ReportDataset *ds, const TemplateBand *part, int first, int last,
+                       int at, double keep)
+    {
+        if (!part)
+            return;
+        rows[ds] = at;
+        line = at + 1;
+        const bool hadScope = scopes.contains(ds);
+        const QPair<int, int> saved = scopes.value(ds);
+        scopes[ds] = qMakePair(first, last);
+        closeLabelRow(band);
+        emitFlow(*part, keep);
+        if (hadScope)
+            scopes[ds] = saved;
+        else
+            scopes.remove(ds);
     }
 
     // ---- label sheets ----------------------------------------------------------------------
@@ -915,7 +1009,7 @@ struct ReportLayout::Engine
             addRect(QRectF(origin, QSizeF(w, h)), band.fill, QColor(), 0, 0);
         for (const Placed &p : placed)
             emitPlaced(p, origin);
-        if (isTrue(band.labelGuides.isEmpty() ? QStringLiteral("0") : band.labelGuides))
+        if (!band.labelGuides.isEmpty() && isTrue(band.labelGuides))
             addRect(QRectF(origin, QSizeF(w, h)), QColor(), QColor(150, 150, 150), 2, 0, Qt::DashLine);
         ++labelColumn;
         labelRowHeight = h;
@@ -931,14 +1025,34 @@ struct ReportLayout::Engine
 
     // ---- the whole report ------------------------------------------------------------------
 
+    // Portrait size in mm: a size of its own (labels), or a named paper; A4 when neither works out.
+    QSizeF paperOf(const TemplateSection &s)
+    {
+        if (!s.paperWidth.isEmpty()) {
+            const double w = number(s.paperWidth, 0, 0);
+            const double h = number(s.paperHeight, 0, 0);
+            if (w >= 10 && h >= 10 && w <= 2000 && h <= 2000)
+                return QSizeF(w, h);
+            note(s.paperWidth + QLatin1String(" x ") + s.paperHeight, QStringLiteral("tamanho de papel inválido"));
+            return ReportTemplate::paperSize(QStringLiteral("A4"));
+        }
+        const QString name = word(s.paper);
+        const QSizeF size = ReportTemplate::paperSize(name);
+        if (size.isEmpty()) {
+            note(s.paper, QStringLiteral("papel desconhecido: %1").arg(name));
+            return ReportTemplate::paperSize(QStringLiteral("A4"));
+        }
+        return size;
+    }
+
     void runSection(const TemplateSection &s)
     {
         section = &s;
-        const QString o = stripQuotes(expand(s.orientation));
+        const QString o = word(s.orientation);
         landscape = o.compare(QLatin1String("paisagem"), Qt::CaseInsensitive) == 0
             || o.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
-        pageSize = landscape ? QSizeF(A4Height, A4Width) * ReportUnits::PerMm
-                             : QSizeF(A4Width, A4Height) * ReportUnits::PerMm;
+        const QSizeF paper = paperOf(s);
+        pageSize = (landscape ? paper.transposed() : paper) * ReportUnits::PerMm;
         left = s.margins[0] * ReportUnits::PerMm;
         top = s.margins[1] * ReportUnits::PerMm;
         right = pageSize.width() - s.margins[2] * ReportUnits::PerMm;
@@ -962,6 +1076,7 @@ struct ReportLayout::Engine
     QList<ReportPage> runOnce()
     {
         pages.clear();
+        errors.clear();
         totalTexts.clear();
         pageNumber = 0;
         for (const TemplateSection &s : tpl.sections)
@@ -995,10 +1110,84 @@ QList<ReportPage> ReportLayout::run()
     return pages;
 }
 
+QStringList ReportLayout::errors() const
+{
+    return d->errors;
+}
+
+namespace {
+
+struct TemplateChecker
+{
+    QString error;
+
+    void expression(const QString &text)
+    {
+        if (!error.isEmpty() || text.trimmed().isEmpty())
+            return;
+        const ReportExpression e = ReportExpression::parse(text);
+        if (!e.isValid())
+            error = QStringLiteral("\"%1\": %2").arg(text, e.errorString());
+    }
+
+    void text(const QString &s)
+    {
+        if (!error.isEmpty() || !s.contains(QLatin1Char('[')))
+            return;
+        for (const TextPiece &p : splitText(s))
+            if (p.token && !p.expression.isValid() && error.isEmpty())
+                error = QStringLiteral("\"%1\" no texto \"%2\": %3")
+                            .arg(p.expression.text(), s, p.expression.errorString());
+    }
+
+    void band(const TemplateBand *b)
+    {
+        if (!b)
+            return;
+        expression(sizeExpression(b->height));
+        expression(b->visible);
+        for (const TemplateObject &o : b->objects) {
+            for (const QString *size : {&o.x, &o.y, &o.width, &o.height, &o.fontSize})
+                expression(sizeExpression(*size));
+            expression(o.visible);
+            text(o.text);
+        }
+        band(b->header.get());
+        band(b->footer.get());
+        for (const TemplateGroup &g : b->groups) {
+            expression(g.condition);
+            band(g.header.get());
+            band(g.footer.get());
+        }
+        for (const QString *size : {&b->labelWidth, &b->labelHeight, &b->labelColumns, &b->labelGuides})
+            expression(sizeExpression(*size));
+    }
+};
+
+} // namespace
+
+QString ReportLayout::checkTemplate(const ReportTemplate &tpl)
+{
+    TemplateChecker c;
+    for (const TemplateSection &s : tpl.sections) {
+        c.expression(s.visible);
+        c.text(s.orientation);
+        c.text(s.paper);
+        c.expression(sizeExpression(s.paperWidth));
+        c.expression(sizeExpression(s.paperHeight));
+        c.band(s.pageHeader.get());
+        c.band(s.pageFooter.get());
+        for (const TemplateBand &b : s.flow)
+            c.band(&b);
+    }
+    return c.error;
+}
+
 bool ReportLayout::isFormat(const QString &f)
 {
     return f == QLatin1String("moeda") || f == QLatin1String("inteiro") || f == QLatin1String("data")
-        || f == QLatin1String("maiusculo") || (f.startsWith(QLatin1String("numero")) && f.size() <= 7);
+        || f == QLatin1String("maiusculo") || f == QLatin1String("quantidade")
+        || (f.startsWith(QLatin1String("numero")) && f.size() <= 7);
 }
 
 QString ReportLayout::formatValue(const QVariant &v, const QString &format)
@@ -1007,12 +1196,22 @@ QString ReportLayout::formatValue(const QVariant &v, const QString &format)
         return QString();
     const QLocale &br = localeBR();
     double number = 0;
-    const bool numeric = v.typeId() == QMetaType::QString ? parseNumber(v.toString(), &number)
-                                                          : (number = v.toDouble(), v.canConvert<double>());
+    const bool numeric = ReportExpression::toNumber(v, &number);
     if (format == QLatin1String("moeda"))
         return numeric ? br.toString(number, 'f', 2) : v.toString();
     if (format == QLatin1String("inteiro"))
         return numeric ? br.toString(qRound64(number)) : v.toString();
+    if (format == QLatin1String("quantidade")) {
+        // Whole quantities bare, fractions with two decimals at least (1,60 m of busbar).
+        if (!numeric)
+            return v.toString();
+        if (std::abs(number - std::round(number)) < 1e-9)
+            return br.toString(qRound64(number));
+        QString s = br.toString(number, 'f', 4);
+        while (s.endsWith(QLatin1Char('0')) && s.indexOf(br.decimalPoint()) < s.size() - 3)
+            s.chop(1);
+        return s;
+    }
     if (format.startsWith(QLatin1String("numero")))
         return numeric ? br.toString(number, 'f', format.mid(6).toInt()) : v.toString();
     if (format == QLatin1String("maiusculo"))
@@ -1023,18 +1222,5 @@ QString ReportLayout::formatValue(const QVariant &v, const QString &format)
             d = QDate::fromString(v.toString().left(10), Qt::ISODate);
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
     }
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        QString s = br.toString(v.toDouble(), 'f', 6);
-        s.remove(br.groupSeparator());
-        while (s.contains(br.decimalPoint()) && (s.endsWith(QLatin1Char('0')) || s.endsWith(br.decimalPoint())))
-            s.chop(1);
-        return s;
-    }
-    default:
-        return v.toString();
-    }
+    return ReportExpression::toText(v);
 }

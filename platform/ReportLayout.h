@@ -22,8 +22,16 @@ public:
     ReportLayout(const ReportTemplate &tpl, const Datasets &datasets, const Variables &variables, ImageCache &images);
     ~ReportLayout();
     QList<ReportPage> run();
+    // What could not be worked out in the last run (a division by zero, a text where a number
+    // was needed): each as "expression": reason. Such a value prints empty.
+    QStringList errors() const;
 
-    // pt_BR text of a value in one of the template formats (moeda, inteiro, data, numeroN, maiusculo).
+    // The first expression of the template that does not parse, as "expression": reason; empty
+    // when all do.
+    static QString checkTemplate(const ReportTemplate &tpl);
+
+    // pt_BR text of a value in one of the template formats (moeda, inteiro, quantidade, data,
+    // numeroN, maiusculo).
     static QString formatValue(const QVariant &value, const QString &format);
     static bool isFormat(const QString &format);
 

@@ -8,8 +8,12 @@ QString numberText(const QJsonValue &v)
 {
     if (v.isDouble())
         return QString::number(v.toDouble(), 'g', 12);
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     return v.toString();
 }
+
+bool parseGroup(const QJsonObject &g, TemplateGroup &t, QString *error);
 
 QColor color(const QJsonValue &v)
 {
@@ -108,15 +112,19 @@ bool parseBandInto(const QJsonObject &b, TemplateBand &t, QString *error)
         return false;
     if (b.contains(QLatin1String("rodape")) && !(t.footer = parseBand(b.value(QLatin1String("rodape")), error)))
         return false;
-    const QJsonObject g = b.value(QLatin1String("grupo")).toObject();
-    if (!g.isEmpty()) {
-        t.groupCondition = g.value(QLatin1String("condicao")).toString();
-        if (g.contains(QLatin1String("cabecalho"))
-            && !(t.groupHeader = parseBand(g.value(QLatin1String("cabecalho")), error)))
+    // One group, or a list of nested groups from the outermost in.
+    const QJsonValue gv = b.value(QLatin1String("grupo"));
+    const QJsonArray groups = gv.isArray() ? gv.toArray() : QJsonArray {gv};
+    for (const QJsonValue &g : groups) {
+        if (g.isUndefined() || g.isNull() || (g.isObject() && g.toObject().isEmpty()))
+            continue;
+        TemplateGroup group;
+        if (!g.isObject() || !parseGroup(g.toObject(), group, error)) {
+            if (error->isEmpty())
+                *error = QStringLiteral("grupo inválido");
             return false;
-        if (g.contains(QLatin1String("rodape"))
-            && !(t.groupFooter = parseBand(g.value(QLatin1String("rodape")), error)))
-            return false;
+        }
+        t.groups.append(group);
     }
     const QJsonObject e = b.value(QLatin1String("etiqueta")).toObject();
     if (!e.isEmpty()) {
@@ -128,6 +136,20 @@ bool parseBandInto(const QJsonObject &b, TemplateBand &t, QString *error)
         t.labelSizeInPixels = e.value(QLatin1String("unidade")).toString() == QLatin1String("pixel");
         t.labelCentered = e.value(QLatin1String("centralizar")).toBool();
     }
+    return true;
+}
+
+bool parseGroup(const QJsonObject &g, TemplateGroup &t, QString *error)
+{
+    t.condition = g.value(QLatin1String("condicao")).toString();
+    if (t.condition.trimmed().isEmpty()) {
+        *error = QStringLiteral("grupo sem condição");
+        return false;
+    }
+    if (g.contains(QLatin1String("cabecalho")) && !(t.header = parseBand(g.value(QLatin1String("cabecalho")), error)))
+        return false;
+    if (g.contains(QLatin1String("rodape")) && !(t.footer = parseBand(g.value(QLatin1String("rodape")), error)))
+        return false;
     return true;
 }
 
@@ -163,6 +185,17 @@ bool ReportTemplate::parse(const QJsonObject &root, QString *error)
         sec.visible = s.value(QLatin1String("visivel")).toString();
         const QJsonObject page = s.value(QLatin1String("pagina")).toObject();
         sec.orientation = page.value(QLatin1String("orientacao")).toString(QStringLiteral("retrato"));
+        sec.paper = page.value(QLatin1String("papel")).toString(QStringLiteral("A4"));
+        sec.paperWidth = numberText(page.value(QLatin1String("largura")));
+        sec.paperHeight = numberText(page.value(QLatin1String("altura")));
+        if (sec.paperWidth.isEmpty() != sec.paperHeight.isEmpty()) {
+            e = QStringLiteral("papel com largura sem altura ou altura sem largura");
+            break;
+        }
+        if (!sec.paper.contains(QLatin1Char('[')) && paperSize(sec.paper).isEmpty() && sec.paperWidth.isEmpty()) {
+            e = QStringLiteral("papel desconhecido: %1").arg(sec.paper);
+            break;
+        }
         const QJsonArray m = page.value(QLatin1String("margens")).toArray();
         for (int i = 0; i < 4 && i < m.size(); ++i)
             sec.margins[i] = m.at(i).toDouble();
@@ -187,4 +220,21 @@ bool ReportTemplate::parse(const QJsonObject &root, QString *error)
         return false;
     }
     return true;
+}
+
+QSizeF ReportTemplate::paperSize(const QString &name)
+{
+    static const QList<QPair<QStringList, QSizeF>> sizes = {
+        {{QStringLiteral("A3")}, {297, 420}},
+        {{QStringLiteral("A4")}, {210, 297}},
+        {{QStringLiteral("A5")}, {148, 210}},
+        {{QStringLiteral("A6")}, {105, 148}},
+        {{QStringLiteral("CARTA"), QStringLiteral("LETTER")}, {215.9, 279.4}},
+        {{QStringLiteral("OFICIO"), QStringLiteral("OFÍCIO"), QStringLiteral("LEGAL")}, {215.9, 355.6}},
+    };
+    const QString key = name.trimmed().toUpper();
+    for (const auto &[names, size] : sizes)
+        if (names.contains(key))
+            return size;
+    return QSizeF();
 }

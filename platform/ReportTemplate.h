@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QJsonObject>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 
@@ -37,6 +38,16 @@ struct TemplateObject
     double padding = 0.6; // mm
 };
 
+struct TemplateBand;
+
+// A break in a data band's rows: header before the first row of each value, footer after its last.
+struct TemplateGroup
+{
+    QString condition;
+    std::shared_ptr<TemplateBand> header;
+    std::shared_ptr<TemplateBand> footer;
+};
+
 struct TemplateBand
 {
     QString type;
@@ -50,9 +61,7 @@ struct TemplateBand
     QString dataset;
     std::shared_ptr<TemplateBand> header; // repeated on every page the rows reach
     std::shared_ptr<TemplateBand> footer; // after the last row
-    QString groupCondition;
-    std::shared_ptr<TemplateBand> groupHeader;
-    std::shared_ptr<TemplateBand> groupFooter;
+    QList<TemplateGroup> groups; // outermost first
     QColor zebra;
     bool printWhenEmpty = false;
     bool keepTogether = false; // header, rows and footer start a new page rather than split
@@ -69,6 +78,8 @@ struct TemplateSection
     QString name;
     QString visible;
     QString orientation; // "retrato", "paisagem", or an expression answering R or P
+    QString paper = QStringLiteral("A4"); // a paper name, or an expression answering one
+    QString paperWidth, paperHeight; // mm, portrait; both given: a paper of that size (labels)
     double margins[4] = {15, 12, 15, 12}; // left, top, right, bottom (mm)
     std::shared_ptr<TemplateBand> pageHeader;
     std::shared_ptr<TemplateBand> pageFooter;
@@ -85,4 +96,8 @@ struct ReportTemplate
 
     // False with a reason when the document is not a template.
     bool parse(const QJsonObject &root, QString *error);
+
+    // Paper sizes by name (A3, A4, A5, A6, Carta or Letter, Oficio or Legal), portrait, in mm;
+    // an empty size for an unknown name.
+    static QSizeF paperSize(const QString &name);
 };

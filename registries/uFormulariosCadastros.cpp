@@ -13,6 +13,7 @@
 #include "registries/forms/frmCadOperadora.h"
 #include "registries/forms/frmCadPais.h"
 #include "registries/forms/frmCadPrazoEntrega.h"
+#include "registries/forms/frmCadProduto.h"
 #include "registries/forms/frmCadProfissao.h"
 #include "registries/forms/frmCadTipoTelefone.h"
 #include "registries/forms/frmCadUnidadeMedida.h"
@@ -24,6 +25,8 @@
 #include "registries/forms/frmListagemFabricantes.h"
 #include "registries/forms/frmListagemFornecedores.h"
 #include "registries/forms/frmListagemFuncionarios.h"
+#include "registries/forms/frmListagemProdutos.h"
+#include "registries/forms/frmListagemServicos.h"
 #include "registries/forms/uParamCadastroPessoa.h"
 #include "registries/forms/uSeletorEndereco.h"
 
@@ -61,6 +64,10 @@ void RegistrarFormulariosCadastros()
     RegistrarFormulario<TFormListagemFornecedores>(QStringLiteral("TFormListagemFornecedores"));
     RegistrarFormulario<TFormListagemFabricantes>(QStringLiteral("TFormListagemFabricantes"));
     RegistrarFormulario<TFormListagemFuncionario>(QStringLiteral("TFormListagemFuncionario"));
+    RegistrarFormulario<TFormListagemProdutos>(QStringLiteral("TFormListagemProdutos"));
+    // A new product, for the editors of a later layer that offer to register one.
+    RegistrarFormulario<TFormCadProduto>(QStringLiteral("TFormCadProduto"));
+    RegistrarFormulario<TFormListagemServicos>(QStringLiteral("TFormListagemServicos"));
     DefinirCadastroAdminMaster([](QWidget *pai) {
         TFormCadAdminMaster form(pai);
         return ExecutarModal(form) == QDialog::Accepted;

@@ -113,31 +113,72 @@ int TProduto::QtdeProdutos()
         .toInt();
 }
 
-int TProduto::QtdeProdutosBusca(const QString &Buscar, TTipoBuscaProd TipoBusca)
+TClausulaSQL TProduto::CondicaoBusca(const QString &Buscar, TTipoBuscaProd TipoBusca)
 {
+    const auto like = [](const char *coluna, const QString &texto) {
+        return TKVSQL::Like(QString::fromLatin1(coluna), texto, lkTodos, false, false);
+    };
+    // In parentheses, so that a tag hit never counts a service.
+    const auto nomeOuTag = [&like](const QString &texto) {
+        return "(" + like("PROD.nomeItem_NAOACENTO", texto) + " OR " + like("PROD.tags", texto) + ")";
+    };
     const QString t = RemoverAcentos(Buscar);
-    const auto like
-        = [&t](const char *coluna) { return TKVSQL::Like(QString::fromLatin1(coluna), t, lkTodos, false, false); };
-    TClausulaSQL condicao;
     switch (TipoBusca) {
     case bpCodigo:
-        condicao = like("PROD.codigo");
-        break;
+        return like("PROD.codigo", t);
     case bpNome:
-        // In parentheses, so that a tag hit never counts a service.
-        condicao = "(" + like("PROD.nomeItem_NAOACENTO") + " OR " + like("PROD.tags") + ")";
-        break;
+        if (t.contains(QLatin1Char('=')))
+            return nomeOuTag(ObterParteTexto(0, t, QLatin1Char('=')).trimmed()) + " AND "
+                + like("FAB.nome_NAOACENTO", ObterParteTexto(1, t, QLatin1Char('=')).trimmed());
+        return nomeOuTag(t);
     case bpFabricante:
-        condicao = like("FAB.nome_NAOACENTO");
-        break;
+        return like("FAB.nome_NAOACENTO", t);
     case bpFornecedor:
-        condicao = like("FORN.nome_NAOACENTO");
-        break;
+        return like("FORN.nome_NAOACENTO", t);
     }
+    return TClausulaSQL(QStringLiteral("0"));
+}
+
+int TProduto::QtdeProdutosBusca(const QString &Buscar, TTipoBuscaProd TipoBusca)
+{
     const TClausulaSQL sql = QStringLiteral("SELECT COUNT(*) AS TOTAL FROM tb_Prod_Servico PROD"
                                             " LEFT JOIN tb_Pessoa FAB ON FAB.ID = PROD.fabricanteID"
                                             " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID"
                                             " WHERE PROD.tipoItem = 'P' AND ")
-        + condicao;
+        + CondicaoBusca(Buscar, TipoBusca);
     return TKVSQL::SQLComando(sql).GetItemList(1, QStringLiteral("TOTAL")).toInt();
+}
+
+bool TProduto::AlterarCampoProdutos(TCampoProduto Campo, const QVector<int> &IDs, const QVariant &Valor, int &Falha)
+{
+    static const char *const colunas[] = {"fabricanteID", "fornecedorID", "categoriaID", "imgReferencia", "valor"};
+    QVariant valor;
+    switch (Campo) {
+    case cpImagem:
+        valor = Valor.toString();
+        break;
+    case cpValor:
+        valor = Valor.toDouble();
+        break;
+    default:
+        valor = Valor.toInt();
+        break;
+    }
+    Falha = -1;
+    int atual = -1;
+    const bool ok = ExecutarEmTransacao(
+        QStringLiteral("Alteração de %1 dos produtos").arg(QLatin1String(colunas[Campo])), lcRegistries(), [&] {
+            Statement st(Database::named(QStringLiteral("BD")),
+                         QStringLiteral("UPDATE tb_Prod_Servico SET %1 = :VALOR WHERE ID = :ID")
+                             .arg(QLatin1String(colunas[Campo])),
+                         Statement::Reuse);
+            for (atual = 0; atual < IDs.size(); ++atual) {
+                st.reset();
+                st.bind(QStringLiteral("VALOR"), valor).bind(QStringLiteral("ID"), IDs.at(atual));
+                st.exec();
+            }
+        });
+    if (!ok)
+        Falha = qBound(0, atual, int(IDs.size()) - 1);
+    return ok;
 }

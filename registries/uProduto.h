@@ -3,9 +3,14 @@
 #include "core/uKVORM.h"
 
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 // Kind of a product search, in the order of the search-kind combos.
 enum TTipoBuscaProd { bpCodigo, bpNome, bpFabricante, bpFornecedor };
+
+// The columns a bulk change of the product list sets, in the order of its commands' kinds.
+enum TCampoProduto { cpFabricante, cpFornecedor, cpCategoria, cpImagem, cpValor };
 
 // Table and deletion guard shared by products and services: an item that a budget detail line
 // names cannot be deleted.
@@ -60,4 +65,11 @@ public:
     static int QtdeProdutos();
     // Products a search of that kind finds (accent-free, anywhere in the text).
     static int QtdeProdutosBusca(const QString &Buscar, TTipoBuscaProd TipoBusca);
+    // The condition of such a search over PROD (the table), FAB and FORN (its manufacturer and
+    // supplier in tb_Pessoa), the text bound. By name, "name = manufacturer" finds that
+    // manufacturer's products of that name or tag. Lists and counts use this one condition.
+    static TClausulaSQL CondicaoBusca(const QString &Buscar, TTipoBuscaProd TipoBusca);
+    // Sets that column of every product of IDs to Valor in one transaction: all change or none.
+    // False (cause in UltimaFalha()) on the first failing product, whose index goes to Falha.
+    static bool AlterarCampoProdutos(TCampoProduto Campo, const QVector<int> &IDs, const QVariant &Valor, int &Falha);
 };

@@ -1,6 +1,7 @@
 #include "budgets/forms/frmNovoOrcamento.h"
 
 #include "budgets/forms/uClientesOrcamento.h"
+#include "budgets/forms/uComponentesOrcamento.h"
 #include "budgets/uRegrasStatusOrcamento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uFormularioModal.h"
@@ -36,12 +37,6 @@
 
 namespace {
 
-template<class W> W *Nomeado(W *w, const char *nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 // A combo with its add (and edit) buttons on one row.
 QHBoxLayout *LinhaCombo(QComboBox *combo, QToolButton *b1, QToolButton *b2 = nullptr)
 {
@@ -52,16 +47,6 @@ QHBoxLayout *LinhaCombo(QComboBox *combo, QToolButton *b1, QToolButton *b2 = nul
     if (b2)
         l->addWidget(b2);
     return l;
-}
-
-QDoubleSpinBox *Percentual(QWidget *pai, const char *nome)
-{
-    auto *e = Nomeado(new QDoubleSpinBox(pai), nome);
-    e->setDecimals(2);
-    e->setRange(0, 1000);
-    e->setSuffix(QStringLiteral(" %"));
-    e->setFixedWidth(110);
-    return e;
 }
 
 QLabel *Valor(QWidget *pai, const char *nome)
@@ -97,33 +82,8 @@ TFormNovoOrcamento::TFormNovoOrcamento(QWidget *parent)
 
     MontarCabecalho(TabInformacao);
 
-    NxGridItensOrcamento = Nomeado(new QTableWidget(TabItens), "NxGridItensOrcamento");
-    DefinirColunas(NxGridItensOrcamento,
-                   {{QStringLiteral("NxColID"), QString(), tcInteiro, 0, false},
-                    {QStringLiteral("NxColItem"), QStringLiteral(" Item"), tcInteiro, 50},
-                    {QStringLiteral("NxColTipo"), QStringLiteral(" Tipo"), tcTexto, 50},
-                    {QStringLiteral("NxColDescricao"), QStringLiteral(" Descrição"), tcTexto, 0},
-                    {QStringLiteral("NxColQtde"), QStringLiteral(" Qtde"), tcInteiro, 60},
-                    {QStringLiteral("NxColValorUnit"), QStringLiteral(" Valor Unit."), tcFloat, 110, true, nullptr,
-                     QStringLiteral(",0.00")},
-                    {QStringLiteral("NxColValorTotal"), QStringLiteral(" Valor Total"), tcFloat, 120, true, nullptr,
-                     QStringLiteral(",0.00")}});
-    auto *itens = new QVBoxLayout(TabItens);
-    itens->addWidget(NxGridItensOrcamento);
-
-    NxGridListaGeral = Nomeado(new QTableWidget(TabListaGeral), "NxGridListaGeral");
-    DefinirColunas(NxGridListaGeral,
-                   {{QStringLiteral("NxColCodigo"), QStringLiteral(" Código"), tcTexto, 100},
-                    {QStringLiteral("NxColQtde"), QStringLiteral(" Qtde"), tcFloat, 70},
-                    {QStringLiteral("NxColUnidade"), QStringLiteral(" Un."), tcTexto, 45},
-                    {QStringLiteral("NxColDescricao"), QStringLiteral(" Descrição"), tcTexto, 0},
-                    {QStringLiteral("NxColFabricante"), QStringLiteral(" Fabricante"), tcTexto, 130},
-                    {QStringLiteral("NxColValorUnit"), QStringLiteral(" Valor Unit."), tcFloat, 110, true, nullptr,
-                     QStringLiteral(",0.00")},
-                    {QStringLiteral("NxColValorTotal"), QStringLiteral(" Valor Total"), tcFloat, 120, true, nullptr,
-                     QStringLiteral(",0.00")}});
-    auto *lista = new QVBoxLayout(TabListaGeral);
-    lista->addWidget(NxGridListaGeral);
+    MontarItens();
+    MontarListaGeral();
 
     MontarFotos();
 
@@ -302,19 +262,12 @@ QWidget *TFormNovoOrcamento::MontarCondicoes()
     SpnDiasUteis = Nomeado(new QSpinBox(w), "SpnDiasUteis");
     SpnDiasUteis->setRange(0, 100);
     SpnDiasUteis->setFixedWidth(110);
-    EdtNFatorGeral = Percentual(w, "EdtNFatorGeral");
-    EdtNImposto = Percentual(w, "EdtNImposto");
-    EdtNDesconto = Percentual(w, "EdtNDesconto");
-    EdtNDesconto->setMaximum(100);
 
     auto *f = new QFormLayout(w);
     f->addRow(QStringLiteral("Prazo de Entrega:"), CombPrazoEntrega);
     f->addRow(QStringLiteral("Condições de Pagamento:"), CombCondicoesPagamento);
     f->addRow(QStringLiteral("Transporte:"), EdtTransporte);
     f->addRow(QStringLiteral("Validade (dias úteis):"), SpnDiasUteis);
-    f->addRow(QStringLiteral("Fator Geral:"), EdtNFatorGeral);
-    f->addRow(QStringLiteral("Imposto:"), EdtNImposto);
-    f->addRow(QStringLiteral("Desconto:"), EdtNDesconto);
     return w;
 }
 
@@ -370,6 +323,7 @@ void TFormNovoOrcamento::MontarMenus()
     item(PMImpressao, "MIR2", QStringLiteral("Rótulos de Transportes"),
          QStringLiteral("TFormImpressaoRotuloTransporte"));
     BtnImpressor->setMenu(PMImpressao);
+    LigarMenuRelatorio();
 }
 
 void TFormNovoOrcamento::DefinirTipoOrcamento(int Indice)

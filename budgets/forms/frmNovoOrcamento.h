@@ -5,10 +5,14 @@
 #include "budgets/uProjetoDesenho.h"
 #include "core/forms/frmDialogoGenericoComum.h"
 
+#include <QStringList>
 #include <QVector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QDateEdit;
 class QDoubleSpinBox;
 class QFrame;
@@ -111,6 +115,57 @@ public:
     QMenu *PMDocx = nullptr;
     QMenu *PMImpressao = nullptr;
 
+    // ---- lines, totals and the general item list (items and general-list tabs) ----
+    QPushButton *BtnAdicionarItem = nullptr;
+    QPushButton *BtnEditarItem = nullptr;
+    QPushButton *BtnRemoverItem = nullptr;
+    QPushButton *BtnDuplicarItem = nullptr;
+    QPushButton *BtnSubirItem = nullptr;
+    QPushButton *BtnDescerItem = nullptr;
+    QPushButton *BtnAlterarFatorGeral = nullptr;
+    QGroupBox *GpCalculo = nullptr;
+    QGroupBox *GpValorTotal = nullptr;
+    QLabel *LblValorCusto = nullptr;
+    QLabel *LblValorSubtotal = nullptr;
+    QLabel *LblValorImposto = nullptr;
+    QLabel *LblValorSaldoTotal = nullptr;
+    QLabel *LblValorMargemLucro = nullptr;
+    QLabel *LblValorDesconto = nullptr;
+    QLabel *LblValorVenda = nullptr;
+    QHBoxLayout *LayoutCalculos = nullptr; // the additional-cost grid goes left of GpCalculo
+    QComboBox *CombOrdenar = nullptr;
+    QPushButton *BtnAnalisaEstoque = nullptr;
+    QPushButton *BtnExportarLista = nullptr;
+    QCheckBox *ChkExportarSemPreco = nullptr;
+    QCheckBox *ChkItemPrecos = nullptr;
+    QMenu *PMOpcaoLista = nullptr;
+    QAction *ActLGAlterarValores = nullptr;
+    QAction *ActLGAlterarItem = nullptr;
+    QAction *ActLGRemoverItem = nullptr;
+    // Whoever wires the quotation export sets this: until then its button stays greyed even
+    // when the list has rows.
+    bool ExportarListaDisponivel = false;
+    // The totals last shown (CalcularTotais).
+    TTotaisOrcamento Totais;
+
+    void CarregarItensOrcamento();
+    void CalcularTotais();
+    void CarregarListaGeral(int IndiceOrdem);
+    void ImportarItensOrcamento(int OrigemID);
+    int QtdeItensSemValor() const;
+    void BtnAdicionarItemClick();
+    void BtnEditarItemClick();
+    void BtnRemoverItemClick();
+    void BtnDuplicarItemClick();
+    void BtnSubirItemClick();
+    void BtnDescerItemClick();
+    void BtnAlterarFatorGeralClick();
+    void TabListaGeralShow();
+    void ActLGAlterarValoresExecute();
+    void ActLGAlterarItemExecute();
+    void ActLGRemoverItemExecute();
+    // ---- end of lines and totals ----
+
     // ---- commercial conditions, additional costs, topics, complement, observation, photos,
     // drawings, status lock and stock check ----
     QToolButton *BtnAddEntrega = nullptr;
@@ -198,13 +253,22 @@ public:
     void CarregarPrazosEntrega(int ID);
     void CarregarCondicoesPagamento(int ID);
     void CarregarDesenhos();
-    void CarregarItensOrcamento();
     void DefinirTipoOrcamento(int Indice);
 
     // Saving: the whole road with its checks and messages, and the copy into the entity with the
     // write itself. SalvarOrcamento answers whether the budget was written.
     bool BtnSalvarAlteracoesClick();
     bool SalvarOrcamento();
+
+    // Budget report and PDF (frmNovoOrcamentoRelatorio.cpp).
+    // Fills the report's datasets from the budget as the window shows it, loads the configured
+    // template and sets its variables; false (the user told) when the template cannot be loaded.
+    bool PrepararRelatorioOrcamento();
+    void MIp1Click(); // preview, printing from there
+    void MIG1Click(); // the budget PDF in its folder
+    void O1Click(); // the template chooser
+    // The budget object with the window's unsaved edits and its lines in the grid's order.
+    TOrcamentoDocumento DocumentoRelatorio() const;
 
 protected:
     void FormCreate() override;
@@ -218,6 +282,8 @@ private:
     QWidget *MontarCondicoes();
     QWidget *MontarRodape();
     void MontarMenus();
+    void LigarMenuRelatorio(); // frmNovoOrcamentoRelatorio.cpp
+    bool CartaApresentacaoDisponivel() const;
     void LigarAlteracoes();
     void MarcarAlterado();
     void PgOrcamentoChange(int Indice);
@@ -233,6 +299,20 @@ private:
     void BtnAddCidadeClick();
     bool Bloqueado() const;
     void AtualizarBotoesCadastro();
+    // Lines and totals.
+    void MontarItens();
+    void MontarListaGeral();
+    void EdtNDescontoChange();
+    void EdtNImpostoChange();
+    void CombOrdenarChange();
+    void NxGridListaGeralCellDblClick();
+    void AtualizarAcoesLista();
+    // A line operation that went through is followed by the reload of the lines and the save
+    // of the budget; the user hears that all is saved only when the save went through.
+    bool RecarregarESalvar(bool ListaGeral);
+    void AvisarConcluido(const QString &Sucesso, const QStringList &Args, bool Salvo);
+    void AbrirLinha(const QString &Tipo, int LinhaID, int Ordem, bool Novo);
+    void SelecionarLinha(int Linha);
 
     // Conditions, attachments and status.
     void MontarCondicoesComerciais();

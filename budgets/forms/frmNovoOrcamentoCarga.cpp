@@ -121,10 +121,8 @@ void TFormNovoOrcamento::CarregarContatosCliente(int ClienteID)
     LblCPFCNPJ->clear();
     if (ClienteID <= 0)
         return;
-    const bool pj = TPessoa::PFOuPJ(ClienteID) == tpPJ;
-    const QString documento = TKVSQL::GetCampoUnico(
-        pj ? QStringLiteral("tb_Pessoa_Juridica") : QStringLiteral("tb_Pessoa_Fisica"),
-        pj ? QStringLiteral("cnpj") : QStringLiteral("cpf"), QStringLiteral("pessoaID"), QString::number(ClienteID));
+    bool pj = false;
+    const QString documento = ObterCPFCNPJ(ClienteID, &pj);
     LblCPFCNPJ->setText((pj ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ")) + FormatarCPFCNPJ(documento));
 }
 
@@ -223,35 +221,4 @@ void TFormNovoOrcamento::CarregarCondicoesPagamento(int ID)
 {
     CarregarTabela(CombCondicoesPagamento, QStringLiteral("tb_Condicao_Pagamento"),
                    QStringLiteral("descricaoPagamento"), ID);
-}
-
-void TFormNovoOrcamento::CarregarItensOrcamento()
-{
-    if (!FDocumento.Carregar(OrcamentoID))
-        FDocumento = TOrcamentoDocumento();
-    NxGridItensOrcamento->setRowCount(0);
-    NxGridItensOrcamento->setRowCount(int(FDocumento.Linhas.size()));
-    for (int i = 0; i < FDocumento.Linhas.size(); ++i) {
-        const TOrcamentoItem &l = FDocumento.Linhas[i].Item;
-        DefinirCelulaInteiro(NxGridItensOrcamento, 0, l.ID, i);
-        DefinirCelulaInteiro(NxGridItensOrcamento, 1, i + 1, i);
-        DefinirCelulaTexto(NxGridItensOrcamento, 2, l.Tipo, i);
-        DefinirCelulaTexto(NxGridItensOrcamento, 3, l.Descricao, i);
-        DefinirCelulaInteiro(NxGridItensOrcamento, 4, l.Qtde, i);
-        DefinirCelulaFloat(NxGridItensOrcamento, 5, ValorUnitarioLinha(l), i);
-        DefinirCelulaFloat(NxGridItensOrcamento, 6, l.ValorVenda, i);
-    }
-    const QVector<TItemListaGeral> geral = TOrcamento::ItensListaGeral(OrcamentoID);
-    NxGridListaGeral->setRowCount(0);
-    NxGridListaGeral->setRowCount(int(geral.size()));
-    for (int i = 0; i < geral.size(); ++i) {
-        const TItemListaGeral &g = geral[i];
-        DefinirCelulaTexto(NxGridListaGeral, 0, g.Codigo, i);
-        DefinirCelulaFloat(NxGridListaGeral, 1, g.QtdeTotal, i);
-        DefinirCelulaTexto(NxGridListaGeral, 2, g.Sigla, i);
-        DefinirCelulaTexto(NxGridListaGeral, 3, g.Descricao, i);
-        DefinirCelulaTexto(NxGridListaGeral, 4, g.Fabricante, i);
-        DefinirCelulaFloat(NxGridListaGeral, 5, g.ValorUnitario, i);
-        DefinirCelulaFloat(NxGridListaGeral, 6, g.ValorTotal, i);
-    }
 }

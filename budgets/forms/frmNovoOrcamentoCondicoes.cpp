@@ -173,7 +173,7 @@ void TFormNovoOrcamento::MontarCustoAdicional()
     auto *l = new QHBoxLayout(GpCustoAdicional);
     l->addLayout(grade, 1);
     l->addLayout(botoes);
-    qobject_cast<QBoxLayout *>(TabItens->layout())->addWidget(GpCustoAdicional);
+    LayoutCalculos->insertWidget(0, GpCustoAdicional, 1);
     MostrarCustoAdicional();
 
     connect(BtnAdicionarAdicional, &QToolButton::clicked, this, &TFormNovoOrcamento::BtnAdicionarAdicionalClick);
@@ -384,10 +384,7 @@ void TFormNovoOrcamento::RecalcularCustoAdicional()
             c.Valor = CelulaFloat(g, ColValor, r);
         }
     }
-    FDocumento.Orcamento.Desconto = EdtNDesconto->value();
-    FDocumento.Orcamento.Imposto = EdtNImposto->value();
-    FDocumento.AplicarTotais(FDocumento.Totais());
-    MostrarCustoAdicional();
+    CalcularTotais(); // shows the rows again with the values the percents gave
 }
 
 void TFormNovoOrcamento::NxGridCustoAdicionalChange(int Linha, int Coluna)

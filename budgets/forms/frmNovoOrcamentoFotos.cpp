@@ -1,14 +1,16 @@
 // Assembly photos and project drawings of the budget editor: files copied into the system's
 // folders under generated names, listed in their grids and kept with the budget.
 #include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/forms/frmVisualizadorFotos.h"
 #include "budgets/forms/uGradeEditavel.h"
-#include "budgets/uMiniaturaFoto.h"
 #include "core/dtmPrincipal.h"
 #include "core/uConfigSys.h"
 #include "core/uDialogos.h"
 #include "core/uErros.h"
+#include "core/uFormularioModal.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesSistema.h"
+#include "core/uImagemReduzida.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoading.h"
@@ -128,15 +130,14 @@ void TFormNovoOrcamento::MontarFotos()
             &TFormNovoOrcamento::NxGridFotosMontagemCellDblClick);
 }
 
-// A photo whose file is missing or unreadable shows the broken-link picture; the rest loads.
+// A photo whose file is missing or unreadable shows the placeholder; the rest loads.
 void TFormNovoOrcamento::AdicionarLinhaFoto(const TFotoMontagem &Foto, const QImage &Miniatura)
 {
     QTableWidget *g = NxGridFotosMontagem;
     const QSignalBlocker bloqueio(g);
     const int r = AdicionarLinha(g);
     g->item(r, ColImgFoto)
-        ->setIcon(Miniatura.isNull() ? dtmPrincipal().ImgListaFormatosArquivos.icon(0)
-                                     : QIcon(QPixmap::fromImage(Miniatura)));
+        ->setIcon(Miniatura.isNull() ? ImagemAusente(TamanhoMiniatura) : QPixmap::fromImage(Miniatura));
     DefinirCelulaTexto(g, ColDescFoto, Foto.Descricao, r);
     DefinirCelulaTexto(g, ColArquivoFoto, Foto.Arquivo, r);
     DefinirCelulaBoolean(g, ColSelFoto, false, r);
@@ -148,7 +149,7 @@ void TFormNovoOrcamento::CarregarFotos(const QString &Texto)
     const QString pasta = PastaFotos();
     NxGridFotosMontagem->setRowCount(0);
     for (const TFotoMontagem &f : std::as_const(FDocumento.Fotos))
-        AdicionarLinhaFoto(f, MiniaturaFoto(pasta + f.Arquivo, TamanhoMiniatura));
+        AdicionarLinhaFoto(f, LerImagemReduzida(pasta + f.Arquivo, TamanhoMiniatura));
 }
 
 QString TFormNovoOrcamento::SerializarFotos() const
@@ -175,7 +176,7 @@ void TFormNovoOrcamento::BtnIncluirFotoClick()
     QString origem;
     if (!Dialogos().AbrirArquivo(this, QStringLiteral("Incluir Foto"), FiltroImagens, origem))
         return;
-    const QImage miniatura = MiniaturaFoto(origem, TamanhoMiniatura);
+    const QImage miniatura = LerImagemReduzida(origem, TamanhoMiniatura);
     QString nome;
     if (miniatura.isNull()) {
         MsgFalha(TituloInclusao, FalhaInclusao, QStringLiteral("o arquivo não é uma imagem que o sistema consiga ler"));
@@ -374,5 +375,11 @@ void TFormNovoOrcamento::NxGridDesenhoCellDblClick(int Linha)
 
 void TFormNovoOrcamento::NxGridFotosMontagemCellDblClick(int Linha)
 {
-    Q_UNUSED(Linha)
+    const QTableWidget *g = NxGridFotosMontagem;
+    if (Linha < 0 || Linha >= g->rowCount())
+        return;
+    TFormVisualizarFotos form(this);
+    form.CarregarFoto(PastaFotos() + CelulaTexto(g, ColArquivoFoto, Linha));
+    form.PnDescricao->setText(CelulaTexto(g, ColDescFoto, Linha));
+    ExecutarModal(form);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QString>
+
 class QComboBox;
-class QString;
 class QToolButton;
 class QWidget;
 
@@ -15,6 +16,8 @@ void CarregarClientesOrcamento(QComboBox *Combo, bool SoAtivos);
 void CarregarContatosOrcamento(QComboBox *Combo, int ClienteID);
 // Whether a real contact is chosen (not nothing, not the blank entry).
 bool ContatoEscolhido(const QComboBox *Combo);
+// The client's CPF (individual) or CNPJ (legal entity) as stored; Juridica tells which.
+QString ObterCPFCNPJ(int ClienteID, bool *Juridica = nullptr);
 
 // Opens a client's record (a new one when ClienteID <= 0); the client's id when something was
 // saved, else 0.

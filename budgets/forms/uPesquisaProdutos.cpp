@@ -231,12 +231,14 @@ bool TPesquisaProdutos::eventFilter(QObject *objeto, QEvent *evento)
     if (objeto == EdtBusca && evento->type() == QEvent::KeyPress) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-        if (enter && !EdtBusca->text().isEmpty()) {
-            BuscarProdutos(EsperaNaBusca);
+        if (tecla->key() != Qt::Key_Escape && !(enter && !EdtBusca->text().isEmpty()))
+            Q_EMIT OutraTecla();
+        // Enter belongs to the search, never to the dialog's default button.
+        if (enter) {
+            if (!EdtBusca->text().isEmpty())
+                BuscarProdutos(EsperaNaBusca);
             return true;
         }
-        if (tecla->key() != Qt::Key_Escape)
-            Q_EMIT OutraTecla();
     }
     return QObject::eventFilter(objeto, evento);
 }

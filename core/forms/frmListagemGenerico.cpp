@@ -140,6 +140,8 @@ TFormListagemGenerico::TCondicaoBusca TFormListagemGenerico::BuscaContem(const Q
 TClausulaSQL TFormListagemGenerico::CondicaoAtual(const QString &extra, const QVariant &limite) const
 {
     QList<TClausulaSQL> partes;
+    if (!FConsulta.Filtro.isEmpty())
+        partes << TClausulaSQL(FConsulta.Filtro);
     if (!FCondicao.isEmpty())
         partes << TClausulaSQL(QStringLiteral("(")) + FCondicao + QStringLiteral(")");
     if (limite.isValid())
@@ -224,12 +226,17 @@ void TFormListagemGenerico::CarregarPagina(int pagina)
     TotalItens(FTotal);
 }
 
-void TFormListagemGenerico::CarregarRegistros()
+void TFormListagemGenerico::Filtrar(const TClausulaSQL &condicao)
 {
-    ModoBusca = false;
-    FCondicao = TClausulaSQL();
+    FCondicao = condicao;
+    ModoBusca = !condicao.isEmpty();
     Contar();
     CarregarPagina(1);
+}
+
+void TFormListagemGenerico::CarregarRegistros()
+{
+    Filtrar(TClausulaSQL());
 }
 
 void TFormListagemGenerico::Buscar()
@@ -241,10 +248,7 @@ void TFormListagemGenerico::Buscar()
         return;
     }
     const int tipo = qMax(0, CombTipoBusca->currentIndex());
-    FCondicao = FTiposBusca.at(CombTipoBusca->itemData(tipo).toInt())(RemoverAcentos(texto.toUpper()));
-    ModoBusca = true;
-    Contar();
-    CarregarPagina(1);
+    Filtrar(FTiposBusca.at(CombTipoBusca->itemData(tipo).toInt())(RemoverAcentos(texto.toUpper())));
 }
 
 // ---- grid ------------------------------------------------------------------------------

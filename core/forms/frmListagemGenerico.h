@@ -84,6 +84,8 @@ protected:
         QString Chave;
         // FROM of the key's own table: the whole list is counted and skipped on its index alone.
         QString OrigemChave;
+        // A condition every row of the list meets (products and services share a table).
+        QString Filtro;
     };
     void DefinirConsulta(const TConsultaListagem &consulta);
     // A search kind: its caption and the condition matching the typed text (upper case, without
@@ -92,6 +94,10 @@ protected:
     void AdicionarTipoBusca(const QString &legenda, const TCondicaoBusca &condicao);
     // "<campo> LIKE %text%", the text's own % and _ matching themselves.
     static TCondicaoBusca BuscaContem(const QString &campo);
+    // Lists, from the first page, the rows the condition matches (empty: every row).
+    void Filtrar(const TClausulaSQL &condicao);
+    // Selects, scrolls to and focuses the row of that ID; none when it is not listed.
+    void SelecionarID(int id);
 
     virtual bool DeletarRegistro() = 0;
     virtual bool VerificarRelacionamento() = 0;
@@ -121,7 +127,6 @@ private:
     void Contar();
     void AtualizarPaginas();
     void MarcarInativos();
-    void SelecionarID(int id);
 
     TConsultaListagem FConsulta;
     QList<TCondicaoBusca> FTiposBusca;

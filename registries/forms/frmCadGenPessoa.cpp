@@ -5,6 +5,7 @@
 #include "core/uKVHelpers.h"
 #include "core/uTamanhoCampos.h"
 #include "registries/forms/uCombosAuxiliares.h"
+#include "registries/forms/uControlesCadastro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,13 +28,6 @@
 
 namespace {
 
-template<class W> W *Criar(QWidget *pai, const char *nome)
-{
-    auto *w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QDateEdit *CriarData(QWidget *pai, const char *nome)
 {
     auto *d = Criar<QDateEdit>(pai, nome);
@@ -52,47 +46,6 @@ QComboBox *CriarCombo(QWidget *pai, const char *nome, int largura = 0)
     return c;
 }
 
-QPlainTextEdit *CriarMemo(QWidget *pai, const char *nome)
-{
-    auto *m = Criar<QPlainTextEdit>(pai, nome);
-    m->setTabChangesFocus(true);
-    return m;
-}
-
-// An icon button of a grid (add, edit, delete) with its hint.
-QPushButton *BotaoGrid(QWidget *pai, const char *nome, const char *imagem, const QString &dica)
-{
-    auto *b = Criar<QPushButton>(pai, nome);
-    const ImageList &l = dtmPrincipal().ImgLista24;
-    b->setIcon(l.icon(l.indexOf(QString::fromLatin1(imagem))));
-    b->setIconSize(QSize(20, 20));
-    b->setToolTip(dica);
-    b->setFixedSize(32, 30);
-    return b;
-}
-
-// A button with a caption and an image of ImgLista24.
-QPushButton *BotaoTexto(QWidget *pai, const char *nome, const QString &texto, const char *imagem, int largura = 130)
-{
-    auto *b = Criar<QPushButton>(pai, nome);
-    const ImageList &l = dtmPrincipal().ImgLista24;
-    b->setText(texto);
-    b->setIcon(l.icon(l.indexOf(QString::fromLatin1(imagem))));
-    b->setIconSize(QSize(20, 20));
-    b->setMinimumWidth(largura);
-    b->setFixedHeight(32);
-    return b;
-}
-
-QTableWidget *CriarGrid(QWidget *pai, const char *nome, const QList<TColunaGrid> &colunas)
-{
-    auto *g = Criar<QTableWidget>(pai, nome);
-    DefinirColunas(g, colunas);
-    g->verticalHeader()->setDefaultSectionSize(24);
-    g->setAlternatingRowColors(true);
-    return g;
-}
-
 // A grid with its buttons in a column at its right.
 QHBoxLayout *GridComBotoes(QTableWidget *grid, const QList<QPushButton *> &botoes)
 {
@@ -106,15 +59,6 @@ QHBoxLayout *GridComBotoes(QTableWidget *grid, const QList<QPushButton *> &botoe
     h->addWidget(grid, 1);
     h->addLayout(lateral);
     return h;
-}
-
-QGridLayout *Grade(QWidget *w, int margem = 8)
-{
-    auto *g = new QGridLayout(w);
-    g->setContentsMargins(margem, margem, margem, margem);
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(8);
-    return g;
 }
 
 } // namespace
@@ -667,23 +611,9 @@ void TFormCadGenPessoa::LimitarTextos()
 
 void TFormCadGenPessoa::CriarRodape()
 {
-    auto *linha = new TSeparador(Qt::Horizontal, this);
-    linha->setObjectName(QStringLiteral("LinhaSeparadoraRodape"));
-    auto *rodape = Criar<QWidget>(this, "PnRodape");
-    ChkGrupRegistroTipo = new TGrupoVerificacao(QStringLiteral("Adicionar / Remover Como"), 2, rodape);
+    QHBoxLayout *h = CriarRodapeCadastro(this, LayoutFormulario, BtnAjuda, BtnNovoCadastro, BtnSalvarCadastro);
+    ChkGrupRegistroTipo = new TGrupoVerificacao(QStringLiteral("Adicionar / Remover Como"), 2, h->parentWidget());
     ChkGrupRegistroTipo->setObjectName(QStringLiteral("ChkGrupRegistroTipo"));
     ChkGrupRegistroTipo->setMinimumWidth(260);
-    BtnAjuda = BotaoTexto(rodape, "BtnAjuda", QStringLiteral("Ajuda"), "img24_ajuda", 100);
-    BtnNovoCadastro = BotaoTexto(rodape, "BtnNovoCadastro", QStringLiteral("Novo"), "img24_novo", 110);
-    BtnSalvarCadastro = BotaoTexto(rodape, "BtnSalvarCadastro", QStringLiteral("Salvar"), "img24_salvar", 110);
-    auto *h = new QHBoxLayout(rodape);
-    h->setContentsMargins(10, 4, 10, 8);
-    h->setSpacing(6);
-    h->addWidget(ChkGrupRegistroTipo);
-    h->addStretch();
-    h->addWidget(BtnAjuda);
-    h->addWidget(BtnNovoCadastro);
-    h->addWidget(BtnSalvarCadastro);
-    LayoutFormulario->addWidget(linha);
-    LayoutFormulario->addWidget(rodape);
+    h->insertWidget(0, ChkGrupRegistroTipo);
 }

@@ -4,28 +4,12 @@
 
 #include "core/uFuncoes.h"
 #include "core/uKVMsgBox.h"
+#include "registries/forms/uControlesCadastro.h"
 
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QWidget>
-
-// While alive, the program is filling the form: its changes do not make the record dirty.
-class TPreenchendoForm
-{
-public:
-    explicit TPreenchendoForm(int &contador)
-        : m_contador(contador)
-    {
-        ++m_contador;
-    }
-    ~TPreenchendoForm() { --m_contador; }
-    TPreenchendoForm(const TPreenchendoForm &) = delete;
-    TPreenchendoForm &operator=(const TPreenchendoForm &) = delete;
-
-private:
-    int &m_contador;
-};
 
 // A date editor shows the zero date as no date; an empty one gives the zero date.
 inline void MostrarData(QDateEdit *edit, const QDate &data)

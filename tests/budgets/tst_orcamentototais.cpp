@@ -6,6 +6,8 @@
 #include "tests/support/OrcamentoTeste.h"
 #include "tests/support/PastaTeste.h"
 
+#include <limits>
+
 class TestOrcamentoTotais : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,9 @@ private Q_SLOTS:
     void custoEValorUnitarioDaLinha();
     void documentoCarregaOrcamentoExemplo();
     void documentoInexistente();
+    void textoMargem_data();
+    void textoMargem();
+    void documentoMisturaQuantidades();
 };
 
 void TestOrcamentoTotais::totais_data()
@@ -158,6 +163,43 @@ void TestOrcamentoTotais::documentoInexistente()
     const TTotaisOrcamento t = doc.Totais();
     QCOMPARE(t.ValorTotalVenda, 0.0);
     QCOMPARE(t.MargemLucro, 0.0);
+}
+
+void TestOrcamentoTotais::textoMargem_data()
+{
+    QTest::addColumn<double>("margem");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("exemplo") << 255.0 / 900.0 * 100.0 << "% 28,33";
+    QTest::newRow("negativa") << -5.0 << "% -5,00";
+    QTest::newRow("milhar") << 1234.5 << "% 1.234,50";
+    QTest::newRow("infinita") << std::numeric_limits<double>::infinity() << "% 0,00";
+    QTest::newRow("não é número") << std::numeric_limits<double>::quiet_NaN() << "% 0,00";
+}
+
+void TestOrcamentoTotais::textoMargem()
+{
+    QFETCH(double, margem);
+    QTEST(TextoMargemLucro(margem), "texto");
+}
+
+// In memory, no database: each kind of line with quantities above 1.
+void TestOrcamentoTotais::documentoMisturaQuantidades()
+{
+    const auto linha = [](const char *tipo, int qtde, double custo, double venda) {
+        TLinhaOrcamento l;
+        l.Item.Tipo = QString::fromLatin1(tipo);
+        l.Item.Qtde = qtde;
+        l.Item.ValorCusto = custo;
+        l.Item.ValorVenda = venda;
+        return l;
+    };
+    TOrcamentoDocumento doc;
+    doc.Linhas = {linha("P", 2, 423.75, 635.62), linha("A", 3, 80, 300), linha("S", 2, 100, 220)};
+    const TTotaisOrcamento t = doc.Totais();
+    QCOMPARE(t.ValorCusto, 863.75); // 423,75 + 3 x 80 + 2 x 100
+    QCOMPARE(t.ValorTotal, 1155.62);
+    QCOMPARE(t.ValorSaldoTotal, 1155.62 - 863.75);
+    QCOMPARE(TextoMargemLucro(t.MargemLucro), QStringLiteral("% 25,26"));
 }
 
 TAVOLITE_TEST_MAIN(TestOrcamentoTotais)

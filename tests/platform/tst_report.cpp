@@ -2,6 +2,7 @@
 #include "platform/ReportDataset.h"
 #include "platform/ReportLayout.h"
 #include "tests/support/MainTeste.h"
+#include "tests/support/RelatorioExemplo.h"
 
 #include <QDate>
 #include <QTextDocument>
@@ -39,6 +40,12 @@ private Q_SLOTS:
     void visibilidade_data();
     void visibilidade();
     void gruposESoma();
+    void gruposAninhadosSomamCadaGrupo();
+    void papel_data();
+    void papel();
+    void expressaoInvalidaNoModelo_data();
+    void expressaoInvalidaNoModelo();
+    void valorQueNaoSeCalculaSaiVazioEAvisa();
     void manterJuntoComecaNaPaginaSeguinte_data();
     void manterJuntoComecaNaPaginaSeguinte();
     void textoMaiorQueAPaginaContinua();
@@ -82,6 +89,14 @@ void TestReport::formatos_data()
                                          << "[x]";
     QTest::newRow("nulo") << QVariant() << "moeda"
                           << "";
+    QTest::newRow("quantidade fracionária") << QVariant(1.6) << "quantidade"
+                                            << "1,60";
+    QTest::newRow("quantidade inteira") << QVariant(2.0) << "quantidade"
+                                        << "2";
+    QTest::newRow("quantidade milhar") << QVariant(1000) << "quantidade"
+                                       << "1.000";
+    QTest::newRow("quantidade três casas") << QVariant(0.125) << "quantidade"
+                                           << "0,125";
 }
 
 void TestReport::formatos()
@@ -165,6 +180,9 @@ void TestReport::visibilidade_data()
     QTest::newRow("campo diferente") << "[FrxDBTeste.N] <> 1" << false;
     QTest::newRow("e") << "[LIGADO] && [FrxDBTeste.N] = 1" << true;
     QTest::newRow("e falso") << "[LIGADO] && [DESLIGADO]" << false;
+    QTest::newRow("aritmética") << "([FrxDBTeste.N] + 1) * 2 = 4" << true;
+    QTest::newRow("ou") << "[FrxDBTeste.N] > 5 || ![DESLIGADO]" << true;
+    QTest::newRow("texto juntado") << "'N' & [FrxDBTeste.N] = 'N1'" << true;
 }
 
 void TestReport::visibilidade()
@@ -205,6 +223,142 @@ void TestReport::gruposESoma()
     QCOMPARE(Textos(r.pages().first()),
              QStringList({"Grupo A", "1: 10,00", "2: 5,50", "fim A", "Grupo B", "3: 1.000,00", "fim B",
                           "Total 1.015,50 [ok]"}));
+}
+
+void TestReport::gruposAninhadosSomamCadaGrupo()
+{
+    m_ds.clear();
+    m_ds.addField(QStringLiteral("REGIAO"), Tipo::Text);
+    m_ds.addField(QStringLiteral("CIDADE"), Tipo::Text);
+    m_ds.addField(QStringLiteral("VALOR"), Tipo::Float);
+    m_ds.addField(QStringLiteral("QTDE"), Tipo::Float);
+    // Curitiba closes the south and opens the north: the inner group breaks with the outer one.
+    m_ds.appendRow({QStringLiteral("Sul"), QStringLiteral("Porto Alegre"), 10.0, 1.0});
+    m_ds.appendRow({QStringLiteral("Sul"), QStringLiteral("Porto Alegre"), 5.0, 2.0});
+    m_ds.appendRow({QStringLiteral("Sul"), QStringLiteral("Curitiba"), 1.0, 1.5});
+    m_ds.appendRow({QStringLiteral("Norte"), QStringLiteral("Curitiba"), 100.0, 0.5});
+    Report r;
+    r.addDataset(&m_ds);
+    const auto texto = [](const char *t) -> QByteArray {
+        return "{\"altura\":6,\"objetos\":[{\"texto\":\"" + QByteArray(t) + "\",\"l\":180}]}";
+    };
+    QVERIFY(r.loadFromData(Modelo("{\"tipo\":\"dados\",\"dataset\":\"FrxDBTeste\",\"altura\":6,"
+                                  "\"objetos\":[{\"texto\":\"[LINHA]: [FrxDBTeste.VALOR:moeda]\",\"l\":180}],"
+                                  "\"grupo\":[{\"condicao\":\"[FrxDBTeste.REGIAO]\","
+                                  "\"cabecalho\":"
+                                  + texto("Região [FrxDBTeste.REGIAO] ([SOMA(FrxDBTeste.VALOR):moeda])")
+                                  + ",\"rodape\":" + texto("Total [FrxDBTeste.REGIAO] [SOMA(FrxDBTeste.VALOR):moeda]")
+                                  + "},{\"condicao\":\"FrxDBTeste.CIDADE\",\"cabecalho\":"
+                                  + texto("Cidade [FrxDBTeste.CIDADE]") + ",\"rodape\":"
+                                  + texto("Subtotal [FrxDBTeste.CIDADE] [SOMA(FrxDBTeste.VALOR):moeda] "
+                                          "[SOMA(FrxDBTeste.VALOR * FrxDBTeste.QTDE):moeda]")
+                                  + "}],\"rodape\":" + texto("Total geral [SOMA(FrxDBTeste.VALOR):moeda]")
+                                  + "},{\"tipo\":\"sumario\",\"altura\":6,\"objetos\":[{\"texto\":"
+                                    "\"Média [SOMA(FrxDBTeste.VALOR) / 4:numero2]\",\"l\":180}]}")));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("grupos.pdf"));
+    QVERIFY2(r.exportPdf(pdf, PdfSettings()), qPrintable(r.errorString()));
+    QStringList linhas;
+    for (const QString &l : TextoPdf(pdf).split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            linhas << l.simplified();
+    QCOMPARE(
+        linhas,
+        QStringList({"Região Sul (16,00)", "Cidade Porto Alegre", "1: 10,00", "2: 5,00",
+                     "Subtotal Porto Alegre 15,00 20,00", "Cidade Curitiba", "3: 1,00", "Subtotal Curitiba 1,00 1,50",
+                     "Total Sul 16,00", "Região Norte (100,00)", "Cidade Curitiba", "4: 100,00",
+                     "Subtotal Curitiba 100,00 50,00", "Total Norte 100,00", "Total geral 116,00", "Média 29,00"}));
+    QVERIFY(r.warnings().isEmpty());
+}
+
+void TestReport::papel_data()
+{
+    QTest::addColumn<QByteArray>("pagina");
+    QTest::addColumn<QSizeF>("mm");
+    QTest::addColumn<QString>("pdfinfo"); // Qt writes whole points
+    QTest::newRow("padrão A4") << QByteArray("{}") << QSizeF(210, 297) << "595 x 842 pts (A4)";
+    QTest::newRow("A5") << QByteArray("{\"papel\":\"A5\"}") << QSizeF(148, 210) << "420 x 595 pts (A5)";
+    QTest::newRow("A5 paisagem") << QByteArray("{\"papel\":\"a5\",\"orientacao\":\"paisagem\"}") << QSizeF(210, 148)
+                                 << "595 x 420 pts (A5)";
+    QTest::newRow("Carta") << QByteArray("{\"papel\":\"Carta\"}") << QSizeF(215.9, 279.4) << "612 x 792 pts (letter)";
+    QTest::newRow("Letter") << QByteArray("{\"papel\":\"Letter\"}") << QSizeF(215.9, 279.4) << "612 x 792 pts (letter)";
+    QTest::newRow("etiqueta de 100 x 50")
+        << QByteArray("{\"largura\":100,\"altura\":50}") << QSizeF(100, 50) << "283 x 142 pts";
+    QTest::newRow("papel por variável") << QByteArray("{\"papel\":\"[PAPEL]\"}") << QSizeF(148, 210)
+                                        << "420 x 595 pts (A5)";
+}
+
+void TestReport::papel()
+{
+    QFETCH(QByteArray, pagina);
+    QFETCH(QSizeF, mm);
+    QFETCH(QString, pdfinfo);
+    Report r;
+    QVERIFY2(r.loadFromData("{\"secoes\":[{\"pagina\":" + pagina.chopped(1) + (pagina.size() > 2 ? "," : "")
+                            + "\"margens\":[5,5,5,5]},\"bandas\":[{\"altura\":10,\"objetos\":"
+                              "[{\"texto\":\"etiqueta\"}]}]}]}"),
+             qPrintable(r.errorString()));
+    r.setVariable(QStringLiteral("PAPEL"), QStringLiteral("'A5'"));
+    QVERIFY(r.prepare());
+    QCOMPARE(r.pageCount(), 1);
+    const QSizeF tamanho = r.pages().first().size / ReportUnits::PerMm;
+    QVERIFY2(qAbs(tamanho.width() - mm.width()) < 0.01 && qAbs(tamanho.height() - mm.height()) < 0.01,
+             qPrintable(QStringLiteral("%1 x %2").arg(tamanho.width()).arg(tamanho.height())));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("papel.pdf"));
+    QVERIFY(r.exportPdf(pdf, PdfSettings()));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(60000));
+    QString linha;
+    for (const QString &l : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (l.startsWith(QLatin1String("Page size:")))
+            linha = l.mid(10).trimmed();
+    QCOMPARE(linha, pdfinfo);
+    QVERIFY(TextoPdf(pdf).contains(QStringLiteral("etiqueta")));
+}
+
+void TestReport::expressaoInvalidaNoModelo_data()
+{
+    QTest::addColumn<QByteArray>("modelo");
+    QTest::addColumn<QString>("trecho");
+    QTest::newRow("visibilidade") << Modelo("{\"altura\":5,\"visivel\":\"[A] = (1\"}") << "[A] = (1";
+    QTest::newRow("texto") << Modelo("{\"altura\":5,\"objetos\":[{\"texto\":\"Total [FrxDBTeste.V * :moeda]\"}]}")
+                           << "FrxDBTeste.V *";
+    QTest::newRow("tamanho") << Modelo("{\"altura\":\"[A] +\"}") << "[A] +";
+    QTest::newRow("grupo") << Modelo("{\"tipo\":\"dados\",\"dataset\":\"FrxDBTeste\",\"grupo\":{\"condicao\":"
+                                     "\"MEDIA(FrxDBTeste.V)\"}}")
+                           << "MEDIA";
+    QTest::newRow("grupo sem condição") << Modelo(
+        "{\"tipo\":\"dados\",\"dataset\":\"FrxDBTeste\",\"grupo\":[{\"cabecalho\":{}}]}")
+                                        << "grupo sem condição";
+    QTest::newRow("papel desconhecido") << QByteArray("{\"secoes\":[{\"pagina\":{\"papel\":\"B9\"}}]}") << "B9";
+    QTest::newRow("largura sem altura") << QByteArray("{\"secoes\":[{\"pagina\":{\"largura\":80}}]}")
+                                        << "largura sem altura";
+}
+
+void TestReport::expressaoInvalidaNoModelo()
+{
+    QFETCH(QByteArray, modelo);
+    QFETCH(QString, trecho);
+    Report r;
+    QVERIFY(!r.loadFromData(modelo));
+    QVERIFY2(r.errorString().contains(trecho), qPrintable(r.errorString()));
+    QVERIFY(!r.isLoaded());
+}
+
+void TestReport::valorQueNaoSeCalculaSaiVazioEAvisa()
+{
+    m_ds.clear();
+    m_ds.addField(QStringLiteral("V"), Tipo::Float);
+    m_ds.appendRow({0.0});
+    Report r;
+    r.addDataset(&m_ds);
+    QVERIFY(r.loadFromData(Modelo("{\"altura\":5,\"objetos\":[{\"texto\":\"Margem: [10 / FrxDBTeste.V:moeda].\"}]}")));
+    QVERIFY(r.prepare());
+    QCOMPARE(Textos(r.pages().first()), QStringList({"Margem: ."}));
+    QCOMPARE(r.warnings().size(), 1);
+    QVERIFY(r.warnings().first().contains(QStringLiteral("divisão por zero")));
 }
 
 void TestReport::manterJuntoComecaNaPaginaSeguinte_data()

@@ -195,6 +195,8 @@ void TestProduto::qtdeProdutosBusca_data()
     QTest::newRow("fornecedor") << "dist" << int(bpFornecedor) << 1;
     QTest::newRow("apóstrofo") << "d'água" << int(bpNome) << 1;
     QTest::newRow("porcento é literal") << "%" << int(bpNome) << 0;
+    QTest::newRow("nome = fabricante") << "cabo = sié" << int(bpNome) << 1;
+    QTest::newRow("nome = outro fabricante") << "caixa=siemens" << int(bpNome) << 0;
 }
 
 void TestProduto::qtdeProdutosBusca()

@@ -74,3 +74,11 @@ QString HashSenhaGravado(int loginID)
     st.bind(QStringLiteral("ID"), loginID);
     return st.next() ? st.value(0).toString() : QString();
 }
+
+void LogarUsuarioTeste(bool todosDireitos)
+{
+    GravarAdminMasterTeste(999);
+    TLoginAcesso &u = UsuarioLogado();
+    u.FuncID = 7;
+    u.Permissao = QString(TLoginAcesso::QtdePermissao(), todosDireitos ? QLatin1Char('1') : QLatin1Char('0'));
+}

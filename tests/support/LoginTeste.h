@@ -28,3 +28,6 @@ LoginTeste CriarLoginTeste(const QString &usuario, const QString &senha, const Q
 
 // The stored password hash of a login.
 QString HashSenhaGravado(int loginID);
+
+// A logged user with every right (or none).
+void LogarUsuarioTeste(bool todosDireitos = true);

@@ -129,3 +129,16 @@ OrcamentoExemplo MontarOrcamentoExemplo()
     GravarDetalheTeste(o, e.Servico, 1, e.S, 1, 1, 300);
     return e;
 }
+
+QString ResumoLinhaTeste(int linhaID)
+{
+    TOrcamentoItem l;
+    l.ObterDados(linhaID);
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(l.Tipo)
+        .arg(l.OrdemItem)
+        .arg(l.Qtde)
+        .arg(l.ValorCusto)
+        .arg(l.Fator)
+        .arg(l.ValorVenda);
+}

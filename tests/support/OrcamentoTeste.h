@@ -24,6 +24,9 @@ int GravarLinhaTeste(int orcamentoID, int ordem, const QString &tipo, const QStr
 // A product row of a line: per-board quantity times the line's quantity, at the unit price.
 int GravarDetalheTeste(int orcamentoID, int linhaID, int ordem, int itemID, double qtde, int qtdeLinha, double preco);
 
+// The stored line, field by field, as "tipo ordem qtde custo fator venda" ("A 2 3 10 32 39.6").
+QString ResumoLinhaTeste(int linhaID);
+
 // Makes every write to the table fail until the connection closes or the trigger is dropped.
 void FalharEscrita(const QString &tabela, const QString &quando = QStringLiteral("INSERT"));
 

@@ -2,6 +2,8 @@
 
 // A budget as the budget editor hands it to the report, for tests and the benchmark.
 
+#include "budgets/uOrcamentoDocumento.h"
+#include "budgets/uRelatorioOrcamento.h"
 #include "core/dtmPrincipal.h"
 
 #include <QColor>
@@ -42,79 +44,75 @@ inline QString CriarLogoExemplo(const QString &pasta)
     return arquivo;
 }
 
-// Fields as the budget report defines them; linhasItens extra generated lines after the fixture.
-inline void PreencherOrcamentoExemplo(TdtmPrincipal &dtm, int linhasExtras = 0)
+// The example budget as a budget object, with the texts the editor shows for its keys.
+inline TOrcamentoDocumento DocumentoOrcamentoExemplo(int linhasExtras = 0)
 {
-    ReportDataset &o = dtm.VTOrcamento;
-    o.clear();
-    o.addField(QStringLiteral("N_ORCAMENTO"), TipoCampoRel::Text, 30);
-    o.addField(QStringLiteral("DATA_ORCAMENTO"), TipoCampoRel::Text, 30);
-    o.addField(QStringLiteral("CLIENTE"), TipoCampoRel::Text, 255);
-    o.addField(QStringLiteral("CPF_CNPJ"), TipoCampoRel::Text, 50);
-    o.addField(QStringLiteral("CONTATO_RESP"), TipoCampoRel::Text, 255);
-    o.addField(QStringLiteral("TEL_COMERCIAL"), TipoCampoRel::Text, 50);
-    o.addField(QStringLiteral("EMAIL"), TipoCampoRel::Text, 255);
-    o.addField(QStringLiteral("PROJETO"), TipoCampoRel::Text, 255);
-    o.addField(QStringLiteral("PORC_DESC"), TipoCampoRel::Float);
-    o.addField(QStringLiteral("SUBTOTAL"), TipoCampoRel::Float);
-    o.addField(QStringLiteral("DESCONTO"), TipoCampoRel::Float);
-    o.addField(QStringLiteral("TOTAL"), TipoCampoRel::Float);
-    o.addField(QStringLiteral("OBSERVACAO"), TipoCampoRel::Memo);
-    o.addField(QStringLiteral("COMPLEMENTO"), TipoCampoRel::Memo);
-
-    ReportDataset &i = dtm.VTOrcamentoItens;
-    i.clear();
-    i.addField(QStringLiteral("ITEM"), TipoCampoRel::Integer);
-    i.addField(QStringLiteral("QTDE"), TipoCampoRel::Integer);
-    i.addField(QStringLiteral("DESCRICAO"), TipoCampoRel::Text, 255);
-    i.addField(QStringLiteral("V_UNITARIO"), TipoCampoRel::Float);
-    i.addField(QStringLiteral("V_TOTAL"), TipoCampoRel::Float);
-    const QList<QPair<QString, double>> linhas = {
-        {QStringLiteral("Quadro de distribuição geral QDG-01, 24 circuitos, barramento trifásico 100 A, grau de "
-                        "proteção IP54, pintura epóxi RAL 7032"),
-         1234.50},
-        {QStringLiteral("Disjuntor tripolar 63 A, curva C, 10 kA"), 189.90},
-        {QStringLiteral("Disjuntor monopolar 20 A, curva C"), 14.75},
-        {QStringLiteral("Dispositivo de proteção contra surtos (DPS) 275 V, 20 kA"), 98.40},
-        {QStringLiteral("Montagem, fiação, identificação de circuitos e ensaios elétricos"), 850.00},
+    TOrcamentoDocumento d;
+    TOrcamento &o = d.Orcamento;
+    o.OrcamentoN = QStringLiteral("2412-57");
+    o.Revisao = 1;
+    o.DataOrcamento = QDate(2026, 12, 12);
+    o.Projeto = QStringLiteral("Ampliação da subestação — Galpão 3");
+    o.Desconto = 5;
+    o.PrazoEntregaID = 1;
+    o.PagamentoID = 1;
+    o.VendedorRespID = 1;
+    o.Transporte = QStringLiteral("Por conta do cliente (FOB Campinas/SP)");
+    o.ValidadeDias = 15;
+    o.IncluirObs = true;
+    o.Observacao = QStringLiteral("Valores em reais, com impostos inclusos.\nNão inclui instalação em campo.");
+    const auto linha = [&d](const QString &tipo, const QString &descricao, int qtde, double unitario) {
+        TLinhaOrcamento l;
+        l.Item.ID = int(d.Linhas.size()) + 1;
+        l.Item.Tipo = tipo;
+        l.Item.Descricao = descricao;
+        l.Item.Qtde = qtde;
+        l.Item.ValorVenda = qtde * unitario;
+        d.Linhas.append(l);
     };
-    const int qtdes[] = {1, 2, 12, 4, 1};
-    double subtotal = 0;
-    int n = 0;
-    auto linha = [&](int qtde, const QString &desc, double unit) {
-        i.appendRow({++n, qtde, desc, unit, qtde * unit});
-        subtotal += qtde * unit;
-    };
-    for (int k = 0; k < linhas.size(); ++k)
-        linha(qtdes[k], linhas.at(k).first, linhas.at(k).second);
+    linha(QStringLiteral("P"),
+          QStringLiteral("Quadro de distribuição geral QDG-01, 24 circuitos, barramento trifásico 100 A, grau de "
+                         "proteção IP54, pintura epóxi RAL 7032"),
+          1, 1234.50);
+    linha(QStringLiteral("A"), QStringLiteral("Disjuntor tripolar 63 A, curva C, 10 kA"), 2, 189.90);
+    linha(QStringLiteral("A"), QStringLiteral("Disjuntor monopolar 20 A, curva C"), 12, 14.75);
+    linha(QStringLiteral("A"), QStringLiteral("Dispositivo de proteção contra surtos (DPS) 275 V, 20 kA"), 4, 98.40);
+    linha(QStringLiteral("S"), QStringLiteral("Montagem, fiação, identificação de circuitos e ensaios elétricos"), 1,
+          850.00);
     for (int k = 0; k < linhasExtras; ++k)
-        linha(1 + k % 7,
+        linha(QStringLiteral("A"),
               QStringLiteral("Borne de passagem %1 mm², cinza, trilho DIN — posição %2")
                   .arg(QString::number(2.5 + k % 4).replace(QLatin1Char('.'), QLatin1Char(',')))
                   .arg(k + 1),
-              3.25 + k % 11);
+              1 + k % 7, 3.25 + k % 11);
+    d.Topicos = {{QStringLiteral("GARANTIA:"), QStringLiteral("12 meses contra defeitos de fabricação")}};
+    return d;
+}
 
-    const double desconto = subtotal * 5 / 100;
-    o.appendRow({QStringLiteral("2412-57 (RV-1)"), QStringLiteral("12/12/2026"),
-                 QStringLiteral("Indústria Metalúrgica São João Ltda."), QStringLiteral("12.345.678/0001-95"),
-                 QStringLiteral("José Antônio d'Ávila"), QStringLiteral("(11) 3456-7890"),
-                 QStringLiteral("jose.avila@saojoao.ind.br"), QStringLiteral("Ampliação da subestação — Galpão 3"), 5.0,
-                 subtotal, desconto, subtotal - desconto,
-                 QStringLiteral("Valores em reais, com impostos inclusos.\nNão inclui instalação em campo."),
-                 QStringLiteral("Quadro QDG-01:\n- barramento de cobre eletrolítico 3F+N+T;\n- porta com fecho "
-                                "cremona e visor em policarbonato.")});
+inline TTextosRelatorioOrcamento TextosOrcamentoExemplo()
+{
+    TTextosRelatorioOrcamento t;
+    t.Cliente = QStringLiteral("Indústria Metalúrgica São João Ltda.");
+    t.CPFCNPJ = QStringLiteral("12345678000195");
+    t.Contato = QStringLiteral("José Antônio d'Ávila");
+    t.DD = QStringLiteral("11");
+    t.Telefone = QStringLiteral("3456-7890");
+    t.Email = QStringLiteral("jose.avila@saojoao.ind.br");
+    t.PrazoEntrega = QStringLiteral("30 dias úteis após aprovação do projeto");
+    t.CondicaoPagamento = QStringLiteral("40% na aprovação e 60% na entrega");
+    t.Responsavel = QStringLiteral("Marcos Vinícius Prado");
+    t.Vendedor = QStringLiteral("Ana Paula Conceição");
+    return t;
+}
 
-    ReportDataset &c = dtm.VTOrcamentoCondComercial;
-    c.clear();
-    c.addField(QStringLiteral("PROPRIEDADE"), TipoCampoRel::Text, 255);
-    c.addField(QStringLiteral("VALOR"), TipoCampoRel::Text, 255);
-    c.appendRow({QStringLiteral("PRAZO DE ENTREGA:"), QStringLiteral("30 dias úteis após aprovação do projeto")});
-    c.appendRow({QStringLiteral("TRANSPORTE:"), QStringLiteral("Por conta do cliente (FOB Campinas/SP)")});
-    c.appendRow({QStringLiteral("CONDIÇÕES DE PAGAMENTO:"), QStringLiteral("40% na aprovação e 60% na entrega")});
-    c.appendRow({QStringLiteral("RESPONSÁVEL:"), QStringLiteral("Marcos Vinícius Prado")});
-    c.appendRow({QStringLiteral("VENDEDOR:"), QStringLiteral("Ana Paula Conceição")});
-    c.appendRow({QStringLiteral("GARANTIA:"), QStringLiteral("12 meses contra defeitos de fabricação")});
-    c.appendRow({QStringLiteral("VALIDADE ORÇAMENTO:"), QStringLiteral("15 DIAS UTÉIS")});
+// The example budget in the report's datasets, as the budget editor fills them; linhasExtras
+// generated lines after the fixture's five.
+inline void PreencherOrcamentoExemplo(TdtmPrincipal &dtm, int linhasExtras = 0)
+{
+    PreencherRelatorioOrcamento(DocumentoOrcamentoExemplo(linhasExtras), TextosOrcamentoExemplo(),
+                                QStringLiteral("Quadro QDG-01:\n- barramento de cobre eletrolítico 3F+N+T;\n- porta "
+                                               "com fecho cremona e visor em policarbonato."),
+                                dtm.VTOrcamento, dtm.VTOrcamentoItens, dtm.VTOrcamentoCondComercial);
 }
 
 // The budget variables as the budget editor sets them (texts quoted as report expressions).

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void fecharPergunta_data();
     void fecharPergunta();
     void escEsconderBuscaPrimeiro();
+    void enterSemTextoEscondeBusca();
     void calculosRecusados_data();
     void calculosRecusados();
     void barramentoSugereEAdiciona();
@@ -541,6 +542,21 @@ void TestFrmAddQuadro::escEsconderBuscaPrimeiro()
     QVERIFY(f.isVisible());
     QTest::keyClick(&f, Qt::Key_Escape);
     QVERIFY(!f.isVisible());
+}
+
+void TestFrmAddQuadro::enterSemTextoEscondeBusca()
+{
+    TFormAddQuadro &f = Abrir();
+    f.show();
+    f.Pesquisa->EdtBusca->setText(QStringLiteral("BARRA"));
+    QTest::keyClick(f.Pesquisa->EdtBusca, Qt::Key_Return);
+    QVERIFY(f.PnBusca->isVisible());
+    f.Pesquisa->EdtBusca->clear();
+    QTest::keyClick(f.Pesquisa->EdtBusca, Qt::Key_Return);
+    QVERIFY(!f.PnBusca->isVisible());
+    QCOMPARE(f.Pesquisa->NxGridProdutos->rowCount(), 0);
+    QVERIFY(f.isVisible()); // Enter never reaches the OK button
+    QVERIFY(Respostas().chamadas.isEmpty());
 }
 
 void TestFrmAddQuadro::calculosRecusados_data()

@@ -132,7 +132,9 @@ void TestFrmNovoOrcamento::carregaOrcamento()
     QVERIFY(f.CombStatus->isEnabled());
     QCOMPARE(f.NxGridItensOrcamento->rowCount(), 2);
     QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, 3, 0), QStringLiteral("QD-01"));
+    f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
     QCOMPARE(f.NxGridListaGeral->rowCount(), 1);
+    f.PgOrcamento->setCurrentIndex(0);
     QCOMPARE(f.BtnGerarPDF->text(), QStringLiteral("Gerar Orçamento PDF"));
     QVERIFY(!f.Alterado());
     f.PgOrcamento->setCurrentIndex(1);

@@ -1,4 +1,5 @@
 #include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/forms/frmVisualizadorFotos.h"
 #include "budgets/uFormulariosOrcamentos.h"
 #include "core/uConfigSys.h"
 #include "core/uFuncoesSistema.h"
@@ -364,6 +365,18 @@ void TestFrmNovoOrcamentoCondicoes::fotosIncluirExportar()
     const QSize miniatura = g->item(0, 0)->icon().availableSizes().value(0);
     QVERIFY(miniatura.width() <= 128 && miniatura.height() <= 96 && !miniatura.isEmpty());
     QVERIFY(f.Alterado());
+
+    // A double click shows the photo in the viewer, with its description.
+    QString descricaoVista;
+    Modais().Responder([&](QDialog &d) {
+        auto *visor = qobject_cast<TFormVisualizarFotos *>(&d);
+        QVERIFY(visor);
+        descricaoVista = visor->PnDescricao->text();
+        QVERIFY(!visor->ImgFotoGeral->pixmap().isNull());
+        d.reject();
+    });
+    emit g->cellDoubleClicked(0, 1);
+    QCOMPARE(descricaoVista, QStringLiteral("quadro.jpg"));
 
     // Deleting a row keeps its file.
     g->selectRow(1);

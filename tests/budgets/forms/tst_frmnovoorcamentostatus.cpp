@@ -13,6 +13,7 @@
 #include "tests/support/RespostasTeste.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void finalizarTravaNaHora();
     void observacaoSalvaNoBloqueio();
     void observacaoComFalha();
+    void estoque_data();
+    void estoque();
 
 private:
     TFormNovoOrcamento &Abrir();
@@ -210,6 +213,54 @@ void TestFrmNovoOrcamentoStatus::observacaoComFalha()
     QCOMPARE(f.MemoObservacao->toPlainText(), QStringLiteral("NOVA"));
 }
 
-TAVOLITE_TEST_MAIN(TestFrmNovoOrcamentoStatus)
+// Product used 3 times in the budget (1,5 per board, 2 boards) against its stock; an approved
+// budget already had its use taken from the stock, which is not taken again.
+void TestFrmNovoOrcamentoStatus::estoque_data()
+{
+    QTest::addColumn<double>("estoque");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("verifica");
+    QTest::addColumn<bool>("falta");
+    QTest::newRow("acima") << 5.0 << 1 << true << false;
+    QTest::newRow("igual") << 3.0 << 1 << true << false;
+    QTest::newRow("abaixo") << 2.0 << 1 << true << true;
+    QTest::newRow("aprovado, já baixado") << 0.0 << 3 << true << false;
+    QTest::newRow("aprovado, em falta") << -1.0 << 3 << true << true;
+    QTest::newRow("sem controle de estoque") << 0.0 << 1 << false << false;
+}
 
+void TestFrmNovoOrcamentoStatus::estoque()
+{
+    QFETCH(double, estoque);
+    QFETCH(int, status);
+    QFETCH(bool, verifica);
+    QFETCH(bool, falta);
+    const int un = GravarUnidadeTeste(QStringLiteral("UN"));
+    const int produto
+        = GravarProdutoTeste(QStringLiteral("DJ-10"), QStringLiteral("Disjuntor 10 A"), 20, un, -1, estoque, verifica);
+    const int folgado = GravarProdutoTeste(QStringLiteral("BR-1"), QStringLiteral("Barra"), 5, un, -1, 100, true);
+    const int linha = GravarLinhaTeste(m_orc, 1, QStringLiteral("P"), QStringLiteral("QD-01"), 2, 100, 50, 150);
+    GravarDetalheTeste(m_orc, linha, 1, produto, 1.5, 2, 20);
+    GravarDetalheTeste(m_orc, linha, 2, folgado, 1, 2, 5);
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET statusID = %1 WHERE ID = %2").arg(status).arg(m_orc));
+    TFormNovoOrcamento &f = Abrir();
+    f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
+    QTableWidget *g = f.NxGridListaGeral;
+    QCOMPARE(g->rowCount(), 2);
+    QVERIFY(f.BtnAnalisaEstoque->isEnabled());
+    f.BtnAnalisaEstoque->click();
+    const int colProduto = ColunaPorNome(g, QStringLiteral("NxColProdutoID"));
+    const QColor vermelho(255, 187, 187);
+    for (int r = 0; r < g->rowCount(); ++r) {
+        const bool pintada = g->item(r, 0)->background().color() == vermelho
+            && g->item(r, g->columnCount() - 1)->background().color() == vermelho;
+        QCOMPARE(pintada, falta && CelulaInteiro(g, colProduto, r) == produto);
+    }
+    QCOMPARE(Respostas().Textos(),
+             QStringList {falta ? QStringLiteral("Os itens em vermelho, indica falta na ánalise de estoque.")
+                                : QStringLiteral("Todos os itens tem no estoque.")});
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Produto"));
+}
+
+TAVOLITE_TEST_MAIN(TestFrmNovoOrcamentoStatus)
 #include "tst_frmnovoorcamentostatus.moc"

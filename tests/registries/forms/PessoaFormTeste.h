@@ -108,15 +108,6 @@ inline AuxiliaresTeste GravarAuxiliaresTeste()
     return a;
 }
 
-// A logged user with every right (or none).
-inline void LogarUsuarioTeste(bool todosDireitos = true)
-{
-    GravarAdminMasterTeste(999);
-    TLoginAcesso &u = UsuarioLogado();
-    u.FuncID = 7;
-    u.Permissao = QString(TLoginAcesso::QtdePermissao(), todosDireitos ? QLatin1Char('1') : QLatin1Char('0'));
-}
-
 // A person form of that role, shown as its opener shows it (without a modal loop).
 inline std::unique_ptr<TFormCadGenPessoa>
 AbrirFormPessoa(const TConfiguracaoPessoa &config, TCVModoSalvar status = mNovo, int id = -1, TCVTipoPessoa tipo = tpPJ)

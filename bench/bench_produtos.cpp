@@ -1,0 +1,227 @@
+// The product list over 100,000 products with pictures (400 picture files shared among them): a
+// page of the list with its pictures, a page of a name-or-tags search, and a price change of 50
+// checked rows, through the list form and the same statements through the raw C API (with the
+// same pictures read by QPixmap), in the same run. Prints each time and the ratio; goals: a
+// page under 20 ms, a search page under 30 ms, the price change under 20 ms.
+#include "core/uConfigSys.h"
+#include "core/uFuncoes.h"
+#include "core/uKVHelpers.h"
+#include "db/CriarBanco.h"
+#include "platform/Database.h"
+#include "registries/forms/frmListagemProdutos.h"
+#include "registries/uProduto.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int N = 100000;
+constexpr int Imagens = 400;
+constexpr int Rodadas = 7;
+
+QString Referencia(int i)
+{
+    return QStringLiteral("LibImg_bench%1").arg(i % Imagens);
+}
+
+void Povoar(Database &db, const QString &pasta)
+{
+    QDir().mkpath(pasta);
+    for (int i = 0; i < Imagens; ++i) {
+        QImage img(64, 64, QImage::Format_RGB32);
+        img.fill(QColor::fromHsv(i % 360, 200, 200));
+        img.save(pasta + Referencia(i) + QStringLiteral(".png"), "PNG");
+    }
+    static const QStringList nomes {QStringLiteral("Disjuntor Tripolar"), QStringLiteral("Cabo Flexível"),
+                                    QStringLiteral("Contator Tripolar"), QStringLiteral("Barramento de Cobre"),
+                                    QStringLiteral("Borne Conexão")};
+    Transaction tx(db);
+    Statement fab(db, QStringLiteral("INSERT INTO tb_Pessoa (tipoPessoa, nome, nome_NAOACENTO) VALUES ('PJ', :N, :N)"));
+    QList<qint64> fabricantes;
+    for (const char *nome : {"SIEMENS", "WEG", "ABB", "SCHNEIDER"}) {
+        fab.reset();
+        fab.bind(QStringLiteral("N"), QString::fromLatin1(nome)).exec();
+        fabricantes << db.lastInsertId();
+    }
+    Statement p(db,
+                QStringLiteral("INSERT INTO tb_Prod_Servico (codigo, ativo, nomeItem, nomeItem_NAOACENTO, tipoItem,"
+                               " valor, unidadeID, categoriaID, qtdeEstoque, fabricanteID, fornecedorID,"
+                               " imgReferencia, tags) VALUES (:COD, 1, :NOME, :SEM, :TIPO, :VALOR, 1, 2, 10, :FAB,"
+                               " -1, :IMG, :TAGS)"));
+    for (int i = 1; i <= N; ++i) {
+        const QString nome = nomes.at(i % nomes.size()) + QStringLiteral(" %1A").arg(i);
+        p.reset();
+        p.bind(QStringLiteral("COD"), QStringLiteral("CD-%1").arg(i))
+            .bind(QStringLiteral("NOME"), nome)
+            .bind(QStringLiteral("SEM"), RemoverAcentos(nome))
+            .bind(QStringLiteral("TIPO"), i % 20 == 0 ? QStringLiteral("S") : QStringLiteral("P"))
+            .bind(QStringLiteral("VALOR"), 10.0 + i % 97)
+            .bind(QStringLiteral("FAB"), fabricantes.at(i % fabricantes.size()))
+            .bind(QStringLiteral("IMG"), Referencia(i))
+            .bind(QStringLiteral("TAGS"), i % 7 == 0 ? QStringLiteral("PROTECAO,QUADRO") : QStringLiteral("QUADRO"))
+            .exec();
+    }
+    tx.commit();
+}
+
+// The raw C API doing the list's statements: every column of every row read as text, and the
+// pictures of the rows read once each per page by QPixmap.
+struct Bruto
+{
+    sqlite3 *db = nullptr;
+    QString pasta;
+
+    int Linhas(const QString &sql, const QList<QVariant> &valores = {}, bool imagens = false)
+    {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
+        for (int i = 0; i < valores.size(); ++i) {
+            if (valores[i].typeId() == QMetaType::QString) {
+                const QByteArray t = valores[i].toString().toUtf8();
+                sqlite3_bind_text(st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            } else if (valores[i].typeId() == QMetaType::Double) {
+                sqlite3_bind_double(st, i + 1, valores[i].toDouble());
+            } else {
+                sqlite3_bind_int64(st, i + 1, valores[i].toLongLong());
+            }
+        }
+        int n = 0;
+        QHash<QString, QPixmap> pagina;
+        QString ultimo;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                ultimo = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
+            if (imagens) {
+                const QString img = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 8)));
+                if (!pagina.contains(img))
+                    pagina.insert(img, QPixmap(pasta + img + QStringLiteral(".png")));
+            }
+            ++n;
+        }
+        sqlite3_finalize(st);
+        return n;
+    }
+};
+
+qint64 Medir(const std::function<void()> &passo)
+{
+    qint64 melhor = -1;
+    for (int r = 0; r < Rodadas; ++r) {
+        QElapsedTimer t;
+        t.start();
+        passo();
+        const qint64 ns = t.nsecsElapsed();
+        if (melhor < 0 || ns < melhor)
+            melhor = ns;
+    }
+    return melhor;
+}
+
+void Linha(const char *passo, qint64 nosso, qint64 bruto, qint64 meta)
+{
+    std::printf("%-38s lista %7.2f ms   C bruto %7.2f ms   razão %5.2fx   %s\n", passo, nosso / 1e6, bruto / 1e6,
+                double(nosso) / double(bruto), nosso < meta ? "dentro da meta" : "ACIMA DA META");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("produtos.db"));
+    ConfigSys().DiretorioImgProdutos = dir.filePath(QStringLiteral("img/"));
+    CriarBancoDados(arquivo);
+    Database db;
+    db.open(arquivo);
+    db.registerAs(QStringLiteral("BD"));
+    Povoar(db, ConfigSys().DiretorioImgProdutos);
+    db.exec(QStringLiteral("ANALYZE"));
+
+    Bruto bruto;
+    bruto.pasta = ConfigSys().DiretorioImgProdutos;
+    sqlite3_open_v2(arquivo.toUtf8().constData(), &bruto.db, SQLITE_OPEN_READWRITE, nullptr);
+
+    TFormListagemProdutos lista;
+    lista.Preparar();
+    const QString pagina = QStringLiteral(
+        "SELECT PROD.ID, PROD.codigo, UM.siglaUnidade, PROD.qtdeEstoque, PROD.nomeItem, FAB.nome, FORN.nome,"
+        " PROD.valor, PROD.imgReferencia, PROD.ativo FROM tb_Prod_Servico PROD"
+        " LEFT JOIN tb_Unidade_Medida UM ON UM.ID = PROD.unidadeID LEFT JOIN tb_Pessoa FAB ON FAB.ID = "
+        "PROD.fabricanteID"
+        " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE PROD.tipoItem = 'P' %1"
+        " ORDER BY PROD.ID DESC LIMIT 50");
+    const QString nomeOuTag
+        = QStringLiteral("AND (PROD.nomeItem_NAOACENTO LIKE ?1 ESCAPE '\\' OR PROD.tags LIKE ?1 ESCAPE '\\')");
+
+    std::printf("Listagem de produtos com %d itens e %d imagens (melhor de %d rodadas)\n", N, Imagens, Rodadas);
+
+    lista.EdtBusca->clear();
+    lista.Buscar();
+    const qint64 n1 = Medir([&] { lista.CarregarPagina(lista.PaginaAtual == 1 ? 2 : 1); });
+    const qint64 b1 = Medir([&] { bruto.Linhas(pagina.arg(QString()), {}, true); });
+    Linha("página com imagens (50 linhas)", n1, b1, 20'000'000);
+
+    const qint64 n2 = Medir([&] { lista.CarregarPagina(lista.PaginaAtual == 1500 ? 1501 : 1500); });
+    const qint64 b2 = Medir([&] {
+        bruto.Linhas(pagina.arg(QStringLiteral("AND PROD.ID < ?2")), {QVariant(), 25001}, true);
+    });
+    Linha("página 1500 / seguinte", n2, b2, 20'000'000);
+
+    lista.CombTipoBusca->setCurrentIndex(bpNome);
+    lista.EdtBusca->setText(QStringLiteral("PROTEÇÃO"));
+    lista.Buscar();
+    const qint64 n3 = Medir([&] { lista.CarregarPagina(lista.PaginaAtual == 2 ? 3 : 2); });
+    const qint64 b3 = Medir([&] {
+        bruto.Linhas(pagina.arg(nomeOuTag + QStringLiteral(" AND PROD.ID < ?2")),
+                     {QStringLiteral("%PROTECAO%"), N - 1000}, true);
+    });
+    Linha("página da busca nome ou tag", n3, b3, 30'000'000);
+    const qint64 n4 = Medir([&] { lista.Buscar(); });
+    Linha("busca nome ou tag (total + página)", n4, b3, 30'000'000);
+    std::printf("  (busca: %d registros, %d páginas)\n", lista.TotalRegistros(), lista.QtdePaginas());
+
+    lista.EdtBusca->clear();
+    lista.Buscar();
+    const QVector<int> ids = [&] {
+        QVector<int> r;
+        for (int row = 0; row < lista.NxGridListagem->rowCount(); ++row)
+            r << CelulaInteiro(lista.NxGridListagem, 0, row);
+        return r;
+    }();
+    int falha = -1;
+    double preco = 1;
+    const qint64 n5 = Medir([&] { TProduto::AlterarCampoProdutos(cpValor, ids, preco += 1, falha); });
+    const qint64 b5 = Medir([&] {
+        sqlite3_exec(bruto.db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(bruto.db, "UPDATE tb_Prod_Servico SET valor = ?1 WHERE ID = ?2", -1, &st, nullptr);
+        preco += 1;
+        for (int id : ids) {
+            sqlite3_reset(st);
+            sqlite3_bind_double(st, 1, preco);
+            sqlite3_bind_int64(st, 2, id);
+            sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(bruto.db, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    Linha("preço de 50 produtos (uma transação)", n5, b5, 20'000'000);
+
+    sqlite3_close(bruto.db);
+    return 0;
+}

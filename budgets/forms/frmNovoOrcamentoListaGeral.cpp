@@ -1,0 +1,329 @@
+// The general item list tab: every product of the budget summed over its lines, and the
+// changes made to a product everywhere in the budget.
+#include "budgets/forms/frmAlterarProduto.h"
+#include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/forms/uComponentesOrcamento.h"
+#include "core/dtmPrincipal.h"
+#include "core/uErros.h"
+#include "core/uFormularioModal.h"
+#include "core/uFuncoesSistema.h"
+#include "core/uKVHelpers.h"
+#include "core/uKVMsgBox.h"
+#include "core/uLoading.h"
+#include "core/uLog.h"
+#include "core/uLoginAcesso.h"
+#include "registries/forms/frmAlterarValor.h"
+#include "registries/forms/frmCadProduto.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Titulo = QStringLiteral("Orçamento");
+
+// Columns of NxGridListaGeral.
+enum {
+    ColProdutoID,
+    ColImg,
+    ColQtdeTotal,
+    ColSigla,
+    ColProduto,
+    ColFabFornc,
+    ColVUnitario,
+    ColVTotal,
+    ColFabID,
+    ColFornID,
+    ColNomeProduto,
+    ColCodigo,
+    ColFabricante,
+    ColSel
+};
+
+// The product's picture in the shared list, read once per file; 0 (the default picture) when
+// the product has none.
+int IndiceImagem(const QString &img)
+{
+    if (img.isEmpty())
+        return 0;
+    ImageList &lista = dtmPrincipal().ImgListaProdutos;
+    const QString nome = QStringLiteral("LibImg_") + img;
+    const int existente = lista.indexOf(nome);
+    if (existente >= 0)
+        return existente;
+    const QString arquivo = DiretorioSistema(dsImgProdutos) + img + QStringLiteral(".png");
+    if (!QFileInfo::exists(arquivo))
+        return 0;
+    return lista.add(nome, QPixmap(arquivo));
+}
+
+QString TextoProduto(const TItemListaGeral &i)
+{
+    if (i.Codigo.isEmpty())
+        return i.Descricao;
+    return QStringLiteral("CÓDIGO: ") + i.Codigo + QStringLiteral("\n ") + i.Descricao;
+}
+
+QString TextoFabricanteFornecedor(const TItemListaGeral &i)
+{
+    QString t;
+    if (!i.Fabricante.isEmpty())
+        t = QStringLiteral("FABRICANTE: ") + i.Fabricante;
+    if (!i.Fornecedor.isEmpty())
+        t += (t.isEmpty() ? QStringLiteral("FORNECEDOR: ") : QStringLiteral("\n FORNECEDOR: ")) + i.Fornecedor;
+    return t;
+}
+
+} // namespace
+
+void TFormNovoOrcamento::MontarListaGeral()
+{
+    QWidget *aba = TabListaGeral;
+    CombOrdenar = Nomeado(new QComboBox(aba), "CombOrdenar");
+    CombOrdenar->addItems({QStringLiteral("Qtde"), QStringLiteral("Produto"), QStringLiteral("Fabricante"),
+                           QStringLiteral("Fornecedor"), QStringLiteral("Valor Unitário"),
+                           QStringLiteral("Valor Total")});
+    CombOrdenar->setCurrentIndex(1);
+    CombOrdenar->setMinimumWidth(150);
+    BtnAnalisaEstoque = Nomeado(new QPushButton(QStringLiteral("Analisar Estoque da Lista"), aba), "BtnAnalisaEstoque");
+    BtnAnalisaEstoque->setIcon(dtmPrincipal().ImgLista24.icon(52));
+    BtnExportarLista = Nomeado(new QPushButton(QStringLiteral("Exportar Lista Cotação"), aba), "BtnExportarLista");
+    BtnExportarLista->setIcon(dtmPrincipal().ImgLista24.icon(56));
+    ChkExportarSemPreco
+        = Nomeado(new QCheckBox(QStringLiteral("Exportar apenas itens sem valores"), aba), "ChkExportarSemPreco");
+    ChkItemPrecos = Nomeado(new QCheckBox(QStringLiteral("Incluir Coluna de Valores"), aba), "ChkItemPrecos");
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {BtnAnalisaEstoque, BtnExportarLista, ChkExportarSemPreco, ChkItemPrecos})
+        w->setEnabled(false);
+
+    NxGridListaGeral = Nomeado(new QTableWidget(aba), "NxGridListaGeral");
+    const QString dinheiro = QStringLiteral(",0.00");
+    DefinirColunas(
+        NxGridListaGeral,
+        {{QStringLiteral("NxColProdutoID"), QStringLiteral("ID"), tcInteiro, 0, false},
+         {QStringLiteral("NxColImg"), QString(), tcImagem, 48, true, &dtmPrincipal().ImgListaProdutos},
+         {QStringLiteral("NxColQtdeTotal"), QStringLiteral("Qtde"), tcFloat, 60},
+         {QStringLiteral("NxColSigla"), QString(), tcTexto, 40},
+         {QStringLiteral("NxColProduto"), QStringLiteral(" Produto"), tcTexto, 0},
+         {QStringLiteral("NxColFabFornc"), QStringLiteral(" Fabricante / Fornecedor"), tcTexto, 240},
+         {QStringLiteral("NxColVUnitario"), QStringLiteral("V. Unitário "), tcFloat, 110, true, nullptr, dinheiro},
+         {QStringLiteral("NxColVTotal"), QStringLiteral("V. Total "), tcFloat, 110, true, nullptr, dinheiro},
+         {QStringLiteral("NxColFabID"), QString(), tcInteiro, 0, false},
+         {QStringLiteral("NxColFornID"), QString(), tcInteiro, 0, false},
+         {QStringLiteral("NxColNomeProduto"), QString(), tcTexto, 0, false},
+         {QStringLiteral("NxColCodigo"), QString(), tcTexto, 0, false},
+         {QStringLiteral("NxColFabricante"), QString(), tcTexto, 0, false},
+         {QStringLiteral("NxColSel"), QString(), tcBoolean, 30}});
+    NxGridListaGeral->setWordWrap(true);
+    NxGridListaGeral->verticalHeader()->setDefaultSectionSize(44);
+    NxGridListaGeral->setIconSize(QSize(40, 40));
+    NxGridListaGeral->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    PMOpcaoLista = Nomeado(new QMenu(this), "PMOpcaoLista");
+    ActLGAlterarValores = PMOpcaoLista->addAction(QStringLiteral("Alterar Valor"));
+    ActLGAlterarValores->setObjectName(QStringLiteral("ActLGAlterarValores"));
+    ActLGAlterarItem = PMOpcaoLista->addAction(QStringLiteral("Alterar Produto"));
+    ActLGAlterarItem->setObjectName(QStringLiteral("ActLGAlterarItem"));
+    ActLGRemoverItem = PMOpcaoLista->addAction(QStringLiteral("Remover Produto"));
+    ActLGRemoverItem->setObjectName(QStringLiteral("ActLGRemoverItem"));
+
+    auto *topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Ordenar Por:"), aba));
+    topo->addWidget(CombOrdenar);
+    topo->addStretch();
+    topo->addWidget(BtnAnalisaEstoque);
+    topo->addWidget(ChkExportarSemPreco);
+    topo->addWidget(ChkItemPrecos);
+    topo->addWidget(BtnExportarLista);
+    auto *l = new QVBoxLayout(aba);
+    l->addLayout(topo);
+    l->addWidget(NxGridListaGeral, 1);
+
+    connect(PgOrcamento, &QTabWidget::currentChanged, this, [this](int) {
+        if (PgOrcamento->currentWidget() == TabListaGeral)
+            TabListaGeralShow();
+    });
+    connect(CombOrdenar, &QComboBox::activated, this, &TFormNovoOrcamento::CombOrdenarChange);
+    connect(NxGridListaGeral, &QTableWidget::cellDoubleClicked, this,
+            &TFormNovoOrcamento::NxGridListaGeralCellDblClick);
+    connect(NxGridListaGeral, &QTableWidget::itemSelectionChanged, this, &TFormNovoOrcamento::AtualizarAcoesLista);
+    connect(NxGridListaGeral, &QTableWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        AtualizarAcoesLista();
+        PMOpcaoLista->popup(NxGridListaGeral->viewport()->mapToGlobal(p));
+    });
+    connect(BtnAnalisaEstoque, &QPushButton::clicked, this, &TFormNovoOrcamento::BtnAnalisaEstoqueClick);
+    connect(ActLGAlterarValores, &QAction::triggered, this, &TFormNovoOrcamento::ActLGAlterarValoresExecute);
+    connect(ActLGAlterarItem, &QAction::triggered, this, &TFormNovoOrcamento::ActLGAlterarItemExecute);
+    connect(ActLGRemoverItem, &QAction::triggered, this, &TFormNovoOrcamento::ActLGRemoverItemExecute);
+    AtualizarAcoesLista();
+}
+
+void TFormNovoOrcamento::CarregarListaGeral(int IndiceOrdem)
+{
+    const QVector<TItemListaGeral> itens = TOrcamento::ItensListaGeral(OrcamentoID, IndiceOrdem);
+    QTableWidget *g = NxGridListaGeral;
+    g->setUpdatesEnabled(false);
+    g->setRowCount(0);
+    g->setRowCount(int(itens.size()));
+    const QFont negrito = [g] {
+        QFont f = g->font();
+        f.setBold(true);
+        return f;
+    }();
+    for (int r = 0; r < itens.size(); ++r) {
+        const TItemListaGeral &i = itens[r];
+        DefinirCelulaInteiro(g, ColProdutoID, i.ProdutoID, r);
+        DefinirCelulaInteiro(g, ColImg, IndiceImagem(i.Img), r);
+        DefinirCelulaFloat(g, ColQtdeTotal, i.QtdeTotal, r);
+        DefinirCelulaTexto(g, ColSigla, i.Sigla, r);
+        DefinirCelulaTexto(g, ColProduto, TextoProduto(i), r);
+        DefinirCelulaTexto(g, ColFabFornc, TextoFabricanteFornecedor(i), r);
+        DefinirCelulaFloat(g, ColVUnitario, i.ValorUnitario, r);
+        DefinirCelulaFloat(g, ColVTotal, i.ValorTotal, r);
+        DefinirCelulaInteiro(g, ColFabID, i.FabricanteID, r);
+        DefinirCelulaInteiro(g, ColFornID, i.FornecedorID, r);
+        DefinirCelulaTexto(g, ColNomeProduto, i.Descricao, r);
+        DefinirCelulaTexto(g, ColCodigo, i.Codigo, r);
+        DefinirCelulaTexto(g, ColFabricante, i.Fabricante, r);
+        DefinirCelulaBoolean(g, ColSel, false, r);
+        // A product without a price stands out: it still has to be quoted.
+        if (i.ValorUnitario <= 0)
+            for (int c = 0; c < g->columnCount(); ++c) {
+                g->item(r, c)->setForeground(QColor(Qt::red));
+                g->item(r, c)->setFont(negrito);
+            }
+    }
+    g->setUpdatesEnabled(true);
+    AtualizarAcoesLista();
+}
+
+int TFormNovoOrcamento::QtdeItensSemValor() const
+{
+    int n = 0;
+    for (int r = 0; r < NxGridListaGeral->rowCount(); ++r)
+        if (CelulaFloat(NxGridListaGeral, ColVUnitario, r) == 0)
+            ++n;
+    return n;
+}
+
+void TFormNovoOrcamento::TabListaGeralShow()
+{
+    TLoading espera;
+    espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
+    CarregarListaGeral(CombOrdenar->currentIndex());
+    espera.Close();
+    const bool temLinhas = NxGridListaGeral->rowCount() > 0;
+    BtnExportarLista->setEnabled(temLinhas && ExportarListaDisponivel);
+    BtnAnalisaEstoque->setEnabled(temLinhas);
+}
+
+void TFormNovoOrcamento::CombOrdenarChange()
+{
+    TLoading espera;
+    espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
+    CarregarListaGeral(CombOrdenar->currentIndex());
+    espera.Close();
+}
+
+// The product's record; the list is not reloaded afterwards.
+void TFormNovoOrcamento::NxGridListaGeralCellDblClick()
+{
+    const int r = LinhaSelecionada(NxGridListaGeral);
+    if (r < 0 || !PermissaoConcedida(paProdutoEditar))
+        return;
+    TFormCadProduto form(this);
+    form.Status = mEditar;
+    form.IDProduto = CelulaInteiro(NxGridListaGeral, ColProdutoID, r);
+    ExecutarModal(form);
+}
+
+void TFormNovoOrcamento::AtualizarAcoesLista()
+{
+    const bool pode = LinhaSelecionada(NxGridListaGeral) >= 0 && !Bloqueado();
+    ActLGAlterarValores->setEnabled(pode);
+    ActLGAlterarItem->setEnabled(pode);
+    ActLGRemoverItem->setEnabled(pode);
+}
+
+void TFormNovoOrcamento::ActLGAlterarValoresExecute()
+{
+    const int r = LinhaSelecionada(NxGridListaGeral);
+    if (r < 0 || Bloqueado())
+        return;
+    TFormAlterarValor valor(this);
+    valor.PnProduto->setText(CelulaTexto(NxGridListaGeral, ColNomeProduto, r));
+    valor.EdtNValor->setValue(CelulaFloat(NxGridListaGeral, ColVUnitario, r));
+    if (ExecutarModal(valor) != QDialog::Accepted)
+        return;
+    if (TKVMsgBox::Msg(Titulo,
+                       QStringLiteral("A alteração desse valor irá ocorrer em todo o orcamento, salvando todo o "
+                                      "orçamento após a alteração. Tem certeza que deseja continuar?"),
+                       msgInterrogacao)
+        != msgRSim)
+        return;
+    if (!TOrcamento::AlterarValorLista(OrcamentoID, CelulaInteiro(NxGridListaGeral, ColProdutoID, r),
+                                       valor.NovoValor())) {
+        MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro na alteração do item. Tente novamente."),
+                 UltimaFalha());
+        return;
+    }
+    const bool salvo = RecarregarESalvar(true);
+    if (r < NxGridListaGeral->rowCount())
+        NxGridListaGeral->selectRow(r);
+    AvisarConcluido(QStringLiteral("O valor do item foi alterado com sucesso."), {}, salvo);
+}
+
+void TFormNovoOrcamento::ActLGAlterarItemExecute()
+{
+    const int r = LinhaSelecionada(NxGridListaGeral);
+    if (r < 0 || Bloqueado())
+        return;
+    TFormAlterarProduto picker(this);
+    TInfoProduto novo;
+    if (ExecutarModal(picker) != QDialog::Accepted || !picker.ProdutoSelecionado(novo))
+        return;
+    if (TKVMsgBox::Msg(Titulo,
+                       QStringLiteral("Tem certeza que deseja alterar o item #1 pelo #2? Essa ação é irreversível."),
+                       msgInterrogacao, {CelulaTexto(NxGridListaGeral, ColNomeProduto, r), novo.Nome})
+        != msgRSim)
+        return;
+    if (!TOrcamento::AlterarItemLista(OrcamentoID, CelulaInteiro(NxGridListaGeral, ColProdutoID, r), novo.ProdutoID,
+                                      novo.Valor)) {
+        MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao alterar o item."), UltimaFalha());
+        return;
+    }
+    const bool salvo = RecarregarESalvar(true);
+    const int linha = LocalizarLinhaInteiro(NxGridListaGeral, ColProdutoID, novo.ProdutoID);
+    if (linha >= 0)
+        NxGridListaGeral->selectRow(linha);
+    AvisarConcluido(QStringLiteral("O item foi alterado com sucesso."), {}, salvo);
+}
+
+void TFormNovoOrcamento::ActLGRemoverItemExecute()
+{
+    const int r = LinhaSelecionada(NxGridListaGeral);
+    if (r < 0 || Bloqueado())
+        return;
+    const QString nome = CelulaTexto(NxGridListaGeral, ColNomeProduto, r);
+    if (TKVMsgBox::Msg(Titulo,
+                       QStringLiteral("Tem certeza que deseja remover o item #1 de todo este orçamento? Essa ação é "
+                                      "irreversível."),
+                       msgInterrogacao, {nome})
+        != msgRSim)
+        return;
+    if (!TOrcamento::DeletarItemLista(OrcamentoID, CelulaInteiro(NxGridListaGeral, ColProdutoID, r))) {
+        MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao deletar o item."), UltimaFalha());
+        return;
+    }
+    AvisarConcluido(QStringLiteral("O item foi deletado com sucesso."), {}, RecarregarESalvar(true));
+}

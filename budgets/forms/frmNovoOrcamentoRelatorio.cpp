@@ -1,0 +1,190 @@
+// The editor's budget report: the datasets filled from the budget as the window shows it, the
+// preview and the budget PDF.
+#include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/forms/frmTemplateOrcamento.h"
+#include "budgets/forms/uClientesOrcamento.h"
+#include "budgets/uRelatorioOrcamento.h"
+#include "core/dtmPrincipal.h"
+#include "core/uConfigSys.h"
+#include "core/uErros.h"
+#include "core/uFormularioModal.h"
+#include "core/uFuncoes.h"
+#include "core/uKVHelpers.h"
+#include "core/uKVMsgBox.h"
+#include "core/uLoading.h"
+#include "core/uLog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+const QString Titulo = QStringLiteral("Orçamento");
+
+} // namespace
+
+void TFormNovoOrcamento::LigarMenuRelatorio()
+{
+    const auto ligar = [this](const char *nome, void (TFormNovoOrcamento::*acao)()) {
+        auto *a = PMGerarPDF->findChild<QAction *>(QString::fromLatin1(nome));
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, acao);
+    };
+    ligar("MIp1", &TFormNovoOrcamento::MIp1Click);
+    ligar("MIG1", &TFormNovoOrcamento::MIG1Click);
+    ligar("O1", &TFormNovoOrcamento::O1Click);
+}
+
+TOrcamentoDocumento TFormNovoOrcamento::DocumentoRelatorio() const
+{
+    TOrcamentoDocumento d = FDocumento;
+    TOrcamento &o = d.Orcamento;
+    o.ID = OrcamentoID;
+    o.OrcamentoN = LblNOrcamento->text();
+    o.Revisao = LblNRevisaoOrc->text().toInt();
+    o.DataOrcamento = DtOrcamento->date();
+    o.ClienteID = IDSelecionado(CombCliente);
+    o.VendedorRespID = IDSelecionado(CombVendResp);
+    o.PrazoEntregaID = IDSelecionado(CombPrazoEntrega);
+    o.PagamentoID = IDSelecionado(CombCondicoesPagamento);
+    o.Projeto = EdtProjeto->text();
+    o.Transporte = EdtTransporte->text();
+    o.ValidadeDias = SpnDiasUteis->value();
+    o.Complemento = MemoComplemento->toPlainText();
+    o.Observacao = MemoObservacao->toPlainText();
+    o.IncluirObs = ChkIncluirObs->isChecked();
+    o.Imposto = EdtNImposto->value();
+    o.Desconto = EdtNDesconto->value();
+    // The lines in the order the grid shows them.
+    d.Linhas.clear();
+    const QTableWidget *g = NxGridItensOrcamento;
+    int colID = ColunaPorNome(g, QStringLiteral("NxColOrcID"));
+    if (colID < 0)
+        colID = ColunaPorNome(g, QStringLiteral("NxColID"));
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (const TLinhaOrcamento *l = FDocumento.Linha(CelulaInteiro(g, colID, r)))
+            d.Linhas.append(*l);
+    return d;
+}
+
+bool TFormNovoOrcamento::PrepararRelatorioOrcamento()
+{
+    const TOrcamentoDocumento d = DocumentoRelatorio();
+    TTextosRelatorioOrcamento t;
+    t.Cliente = TextoSelecionado(CombCliente);
+    if (d.Orcamento.ClienteID > 0)
+        t.CPFCNPJ = ObterCPFCNPJ(d.Orcamento.ClienteID);
+    t.Contato = TextoSelecionado(CombContResp);
+    t.DD = LblContDD->text();
+    t.Telefone = LblContTelefone->text();
+    t.Email = LblContEmail->text();
+    t.PrazoEntrega = TextoSelecionado(CombPrazoEntrega);
+    t.CondicaoPagamento = TextoSelecionado(CombCondicoesPagamento);
+    t.Responsavel = EdtFuncResp->text();
+    t.Vendedor = TextoSelecionado(CombVendResp);
+
+    const QString complemento = SubstituirMarcadoresComplemento(
+        d.Orcamento.Complemento, [this] { return TextoGruposItens(); }, [this] { return TextoListaGeral(); });
+
+    TdtmPrincipal &dtm = dtmPrincipal();
+    PreencherRelatorioOrcamento(d, t, complemento, dtm.VTOrcamento, dtm.VTOrcamentoItens, dtm.VTOrcamentoCondComercial);
+    if (!dtm.CarregarTemplate(ConfigSys().DiretorioTemplate + ConfigSys().TemplateOrcamento))
+        return false;
+    DefinirVariaveisRelatorioOrcamento(dtm.FrxGeral, ChkIncluirCarta->isChecked(), ChkIncluirCapa->isChecked(),
+                                       ConfigSys());
+    return true;
+}
+
+// With the cover letter asked for, its file must be there.
+bool TFormNovoOrcamento::CartaApresentacaoDisponivel() const
+{
+    if (!ChkIncluirCarta->isChecked() || QFileInfo(ConfigSys().CartaApresentacaoRTF).isFile())
+        return true;
+    TKVMsgBox::Msg(Titulo, QStringLiteral("Por favor, defina #1."), msgAtencao,
+                   {QStringLiteral("o arquivo RTF da carta de apresentação, pois o mesmo não existe ou não foi "
+                                   "selecionado, na aba Configurações do sistema")});
+    return false;
+}
+
+void TFormNovoOrcamento::MIp1Click()
+{
+    if (!CartaApresentacaoDisponivel())
+        return;
+    TLoading espera;
+    espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
+    const bool pronto = PrepararRelatorioOrcamento() && dtmPrincipal().FrxGeral.prepare();
+    espera.Close();
+    if (pronto)
+        dtmPrincipal().FrxGeral.showPreview(this);
+}
+
+void TFormNovoOrcamento::MIG1Click()
+{
+    const QString raiz = ConfigSys().DiretorioOrcPDF;
+    if (raiz.isEmpty() || !QFileInfo(raiz).isDir()) {
+        TKVMsgBox::Msg(Titulo,
+                       QStringLiteral("O diretório #1 não existe. Por favor, corrija em Configurações na aba Sistema."),
+                       msgAtencao, {QStringLiteral("de orçamento")});
+        return;
+    }
+    if (!CartaApresentacaoDisponivel())
+        return;
+
+    const QString numero = OrcamentoGeral.OrcamentoN;
+    const QString pasta = QDir(raiz).filePath(numero);
+    const QString arquivo = NomeArquivoPDFOrcamento(numero, OrcamentoGeral.Revisao);
+    const QString falha = QStringLiteral("O arquivo #1 do orçamento #2 não foi gerado.");
+    TLoading espera;
+    espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
+    if (!PrepararRelatorioOrcamento())
+        return;
+    if (!QFileInfo(pasta).isDir() && !QDir(raiz).mkdir(numero)) {
+        espera.Close();
+        MsgFalha(lcBudgets(), Titulo, falha,
+                 QStringLiteral("a pasta %1 não pôde ser criada.").arg(QDir::toNativeSeparators(pasta)), msgErro,
+                 {arquivo, numero});
+        return;
+    }
+    PdfExport &pdf = dtmPrincipal().FrxExportarPDF;
+    pdf.fileName = arquivo;
+    pdf.defaultPath = pasta;
+    pdf.showDialog = false;
+    pdf.showProgress = false;
+    pdf.overwritePrompt = false;
+    const bool preparado = dtmPrincipal().FrxGeral.prepare();
+    espera.Close();
+    // The file is written under a temporary name and takes its own only when whole.
+    if (!preparado || !pdf.exportReport(dtmPrincipal().FrxGeral)) {
+        MsgFalha(lcBudgets(), Titulo, falha, preparado ? pdf.errorString() : dtmPrincipal().FrxGeral.errorString(),
+                 msgErro, {arquivo, numero});
+        return;
+    }
+    if (TKVMsgBox::Msg(Titulo,
+                       QStringLiteral("O arquivo #1 do orcamento #2 foi gerado com sucesso. Deseja abri - lo agora?"),
+                       msgInterrogacao, {arquivo, numero})
+        != msgRSim)
+        return;
+    try {
+        ExecutarArquivo(QDir(pasta).filePath(arquivo));
+    } catch (const std::exception &e) {
+        MsgFalha(lcBudgets(), Titulo, QStringLiteral("O arquivo #1 não pôde ser aberto."), CausaErro(e), msgErro,
+                 {arquivo});
+    }
+}
+
+void TFormNovoOrcamento::O1Click()
+{
+    TFormTemplateOrcamento form(this);
+    ExecutarModal(form);
+}

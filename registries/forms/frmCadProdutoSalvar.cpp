@@ -1,0 +1,138 @@
+// Product form: the checks of the save, in order, and the save itself.
+
+#include "core/uErros.h"
+#include "core/uFuncoes.h"
+#include "core/uFuncoesSistema.h"
+#include "core/uKVHelpers.h"
+#include "core/uKVMsgBox.h"
+#include "core/uLog.h"
+#include "core/uLoginAcesso.h"
+#include "platform/Database.h"
+#include "registries/forms/frmCadProduto.h"
+#include "registries/forms/uControlesCadastro.h"
+#include "registries/uPessoa.h"
+#include "registries/uProduto.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+namespace {
+
+// Quantities are checked as whole numbers, a half going to the even neighbour.
+qint64 Inteiro(double valor)
+{
+    return qint64(ArredondarPar(valor, 0));
+}
+
+} // namespace
+
+void TFormCadProduto::BtnSalvarCadastroClick()
+{
+    if (ValidarCampos())
+        SalvarProduto();
+}
+
+bool TFormCadProduto::ValidarCampos()
+{
+    if (EdtProduto->text().trimmed().isEmpty()) {
+        MsgInformacaoEmBranco(QStringLiteral("o nome do produto"));
+        return false;
+    }
+    if (IDSelecionado(CombUnMedida) < 1) {
+        MsgInformacaoEmBranco(QStringLiteral("a unidade de medida"));
+        return false;
+    }
+    if (IDSelecionado(CombCategoria) < 1) {
+        MsgInformacaoEmBranco(QStringLiteral("uma categoria"));
+        return false;
+    }
+    if (Status == mNovo && !PermissaoConcedida(paProdutoIncluir))
+        return false;
+    if (ChkVerificaEstoque->isChecked()) {
+        const qint64 estoque = Inteiro(SpnEdtQtdeEstoque->value());
+        const qint64 aviso = Inteiro(SpnEdtQtdeMinimaAvisar->value());
+        if (estoque == 0 || aviso == 0) {
+            TKVMsgBox::Msg(QStringLiteral("Produto"),
+                           QStringLiteral("Você deve informar a quantidade de estoque, juntamente com valor de estoque "
+                                          "para aviso. Se não deseja preencher essa informação, desabilite a opção de "
+                                          "\"Verificar estoque\"."),
+                           msgAtencao);
+            return false;
+        }
+        if (aviso > estoque) {
+            TKVMsgBox::Msg(QStringLiteral("Produto"),
+                           QStringLiteral("O valor de estoque de aviso não pode ser maior que o estoque."), msgAtencao);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TFormCadProduto::PessoaRecusada(int ID, int carregado, const QString &campo)
+{
+    // An edited product keeps the inactive person it already had.
+    if (ID < 1 || (Status == mEditar && ID == carregado) || TPessoa::PessoaAtiva(ID))
+        return false;
+    TKVMsgBox::Msg(QStringLiteral("Produto"), QStringLiteral("Por favor, defina #1."), msgAtencao, {campo});
+    return true;
+}
+
+void TFormCadProduto::PreencherEntidade(TProduto &p) const
+{
+    p.Ativo = ChkAtivo->isChecked();
+    p.Codigo = EdtCodigo->text();
+    p.Descricao = EdtProduto->text();
+    p.UnidadeMedidaID = IDSelecionado(CombUnMedida);
+    p.CategoriaID = IDSelecionado(CombCategoria);
+    p.FabricanteID = IDSelecionado(CombFabricante);
+    p.FornecedorID = IDSelecionado(CombFornecedor);
+    p.QtdeEstoque = SpnEdtQtdeEstoque->value();
+    p.QtdeMinimaAvisar = SpnEdtQtdeMinimaAvisar->value();
+    p.TamanhoAltura = SpnEdtMedidaAltura->value();
+    p.TamanhoLargura = SpnEdtMedidaLargura->value();
+    p.TamanhoProfundidade = SpnEdtMedidaProfundidade->value();
+    p.CalcularMedidas = ChkUtilizarCalculo->isChecked();
+    p.Amperagem = SpnAmperagem->value();
+    p.Valor = EdtValor->value();
+    p.PrecoCompra = EdtPrecoCompra->value();
+    p.Observacao = MemoObs->toPlainText();
+    p.VerificaEstoque = ChkVerificaEstoque->isChecked();
+    p.Tags = SerializarTags();
+}
+
+bool TFormCadProduto::SalvarProduto()
+{
+    if (PessoaRecusada(IDSelecionado(CombFabricante), Fab,
+                       QStringLiteral("outro fabricante, pois este está desativado"))
+        || PessoaRecusada(IDSelecionado(CombFornecedor), Forn,
+                          QStringLiteral("outro fornecedor, pois este está desativado")))
+        return false;
+
+    const bool novo = Status == mNovo;
+    TProduto p;
+    PreencherEntidade(p);
+    p.ImgReferencia = FImagem.ReferenciaSalvar(novo);
+    if (!novo)
+        p.ID = IDProduto;
+    int id = IDProduto;
+    if (!GravarCadastro(p, novo, QStringLiteral("tb_Produto"), id, msgErro))
+        return false;
+    RegistroAlterado = true;
+    Alterado = false;
+    FImagem.CopiarAposSalvar(p.ImgReferencia);
+    if (novo) {
+        LblProdutoID->setText(QString::number(id));
+        Status = mEditar;
+        IDProduto = id;
+        FImagem.GuidRef = p.ImgReferencia;
+    }
+    // What the product now has is what a later edit may keep.
+    Fab = p.FabricanteID;
+    Forn = p.FornecedorID;
+    return true;
+}

@@ -1,0 +1,139 @@
+#include "registries/forms/uControlesCadastro.h"
+
+#include "core/dtmPrincipal.h"
+#include "core/uControlesVisuais.h"
+#include "core/uErros.h"
+#include "core/uFuncoesRTTI.h"
+#include "core/uFuncoesSistema.h"
+#include "core/uKVORM.h"
+#include "core/uLog.h"
+#include "platform/Database.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+QPlainTextEdit *CriarMemo(QWidget *pai, const char *nome)
+{
+    auto *m = Criar<QPlainTextEdit>(pai, nome);
+    m->setTabChangesFocus(true);
+    return m;
+}
+
+QPushButton *BotaoGrid(QWidget *pai, const char *nome, const char *imagem, const QString &dica)
+{
+    auto *b = Criar<QPushButton>(pai, nome);
+    const ImageList &l = dtmPrincipal().ImgLista24;
+    b->setIcon(l.icon(l.indexOf(QString::fromLatin1(imagem))));
+    b->setIconSize(QSize(20, 20));
+    b->setToolTip(dica);
+    b->setFixedSize(32, 30);
+    return b;
+}
+
+QPushButton *BotaoTexto(QWidget *pai, const char *nome, const QString &texto, const char *imagem, int largura)
+{
+    auto *b = Criar<QPushButton>(pai, nome);
+    const ImageList &l = dtmPrincipal().ImgLista24;
+    b->setText(texto);
+    b->setIcon(l.icon(l.indexOf(QString::fromLatin1(imagem))));
+    b->setIconSize(QSize(20, 20));
+    b->setMinimumWidth(largura);
+    b->setFixedHeight(32);
+    return b;
+}
+
+QTableWidget *CriarGrid(QWidget *pai, const char *nome, const QList<TColunaGrid> &colunas)
+{
+    auto *g = Criar<QTableWidget>(pai, nome);
+    DefinirColunas(g, colunas);
+    g->verticalHeader()->setDefaultSectionSize(24);
+    g->setAlternatingRowColors(true);
+    return g;
+}
+
+QGridLayout *Grade(QWidget *w, int margem)
+{
+    auto *g = new QGridLayout(w);
+    g->setContentsMargins(margem, margem, margem, margem);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(8);
+    return g;
+}
+
+QHBoxLayout *CriarRodapeCadastro(QWidget *form, QLayout *layoutForm, QPushButton *&ajuda, QPushButton *&novo,
+                                 QPushButton *&salvar)
+{
+    auto *linha = new TSeparador(Qt::Horizontal, form);
+    linha->setObjectName(QStringLiteral("LinhaSeparadoraRodape"));
+    auto *rodape = Criar<QWidget>(form, "PnRodape");
+    ajuda = BotaoTexto(rodape, "BtnAjuda", QStringLiteral("Ajuda"), "img24_ajuda", 100);
+    novo = BotaoTexto(rodape, "BtnNovoCadastro", QStringLiteral("Novo"), "img24_novo", 110);
+    salvar = BotaoTexto(rodape, "BtnSalvarCadastro", QStringLiteral("Salvar"), "img24_salvar", 110);
+    auto *h = new QHBoxLayout(rodape);
+    h->setContentsMargins(10, 4, 10, 8);
+    h->setSpacing(6);
+    h->addStretch();
+    h->addWidget(ajuda);
+    h->addWidget(novo);
+    h->addWidget(salvar);
+    layoutForm->addWidget(linha);
+    layoutForm->addWidget(rodape);
+    return h;
+}
+
+QHBoxLayout *CriarBotoesOKCancelar(QDialog *dialogo, QPushButton *&ok, QPushButton *&cancelar)
+{
+    const ImageList &l = dtmPrincipal().ImgLista24;
+    ok = new QPushButton(l.icon(23), QStringLiteral("OK"), dialogo);
+    ok->setObjectName(QStringLiteral("BtnOK"));
+    ok->setDefault(true);
+    cancelar = new QPushButton(l.icon(24), QStringLiteral("Cancelar"), dialogo);
+    cancelar->setObjectName(QStringLiteral("BtnCancelar"));
+    for (QPushButton *b : {ok, cancelar})
+        b->setMinimumSize(100, 32);
+    QObject::connect(cancelar, &QPushButton::clicked, dialogo, &QDialog::reject);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cancelar);
+    botoes->addWidget(ok);
+    return botoes;
+}
+
+bool GravarCadastro(TKVORM &entidade, bool novo, const QString &contador, int &id, TCVTipoMsg tipoErroEdicao)
+{
+    bool ok = false;
+    QString causa;
+    try {
+        Transaction tr(Database::named(QStringLiteral("BD")));
+        ok = novo ? entidade.Salvar(false) : entidade.Atualizar(false);
+        if (!ok)
+            causa = entidade.UltimoErro();
+        if (ok && novo) {
+            id = ValorChave(entidade, QStringLiteral("ID"));
+            if (!(ok = AtualizarGeradorID(contador, id)))
+                causa = UltimaFalha();
+        }
+        if (ok)
+            tr.commit();
+    } catch (const std::exception &e) {
+        ok = false;
+        causa = CausaErro(e);
+    }
+    if (!ok) {
+        MsgFalha(lcRegistries(), QStringLiteral("Erro"),
+                 novo ? QStringLiteral("Ocorreu um erro ao incluir o registro.")
+                      : QStringLiteral("Ocorreu um erro ao editar o registro."),
+                 causa, novo ? msgAtencao : tipoErroEdicao);
+        return false;
+    }
+    TKVMsgBox::Msg(QStringLiteral("Sucesso"),
+                   novo ? QStringLiteral("O registro foi incluído com sucesso.")
+                        : QStringLiteral("O registro foi editado com sucesso."),
+                   msgAtencao);
+    return true;
+}

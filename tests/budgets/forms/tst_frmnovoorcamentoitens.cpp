@@ -1,0 +1,507 @@
+#include "budgets/forms/frmAddQuadro.h"
+#include "budgets/forms/frmAddServico.h"
+#include "budgets/forms/frmAddTipo.h"
+#include "budgets/forms/frmAlterarProduto.h"
+#include "budgets/forms/frmNovoOrcamento.h"
+#include "core/uKVHelpers.h"
+#include "core/uLoginAcesso.h"
+#include "core/uRelogio.h"
+#include "platform/Database.h"
+#include "registries/forms/frmAlterarValor.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/ClienteTeste.h"
+#include "tests/support/FormulariosTeste.h"
+#include "tests/support/LoginTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/OrcamentoTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+// Columns of the items grid the tests read.
+enum { ColID = 0, ColItem = 1, ColDescricao = 3, ColCusto = 5 };
+
+QStringList Descricoes(const QTableWidget *g)
+{
+    QStringList r;
+    for (int i = 0; i < g->rowCount(); ++i)
+        r << CelulaTexto(g, ColDescricao, i);
+    return r;
+}
+
+const QString Salvas = QStringLiteral(" Todas as informações do orçamento já foram salvas.");
+
+} // namespace
+
+class TestFrmNovoOrcamentoItens : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup()
+    {
+        m_form.reset();
+        DefinirAgora(QDateTime());
+        m_pasta.reset();
+    }
+
+    void totais_data();
+    void totais();
+    void descontoAcimaDeCemViraCem();
+    void custoPorQuantidadeNaMistura();
+    void removerLinha();
+    void semSelecaoPedeItem_data();
+    void semSelecaoPedeItem();
+    void duplicarLinha();
+    void moverLinhas();
+    void fatorGeral();
+    void adicionarServico();
+    void importarDeOutroOrcamento();
+    void importarOrcamentoVazio();
+    void falhaNaGravacaoNaoDizSalvo();
+    void listaGeralRemoveProdutoAvulso();
+    void quadroNovoEEditado();
+    void listaGeralTrocaProduto();
+    void listaGeralAlteraValor();
+
+private:
+    TFormNovoOrcamento &Abrir();
+    // A board of one product and a service; the board selected and the next question answered "Sim".
+    TFormNovoOrcamento &AbrirQuadroEServico();
+    std::unique_ptr<PastaTeste> m_pasta;
+    std::unique_ptr<TFormNovoOrcamento> m_form;
+    LoginTeste m_login;
+    int m_orc = 0;
+    int m_cliente = 0;
+};
+
+void TestFrmNovoOrcamentoItens::init()
+{
+    m_pasta = std::make_unique<PastaTeste>();
+    m_login
+        = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(), TLoginAcesso::PermissaoTotal());
+    UsuarioLogado().ObterDados(m_login.LoginID);
+    DefinirAgora(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+    m_cliente = GravarClienteTeste(QStringLiteral("Bruno Lima"));
+    m_orc = GravarOrcamentoTeste(QStringLiteral("2612-4"), 0, 10, 5);
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET clienteID = %1, contatoAdicional = '%1', statusMontID = 1 "
+                                  "WHERE ID = %2")
+                       .arg(m_cliente)
+                       .arg(m_orc));
+}
+
+TFormNovoOrcamento &TestFrmNovoOrcamentoItens::Abrir()
+{
+    m_form = std::make_unique<TFormNovoOrcamento>();
+    m_form->OrcamentoID = m_orc;
+    m_form->show();
+    QApplication::setActiveWindow(m_form.get());
+    m_form->PgOrcamento->setCurrentWidget(m_form->TabItens);
+    return *m_form;
+}
+
+TFormNovoOrcamento &TestFrmNovoOrcamentoItens::AbrirQuadroEServico()
+{
+    const int quadro = GravarLinhaTeste(m_orc, 1, "P", "QD-01", 1, 100, 0, 200);
+    GravarDetalheTeste(m_orc, quadro, 1, GravarProdutoTeste("X", "Produto X", 10), 10, 1, 10);
+    GravarLinhaTeste(m_orc, 2, "S", "Montagem", 1, 50, 0, 100);
+    TFormNovoOrcamento &f = Abrir();
+    f.NxGridItensOrcamento->selectRow(0);
+    Respostas().Responder(msgRSim);
+    return f;
+}
+
+// Labels as the user reads them, from lines kept in the database; discount 10 %, tax 5 %.
+void TestFrmNovoOrcamentoItens::totais_data()
+{
+    QTest::addColumn<double>("custo");
+    QTest::addColumn<double>("venda");
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QStringList>("rotulos"); // cost, subtotal, discount, sale, tax, balance, margin
+    QTest::newRow("exemplo") << 600.0 << 1000.0 << "S"
+                             << QStringList {"600,00", "1.000,00", "100,00", "900,00", "45,00", "255,00", "% 28,33"};
+    QTest::newRow("saldo negativo sobre o custo")
+        << 900.0 << 1000.0 << "P"
+        << QStringList {"900,00", "1.000,00", "100,00", "900,00", "45,00", "-45,00", "% -5,00"};
+    // Freight of 150 typed in the additional costs: balance -64,50 over no cost.
+    QTest::newRow("saldo negativo sem custo: margem 0")
+        << 0.0 << 100.0 << "P" << QStringList {"0,00", "100,00", "10,00", "90,00", "4,50", "-64,50", "% 0,00"};
+    QTest::newRow("sem linhas") << -1.0 << 0.0 << ""
+                                << QStringList {"0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "% 0,00"};
+}
+
+void TestFrmNovoOrcamentoItens::totais()
+{
+    QFETCH(double, custo);
+    QFETCH(double, venda);
+    QFETCH(QString, tipo);
+    if (custo >= 0)
+        GravarLinhaTeste(m_orc, 1, tipo, "Linha", 1, custo, 0, venda);
+    if (custo == 0)
+        BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET custoAdicional = '1|Frete|0|150'"));
+    TFormNovoOrcamento &f = Abrir();
+    const QStringList lidos {f.LblValorCusto->text(),      f.LblValorSubtotal->text(), f.LblValorDesconto->text(),
+                             f.LblValorVenda->text(),      f.LblValorImposto->text(),  f.LblValorSaldoTotal->text(),
+                             f.LblValorMargemLucro->text()};
+    QTEST(lidos, "rotulos");
+    QVERIFY(!f.Alterado());
+}
+
+void TestFrmNovoOrcamentoItens::descontoAcimaDeCemViraCem()
+{
+    GravarLinhaTeste(m_orc, 1, "S", "Linha", 1, 600, 0, 1000);
+    TFormNovoOrcamento &f = Abrir();
+    QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_itens_totais.png")));
+    f.EdtNDesconto->setValue(150);
+    QCOMPARE(f.EdtNDesconto->value(), 100.0);
+    QCOMPARE(f.LblValorDesconto->text(), QStringLiteral("1.000,00"));
+    QCOMPARE(f.LblValorVenda->text(), QStringLiteral("0,00"));
+    QCOMPARE(f.LblValorMargemLucro->text(), QStringLiteral("% -100,00"));
+    QVERIFY(f.Alterado());
+    f.EdtNImposto->setValue(0);
+    QCOMPARE(f.LblValorImposto->text(), QStringLiteral("0,00"));
+}
+
+// A board's cost is already its line's; a service's or loose product's is per unit and counts
+// once per unit in the totals, while the grid shows it as stored.
+void TestFrmNovoOrcamentoItens::custoPorQuantidadeNaMistura()
+{
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET desconto = 0, imposto = 0 WHERE ID = %1").arg(m_orc));
+    GravarLinhaTeste(m_orc, 1, "P", "QD-01", 2, 423.75, 50, 635.62);
+    GravarLinhaTeste(m_orc, 2, "A", "Tomada", 3, 80, 25, 300);
+    GravarLinhaTeste(m_orc, 3, "S", "Montagem", 2, 100, 10, 220);
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(f.LblValorCusto->text(), QStringLiteral("863,75"));
+    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("1.155,62"));
+    QCOMPARE(f.LblValorSaldoTotal->text(), QStringLiteral("291,87"));
+    QCOMPARE(f.LblValorMargemLucro->text(), QStringLiteral("% 25,26"));
+    QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, ColCusto, 1), QStringLiteral("80,00"));
+    QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, 4, 1), QStringLiteral("100,00")); // unit sale price
+}
+
+void TestFrmNovoOrcamentoItens::removerLinha()
+{
+    TFormNovoOrcamento &f = AbrirQuadroEServico();
+    f.BtnRemoverItem->click();
+    QCOMPARE(Respostas().Textos(),
+             (QStringList {QStringLiteral("Tem certeza que deseja deletar o item QD-01? Atenção: Esta ação é "
+                                          "irreversível."),
+                           QStringLiteral("O item QD-01 foi deletado com sucesso.") + Salvas}));
+    QCOMPARE(Descricoes(f.NxGridItensOrcamento), QStringList {QStringLiteral("Montagem")});
+    QCOMPARE(CelulaInteiro(f.NxGridItensOrcamento, ColItem, 0), 1);
+    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("100,00"));
+    QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe"), 0);
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT valorOrcamento FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toDouble(),
+             90.0);
+    QVERIFY(f.RegistroAlterado);
+
+    // "Não" changes nothing.
+    Respostas().Limpar();
+    f.NxGridItensOrcamento->selectRow(0);
+    Respostas().Responder(msgRNao);
+    f.BtnRemoverItem->click();
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(f.NxGridItensOrcamento->rowCount(), 1);
+}
+
+void TestFrmNovoOrcamentoItens::semSelecaoPedeItem_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("falta");
+    QTest::newRow("editar") << "BtnEditarItem"
+                            << "pelo menos um item na lista para editar";
+    QTest::newRow("remover") << "BtnRemoverItem"
+                             << "pelo menos um item na lista para excluir";
+    QTest::newRow("duplicar") << "BtnDuplicarItem"
+                              << "pelo menos um item na lista para duplicar";
+}
+
+void TestFrmNovoOrcamentoItens::semSelecaoPedeItem()
+{
+    QFETCH(QString, botao);
+    QFETCH(QString, falta);
+    GravarLinhaTeste(m_orc, 1, "S", "Montagem", 1, 50, 0, 100);
+    TFormNovoOrcamento &f = Abrir();
+    f.NxGridItensOrcamento->clearSelection();
+    f.findChild<QPushButton *>(botao)->click();
+    QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Por favor, defina %1.").arg(falta)});
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Orçamento"));
+}
+
+void TestFrmNovoOrcamentoItens::duplicarLinha()
+{
+    TFormNovoOrcamento &f = AbrirQuadroEServico();
+    f.BtnDuplicarItem->click();
+    QCOMPARE(Descricoes(f.NxGridItensOrcamento),
+             (QStringList {QStringLiteral("QD-01"), QStringLiteral("Montagem"), QStringLiteral("QD-01_Copia")}));
+    QCOMPARE(Respostas().Textos().last(), QStringLiteral("O item QD-01_Copia foi duplicado com sucesso.") + Salvas);
+    QCOMPARE(LinhaSelecionada(f.NxGridItensOrcamento), 2);
+    QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe"), 2);
+    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("500,00"));
+}
+
+void TestFrmNovoOrcamentoItens::moverLinhas()
+{
+    const int a = GravarLinhaTeste(m_orc, 1, "S", "A", 1, 1, 0, 1);
+    GravarLinhaTeste(m_orc, 2, "S", "B", 1, 1, 0, 1);
+    GravarLinhaTeste(m_orc, 3, "S", "C", 1, 1, 0, 1);
+    TFormNovoOrcamento &f = Abrir();
+    QTableWidget *g = f.NxGridItensOrcamento;
+    g->selectRow(0);
+    f.BtnSubirItem->click(); // first row: nothing
+    QCOMPARE(Descricoes(g), (QStringList {"A", "B", "C"}));
+    f.BtnDescerItem->click();
+    QCOMPARE(Descricoes(g), (QStringList {"B", "A", "C"}));
+    QCOMPARE(CelulaInteiro(g, ColItem, 1), 2);
+    QCOMPARE(LinhaSelecionada(g), 1);
+    g->selectRow(2);
+    f.BtnDescerItem->click(); // last row: nothing
+    f.BtnSubirItem->click();
+    QCOMPARE(Descricoes(g), (QStringList {"B", "C", "A"}));
+    QVERIFY(f.Alterado());
+    QVERIFY(f.SalvarOrcamento());
+    QCOMPARE(
+        ValorSQL(QStringLiteral("SELECT ordemItem FROM tb_Orcamento_Itens_Descricao WHERE ID = %1").arg(a)).toInt(), 3);
+}
+
+void TestFrmNovoOrcamentoItens::fatorGeral()
+{
+    GravarLinhaTeste(m_orc, 1, "P", "QD-01", 1, 100, 0, 100);
+    GravarLinhaTeste(m_orc, 2, "A", "Tomada", 3, 10, 0, 30);
+    TFormNovoOrcamento &f = Abrir();
+    f.EdtNFatorGeral->setValue(32);
+    Respostas().Responder(msgRSim);
+    f.BtnAlterarFatorGeral->click();
+    QCOMPARE(Respostas().Textos(),
+             (QStringList {QStringLiteral("Tem certeza que deseja alterar o fator para todos os itens para 32%? Essa "
+                                          "ação é irreversível. O orcamento é salvo automaticamente após o final do "
+                                          "processo."),
+                           QStringLiteral("A alteração o fator ocorreu com sucesso.") + Salvas}));
+    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("171,60")); // 132 + 13,20 x 3
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT fatorGeral FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toDouble(), 32.0);
+}
+
+// "Adicionar Item", "Adicionar Serviço", then the service dialog: the new line is the last,
+// selected, and the budget saved.
+void TestFrmNovoOrcamentoItens::adicionarServico()
+{
+    GravarLinhaTeste(m_orc, 1, "S", "Projeto", 1, 10, 0, 10);
+    const int servico = GravarServicoTeste(QStringLiteral("Montagem"), 100);
+    TFormNovoOrcamento &f = Abrir();
+    int ordem = 0;
+    Modais().Responder([&](QDialog &d) {
+        auto *tipo = qobject_cast<TFormAddTipo *>(&d);
+        QVERIFY(tipo);
+        QCOMPARE(tipo->IDOrcamentoGeral, m_orc);
+        tipo->btnAddServico->click();
+    });
+    Modais().Responder([&](QDialog &d) {
+        auto *s = qobject_cast<TFormAddServico *>(&d);
+        QVERIFY(s);
+        ordem = s->ServOrdemItem;
+        QCOMPARE(s->Status, mNovo);
+        QApplication::setActiveWindow(s);
+        Escolher(s->CombServico, QStringLiteral("Montagem"));
+        s->BtnOK->click();
+    });
+    f.BtnAdicionarItem->click();
+    QCOMPARE(ordem, 2);
+    QCOMPARE(Descricoes(f.NxGridItensOrcamento), (QStringList {"Projeto", "MONTAGEM"}));
+    QCOMPARE(LinhaSelecionada(f.NxGridItensOrcamento), 1);
+    QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe", QStringLiteral("itemID = %1").arg(servico)), 1);
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT valorOrcamento FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toDouble(),
+             99.0);
+}
+
+void TestFrmNovoOrcamentoItens::importarDeOutroOrcamento()
+{
+    GravarLinhaTeste(m_orc, 1, "S", "Existente", 1, 10, 0, 10);
+    const int outro = GravarOrcamentoTeste(QStringLiteral("2612-1"));
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET clienteID = %1 WHERE ID = %2").arg(m_cliente).arg(outro));
+    GravarLinhaTeste(outro, 2, "S", "Segunda", 1, 10, 0, 20);
+    GravarLinhaTeste(outro, 1, "S", "Primeira", 1, 10, 0, 30);
+    TFormNovoOrcamento &f = Abrir();
+    Modais().Responder([&](QDialog &d) {
+        auto *tipo = qobject_cast<TFormAddTipo *>(&d);
+        QVERIFY(tipo);
+        QCOMPARE(ItensCombo(tipo->CombListaOrcamento), QStringList {QStringLiteral("2612-1 - Bruno Lima")});
+        tipo->CombListaOrcamento->setCurrentIndex(0);
+        tipo->BtnAddOrcamento->click();
+    });
+    f.BtnAdicionarItem->click();
+    QCOMPARE(Descricoes(f.NxGridItensOrcamento), (QStringList {"Existente", "Primeira", "Segunda"}));
+    QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Os itens foram importados com sucesso")});
+    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("60,00"));
+}
+
+void TestFrmNovoOrcamentoItens::importarOrcamentoVazio()
+{
+    TFormNovoOrcamento &f = Abrir();
+    const int vazio = GravarOrcamentoTeste(QStringLiteral("2612-2"));
+    f.ImportarItensOrcamento(vazio);
+    QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Não há itens para adicionar neste orçamento")});
+    QCOMPARE(Respostas().chamadas.first().tipo, msgAtencao);
+    QCOMPARE(f.NxGridItensOrcamento->rowCount(), 0);
+}
+
+// The line goes; the budget row cannot be written: the user is not told all was saved.
+void TestFrmNovoOrcamentoItens::falhaNaGravacaoNaoDizSalvo()
+{
+    GravarLinhaTeste(m_orc, 1, "S", "Montagem", 1, 50, 0, 100);
+    TFormNovoOrcamento &f = Abrir();
+    FalharEscrita(QStringLiteral("tb_Orcamento"), QStringLiteral("UPDATE"));
+    f.NxGridItensOrcamento->selectRow(0);
+    Respostas().Responder(msgRSim);
+    f.BtnRemoverItem->click();
+    const QStringList textos = Respostas().Textos();
+    QCOMPARE(textos.size(), 3);
+    QVERIFY(textos[1].startsWith(QStringLiteral("O orçamento 2612-4 não foi salvo")));
+    QCOMPARE(textos[2], QStringLiteral("O item Montagem foi deletado com sucesso."));
+    QVERIFY(f.Alterado() || !f.RegistroAlterado);
+}
+
+// Removing a loose product from the general list takes its loose line with it.
+void TestFrmNovoOrcamentoItens::listaGeralRemoveProdutoAvulso()
+{
+    const int un = GravarUnidadeTeste(QStringLiteral("UN"));
+    const int tomada = GravarProdutoTeste("TI", "Tomada", 10, un);
+    const int cabo = GravarProdutoTeste("", "Cabo", 0, un);
+    const int disjuntor = GravarProdutoTeste("DJ", "Disjuntor", 5, un);
+    const int quadro = GravarLinhaTeste(m_orc, 1, "P", "QD-01", 1, 25, 0, 25);
+    GravarDetalheTeste(m_orc, quadro, 1, tomada, 2, 1, 10);
+    GravarDetalheTeste(m_orc, quadro, 2, cabo, 5, 1, 0);
+    GravarDetalheTeste(m_orc, quadro, 3, disjuntor, 1, 1, 5);
+    const int avulso = GravarLinhaTeste(m_orc, 2, "A", "Tomada avulsa", 3, 10, 0, 30);
+    GravarDetalheTeste(m_orc, avulso, 1, tomada, 3, 1, 10);
+    TFormNovoOrcamento &f = Abrir();
+    f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
+    QTableWidget *g = f.NxGridListaGeral;
+    QCOMPARE(g->rowCount(), 3);
+    QCOMPARE(f.QtdeItensSemValor(), 1);
+    QCOMPARE(CelulaTexto(g, 4, 0), QStringLiteral("Cabo"));
+    QCOMPARE(CelulaTexto(g, 4, 2), QStringLiteral("CÓDIGO: TI\n Tomada"));
+    QCOMPARE(CelulaTexto(g, 2, 2), QStringLiteral("5"));
+    QCOMPARE(g->item(0, 4)->foreground().color(), QColor(Qt::red)); // no price yet
+    QVERIFY(!f.ActLGRemoverItem->isEnabled());
+    QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_listageral.png")));
+    g->selectRow(2);
+    QVERIFY(f.ActLGRemoverItem->isEnabled());
+    Respostas().Responder(msgRSim);
+    f.ActLGRemoverItem->trigger();
+    QCOMPARE(Respostas().Textos(),
+             (QStringList {QStringLiteral("Tem certeza que deseja remover o item Tomada de todo este orçamento? Essa "
+                                          "ação é irreversível."),
+                           QStringLiteral("O item foi deletado com sucesso.") + Salvas}));
+    QCOMPARE(g->rowCount(), 2);
+    QCOMPARE(Descricoes(f.NxGridItensOrcamento), QStringList {QStringLiteral("QD-01")});
+    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("5,00"));
+    QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Descricao", QStringLiteral("ID = %1").arg(avulso)), 0);
+}
+
+// The board editor opens for a new board at the end and for the selected board at its row;
+// closed without saving, nothing is reloaded nor saved.
+void TestFrmNovoOrcamentoItens::quadroNovoEEditado()
+{
+    GravarLinhaTeste(m_orc, 1, "S", "Montagem", 1, 50, 0, 100);
+    const int quadro = GravarLinhaTeste(m_orc, 2, "P", "QD-01", 1, 100, 0, 200);
+    TFormNovoOrcamento &f = Abrir();
+    QStringList abertos; // budget, line, position, mode
+    const auto anotar = [&](QDialog &d) {
+        auto *q = qobject_cast<TFormAddQuadro *>(&d);
+        QVERIFY(q);
+        abertos << QStringLiteral("%1 %2 %3 %4").arg(q->OrcamentoID).arg(q->QDID).arg(q->OrdemItem).arg(int(q->Status));
+        d.reject();
+    };
+    Modais().Responder([](QDialog &d) { qobject_cast<TFormAddTipo *>(&d)->btnAddQuadro->click(); });
+    Modais().Responder(anotar);
+    f.BtnAdicionarItem->click();
+    f.NxGridItensOrcamento->selectRow(1);
+    Modais().Responder(anotar);
+    f.BtnEditarItem->click();
+    QCOMPARE(abertos,
+             (QStringList {QStringLiteral("%1 0 3 0").arg(m_orc), QStringLiteral("%1 %2 2 1").arg(m_orc).arg(quadro)}));
+    QVERIFY(!f.RegistroAlterado);
+    QVERIFY(Respostas().chamadas.isEmpty());
+}
+
+// "Alterar Produto": the chosen product takes the place of the selected one at its price.
+void TestFrmNovoOrcamentoItens::listaGeralTrocaProduto()
+{
+    const int un = GravarUnidadeTeste(QStringLiteral("UN"));
+    const int antigo = GravarProdutoTeste("DJ10", "Disjuntor 10A", 10, un);
+    const int novo = GravarProdutoTeste("DJ16", "Disjuntor 16A", 12, un);
+    BDTeste().exec(
+        QStringLiteral("UPDATE tb_Prod_Servico SET categoriaID = 1")); // the pickers list categorised products
+    const int quadro = GravarLinhaTeste(m_orc, 1, "P", "QD-01", 1, 20, 0, 20);
+    GravarDetalheTeste(m_orc, quadro, 1, antigo, 2, 1, 10);
+    TFormNovoOrcamento &f = Abrir();
+    f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
+    f.NxGridListaGeral->selectRow(0);
+    QVERIFY(f.ActLGAlterarItem->isEnabled());
+    Modais().Responder([](QDialog &d) {
+        auto *p = qobject_cast<TFormAlterarProduto *>(&d);
+        QVERIFY(p);
+        p->EdtBusca->setText(QStringLiteral("DISJUNTOR 16"));
+        QTest::keyClick(p->EdtBusca, Qt::Key_Return);
+        QCOMPARE(p->NxGridProdutos->rowCount(), 1);
+        p->NxGridProdutos->selectRow(0);
+        Q_EMIT p->NxGridProdutos->cellDoubleClicked(0, 2);
+    });
+    Respostas().Responder(msgRSim);
+    f.ActLGAlterarItem->trigger();
+    QCOMPARE(
+        Respostas().Textos(),
+        (QStringList {QStringLiteral("Tem certeza que deseja alterar o item Disjuntor 10A pelo Disjuntor 16A? Essa "
+                                     "ação é irreversível."),
+                      QStringLiteral("O item foi alterado com sucesso.") + Salvas}));
+    QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe", QStringLiteral("itemID = %1 AND precoUnitario = 12").arg(novo)),
+             1);
+    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("24,00"));
+    QCOMPARE(CelulaInteiro(f.NxGridListaGeral, 0, LinhaSelecionada(f.NxGridListaGeral)), novo);
+}
+
+// "Alterar Valor": the new unit price in every board that uses the product.
+void TestFrmNovoOrcamentoItens::listaGeralAlteraValor()
+{
+    const int un = GravarUnidadeTeste(QStringLiteral("UN"));
+    const int produto = GravarProdutoTeste("DJ10", "Disjuntor 10A", 10, un);
+    const int q1 = GravarLinhaTeste(m_orc, 1, "P", "QD-01", 1, 20, 0, 20);
+    GravarDetalheTeste(m_orc, q1, 1, produto, 2, 1, 10);
+    const int q2 = GravarLinhaTeste(m_orc, 2, "P", "QD-02", 2, 20, 50, 30);
+    GravarDetalheTeste(m_orc, q2, 1, produto, 1, 2, 10);
+    TFormNovoOrcamento &f = Abrir();
+    f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
+    f.NxGridListaGeral->selectRow(0);
+    QString mostrado;
+    double atual = 0;
+    Modais().Responder([&](QDialog &d) {
+        auto *v = qobject_cast<TFormAlterarValor *>(&d);
+        QVERIFY(v);
+        mostrado = v->PnProduto->text();
+        atual = v->EdtNValor->value();
+        v->EdtNValor->setValue(15);
+        v->BtnOK->click();
+    });
+    Respostas().Responder(msgRSim);
+    f.ActLGAlterarValores->trigger();
+    QCOMPARE(mostrado, QStringLiteral("Disjuntor 10A"));
+    QCOMPARE(atual, 10.0);
+    QCOMPARE(Respostas().Textos().last(), QStringLiteral("O valor do item foi alterado com sucesso.") + Salvas);
+    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("75,00")); // 30 + 30 x 1,5
+    QCOMPARE(CelulaTexto(f.NxGridListaGeral, 6, 0), QStringLiteral("15,00"));
+    QCOMPARE(LinhaSelecionada(f.NxGridListaGeral), 0);
+}
+
+TAVOLITE_TEST_MAIN(TestFrmNovoOrcamentoItens)
+#include "tst_frmnovoorcamentoitens.moc"
