@@ -106,7 +106,7 @@ TFormListagemOrcamento::TFormListagemOrcamento(QWidget *parent)
                                     " ORC.dataOrcamento AS DATA, CLIENTE.nome AS CLIENTE, ORC.valorOrcamento AS VALOR,"
                                     " ORC.statusID AS STATUS, ORC.statusMontID AS STATUS_MONT"),
                      QStringLiteral("FROM tb_Orcamento ORC INNER JOIN tb_Pessoa CLIENTE ON CLIENTE.ID = ORC.clienteID"),
-                     QStringLiteral("ORC.ID"), QString()});
+                     QStringLiteral("ORC.ID"), QString(), QString()});
     const QStringList tipos {QStringLiteral("Nº Orcamento (Sem Revisão)"),
                              QStringLiteral("Cliente"),
                              QStringLiteral("Projeto"),
