@@ -9,7 +9,9 @@
 #include "registries/uEndereco.h"
 #include "registries/uTipoLogradouro.h"
 #include "tests/support/LocaisTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QApplication>
 #include <QComboBox>

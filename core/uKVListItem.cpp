@@ -28,6 +28,11 @@ void TKVListItem::DefinirColunas(const QStringList &Nomes)
 QString *TKVListItem::NovaLinha()
 {
     const qsizetype n = m_colunas.size();
+    // Room for twice the rows each time it runs out: a long result is copied a few times only.
+    if (m_celulas.size() + n > m_celulas.capacity()) {
+        m_celulas.reserve(qMax(m_celulas.capacity() * 2, m_celulas.size() + n * 64));
+        m_presente.reserve(m_celulas.capacity());
+    }
     m_celulas.resize(m_celulas.size() + n);
     m_presente.resize(m_presente.size() + n, true);
     ++m_linhas;

@@ -1,19 +1,10 @@
 #pragma once
 
+#include "core/uKVMsgBoxTipos.h"
+
 #include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
-
-enum TCVTipoMsg { msgAtencao, msgErro, msgInformacao, msgInterrogacao, msgInterrogacaoCancelar };
-enum TCVMsgResult { msgROK, msgRSim, msgRNao, msgRCancelar };
-
-// Answers message boxes in place of the user (tests install one; the program never does).
-class IRespondedorMsg
-{
-public:
-    virtual ~IRespondedorMsg() = default;
-    virtual TCVMsgResult Responder(const QString &titulo, const QString &mensagem, TCVTipoMsg tipo) = 0;
-};
 
 // The only message path of the system.
 class TKVMsgBox

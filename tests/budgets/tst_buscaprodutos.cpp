@@ -1,8 +1,9 @@
 #include "budgets/uBuscaProdutos.h"
 #include "tests/support/CatalogoTeste.h"
 #include "tests/support/LoginTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/PastaTeste.h"
 
 class TestBuscaProdutos : public QObject
 {

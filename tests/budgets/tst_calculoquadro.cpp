@@ -1,6 +1,6 @@
 #include "budgets/uCalculoQuadro.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(QVector<TProdutoCalculo>)
 

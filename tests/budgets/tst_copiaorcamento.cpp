@@ -3,9 +3,11 @@
 #include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/LoginTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/PastaTeste.h"
 
 namespace {
 

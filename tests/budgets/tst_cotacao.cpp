@@ -3,10 +3,13 @@
 #include "core/uRelogio.h"
 #include "core/uTemplates.h"
 #include "platform/Database.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 #include "tests/support/RelatorioExemplo.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/RespostasTeste.h"
 
 using TExp = TExportacaoCotacao;
 Q_DECLARE_METATYPE(TExportacaoCotacao)

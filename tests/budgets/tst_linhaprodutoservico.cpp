@@ -1,6 +1,10 @@
 #include "budgets/uLinhaProdutoServico.h"
 #include "core/uAplicacao.h"
+#include "platform/Database.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
+#include "tests/support/PastaTeste.h"
 
 class TestLinhaProdutoServico : public QObject
 {

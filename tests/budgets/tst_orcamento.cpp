@@ -1,9 +1,13 @@
 #include "budgets/uListaCodec.h"
 #include "budgets/uOrcamento.h"
+#include "budgets/uOrcamentoItem.h"
 #include "core/uAplicacao.h"
 #include "core/uErros.h"
 #include "platform/Database.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
+#include "tests/support/PastaTeste.h"
 
 #include <functional>
 

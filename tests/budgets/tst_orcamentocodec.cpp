@@ -1,6 +1,6 @@
 #include "budgets/uListaCodec.h"
 #include "core/uAplicacao.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 class TestOrcamentoCodec : public QObject
 {

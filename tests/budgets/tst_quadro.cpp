@@ -1,8 +1,11 @@
 #include "budgets/uOrcamentoItem.h"
 #include "budgets/uQuadro.h"
+#include "platform/Database.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/CatalogoTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/PastaTeste.h"
 
 class TestQuadro : public QObject
 {

@@ -3,8 +3,8 @@
 #include "core/uConfigSys.h"
 #include "platform/Report.h"
 #include "platform/ReportDataset.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/RelatorioExemplo.h"
-#include "tests/support/TesteApoio.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "core/uAdminMaster.h"
 #include "core/uKVSQL.h"
 #include "platform/Database.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/LoginTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 
 #include <QWidget>
 #include <memory>

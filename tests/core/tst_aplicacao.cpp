@@ -1,6 +1,7 @@
 #include "core/uAplicacao.h"
 #include "platform/Database.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QTimer>
 #include <cmath>

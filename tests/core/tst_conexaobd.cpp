@@ -2,7 +2,9 @@
 #include "core/uConfigSys.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QDir>
 #include <QFile>

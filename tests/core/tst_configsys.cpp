@@ -3,7 +3,9 @@
 #include "core/uReiniciar.h"
 #include "platform/Database.h"
 #include "platform/IniFile.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,17 +80,17 @@ void TestConfigSys::primeiroInicioCriaDozeChaves()
 
     IniFile ini;
     QVERIFY(ini.load(TConfigSys::ArquivoConfig()));
-    QCOMPARE(ini.sections(), (QStringList{"Pasta", "Config"}));
-    QCOMPARE(ini.keys("Pasta"), (QStringList{"DirDocGeral", "DirBackup", "DirOrcPDF", "DirOrcDocx"}));
-    QCOMPARE(ini.keys("Config"), (QStringList{"PerguntarBackup", "AtualizarIniciar", "NotificarIniciar", "OtimizarPDF",
-                                              "AtualizarQtdeConectadoRede", "ComprimirPDF", "QualidadePDF",
-                                              "TemplateOrc"}));
+    QCOMPARE(ini.sections(), (QStringList {"Pasta", "Config"}));
+    QCOMPARE(ini.keys("Pasta"), (QStringList {"DirDocGeral", "DirBackup", "DirOrcPDF", "DirOrcDocx"}));
+    QCOMPARE(ini.keys("Config"),
+             (QStringList {"PerguntarBackup", "AtualizarIniciar", "NotificarIniciar", "OtimizarPDF",
+                           "AtualizarQtdeConectadoRede", "ComprimirPDF", "QualidadePDF", "TemplateOrc"}));
     QCOMPARE(ini.value("Pasta", "DirDocGeral"), d2(pasta) + "doc_geral");
     QCOMPARE(ini.value("Pasta", "DirBackup"), d1(pasta) + "backup_tavolite");
     QCOMPARE(ini.value("Pasta", "DirOrcPDF"), d1(pasta) + "orcamento_pdf");
     QCOMPARE(ini.value("Pasta", "DirOrcDocx"), d1(pasta) + "orcamento_docx");
-    for (const char *k : {"PerguntarBackup", "AtualizarIniciar", "NotificarIniciar", "AtualizarQtdeConectadoRede",
-                          "ComprimirPDF"})
+    for (const char *k :
+         {"PerguntarBackup", "AtualizarIniciar", "NotificarIniciar", "AtualizarQtdeConectadoRede", "ComprimirPDF"})
         QCOMPARE(ini.value("Config", k), QStringLiteral("1"));
     QCOMPARE(ini.value("Config", "OtimizarPDF"), QStringLiteral("0"));
     QCOMPARE(ini.value("Config", "QualidadePDF"), QStringLiteral("95"));
@@ -153,7 +155,7 @@ void TestConfigSys::arquivoSemDocxDaPadroesESalvarEscreve()
     QVERIFY(cfg.SalvarConfig(false));
     IniFile ini;
     QVERIFY(ini.load(TConfigSys::ArquivoConfig()));
-    QCOMPARE(ini.keys("Docx"), (QStringList{"ConverterPDF", "TemplateDocx"}));
+    QCOMPARE(ini.keys("Docx"), (QStringList {"ConverterPDF", "TemplateDocx"}));
     QCOMPARE(ini.value("Docx", "ConverterPDF"), QStringLiteral("0"));
     QCOMPARE(ini.value("Docx", "TemplateDocx"), QStringLiteral("default.docx"));
 }
@@ -204,10 +206,14 @@ void TestConfigSys::pastasLidasComSeparador_data()
 {
     QTest::addColumn<QString>("gravado");
     QTest::addColumn<QString>("lido"); // "<D2>" stands for the common data folder
-    QTest::newRow("sem separador, como o diálogo dá") << "/srv/rede/doc_geral" << "/srv/rede/doc_geral/";
-    QTest::newRow("com separador") << "/srv/rede/doc_geral/" << "/srv/rede/doc_geral/";
-    QTest::newRow("com acentos") << "/srv/Área Técnica/doc_geral" << "/srv/Área Técnica/doc_geral/";
-    QTest::newRow("vazio não vira a raiz") << "" << "<D2>doc_geral/";
+    QTest::newRow("sem separador, como o diálogo dá") << "/srv/rede/doc_geral"
+                                                      << "/srv/rede/doc_geral/";
+    QTest::newRow("com separador") << "/srv/rede/doc_geral/"
+                                   << "/srv/rede/doc_geral/";
+    QTest::newRow("com acentos") << "/srv/Área Técnica/doc_geral"
+                                 << "/srv/Área Técnica/doc_geral/";
+    QTest::newRow("vazio não vira a raiz") << ""
+                                           << "<D2>doc_geral/";
 }
 
 void TestConfigSys::pastasLidasComSeparador()
@@ -259,8 +265,9 @@ void TestConfigSys::valorDeTipoErradoLeOPadrao()
 void TestConfigSys::salvarMantemChavesDesconhecidas()
 {
     PastaTeste pasta(false);
-    escrever(TConfigSys::ArquivoConfig(), "; ajustado pelo suporte\n[Pasta]\nDirDocGeral=/srv/a\nDirExtra=/srv/extra\n"
-                                          "\n[Suporte]\nChamado=1234\n");
+    escrever(TConfigSys::ArquivoConfig(),
+             "; ajustado pelo suporte\n[Pasta]\nDirDocGeral=/srv/a\nDirExtra=/srv/extra\n"
+             "\n[Suporte]\nChamado=1234\n");
     TConfigSys cfg;
     QVERIFY(cfg.CarregarConfig(false));
     cfg.DirDocGeral = "/srv/b";
@@ -269,7 +276,7 @@ void TestConfigSys::salvarMantemChavesDesconhecidas()
     QVERIFY(ini.load(TConfigSys::ArquivoConfig()));
     QVERIFY(ini.toString().startsWith("; ajustado pelo suporte\n[Pasta]\nDirDocGeral=/srv/b\nDirExtra=/srv/extra\n"));
     QCOMPARE(ini.value("Suporte", "Chamado"), QStringLiteral("1234"));
-    QCOMPARE(ini.sections(), (QStringList{"Pasta", "Suporte", "Config", "Docx"}));
+    QCOMPARE(ini.sections(), (QStringList {"Pasta", "Suporte", "Config", "Docx"}));
 }
 
 void TestConfigSys::carregarSemBancoNaoMexeNoCabecalho()
@@ -361,7 +368,7 @@ void TestConfigSys::tabelaUsaPrimeiraLinha()
     QStringList nomes;
     while (st.next())
         nomes << st.value(0).toString();
-    QCOMPARE(nomes, (QStringList{"Alterada", "Segunda"}));
+    QCOMPARE(nomes, (QStringList {"Alterada", "Segunda"}));
 }
 
 void TestConfigSys::falhaNaTabelaEAvisadaEArquivoGravado()
@@ -406,7 +413,7 @@ void TestConfigSys::pastaDeConfiguracaoNaoCriadaEncerraUmaVez()
     // First the program restarts itself with more rights, silently.
     TConfigSys cfg;
     QVERIFY(!cfg.CarregarConfig(false));
-    QCOMPARE(m_reinicios, QList<bool>{true});
+    QCOMPARE(m_reinicios, QList<bool> {true});
     QVERIFY(m_encerrou.isEmpty());
     QVERIFY(Respostas().chamadas.isEmpty());
 
@@ -414,8 +421,8 @@ void TestConfigSys::pastaDeConfiguracaoNaoCriadaEncerraUmaVez()
     DefinirReiniciadoComoAdministrador(true);
     TConfigSys reiniciado;
     QVERIFY(!reiniciado.CarregarConfig(false));
-    QCOMPARE(m_reinicios, QList<bool>{true});
-    QCOMPARE(m_encerrou, QList<int>{1});
+    QCOMPARE(m_reinicios, QList<bool> {true});
+    QCOMPARE(m_encerrou, QList<int> {1});
     QCOMPARE(Respostas().chamadas.size(), 1);
     const MsgRegistrada msg = Respostas().chamadas.first();
     QCOMPARE(msg.titulo, QStringLiteral("Configuração"));

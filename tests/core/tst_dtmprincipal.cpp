@@ -1,5 +1,6 @@
 #include "core/dtmPrincipal.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "core/forms/uFormulariosNucleo.h"
 #include "core/uFormulariosRegistrados.h"
 #include "tests/support/FormulariosTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "core/uFuncoes.h"
 #include "core/uRelogio.h"
 #include "tests/support/FormulariosTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 #include <QTemporaryDir>
 #include <fcntl.h>

@@ -2,7 +2,7 @@
 #include "core/uFuncoes.h"
 #include "core/uFuncoesRTTI.h"
 #include "tests/core/EntidadesTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 // The test entities take part in the check of every registered entity.
 namespace entidades_teste {

@@ -4,7 +4,8 @@
 #include "platform/ImageList.h"
 #include "platform/IniFile.h"
 #include "tests/support/FormulariosTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "core/uImagemReduzida.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 #include <QFile>
 #include <QImage>

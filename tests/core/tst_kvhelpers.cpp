@@ -1,6 +1,6 @@
 #include "core/uKVHelpers.h"
 #include "tests/core/EntidadesTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,7 +2,9 @@
 #include "core/uCaixaMensagem.h"
 #include "core/uKVMsgBox.h"
 #include "tests/support/LogTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 #include "core/uFuncoesRTTI.h"
 #include "tests/core/EntidadesTeste.h"
 #include "tests/support/LogTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 class TestKVORM : public QObject
 {

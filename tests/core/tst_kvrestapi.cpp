@@ -1,8 +1,8 @@
 #include "core/uEmailServico.h"
 #include "core/uKVRestAPI.h"
 #include "platform/VersionInfo.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/ServidorHttpTeste.h"
-#include "tests/support/TesteApoio.h"
 
 #include <QRegularExpression>
 #include <QTimer>

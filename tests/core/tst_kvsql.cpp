@@ -1,6 +1,6 @@
 #include "core/uKVSQL.h"
 #include "tests/core/EntidadesTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 class TestKVSQL : public QObject
 {

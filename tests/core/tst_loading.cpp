@@ -1,6 +1,7 @@
 #include "core/frmLoading.h"
 #include "core/uLoading.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -122,7 +123,7 @@ void TestLoading::showUpdateTrocaTextosSemReabilitar()
     QWidget *principal = novaJanela("principal");
     TLoading loading;
     QVERIFY(loading.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento")));
-    const QStringList passos{"Copiando imagens (1/3)", "Convertendo imagens (2/3)", "Gravando orçamento (3/3)"};
+    const QStringList passos {"Copiando imagens (1/3)", "Convertendo imagens (2/3)", "Gravando orçamento (3/3)"};
     for (const QString &passo : passos) {
         loading.ShowUpdate(QStringLiteral("Importando produtos"), passo);
         QCOMPARE(FormLoading()->LblTitulo->text(), QStringLiteral("Importando produtos"));

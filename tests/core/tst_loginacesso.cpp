@@ -2,7 +2,9 @@
 #include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
 #include "tests/support/LoginTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <memory>
 

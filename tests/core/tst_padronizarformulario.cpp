@@ -2,7 +2,8 @@
 #include "core/uKVHelpers.h"
 #include "core/uPMOpcaoComb.h"
 #include "core/uRelogio.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

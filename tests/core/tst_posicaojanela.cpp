@@ -1,6 +1,6 @@
 #include "core/uFormularioModal.h"
 #include "core/uPosicaoJanela.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 #include <QDialog>
 #include <QScreen>

@@ -3,8 +3,10 @@
 #include "core/uTemplates.h"
 #include "platform/IniFile.h"
 #include "platform/ReportPreview.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 #include "tests/support/RelatorioExemplo.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QAbstractButton>
 #include <QFile>

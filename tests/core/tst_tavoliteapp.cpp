@@ -16,7 +16,9 @@
 #include "platform/VersionInfo.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "core/uFuncoesRTTI.h"
 #include "db/CriarBanco.h"
 #include "platform/Database.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 #include <QSet>
 

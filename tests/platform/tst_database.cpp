@@ -1,6 +1,10 @@
+#include "core/uAplicacao.h"
+#include "core/uKVMsgBox.h"
 #include "db/CriarBanco.h"
 #include "platform/Database.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QProcess>
 #include <functional>

@@ -1,5 +1,5 @@
 #include "platform/IniFile.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,9 +45,9 @@ void TestIniFile::ordemDoArquivoMantida()
 {
     IniFile ini;
     ini.parse(QStringLiteral("[Zeta]\nb=1\na=2\n\n[Alfa]\nz=3\nc=4\n[Meio]\n"));
-    QCOMPARE(ini.sections(), (QStringList{"Zeta", "Alfa", "Meio"}));
-    QCOMPARE(ini.keys("Zeta"), (QStringList{"b", "a"}));
-    QCOMPARE(ini.keys("Alfa"), (QStringList{"z", "c"}));
+    QCOMPARE(ini.sections(), (QStringList {"Zeta", "Alfa", "Meio"}));
+    QCOMPARE(ini.keys("Zeta"), (QStringList {"b", "a"}));
+    QCOMPARE(ini.keys("Alfa"), (QStringList {"z", "c"}));
     QVERIFY(ini.keys("Meio").isEmpty());
     QVERIFY(ini.keys("Nenhuma").isEmpty());
 }
@@ -56,13 +56,20 @@ void TestIniFile::valoresLiteraisNaIntegra_data()
 {
     QTest::addColumn<QString>("linha");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("igual no valor") << "k=a=b=c" << "a=b=c";
-    QTest::newRow("ponto e vírgula") << "k=texto; não é comentário" << "texto; não é comentário";
-    QTest::newRow("aspas ficam") << "k=\"C:\\Pasta\"" << "\"C:\\Pasta\"";
-    QTest::newRow("espaços mantidos") << "k= valor com espaço  " << " valor com espaço  ";
-    QTest::newRow("vazio") << "k=" << "";
-    QTest::newRow("cerquilha") << "k=#1 item" << "#1 item";
-    QTest::newRow("chave com espaços") << "  k  =x" << "x";
+    QTest::newRow("igual no valor") << "k=a=b=c"
+                                    << "a=b=c";
+    QTest::newRow("ponto e vírgula") << "k=texto; não é comentário"
+                                     << "texto; não é comentário";
+    QTest::newRow("aspas ficam") << "k=\"C:\\Pasta\""
+                                 << "\"C:\\Pasta\"";
+    QTest::newRow("espaços mantidos") << "k= valor com espaço  "
+                                      << " valor com espaço  ";
+    QTest::newRow("vazio") << "k="
+                           << "";
+    QTest::newRow("cerquilha") << "k=#1 item"
+                               << "#1 item";
+    QTest::newRow("chave com espaços") << "  k  =x"
+                                       << "x";
 }
 
 void TestIniFile::valoresLiteraisNaIntegra()
@@ -107,13 +114,14 @@ void TestIniFile::utf8()
     const QString comBom = escrever("\xef\xbb\xbf[Se\xc3\xa7\xc3\xa3o]\nchave=\xc3\xa7\n");
     IniFile relido;
     QVERIFY(relido.load(comBom));
-    QCOMPARE(relido.sections(), QStringList{QStringLiteral("Seção")});
+    QCOMPARE(relido.sections(), QStringList {QStringLiteral("Seção")});
     QCOMPARE(relido.value("Seção", "chave"), QStringLiteral("ç"));
 }
 
 void TestIniFile::arquivoLatin1AntigoLidoSemPerdas()
 {
-    const QString arq = escrever("[Pasta]\nDirBackup=C:\\C\xf3pias\\Or\xe7" "amentos\n");
+    const QString arq = escrever("[Pasta]\nDirBackup=C:\\C\xf3pias\\Or\xe7"
+                                 "amentos\n");
     IniFile ini;
     QVERIFY(ini.load(arq));
     QCOMPARE(ini.value("Pasta", "DirBackup"), QStringLiteral("C:\\Cópias\\Orçamentos"));
@@ -198,7 +206,7 @@ void TestIniFile::quebraDeLinhaNaoCorrompeArquivo()
     ini.setValue("S", "depois", "ok");
     IniFile relido;
     relido.parse(ini.toString());
-    QCOMPARE(relido.sections(), QStringList{"S"});
+    QCOMPARE(relido.sections(), QStringList {"S"});
     QCOMPARE(relido.value("S", "texto"), QStringLiteral("linha 1 linha 2 [Falsa]"));
     QCOMPARE(relido.value("S", "depois"), QStringLiteral("ok"));
 }

@@ -1,6 +1,6 @@
 #include "platform/MessageLog.h"
 #include "tests/support/LogTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 #include <QDir>
 #include <QTemporaryDir>

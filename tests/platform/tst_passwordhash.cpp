@@ -1,5 +1,5 @@
 #include "platform/PasswordHash.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 class TstPasswordHash : public QObject
 {

@@ -1,8 +1,8 @@
 #include "platform/Report.h"
 #include "platform/ReportDataset.h"
 #include "platform/ReportLayout.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/RelatorioExemplo.h"
-#include "tests/support/TesteApoio.h"
 
 #include <QDate>
 #include <QTextDocument>

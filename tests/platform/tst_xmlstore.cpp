@@ -1,5 +1,5 @@
 #include "platform/XmlStore.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 #include <QFile>
 

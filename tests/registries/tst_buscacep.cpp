@@ -1,8 +1,8 @@
 #include "core/uFuncoes.h"
 #include "core/uKVRestAPI.h"
 #include "registries/uBuscaCEP.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/ServicoCEPTeste.h"
-#include "tests/support/TesteApoio.h"
 
 class TestBuscaCEP : public QObject
 {

@@ -1,8 +1,11 @@
+#include "platform/Database.h"
 #include "registries/uBairro.h"
 #include "registries/uEndereco.h"
 #include "registries/uTipoLogradouro.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/LocaisTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 
 class TestEndereco : public QObject
 {

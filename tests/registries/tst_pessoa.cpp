@@ -4,7 +4,9 @@
 #include "registries/uFabricante.h"
 #include "registries/uFornecedor.h"
 #include "registries/uFuncionario.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 
 #include <functional>
 

@@ -1,8 +1,13 @@
 #include "core/uAplicacao.h"
 #include "core/uErros.h"
 #include "platform/Database.h"
+#include "registries/uProduto.h"
+#include "registries/uServico.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/LoginTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
+#include "tests/support/PastaTeste.h"
 
 class TestProduto : public QObject
 {

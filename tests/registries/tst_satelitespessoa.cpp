@@ -3,7 +3,9 @@
 #include "registries/uContatoAdicional.h"
 #include "registries/uDocDigitalizado.h"
 #include "registries/uTelefonePessoa.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 
 // The four satellite entities of a person: their columns, a round trip, and DeletarTodosFK
 // dropping one person's rows only.

@@ -14,7 +14,9 @@
 #include "registries/uTipoTelefone.h"
 #include "registries/uUnidadeMedidas.h"
 #include "registries/uValidadeDias.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 
 #include <functional>
 

@@ -9,20 +9,11 @@
 #include "registries/uProduto.h"
 
 #include <QString>
-#include <QtTest>
 
 class NovoProduto
 {
 public:
-    explicit NovoProduto(const QString &nome)
-    {
-        p.Descricao = nome;
-        p.CategoriaID = 8;
-        p.UnidadeMedidaID = 1;
-        p.FabricanteID = -1;
-        p.FornecedorID = -1;
-        p.CalcularMedidas = false;
-    }
+    explicit NovoProduto(const QString &nome);
     NovoProduto &Codigo(const QString &v) { return p.Codigo = v, *this; }
     NovoProduto &Valor(double v) { return p.Valor = v, *this; }
     NovoProduto &Categoria(int v) { return p.CategoriaID = v, *this; }
@@ -36,12 +27,7 @@ public:
     NovoProduto &Tags(const QString &v) { return p.Tags = v, *this; }
     NovoProduto &Unidade(int v) { return p.UnidadeMedidaID = v, *this; }
 
-    int Gravar()
-    {
-        if (!p.Salvar())
-            qFatal("produto de teste não gravado");
-        return p.ID;
-    }
+    int Gravar();
 
 private:
     TProduto p;

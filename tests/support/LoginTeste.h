@@ -1,12 +1,6 @@
 #pragma once
 
-#include "core/uAdminMaster.h"
-#include "core/uLoginAcesso.h"
-#include "platform/Database.h"
-#include "platform/PasswordHash.h"
-
 #include <QString>
-#include <QTest>
 
 // A login made for a test: an employee (tb_Pessoa and tb_Funcionario rows) and its login row.
 struct LoginTeste
@@ -19,86 +13,21 @@ struct LoginTeste
 
 // A login row of the person with that password (stored as a cheap hash) and rights; answers
 // its ID. Needs the test's database open (PastaTeste).
-inline int GravarLoginTeste(int pessoaID, const QString &usuario, const QString &senha, const QString &permissao)
-{
-    TLoginAcesso login;
-    login.FuncID = pessoaID;
-    login.Usuario = usuario;
-    login.Senha = PasswordHash::hash(senha, 1000); // cheap: tests make many logins
-    login.Permissao = permissao;
-    if (!login.Salvar(false))
-        qFatal("Não foi possível gravar o login de teste");
-    return login.ID;
-}
+int GravarLoginTeste(int pessoaID, const QString &usuario, const QString &senha, const QString &permissao);
 
 // The AdminMaster row naming the person; answers its ID.
-inline int GravarAdminMasterTeste(int pessoaID)
-{
-    TAdminMaster admin;
-    admin.PessoaID = pessoaID;
-    if (!admin.Salvar(false))
-        qFatal("Não foi possível gravar o AdminMaster de teste");
-    return admin.ID;
-}
+int GravarAdminMasterTeste(int pessoaID);
 
 // A natural person (tb_Pessoa, and tb_Pessoa_Fisica when sexo is given); answers its ID.
-inline int GravarPessoaTeste(const QString &nome, const QString &sexo = QString(), const QString &email = QString())
-{
-    Database &db = Database::named(QStringLiteral("BD"));
-    int id = 0;
-    {
-        Statement st(db,
-                     QStringLiteral("INSERT INTO tb_Pessoa (tipoPessoa, nome, nome_NAOACENTO, email) "
-                                    "VALUES ('PF', :NOME, :NOME, :EMAIL)"));
-        st.bind(QStringLiteral("NOME"), nome).bind(QStringLiteral("EMAIL"), email);
-        st.exec();
-        id = int(db.lastInsertId());
-    }
-    if (!sexo.isEmpty()) {
-        Statement st(db, QStringLiteral("INSERT INTO tb_Pessoa_Fisica (pessoaID, sexo) VALUES (:ID, :SEXO)"));
-        st.bind(QStringLiteral("ID"), id).bind(QStringLiteral("SEXO"), sexo);
-        st.exec();
-    }
-    return id;
-}
+int GravarPessoaTeste(const QString &nome, const QString &sexo = QString(), const QString &email = QString());
 
 // Makes an employee with that e-mail and a login with that password (stored as a hash) and
 // rights; the AdminMaster row too when asked. Needs the test's database open (PastaTeste).
-inline LoginTeste CriarLoginTeste(const QString &usuario, const QString &senha, const QString &email = QString(),
-                                  const QString &permissao = QString(), bool adminMaster = false)
-{
-    Database &db = Database::named(QStringLiteral("BD"));
-    LoginTeste r;
-    r.Usuario = usuario;
-    r.Senha = senha;
-    r.PessoaID = GravarPessoaTeste(usuario.toUpper(), QString(), email);
-    {
-        Statement st(db, QStringLiteral("INSERT INTO tb_Funcionario (pessoaID) VALUES (:ID)"));
-        st.bind(QStringLiteral("ID"), r.PessoaID);
-        st.exec();
-    }
-    r.LoginID
-        = GravarLoginTeste(r.PessoaID, usuario, senha,
-                           permissao.isEmpty() ? QString(TLoginAcesso::QtdePermissao(), QLatin1Char('0')) : permissao);
-    if (adminMaster)
-        GravarAdminMasterTeste(r.PessoaID);
-    return r;
-}
+LoginTeste CriarLoginTeste(const QString &usuario, const QString &senha, const QString &email = QString(),
+                           const QString &permissao = QString(), bool adminMaster = false);
 
 // The stored password hash of a login.
-inline QString HashSenhaGravado(int loginID)
-{
-    Statement st(Database::named(QStringLiteral("BD")),
-                 QStringLiteral("SELECT senhaAcesso FROM tb_LoginAcesso WHERE ID = :ID"));
-    st.bind(QStringLiteral("ID"), loginID);
-    return st.next() ? st.value(0).toString() : QString();
-}
+QString HashSenhaGravado(int loginID);
 
 // A logged user with every right (or none).
-inline void LogarUsuarioTeste(bool todosDireitos = true)
-{
-    GravarAdminMasterTeste(999);
-    TLoginAcesso &u = UsuarioLogado();
-    u.FuncID = 7;
-    u.Permissao = QString(TLoginAcesso::QtdePermissao(), todosDireitos ? QLatin1Char('1') : QLatin1Char('0'));
-}
+void LogarUsuarioTeste(bool todosDireitos = true);

@@ -2,7 +2,8 @@
 #include "db/CriarBanco.h"
 #include "platform/Database.h"
 #include "platform/VersionInfo.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,12 @@
 #include "budgets/forms/frmAddProdutoAvulso.h"
 #include "budgets/forms/frmSelecaoProdutoAvulso.h"
 #include "platform/Database.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>

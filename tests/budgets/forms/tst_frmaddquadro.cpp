@@ -4,14 +4,18 @@
 #include "budgets/forms/uPesquisaProdutos.h"
 #include "core/dtmPrincipal.h"
 #include "core/uKVHelpers.h"
+#include "core/uLoginAcesso.h"
 #include "core/uTemplates.h"
 #include "platform/Report.h"
 #include "platform/ReportPreview.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/CatalogoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QDoubleSpinBox>
 #include <QFrame>

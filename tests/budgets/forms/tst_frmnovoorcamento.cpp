@@ -2,14 +2,18 @@
 #include "budgets/uFormulariosOrcamentos.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
+#include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
 #include "registries/forms/frmCadEstado.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,14 +4,18 @@
 #include "core/uConfigSys.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
+#include "core/uLoginAcesso.h"
 #include "platform/Database.h"
 #include "platform/XmlStore.h"
 #include "registries/forms/frmCadPrazoEntrega.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,15 +3,19 @@
 #include "core/dtmPrincipal.h"
 #include "core/uConfigSys.h"
 #include "core/uKVHelpers.h"
+#include "core/uLoginAcesso.h"
 #include "core/uTemplates.h"
 #include "platform/Database.h"
 #include "platform/ReportPreview.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
+#include "tests/support/PastaTeste.h"
 #include "tests/support/RelatorioExemplo.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,11 +2,15 @@
 #include "budgets/uFormulariosOrcamentos.h"
 #include "budgets/uRegrasStatusOrcamento.h"
 #include "core/uKVHelpers.h"
+#include "core/uLoginAcesso.h"
 #include "platform/Database.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
 #include "tests/support/LoginTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QApplication>
 #include <QBrush>

@@ -4,8 +4,10 @@
 #include "budgets/forms/uPesquisaProdutos.h"
 #include "core/uKVHelpers.h"
 #include "tests/support/CatalogoTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

@@ -4,8 +4,11 @@
 #include "core/uTemplates.h"
 #include "platform/Database.h"
 #include "platform/IniFile.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QListWidget>
 #include <QPushButton>

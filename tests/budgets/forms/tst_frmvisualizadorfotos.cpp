@@ -1,5 +1,6 @@
 #include "budgets/forms/frmVisualizadorFotos.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 
 #include <QFrame>
 #include <QImage>

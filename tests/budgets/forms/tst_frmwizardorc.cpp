@@ -3,15 +3,21 @@
 #include "budgets/uNumeroOrcamento.h"
 #include "budgets/uOrcamento.h"
 #include "core/forms/uComandosPrincipal.h"
+#include "core/uAplicacao.h"
 #include "core/uConexaoBD.h"
 #include "core/uFormulariosRegistrados.h"
 #include "core/uKVHelpers.h"
+#include "core/uKVMsgBox.h"
+#include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QComboBox>
 #include <QLabel>

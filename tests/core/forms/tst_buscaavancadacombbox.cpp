@@ -3,7 +3,9 @@
 #include "core/uPMOpcaoComb.h"
 #include "tests/core/EntidadesTeste.h"
 #include "tests/support/FormulariosTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -6,8 +6,11 @@
 #include "core/uDialogos.h"
 #include "core/uFormularioModal.h"
 #include "core/uFuncoes.h"
+#include "core/uKVMsgBox.h"
 #include "tests/support/FormulariosTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,5 +1,5 @@
 #include "core/forms/frmAnimado.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
 
 #include <QKeyEvent>
 #include <QTimer>

@@ -8,9 +8,12 @@
 #include "core/uLoading.h"
 #include "core/uLoginAcesso.h"
 #include "core/uReiniciar.h"
+#include "platform/Database.h"
 #include "tests/support/LoginTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 #include "tests/support/ServidorHttpTeste.h"
-#include "tests/support/TesteApoio.h"
 
 #include <QComboBox>
 #include <QLabel>

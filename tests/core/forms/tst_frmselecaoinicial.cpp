@@ -6,7 +6,9 @@
 #include "core/uFuncoes.h"
 #include "core/uReiniciar.h"
 #include "tests/support/FormulariosTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QDir>
 #include <QHelpEvent>

@@ -14,7 +14,9 @@
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LogTeste.h"
 #include "tests/support/LoginTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -22,7 +22,6 @@
 #include "registries/uFuncionario.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
-#include "tests/support/TesteApoio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 // The role forms' own configurations, for tests that drive the person form directly.
 inline TConfiguracaoPessoa ConfigCliente()

@@ -3,11 +3,12 @@
 // Products, their manufacturers and suppliers, and picture files made for the product tests.
 
 #include "core/uFuncoesSistema.h"
+#include "platform/Database.h"
 #include "registries/uFabricante.h"
 #include "registries/uFornecedor.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/OrcamentoTeste.h"
-#include "tests/support/TesteApoio.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,5 +1,8 @@
 #include "core/uFormulariosRegistrados.h"
 #include "tests/registries/forms/PessoaFormTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,7 @@
 #include "registries/forms/frmAlterarValor.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>

@@ -8,9 +8,12 @@
 #include "registries/forms/frmCadAdminMaster.h"
 #include "registries/uFormulariosCadastros.h"
 #include "registries/uFuncionario.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LogTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>

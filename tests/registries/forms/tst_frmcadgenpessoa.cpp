@@ -2,6 +2,9 @@
 #include "core/uRelogio.h"
 #include "core/uTamanhoCampos.h"
 #include "tests/registries/forms/PessoaFormTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

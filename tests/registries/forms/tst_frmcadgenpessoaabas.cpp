@@ -2,6 +2,10 @@
 #include "core/uFormulariosRegistrados.h"
 #include "core/uFuncoesSistema.h"
 #include "tests/registries/forms/PessoaFormTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -1,6 +1,10 @@
 #include "core/uFuncoesSistema.h"
 #include "core/uRelogio.h"
 #include "tests/registries/forms/PessoaFormTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,8 +1,13 @@
 #include "core/uKVHelpers.h"
+#include "platform/Database.h"
 #include "registries/forms/frmCadProduto.h"
 #include "registries/uProduto.h"
 #include "tests/registries/forms/ProdutoFormTeste.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,8 +8,11 @@
 #include "registries/forms/frmCadCidade.h"
 #include "registries/forms/frmCadEstado.h"
 #include "registries/uFormulariosCadastros.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -8,10 +8,13 @@
 #include "registries/uEndereco.h"
 #include "registries/uFormulariosCadastros.h"
 #include "registries/uTipoLogradouro.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LocaisTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 #include "tests/support/ServicoCEPTeste.h"
-#include "tests/support/TesteApoio.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,11 @@
 #include "registries/forms/frmCadProduto.h"
 #include "registries/uImagemProduto.h"
 #include "tests/registries/forms/ProdutoFormTeste.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 #include "tests/support/ServidorHttpTeste.h"
 
 #include <QBuffer>

@@ -9,9 +9,12 @@
 #include "registries/uFormulariosCadastros.h"
 #include "registries/uFornecedor.h"
 #include "registries/uFuncionario.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -236,10 +239,10 @@ private slots:
         QCOMPARE(f->LblTotal->text(),
                  funcionarios ? QStringLiteral("Total: 2 registros") : QStringLiteral("Total: 1 registro"));
         // Novo and Editar are available exactly while the role's record form is registered.
-        const QString cadastro = formulario.contains(QStringLiteral("Cliente"))      ? QStringLiteral("TFormCliente")
-                                 : formulario.contains(QStringLiteral("Fornecedor")) ? QStringLiteral("TFormFornecedor")
-                                 : formulario.contains(QStringLiteral("Fabricante")) ? QStringLiteral("TFormFabricante")
-                                                                                     : QStringLiteral("TFormFuncionario");
+        const QString cadastro = formulario.contains(QStringLiteral("Cliente")) ? QStringLiteral("TFormCliente")
+            : formulario.contains(QStringLiteral("Fornecedor"))                 ? QStringLiteral("TFormFornecedor")
+            : formulario.contains(QStringLiteral("Fabricante"))                 ? QStringLiteral("TFormFabricante")
+                                                                                : QStringLiteral("TFormFuncionario");
         QCOMPARE(f->BtnNovo->isEnabled(), FormularioRegistrado(cadastro));
         QCOMPARE(f->BtnEditar->isEnabled(), FormularioRegistrado(cadastro));
         QVERIFY(FormularioRegistrado(formulario)); // so the main window's command is available

@@ -7,7 +7,11 @@
 #include "registries/forms/frmSelecaoAlteracaoGenerico.h"
 #include "registries/uFormulariosCadastros.h"
 #include "tests/registries/forms/ProdutoFormTeste.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QAction>
 #include <QComboBox>

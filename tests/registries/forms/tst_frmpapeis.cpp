@@ -3,6 +3,9 @@
 #include "registries/forms/frmFornecedor.h"
 #include "registries/forms/frmFuncionario.h"
 #include "tests/registries/forms/PessoaFormTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QCheckBox>
 

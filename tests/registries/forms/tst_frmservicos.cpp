@@ -3,10 +3,13 @@
 #include "registries/forms/frmCadServico.h"
 #include "registries/forms/frmListagemServicos.h"
 #include "registries/uServico.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>

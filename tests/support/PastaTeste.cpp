@@ -1,52 +1,16 @@
-#include "tests/support/TesteApoio.h"
+#include "tests/support/PastaTeste.h"
 
-#include "core/forms/uFormulariosNucleo.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
-#include "core/uReiniciar.h"
 #include "db/CriarBanco.h"
-#include "platform/Database.h"
 #include "tests/support/FormulariosTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <sqlite3.h>
 
-TCVMsgResult RespondedorRoteiro::Responder(const QString &titulo, const QString &mensagem, TCVTipoMsg tipo)
-{
-    chamadas << MsgRegistrada {titulo, mensagem, tipo};
-    if (!roteiro.isEmpty())
-        return roteiro.takeFirst();
-    if (tipo == msgInterrogacao || tipo == msgInterrogacaoCancelar) {
-        QTest::qFail(qPrintable(QStringLiteral("Pergunta sem resposta no roteiro: %1 / %2").arg(titulo, mensagem)),
-                     __FILE__, __LINE__);
-        return tipo == msgInterrogacao ? msgRNao : msgRCancelar;
-    }
-    return msgROK;
-}
-
-void RespondedorRoteiro::Limpar()
-{
-    chamadas.clear();
-    roteiro.clear();
-}
-
-QStringList RespondedorRoteiro::Textos() const
-{
-    QStringList r;
-    for (const auto &c : chamadas)
-        r << c.mensagem;
-    return r;
-}
-
-RespondedorRoteiro &Respostas()
-{
-    static RespondedorRoteiro r;
-    return r;
-}
-
-static void ApontarXdg(const QString &base)
+void ApontarPastasUsuario(const QString &base)
 {
     QDir().mkpath(base + QStringLiteral("/home/Documents"));
     qputenv("HOME", (base + QStringLiteral("/home")).toUtf8());
@@ -54,17 +18,6 @@ static void ApontarXdg(const QString &base)
     qputenv("XDG_CONFIG_HOME", (base + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_CACHE_HOME", (base + QStringLiteral("/cache")).toUtf8());
     qputenv("XDG_DOCUMENTS_DIR", (base + QStringLiteral("/home/Documents")).toUtf8());
-}
-
-void PrepararProcessoTeste()
-{
-    // A process-wide sandbox first, so nothing touches the real user's folders.
-    static QTemporaryDir sandbox;
-    ApontarXdg(sandbox.path());
-    DefinirAcaoReiniciar([](bool) {});
-    DefinirAcaoEncerrar([] {});
-    InstalarRoteirosFormularios();
-    InstalarJanelasNucleo();
 }
 
 QString PastaSaidaTestes()
@@ -80,7 +33,7 @@ PastaTeste::PastaTeste(bool comBanco)
 {
     Respostas().Limpar();
     LimparRoteirosFormularios();
-    ApontarXdg(m_dir.path());
+    ApontarPastasUsuario(m_dir.path());
     ConfigSys() = TConfigSys();
     ConfigSys().CarregarConfig(false);
     if (!comBanco)
@@ -127,20 +80,4 @@ bool EscreverArquivoNaoTavolite(const QString &arquivo, const QString &tipo, con
     if (tipo == QLatin1String("danificado"))
         return f.seek(16) && f.write(QByteArray(84, '\xff')) == 84; // page size and the rest of the header
     return true;
-}
-
-Database &BDTeste()
-{
-    return Database::named(QStringLiteral("BD"));
-}
-
-QVariant ValorSQL(const QString &sql)
-{
-    Statement st(BDTeste(), sql);
-    return st.next() ? st.value(0) : QVariant();
-}
-
-int ContarLinhas(const QString &tabela, const QString &onde)
-{
-    return ValorSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, onde)).toInt();
 }
