@@ -1,5 +1,6 @@
 // The product list over 100,000 products with pictures (400 picture files shared among them): a
-// page of the list with its pictures, a page of a name-or-tags search, and a price change of 50
+// page of the list with its pictures, a page of a name-or-tags search, the whole search (its count
+// and first page), and a price change of 50
 // checked rows, through the list form and the same statements through the raw C API (with the
 // same pictures read by QPixmap), in the same run. Prints each time and the ratio; goals: a
 // page under 20 ms, a search page under 30 ms, the price change under 20 ms.
@@ -191,8 +192,17 @@ int main(int argc, char **argv)
                      {QStringLiteral("%PROTECAO%"), N - 1000}, true);
     });
     Linha("página da busca nome ou tag", n3, b3, 30'000'000);
+    // The whole search: the count of its rows, then its first page.
+    const QString contagem = QStringLiteral(
+        "SELECT COUNT(*) FROM tb_Prod_Servico PROD LEFT JOIN tb_Unidade_Medida UM ON UM.ID = PROD.unidadeID"
+        " LEFT JOIN tb_Pessoa FAB ON FAB.ID = PROD.fabricanteID"
+        " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE PROD.tipoItem = 'P' %1");
     const qint64 n4 = Medir([&] { lista.Buscar(); });
-    Linha("busca nome ou tag (total + página)", n4, b3, 30'000'000);
+    const qint64 b4 = Medir([&] {
+        bruto.Linhas(contagem.arg(nomeOuTag), {QStringLiteral("%PROTECAO%")});
+        bruto.Linhas(pagina.arg(nomeOuTag), {QStringLiteral("%PROTECAO%")}, true);
+    });
+    Linha("busca nome ou tag (total + página)", n4, b4, 30'000'000);
     std::printf("  (busca: %d registros, %d páginas)\n", lista.TotalRegistros(), lista.QtdePaginas());
 
     lista.EdtBusca->clear();

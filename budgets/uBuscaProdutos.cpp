@@ -8,17 +8,13 @@
 namespace {
 
 // Unit and category are inner joins: a product without them is never offered.
+// "+PROD.categoriaID" keeps the planner walking products newest first by key.
 const QString OrigemProdutos = QStringLiteral(" FROM tb_Prod_Servico PROD"
                                               " INNER JOIN tb_Unidade_Medida UM ON UM.ID = PROD.unidadeID"
                                               " INNER JOIN tb_Categoria CT ON CT.ID = +PROD.categoriaID"
                                               " LEFT JOIN tb_Pessoa FAB ON FAB.ID = PROD.fabricanteID"
-                                              " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID"
-                                              " WHERE +PROD.tipoItem = 'P' AND PROD.ativo = 1");
-
-TClausulaSQL Contem(const char *coluna, const QString &texto)
-{
-    return TKVSQL::Like(QString::fromLatin1(coluna), texto, lkTodos, false, false);
-}
+                                              " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE ")
+    + TProduto::FiltroProdutos(abAtivos);
 
 TClausulaSQL Filtro(const TClausulaSQL &condicao)
 {
@@ -99,24 +95,7 @@ int ContarProdutos(const TClausulaSQL &Condicao)
 
 TClausulaSQL TBuscaProdutos::Condicao() const
 {
-    const QString texto = RemoverAcentos(FTexto);
-    switch (FTipo) {
-    case bpCodigo:
-        return Contem("PROD.codigo", texto);
-    case bpFabricante:
-        return Contem("FAB.nome_NAOACENTO", texto);
-    case bpFornecedor:
-        return Contem("FORN.nome_NAOACENTO", texto);
-    case bpNome:
-        break;
-    }
-    const int igual = texto.indexOf(QLatin1Char('='));
-    if (igual < 0)
-        return "(" + Contem("PROD.nomeItem_NAOACENTO", texto) + " OR " + Contem("PROD.tags", texto) + ")";
-    const QString produto = texto.left(igual).trimmed();
-    const QString fabricante = texto.mid(igual + 1).section(QLatin1Char('='), 0, 0).trimmed();
-    return "(" + Contem("PROD.nomeItem_NAOACENTO", produto) + " OR " + Contem("PROD.tags", produto) + ") AND "
-        + Contem("FAB.nome_NAOACENTO", fabricante);
+    return TProduto::CondicaoBusca(FTexto, FTipo);
 }
 
 QVector<TProdutoEncontrado> TBuscaProdutos::Pagina(int Pagina) const

@@ -127,9 +127,10 @@ TClausulaSQL TProduto::CondicaoBusca(const QString &Buscar, TTipoBuscaProd TipoB
     case bpCodigo:
         return like("PROD.codigo", t);
     case bpNome:
+        // A plain split: quotes in the typed text are searched for, never parsed.
         if (t.contains(QLatin1Char('=')))
-            return nomeOuTag(ObterParteTexto(0, t, QLatin1Char('=')).trimmed()) + " AND "
-                + like("FAB.nome_NAOACENTO", ObterParteTexto(1, t, QLatin1Char('=')).trimmed());
+            return nomeOuTag(t.section(QLatin1Char('='), 0, 0).trimmed()) + " AND "
+                + like("FAB.nome_NAOACENTO", t.section(QLatin1Char('='), 1, 1).trimmed());
         return nomeOuTag(t);
     case bpFabricante:
         return like("FAB.nome_NAOACENTO", t);
@@ -139,13 +140,20 @@ TClausulaSQL TProduto::CondicaoBusca(const QString &Buscar, TTipoBuscaProd TipoB
     return TClausulaSQL(QStringLiteral("0"));
 }
 
+QString TProduto::FiltroProdutos(TAlcanceBuscaProd Alcance)
+{
+    // The active products are walked newest first by key: "+" keeps the planner off the kind
+    // index, which a LIKE anywhere in the text could not narrow anyway.
+    return Alcance == abAtivos ? QStringLiteral("+PROD.tipoItem = 'P' AND PROD.ativo = 1")
+                               : QStringLiteral("PROD.tipoItem = 'P'");
+}
+
 int TProduto::QtdeProdutosBusca(const QString &Buscar, TTipoBuscaProd TipoBusca)
 {
     const TClausulaSQL sql = QStringLiteral("SELECT COUNT(*) AS TOTAL FROM tb_Prod_Servico PROD"
                                             " LEFT JOIN tb_Pessoa FAB ON FAB.ID = PROD.fabricanteID"
-                                            " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID"
-                                            " WHERE PROD.tipoItem = 'P' AND ")
-        + CondicaoBusca(Buscar, TipoBusca);
+                                            " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE ")
+        + FiltroProdutos(abTodos) + " AND " + CondicaoBusca(Buscar, TipoBusca);
     return TKVSQL::SQLComando(sql).GetItemList(1, QStringLiteral("TOTAL")).toInt();
 }
 

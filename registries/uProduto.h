@@ -9,6 +9,10 @@
 // Kind of a product search, in the order of the search-kind combos.
 enum TTipoBuscaProd { bpCodigo, bpNome, bpFabricante, bpFornecedor };
 
+// Which products a search reaches: all of them (the product list marks the inactive ones) or the
+// active ones alone (the budget pickers).
+enum TAlcanceBuscaProd { abTodos, abAtivos };
+
 // The columns a bulk change of the product list sets, in the order of its commands' kinds.
 enum TCampoProduto { cpFabricante, cpFornecedor, cpCategoria, cpImagem, cpValor };
 
@@ -67,8 +71,11 @@ public:
     static int QtdeProdutosBusca(const QString &Buscar, TTipoBuscaProd TipoBusca);
     // The condition of such a search over PROD (the table), FAB and FORN (its manufacturer and
     // supplier in tb_Pessoa), the text bound. By name, "name = manufacturer" finds that
-    // manufacturer's products of that name or tag. Lists and counts use this one condition.
+    // manufacturer's products of that name or tag. Lists, pickers and counts use this one condition.
     static TClausulaSQL CondicaoBusca(const QString &Buscar, TTipoBuscaProd TipoBusca);
+    // The rows of PROD a product search walks: products (services share the table), the active
+    // ones alone when asked.
+    static QString FiltroProdutos(TAlcanceBuscaProd Alcance);
     // Sets that column of every product of IDs to Valor in one transaction: all change or none.
     // False (cause in UltimaFalha()) on the first failing product, whose index goes to Falha.
     static bool AlterarCampoProdutos(TCampoProduto Campo, const QVector<int> &IDs, const QVariant &Valor, int &Falha);

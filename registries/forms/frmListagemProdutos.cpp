@@ -68,7 +68,7 @@ TFormListagemProdutos::TFormListagemProdutos(QWidget *parent)
                                     " LEFT JOIN tb_Pessoa FAB ON FAB.ID = PROD.fabricanteID"
                                     " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID"),
                      QStringLiteral("PROD.ID"), QStringLiteral("FROM tb_Prod_Servico PROD"),
-                     QStringLiteral("PROD.tipoItem = 'P'")});
+                     TProduto::FiltroProdutos(abTodos)});
     for (int tipo = bpCodigo; tipo <= bpFornecedor; ++tipo)
         AdicionarTipoBusca(QString::fromUtf8(TiposBusca[tipo]), [tipo](const QString &valor) {
             return TProduto::CondicaoBusca(valor, TTipoBuscaProd(tipo));

@@ -197,6 +197,7 @@ void TestProduto::qtdeProdutosBusca_data()
     QTest::newRow("porcento é literal") << "%" << int(bpNome) << 0;
     QTest::newRow("nome = fabricante") << "cabo = sié" << int(bpNome) << 1;
     QTest::newRow("nome = outro fabricante") << "caixa=siemens" << int(bpNome) << 0;
+    QTest::newRow("aspas em volta do igual") << "\"cabo=sié\"" << int(bpNome) << 0;
 }
 
 void TestProduto::qtdeProdutosBusca()
