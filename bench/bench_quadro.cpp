@@ -25,6 +25,27 @@ constexpr int ItensQuadro = 100;
 constexpr int Rodadas = 15;
 
 // The catalogue and one budget in both files, written with the raw API.
+// The board's product rows, written the raw way by the fixture and by the baseline's save.
+void GravarDetalhesBrutos(sqlite3 *db)
+{
+    sqlite3_stmt *d = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO tb_Orcamento_Itens_Detalhe (orcamentoDetalheID, orcamentoID, itemID, qtde,"
+                       " qtdeTotal, ordemItem, precoUnitario, valorTotal) VALUES (1, 1, ?, ?, ?, ?, ?, ?)",
+                       -1, &d, nullptr);
+    for (int k = 1; k <= ItensQuadro; ++k) {
+        sqlite3_bind_int(d, 1, k * 997);
+        sqlite3_bind_double(d, 2, 1 + k % 4);
+        sqlite3_bind_double(d, 3, 2 * (1 + k % 4));
+        sqlite3_bind_int(d, 4, k);
+        sqlite3_bind_double(d, 5, 3.5);
+        sqlite3_bind_double(d, 6, 7 * (1 + k % 4));
+        sqlite3_step(d);
+        sqlite3_reset(d);
+    }
+    sqlite3_finalize(d);
+}
+
 void Preencher(const QString &arquivo)
 {
     sqlite3 *db = nullptr;
@@ -63,22 +84,7 @@ void Preencher(const QString &arquivo)
                  " qtdeItem, valorVenda, fator, tipo, descricaoCircuitos) VALUES (1, 1, 'QGBT', 0, 2, 0, 20, 'P',"
                  " 'C1|ILUMINAÇÃO|8;C2|TOMADAS|8')",
                  nullptr, nullptr, nullptr);
-    sqlite3_stmt *d = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO tb_Orcamento_Itens_Detalhe (orcamentoDetalheID, orcamentoID, itemID, qtde,"
-                       " qtdeTotal, ordemItem, precoUnitario, valorTotal) VALUES (1, 1, ?, ?, ?, ?, ?, ?)",
-                       -1, &d, nullptr);
-    for (int k = 1; k <= ItensQuadro; ++k) {
-        sqlite3_bind_int(d, 1, k * 997);
-        sqlite3_bind_double(d, 2, 1 + k % 4);
-        sqlite3_bind_double(d, 3, 2 * (1 + k % 4));
-        sqlite3_bind_int(d, 4, k);
-        sqlite3_bind_double(d, 5, 3.5);
-        sqlite3_bind_double(d, 6, 7 * (1 + k % 4));
-        sqlite3_step(d);
-        sqlite3_reset(d);
-    }
-    sqlite3_finalize(d);
+    GravarDetalhesBrutos(db);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
@@ -150,22 +156,7 @@ struct Bruto
             " 'C1|ILUMINAÇÃO|8;C2|TOMADAS|8', observacao = '', tipo = 'P' WHERE ID = 1",
             {{":C", 1000 + rodada}});
         Ler("DELETE FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoDetalheID = 1", {});
-        sqlite3_stmt *d = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO tb_Orcamento_Itens_Detalhe (orcamentoDetalheID, orcamentoID, itemID, qtde,"
-                           " qtdeTotal, ordemItem, precoUnitario, valorTotal) VALUES (1, 1, ?, ?, ?, ?, ?, ?)",
-                           -1, &d, nullptr);
-        for (int k = 1; k <= ItensQuadro; ++k) {
-            sqlite3_bind_int(d, 1, k * 997);
-            sqlite3_bind_double(d, 2, 1 + k % 4);
-            sqlite3_bind_double(d, 3, 2 * (1 + k % 4));
-            sqlite3_bind_int(d, 4, k);
-            sqlite3_bind_double(d, 5, 3.5);
-            sqlite3_bind_double(d, 6, 7 * (1 + k % 4));
-            sqlite3_step(d);
-            sqlite3_reset(d);
-        }
-        sqlite3_finalize(d);
+        GravarDetalhesBrutos(db);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
 };
