@@ -7,6 +7,9 @@
 #include "budgets/uRelatorioOrcamento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uTemplates.h"
+#include "platform/PdfExport.h"
+#include "platform/Report.h"
+#include "platform/ReportDataset.h"
 #include "tests/support/RelatorioExemplo.h"
 
 #include <QApplication>

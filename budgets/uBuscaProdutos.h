@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/uKVSQL.h"
+#include "core/uClausulaSQL.h"
 #include "registries/uProduto.h"
 
 #include <QString>

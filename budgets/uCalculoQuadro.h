@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/uKVSQL.h"
+#include "core/uClausulaSQL.h"
 
 #include <QString>
 #include <QVector>

@@ -2,6 +2,7 @@
 
 #include "budgets/uGravacaoOrcamento.h"
 #include "budgets/uNumeroOrcamento.h"
+#include "budgets/uOrcamento.h"
 #include "budgets/uOrcamentoDetalheItem.h"
 #include "budgets/uOrcamentoItem.h"
 #include "budgets/uProjetoDesenho.h"

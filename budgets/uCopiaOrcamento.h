@@ -1,11 +1,10 @@
 #pragma once
 
-#include "budgets/uOrcamento.h"
-
 #include <QString>
 #include <QStringList>
 
 class TEntidade;
+class TOrcamento;
 
 // Going on from a budget: a copy under a new number, or the next revision of its number. The
 // new budget is open (status 1), without assembly status (-1), dated now, created and last saved

@@ -1,5 +1,6 @@
 #include "budgets/uCotacao.h"
 
+#include "budgets/uOrcamento.h"
 #include "budgets/uVariaveisMontadora.h"
 #include "core/uConfigSys.h"
 #include "core/uFuncoes.h"

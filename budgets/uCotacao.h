@@ -1,6 +1,6 @@
 #pragma once
 
-#include "budgets/uOrcamento.h"
+#include "budgets/uTiposOrcamento.h"
 
 #include <QString>
 #include <QVector>

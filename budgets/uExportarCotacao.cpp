@@ -7,6 +7,9 @@
 #include "core/uFuncoes.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
+#include "platform/PdfExport.h"
+#include "platform/Report.h"
+#include "platform/ReportDataset.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #include "budgets/uGravacaoOrcamento.h"
 
+#include "budgets/uOrcamento.h"
 #include "core/uErros.h"
 #include "core/uFuncoes.h"
 #include "core/uLog.h"

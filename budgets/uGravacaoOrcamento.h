@@ -1,11 +1,12 @@
 #pragma once
 
-#include "budgets/uOrcamento.h"
 #include "budgets/uProjetoDesenho.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QVector>
+
+class TOrcamento;
 
 // What the editor writes besides the budget row when the user saves.
 struct TGravacaoOrcamento

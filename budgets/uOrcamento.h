@@ -1,5 +1,6 @@
 #pragma once
 
+#include "budgets/uTiposOrcamento.h"
 #include "core/uFuncoes.h"
 #include "core/uKVORM.h"
 
@@ -7,31 +8,8 @@
 #include <QString>
 #include <QVector>
 
-// Budget status: the tb_Status row ID minus 1.
-enum TStatusOrcamento { stAberto, stCancelado, StAprovado };
-// Assembly status: the tb_Status_Montagem row ID minus 1.
-enum TStatusMontagem { stAguardando, stProjetoCancelado, StEmMontagem, stFinalizado };
-
 // The number as people see it: "2301-15", or "2301-15 (RV-2)" from revision 1 on.
 QString NumeroOrcamentoExibicao(const QString &OrcamentoN, int Revisao);
-
-// One row of the budget's general item list: a product summed over every line, per unit price.
-struct TItemListaGeral
-{
-    // Texts are empty when the product has no code, manufacturer or supplier.
-    int ProdutoID = 0;
-    QString Codigo;
-    double QtdeTotal = 0;
-    QString Sigla;
-    QString Descricao;
-    QString Fabricante;
-    QString Fornecedor;
-    int FabricanteID = 0; // 0 when none
-    int FornecedorID = 0;
-    double ValorUnitario = 0;
-    double ValorTotal = 0;
-    QString Img;
-};
 
 // A priced offer of boards, services and loose products to one client (tb_Orcamento). Lines
 // are TOrcamentoItem rows, their products TOrcamentoDetalheItem rows; the whole budget in

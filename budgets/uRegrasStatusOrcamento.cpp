@@ -1,5 +1,7 @@
 #include "budgets/uRegrasStatusOrcamento.h"
 
+#include "budgets/uTiposOrcamento.h"
+
 bool OrcamentoBloqueado(int StatusOrc, int StatusMontagem)
 {
     return StatusOrc == stCancelado || StatusMontagem == stProjetoCancelado || StatusMontagem == stFinalizado;

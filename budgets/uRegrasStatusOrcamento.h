@@ -1,7 +1,5 @@
 #pragma once
 
-#include "budgets/uOrcamento.h"
-
 #include <QStringList>
 
 // What the budget's statuses leave the editor: the status combo only while the budget is open,

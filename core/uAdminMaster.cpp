@@ -1,6 +1,7 @@
 #include "core/uAdminMaster.h"
 
 #include "core/uErros.h"
+#include "core/uKVSQL.h"
 #include "core/uLog.h"
 #include "platform/Database.h"
 

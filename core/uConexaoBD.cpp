@@ -5,6 +5,7 @@
 #include "core/uFuncoes.h"
 #include "core/uLog.h"
 #include "core/uRelogio.h"
+#include "platform/Database.h"
 
 #include <QFile>
 #include <QFileInfo>

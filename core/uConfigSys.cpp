@@ -7,6 +7,7 @@
 #include "core/uReiniciar.h"
 #include "platform/Database.h"
 #include "platform/IniFile.h"
+#include "platform/PdfExport.h"
 
 #include <QDir>
 #include <QFile>

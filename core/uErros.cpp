@@ -1,5 +1,6 @@
 #include "core/uErros.h"
 
+#include "core/uLog.h"
 #include "platform/Database.h"
 
 namespace {

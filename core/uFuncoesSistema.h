@@ -3,8 +3,6 @@
 // Free functions that touch the machine rather than the business: counters, folders,
 // attachments, file-type icons, product pictures, addresses as text and the city lists.
 
-#include "core/uKVListItem.h"
-
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -12,6 +10,7 @@
 
 class ImageList;
 class QAbstractItemView;
+class TKVListItem;
 
 // ---- Counters of tb_GeneratorID (columns tb_Pessoa, tb_Produto, tb_Orcamento) -------------
 

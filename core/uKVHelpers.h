@@ -33,7 +33,7 @@
 //   connect(CmbPais, &QComboBox::activated, this, &TFormX::CmbPaisChange); // user choices only
 //   pessoa.PaisID = IDSelecionado(CmbPais); // -1: none
 
-#include "core/uKVSQL.h"
+#include "core/uClausulaSQL.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,4 +1,5 @@
 #include "core/uKVHelpers.h"
+#include "core/uKVSQL.h"
 
 #include <QComboBox>
 #include <QLineEdit>

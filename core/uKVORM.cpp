@@ -3,6 +3,8 @@
 #include "core/uErros.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesRTTI.h"
+#include "core/uKVSQL.h"
+#include "core/uLog.h"
 #include "platform/Database.h"
 
 #include <functional>
@@ -347,6 +349,11 @@ void TKVORM::GuardarErro(const QString &Operacao, const QString &Causa, const QL
 {
     FUltimoErro = Causa;
     RegistrarFalha(Categoria, Operacao + QStringLiteral(" de ") + DefinicaoDe(*this).NomeClasse(), Causa);
+}
+
+void TKVORM::GuardarErro(const QString &Operacao, const QString &Causa)
+{
+    GuardarErro(Operacao, Causa, lcCore());
 }
 
 int TKVORM::QtdeRegistros(bool TabelaPai)

@@ -22,14 +22,14 @@
 // which answers true on an error (deletion refused) and keeps the cause too.
 
 #include "core/uCamposCustomizados.h"
-#include "core/uKVSQL.h"
-#include "core/uLog.h"
+#include "core/uClausulaSQL.h"
 
 #include <QString>
 #include <QVector>
 #include <functional>
 
 class Database;
+class QLoggingCategory;
 
 class TKVORM
 {
@@ -103,7 +103,9 @@ public:
 protected:
     // Keeps the cause of a failed operation of the entity's own (also as the thread's
     // UltimaFalha()) and writes it to the log under the entity's layer.
-    void GuardarErro(const QString &Operacao, const QString &Causa, const QLoggingCategory &Categoria = lcCore());
+    void GuardarErro(const QString &Operacao, const QString &Causa, const QLoggingCategory &Categoria);
+    // The same under the core's category (an overload, so this header needs no log header).
+    void GuardarErro(const QString &Operacao, const QString &Causa);
 
 private:
     bool Escrever(const QString &Operacao, bool Emoldurado, const std::function<void(Database &)> &Passos);

@@ -1,6 +1,7 @@
 #include "core/uLog.h"
 
 #include "core/uConfigSys.h"
+#include "platform/MessageLog.h"
 
 #include <cstdio>
 

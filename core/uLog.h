@@ -9,8 +9,6 @@
 // The names are kept here, one table for all layers, so that a higher layer never declares a
 // category a lower one would need.
 
-#include "platform/MessageLog.h"
-
 #include <QLoggingCategory>
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include "core/uAdminMaster.h"
 #include "core/uKVMsgBox.h"
+#include "core/uPermissaoAcesso.h"
 #include "core/uRelogio.h"
 #include "platform/PasswordHash.h"
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/uKVORM.h"
-#include "core/uPermissaoAcesso.h"
 
 #include <QDateTime>
 #include <QString>
+#include <QVector>
+
+enum TPermissaoAcesso : int; // uPermissaoAcesso.h, which the users of the rights include
 
 // The password that access control gives every new login; the login sequence asks whoever
 // still uses it to change it. Kept only here, compared through the stored hash.
@@ -29,8 +31,8 @@ public:
     // Whether this (the logged) user holds the right. The AdminMaster holds every right; a
     // string shorter than 48 characters is padded with "0" here (in memory only).
     bool VerificarPermissao(TPermissaoAcesso permissao);
-    // "1"/"0" per flag, in array order.
-    static QString GerarPermissao(const TAcesso &permissao);
+    // "1"/"0" per flag, in array order (a TAcesso).
+    static QString GerarPermissao(const QVector<bool> &permissao);
     // 48 "1": every right.
     static QString PermissaoTotal();
     static int QtdePermissao();

@@ -3,6 +3,7 @@
 #include "core/dtmPrincipal.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
+#include "platform/ImageList.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

@@ -4,8 +4,9 @@
 #include <QVector>
 
 // The access rights. The ordinal is the position of the right's character in the stored
-// permission string (permissoesAcesso): never reorder, only append.
-enum TPermissaoAcesso {
+// permission string (permissoesAcesso): never reorder, only append. Its type is fixed so that a
+// header taking a right declares it alone (enum TPermissaoAcesso : int;).
+enum TPermissaoAcesso : int {
     paAgendaAcesso,                  // 0
     paAgendaVisualizarDetalheBasico, // 1
     paAgendaVisualizarPerfil,        // 2

@@ -1,5 +1,7 @@
 #include "registries/uBairro.h"
 
+#include "core/uKVSQL.h"
+
 KVORM_REGISTRAR_ENTIDADE(TBairro)
 
 const TEntidade &TBairro::Definicao()

@@ -2,6 +2,7 @@
 
 #include "core/uFuncoes.h"
 #include "core/uKVRestAPI.h"
+#include "core/uLog.h"
 
 #include <QLoggingCategory>
 #include <QUrl>

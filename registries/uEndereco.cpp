@@ -1,6 +1,8 @@
 #include "registries/uEndereco.h"
 
 #include "core/uFuncoesSistema.h"
+#include "core/uKVSQL.h"
+#include "core/uLog.h"
 #include "platform/Database.h"
 #include "registries/uBairro.h"
 

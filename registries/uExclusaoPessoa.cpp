@@ -1,6 +1,7 @@
 #include "registries/uExclusaoPessoa.h"
 
 #include "core/uKVSQL.h"
+#include "core/uLog.h"
 #include "platform/Database.h"
 #include "registries/uCliente.h"
 #include "registries/uFabricante.h"

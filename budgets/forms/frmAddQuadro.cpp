@@ -14,8 +14,13 @@
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
+#include "core/uKVSQL.h"
 #include "core/uLog.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
+#include "platform/ImageList.h"
+#include "platform/Report.h"
+#include "platform/ReportDataset.h"
 #include "registries/uProduto.h"
 
 #include <QActionGroup>

@@ -2,8 +2,8 @@
 
 #include "budgets/uBuscaProdutos.h"
 #include "budgets/uCalculoQuadro.h"
-#include "budgets/uOrcamento.h"
 #include "budgets/uQuadro.h"
+#include "budgets/uTiposOrcamento.h"
 #include "core/forms/frmDialogoGenerico.h"
 #include "core/uTiposForm.h"
 

@@ -8,6 +8,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
 #include "registries/forms/frmCadServico.h"
 #include "registries/uServico.h"
 

@@ -5,6 +5,7 @@
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uKVSQL.h"
+#include "platform/ImageList.h"
 
 #include <QComboBox>
 #include <QFrame>

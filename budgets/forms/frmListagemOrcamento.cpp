@@ -7,10 +7,13 @@
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
+#include "core/uKVSQL.h"
 #include "core/uLoading.h"
 #include "core/uLog.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
 #include "core/uRelogio.h"
+#include "platform/ImageList.h"
 
 #include <QAction>
 #include <QComboBox>

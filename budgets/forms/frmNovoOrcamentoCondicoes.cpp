@@ -13,6 +13,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLoading.h"
 #include "core/uLog.h"
+#include "platform/ImageList.h"
 #include "platform/XmlStore.h"
 #include "registries/forms/frmCadFormaPagamento.h"
 #include "registries/forms/frmCadPrazoEntrega.h"

@@ -14,6 +14,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLoading.h"
 #include "core/uLog.h"
+#include "platform/ImageList.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

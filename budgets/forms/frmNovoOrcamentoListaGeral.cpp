@@ -12,6 +12,8 @@
 #include "core/uLoading.h"
 #include "core/uLog.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
+#include "platform/ImageList.h"
 #include "registries/forms/frmAlterarValor.h"
 #include "registries/forms/frmCadProduto.h"
 

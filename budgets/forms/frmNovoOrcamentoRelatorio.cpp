@@ -13,6 +13,9 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLoading.h"
 #include "core/uLog.h"
+#include "platform/PdfExport.h"
+#include "platform/Report.h"
+#include "platform/ReportDataset.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,6 +5,7 @@
 #include "core/uErros.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
+#include "platform/ImageList.h"
 #include "registries/uProduto.h"
 
 #include <QCheckBox>

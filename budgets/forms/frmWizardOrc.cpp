@@ -11,7 +11,9 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
 #include "core/uRelogio.h"
+#include "platform/ImageList.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -4,6 +4,7 @@
 #include "core/uFormularioModal.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVSQL.h"
+#include "platform/ImageList.h"
 #include "registries/forms/frmCliente.h"
 #include "registries/forms/frmFuncionario.h"
 #include "registries/uPessoa.h"

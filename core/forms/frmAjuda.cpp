@@ -2,6 +2,7 @@
 
 #include "core/dtmPrincipal.h"
 #include "core/uPosicaoJanela.h"
+#include "platform/ImageList.h"
 
 #include <QApplication>
 #include <QFile>

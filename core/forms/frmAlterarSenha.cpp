@@ -5,6 +5,7 @@
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoginAcesso.h"
+#include "platform/ImageList.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

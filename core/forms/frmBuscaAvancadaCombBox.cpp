@@ -4,6 +4,7 @@
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
 #include "core/uTamanhoCampos.h"
+#include "platform/ImageList.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

@@ -4,6 +4,8 @@
 #include "core/uFuncoesSistema.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
+#include "platform/ImageList.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -2,6 +2,7 @@
 
 #include "core/dtmPrincipal.h"
 #include "core/uControlesVisuais.h"
+#include "platform/ImageList.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -4,6 +4,7 @@
 #include "core/uControlesVisuais.h"
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
+#include "platform/ImageList.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -5,7 +5,10 @@
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
+#include "core/uKVSQL.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
+#include "platform/ImageList.h"
 
 #include <QComboBox>
 #include <QGroupBox>

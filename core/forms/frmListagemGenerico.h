@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/forms/frmDialogoGenericoComum.h"
+#include "core/uClausulaSQL.h"
 #include "core/uKVListItem.h"
-#include "core/uKVSQL.h"
-#include "core/uPermissaoAcesso.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+enum TPermissaoAcesso : int; // uPermissaoAcesso.h
 class QComboBox;
 class QGroupBox;
 class QLabel;

@@ -8,6 +8,7 @@
 #include "core/uLoading.h"
 #include "core/uLoginAcesso.h"
 #include "core/uRecuperarSenha.h"
+#include "platform/ImageList.h"
 #include "platform/PasswordHash.h"
 
 #include <QComboBox>

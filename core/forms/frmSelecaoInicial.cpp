@@ -10,6 +10,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uPosicaoJanela.h"
 #include "core/uReiniciar.h"
+#include "platform/ImageList.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -16,8 +16,11 @@
 #include "core/uKVMsgBox.h"
 #include "core/uKVSQL.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
 #include "core/uReiniciar.h"
 #include "core/uRelogio.h"
+#include "platform/Database.h"
+#include "platform/PdfExport.h"
 #include "platform/VersionInfo.h"
 
 #include <QCloseEvent>

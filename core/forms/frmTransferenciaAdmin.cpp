@@ -7,6 +7,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLoginAcesso.h"
 #include "core/uTamanhoCampos.h"
+#include "platform/ImageList.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,5 +1,7 @@
 #include "core/forms/uComandosPrincipal.h"
 
+#include "core/uPermissaoAcesso.h"
+
 namespace {
 
 using A = TAcaoComando;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/uPermissaoAcesso.h"
-
 #include <QString>
 #include <QVector>
 

@@ -1,6 +1,7 @@
 #include "core/forms/uFaixaComandos.h"
 
 #include "core/dtmPrincipal.h"
+#include "platform/ImageList.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

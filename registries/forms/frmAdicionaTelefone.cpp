@@ -5,6 +5,7 @@
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uTamanhoCampos.h"
+#include "platform/ImageList.h"
 #include "registries/forms/uCombosAuxiliares.h"
 
 #include <QComboBox>

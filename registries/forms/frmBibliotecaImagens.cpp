@@ -3,6 +3,7 @@
 #include "core/dtmPrincipal.h"
 #include "core/uKVHelpers.h"
 #include "core/uLoading.h"
+#include "platform/ImageList.h"
 #include "registries/uImagemProduto.h"
 
 #include <QHBoxLayout>

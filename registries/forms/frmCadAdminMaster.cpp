@@ -7,6 +7,7 @@
 #include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
 #include "core/uTamanhoCampos.h"
+#include "platform/ImageList.h"
 #include "platform/RtfReader.h"
 #include "registries/uCadastroAdminMaster.h"
 #include "registries/uFuncionario.h"

@@ -3,6 +3,8 @@
 #include "core/dtmPrincipal.h"
 #include "core/uFuncoesRTTI.h"
 #include "core/uKVORM.h"
+#include "core/uKVSQL.h"
+#include "platform/ImageList.h"
 
 #include <QLineEdit>
 #include <QTableWidget>

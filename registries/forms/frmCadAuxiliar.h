@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/forms/frmCadGenerico.h"
-#include "core/uKVSQL.h"
 
 #include <QPair>
 #include <QVariant>

@@ -1,5 +1,6 @@
 #include "registries/forms/frmCadDescricaoConta.h"
 
+#include "core/uKVSQL.h"
 #include "core/uTamanhoCampos.h"
 #include "registries/uContaDescricao.h"
 

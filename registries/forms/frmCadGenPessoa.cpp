@@ -4,6 +4,7 @@
 #include "core/uControlesVisuais.h"
 #include "core/uKVHelpers.h"
 #include "core/uTamanhoCampos.h"
+#include "platform/ImageList.h"
 #include "registries/forms/uCombosAuxiliares.h"
 #include "registries/forms/uControlesCadastro.h"
 

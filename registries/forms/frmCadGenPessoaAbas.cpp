@@ -10,6 +10,7 @@
 #include "core/uKVSQL.h"
 #include "core/uLoading.h"
 #include "core/uLog.h"
+#include "platform/ImageList.h"
 #include "registries/forms/frmAdicionaTelefone.h"
 #include "registries/forms/frmCadGenPessoa.h"
 #include "registries/forms/frmCadGenPessoaInterno.h"

@@ -5,6 +5,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLoading.h"
 #include "core/uRelogio.h"
+#include "platform/ImageList.h"
 #include "registries/forms/frmCadGenPessoa.h"
 #include "registries/forms/frmCadGenPessoaInterno.h"
 #include "registries/forms/uCombosAuxiliares.h"

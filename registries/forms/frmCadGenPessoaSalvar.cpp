@@ -6,6 +6,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
 #include "registries/forms/frmCadGenPessoa.h"

@@ -1,5 +1,6 @@
 #include "registries/forms/frmCadPrazoEntrega.h"
 
+#include "core/uKVSQL.h"
 #include "core/uTamanhoCampos.h"
 #include "registries/uValidadeDias.h"
 

@@ -4,6 +4,7 @@
 #include "core/uControlesVisuais.h"
 #include "core/uFuncoes.h"
 #include "core/uTamanhoCampos.h"
+#include "platform/ImageList.h"
 #include "registries/forms/uCombosAuxiliares.h"
 #include "registries/forms/uControlesCadastro.h"
 #include "registries/forms/uEditorMoeda.h"

@@ -6,6 +6,7 @@
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
 #include "registries/forms/frmCadCategoria.h"
 #include "registries/forms/frmCadProduto.h"
 #include "registries/forms/frmCadUnidadeMedida.h"

@@ -7,6 +7,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
 #include "platform/Database.h"
 #include "registries/forms/frmCadProduto.h"
 #include "registries/forms/uControlesCadastro.h"

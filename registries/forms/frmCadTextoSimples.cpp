@@ -2,6 +2,7 @@
 
 #include "core/uFuncoesRTTI.h"
 #include "core/uKVORM.h"
+#include "core/uKVSQL.h"
 #include "core/uTamanhoCampos.h"
 
 #include <QLineEdit>

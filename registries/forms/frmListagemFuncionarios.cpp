@@ -5,7 +5,9 @@
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
+#include "core/uKVSQL.h"
 #include "core/uLoginAcesso.h"
+#include "platform/ImageList.h"
 
 #include <QTableWidget>
 

@@ -4,6 +4,7 @@
 #include "core/uFormulariosRegistrados.h"
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
+#include "platform/ImageList.h"
 #include "registries/forms/uParamCadastroPessoa.h"
 #include "registries/uExclusaoPessoa.h"
 

@@ -8,6 +8,7 @@
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
+#include "platform/ImageList.h"
 #include "registries/forms/frmAlterarValor.h"
 #include "registries/forms/frmBibliotecaImagens.h"
 #include "registries/forms/frmCadProduto.h"

@@ -4,6 +4,7 @@
 #include "core/uFormularioModal.h"
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
+#include "platform/ImageList.h"
 #include "registries/forms/frmCadServico.h"
 #include "registries/uServico.h"
 

@@ -4,6 +4,7 @@
 #include "core/uFormularioModal.h"
 #include "core/uFormulariosRegistrados.h"
 #include "core/uKVMsgBox.h"
+#include "platform/ImageList.h"
 
 #include <QComboBox>
 #include <QLabel>

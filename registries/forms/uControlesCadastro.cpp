@@ -8,6 +8,7 @@
 #include "core/uKVORM.h"
 #include "core/uLog.h"
 #include "platform/Database.h"
+#include "platform/ImageList.h"
 
 #include <QDialog>
 #include <QGridLayout>

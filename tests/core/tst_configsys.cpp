@@ -3,6 +3,7 @@
 #include "core/uReiniciar.h"
 #include "platform/Database.h"
 #include "platform/IniFile.h"
+#include "platform/PdfExport.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"

@@ -1,4 +1,5 @@
 #include "core/dtmPrincipal.h"
+#include "platform/ImageList.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
 

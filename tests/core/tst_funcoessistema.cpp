@@ -1,5 +1,6 @@
 #include "core/uConfigSys.h"
 #include "core/uFuncoesSistema.h"
+#include "core/uKVListItem.h"
 #include "platform/Database.h"
 #include "platform/ImageList.h"
 #include "platform/IniFile.h"

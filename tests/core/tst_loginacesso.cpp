@@ -1,5 +1,6 @@
 #include "core/uAdminMaster.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
 #include "core/uRelogio.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"

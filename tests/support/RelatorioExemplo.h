@@ -5,6 +5,8 @@
 #include "budgets/uOrcamentoDocumento.h"
 #include "budgets/uRelatorioOrcamento.h"
 #include "core/dtmPrincipal.h"
+#include "platform/Report.h"
+#include "platform/ReportDataset.h"
 
 #include <QColor>
 #include <QDir>

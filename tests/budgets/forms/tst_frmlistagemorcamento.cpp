@@ -6,6 +6,7 @@
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
 #include "tests/support/BancoTeste.h"

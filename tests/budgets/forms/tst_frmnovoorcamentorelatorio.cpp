@@ -6,6 +6,8 @@
 #include "core/uLoginAcesso.h"
 #include "core/uTemplates.h"
 #include "platform/Database.h"
+#include "platform/Report.h"
+#include "platform/ReportDataset.h"
 #include "platform/ReportPreview.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"

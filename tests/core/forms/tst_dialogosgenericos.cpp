@@ -7,6 +7,7 @@
 #include "core/uFormularioModal.h"
 #include "core/uFuncoes.h"
 #include "core/uKVMsgBox.h"
+#include "platform/ImageList.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"

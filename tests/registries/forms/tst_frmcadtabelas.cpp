@@ -4,6 +4,7 @@
 #include "core/uFormulariosRegistrados.h"
 #include "core/uFuncoes.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
 #include "platform/Database.h"
 #include "registries/forms/frmCadCidade.h"
 #include "registries/forms/frmCadEstado.h"

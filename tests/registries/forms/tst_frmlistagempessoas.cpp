@@ -2,6 +2,7 @@
 #include "core/uFormulariosRegistrados.h"
 #include "core/uKVHelpers.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
 #include "platform/Database.h"
 #include "registries/forms/uParamCadastroPessoa.h"
 #include "registries/uCliente.h"
