@@ -41,6 +41,7 @@ private Q_SLOTS:
     void recusaArquivoEstrangeiroOuDanificado();
     void registroPorNome();
     void parametrosNomeadosETipos();
+    void comandoGuardadoComecaSemValores();
     void transacoesAninhadas();
     void falhaNoMeioNaoDeixaNada();
     void funcoesRegistradas();
@@ -180,6 +181,37 @@ void TestDatabase::parametrosNomeadosETipos()
     QCOMPARE(sel.columnDeclType(4), QStringLiteral("DATE"));
     QVERIFY(!sel.next());
     QVERIFY_THROWS_EXCEPTION(DatabaseError, Statement(db, QStringLiteral("SELECT 1; SELECT 2")));
+}
+
+void TestDatabase::comandoGuardadoComecaSemValores()
+{
+    Database db;
+    QVERIFY(db.open(novoBanco("guardado.db")));
+    db.exec(QStringLiteral("CREATE TABLE t (a INTEGER, b TEXT)"));
+    const QString insercao = QStringLiteral("INSERT INTO t VALUES (:A, :B)");
+    {
+        Statement st(db, insercao, Statement::Reuse);
+        st.bind(QStringLiteral("A"), 1).bind(QStringLiteral("B"), QStringLiteral("um")).exec();
+    }
+    {
+        // The kept statement still holds "um" from its last use; a fresh one would insert NULL.
+        Statement st(db, insercao, Statement::Reuse);
+        st.bind(QStringLiteral("A"), 2).exec();
+    }
+    Statement sel(db, QStringLiteral("SELECT b FROM t WHERE a = 2"));
+    QVERIFY(sel.next());
+    QVERIFY(sel.isNull(0));
+
+    // Filling the cache past its bound clears it while a kept statement is still in use.
+    Statement emUso(db, QStringLiteral("SELECT a FROM t ORDER BY a"), Statement::Reuse);
+    QVERIFY(emUso.next());
+    for (int i = 0; i < 450; ++i) {
+        Statement st(db, QStringLiteral("SELECT %1").arg(i), Statement::Reuse);
+        QVERIFY(st.next());
+    }
+    QVERIFY(db.cachedStatementCount() < 400);
+    QVERIFY(emUso.next());
+    QCOMPARE(emUso.value(0).toInt(), 2);
 }
 
 void TestDatabase::transacoesAninhadas()
