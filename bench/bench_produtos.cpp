@@ -253,27 +253,30 @@ int main(int argc, char **argv)
         produto.ID = 0;
         produto.Salvar();
     });
-    const auto gravarBruto = [&](const char *sql, const QString &nome, qint64 id) {
+    // Saves of one product in one transaction: ?1 is the key of an update, ?2... the columns.
+    const auto gravarBruto = [&](const char *sql, const QStringList &nomes, qint64 id, const char *fim = "COMMIT") {
         sqlite3_exec(bruto.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(bruto.db, sql, -1, &st, nullptr);
-        const QByteArray n = nome.toUtf8();
-        const QByteArray sem = RemoverAcentos(nome).toUtf8();
-        const int i = 1; // ?1 is the key of an update
-        if (id > 0)
-            sqlite3_bind_int64(st, 1, id);
-        sqlite3_bind_text(st, i + 1, "CD-NOVO", -1, SQLITE_STATIC);
-        sqlite3_bind_int(st, i + 2, 1);
-        sqlite3_bind_text(st, i + 3, n.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, i + 4, sem.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, i + 5, "P", -1, SQLITE_STATIC);
-        for (int c = i + 6; c <= i + 20; ++c)
-            sqlite3_bind_int(st, c, c % 3);
-        sqlite3_bind_text(st, i + 21, "", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, i + 22, "DISJUNTOR,BIPOLAR", -1, SQLITE_STATIC);
-        sqlite3_step(st);
+        for (const QString &nome : nomes) {
+            const QByteArray n = nome.toUtf8();
+            const QByteArray sem = RemoverAcentos(nome).toUtf8();
+            sqlite3_reset(st);
+            if (id > 0)
+                sqlite3_bind_int64(st, 1, id);
+            sqlite3_bind_text(st, 2, "CD-NOVO", -1, SQLITE_STATIC);
+            sqlite3_bind_int(st, 3, 1);
+            sqlite3_bind_text(st, 4, n.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 5, sem.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 6, "P", -1, SQLITE_STATIC);
+            for (int c = 7; c <= 21; ++c)
+                sqlite3_bind_int(st, c, c % 3);
+            sqlite3_bind_text(st, 22, "", -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 23, "DISJUNTOR,BIPOLAR", -1, SQLITE_STATIC);
+            sqlite3_step(st);
+        }
         sqlite3_finalize(st);
-        sqlite3_exec(bruto.db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(bruto.db, fim, nullptr, nullptr, nullptr);
     };
     static const char colunas[]
         = "codigo, ativo, nomeItem, nomeItem_NAOACENTO, tipoItem, valor, precoCompra, unidadeID,"
@@ -283,7 +286,7 @@ int main(int argc, char **argv)
     const QByteArray inserir = QByteArray("INSERT INTO tb_Prod_Servico (") + colunas
         + ") VALUES (?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, "
           "?23)";
-    const qint64 b6 = Medir([&] { gravarBruto(inserir.constData(), QStringLiteral("Disjuntor Bipolar"), 0); });
+    const qint64 b6 = Medir([&] { gravarBruto(inserir.constData(), {QStringLiteral("Disjuntor Bipolar")}, 0); });
     Linha("produto novo", n6, b6, 20'000'000);
 
     int rodada = 0;
@@ -294,14 +297,22 @@ int main(int argc, char **argv)
     const QByteArray atualizar = "UPDATE tb_Prod_Servico SET (" + QByteArray(colunas)
         + ") = (?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23)"
           " WHERE ID = ?1";
-    const qint64 b7 = Medir(
-        [&] { gravarBruto(atualizar.constData(), QStringLiteral("Disjuntor Bipolar %1").arg(++rodada), produto.ID); });
+    const qint64 b7 = Medir([&] {
+        gravarBruto(atualizar.constData(), {QStringLiteral("Disjuntor Bipolar %1").arg(++rodada)}, produto.ID);
+    });
     Linha("produto renomeado", n7, b7, 20'000'000);
-    // What the index itself costs a save: the same raw save keeping the name (no trigger runs).
-    const qint64 b8
-        = Medir([&] { gravarBruto(atualizar.constData(), QStringLiteral("Disjuntor Bipolar"), produto.ID); });
-    std::printf("  (o mesmo gravado sem mudar nome nem tags: %.2f ms; o índice custa %.2f ms)\n", b8 / 1e6,
-                (b7 - b8) / 1e6);
+    // What the index itself costs a save, apart from the disk's sync: 50 raw saves renaming the
+    // product against 50 keeping its name and tags (no trigger runs), each batch rolled back.
+    QStringList renomes, mesmos;
+    for (int i = 0; i < 50; ++i) {
+        renomes << QStringLiteral("Disjuntor Bipolar %1").arg(i);
+        mesmos << QStringLiteral("Disjuntor Bipolar %1").arg(rodada); // the name the baseline left
+    }
+    const qint64 comIndice = Medir([&] { gravarBruto(atualizar.constData(), renomes, produto.ID, "ROLLBACK"); });
+    const qint64 semIndice = Medir([&] { gravarBruto(atualizar.constData(), mesmos, produto.ID, "ROLLBACK"); });
+    std::printf(
+        "  (índice por produto renomeado: %.3f ms; 50 gravações %.2f ms com o índice, %.2f ms sem mudar o nome)\n",
+        (comIndice - semIndice) / 50e6, comIndice / 1e6, semIndice / 1e6);
 
     sqlite3_close(bruto.db);
     return 0;
