@@ -333,29 +333,27 @@ void Database::registerFunction(const QString &name, int argCount, Function fn)
 
 void Database::clearStatementCache()
 {
-    for (const QList<CachedStatement> &list : std::as_const(m_cache))
-        for (const CachedStatement &st : list)
+    for (auto &[sql, slot] : m_cache) {
+        for (const CachedStatement &st : slot.list)
             sqlite3_finalize(st.stmt);
-    m_cache.clear();
+        slot.list.clear();
+    }
+    // Statements in use keep their slots.
+    std::erase_if(m_cache, [](const auto &entry) { return entry.second.inUse == 0; });
     m_cachedCount = 0;
 }
 
-bool Database::takeCached(const QString &sql, CachedStatement &taken)
+Database::CachedSlot &Database::cacheSlot(const QString &sql)
 {
-    auto it = m_cache.find(sql);
-    if (it == m_cache.end() || it->isEmpty())
-        return false;
-    --m_cachedCount;
-    taken = it->takeLast();
-    return true;
+    return m_cache[sql];
 }
 
-void Database::giveBack(const QString &sql, const CachedStatement &statement)
+void Database::giveBack(CachedSlot &slot, const CachedStatement &statement)
 {
     // A bounded cache: the program has a few hundred statement shapes at most.
     if (m_cachedCount >= 400)
         clearStatementCache();
-    m_cache[sql].append(statement);
+    slot.list.push_back(statement);
     ++m_cachedCount;
 }
 
@@ -591,31 +589,43 @@ bool Database::recoverInto(const QString &source, const QString &target, QString
     sqlite3_open_v2(QFile::encodeName(target).constData(), &dst, SQLITE_OPEN_READWRITE, nullptr);
     std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> dstGuard(dst, sqlite3_close_v2);
 
-    // Schema first (tables, then indexes), then every row that can still be read.
+    // Schema first (tables, then indexes and triggers), then every row that can still be read.
+    // A virtual table makes its own shadow tables; a full-text index is built again from the
+    // table it indexes, once that table's rows are in and before its triggers exist.
     struct Obj
     {
         QString type, name, sql;
+        QString kind; // of a table: "table", "virtual" or "shadow"
     };
     std::vector<Obj> objs;
     sqlite3_stmt *st = nullptr;
     if (sqlite3_prepare_v2(src,
-                           "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
-                           "AND name NOT LIKE 'sqlite_%' ORDER BY type = 'table' DESC",
+                           "SELECT m.type, m.name, m.sql, COALESCE(l.type, m.type) FROM sqlite_master m"
+                           " LEFT JOIN pragma_table_list l ON l.schema = 'main' AND l.name = m.name"
+                           " WHERE m.sql IS NOT NULL AND m.name NOT LIKE 'sqlite_%' ORDER BY m.type = 'table' DESC",
                            -1, &st, nullptr)
         != SQLITE_OK)
         return fail(engineMessage(src, 0));
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        objs.push_back({QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
-                        QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))),
-                        QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)))});
-    }
+    const auto text
+        = [&st](int i) { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i))); };
+    while (sqlite3_step(st) == SQLITE_ROW)
+        objs.push_back({text(0), text(1), text(2), text(3)});
     sqlite3_finalize(st);
     sqlite3_exec(dst, "BEGIN", nullptr, nullptr, nullptr);
     for (const Obj &o : objs) {
-        if (o.type != QLatin1String("table"))
+        if (o.type != QLatin1String("table") || o.kind == QLatin1String("shadow"))
             continue;
         sqlite3_exec(dst, o.sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-        copyReadableRows(src, dst, o.name);
+        if (o.kind != QLatin1String("virtual"))
+            copyReadableRows(src, dst, o.name);
+    }
+    for (const Obj &o : objs) {
+        if (o.kind != QLatin1String("virtual") || !o.sql.contains(QLatin1String("fts5"), Qt::CaseInsensitive))
+            continue;
+        const QString quoted
+            = QLatin1Char('"') + QString(o.name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+        const QByteArray rebuild = QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(quoted).toUtf8();
+        sqlite3_exec(dst, rebuild.constData(), nullptr, nullptr, nullptr);
     }
     for (const Obj &o : objs) {
         if (o.type != QLatin1String("table"))
@@ -666,15 +676,19 @@ Statement::Statement(Database &db, const QString &sql, ReuseTag)
 {
     if (!db.handle())
         throw DatabaseError(QStringLiteral("Banco de dados não está conectado."));
-    Database::CachedStatement cached;
-    if (db.takeCached(sql, cached)) {
+    Database::CachedSlot &slot = db.cacheSlot(sql);
+    if (!slot.list.empty()) {
+        const Database::CachedStatement cached = slot.list.back();
+        slot.list.pop_back();
+        --db.m_cachedCount;
         m_stmt = cached.stmt;
         m_serial = cached.serial;
         m_handle = db.handle();
     } else {
         prepare(sql);
     }
-    m_cacheKey = sql;
+    m_slot = &slot;
+    ++slot.inUse;
 }
 
 void Statement::prepare(const QString &sql)
@@ -703,12 +717,18 @@ void Statement::prepare(const QString &sql)
 
 Statement::~Statement()
 {
-    if (m_stmt && !m_cacheKey.isEmpty() && m_db.handle() == m_handle) {
+    if (m_stmt && m_slot && m_db.handle() == m_handle) {
         sqlite3_reset(m_stmt);
-        sqlite3_clear_bindings(m_stmt);
-        m_db.giveBack(m_cacheKey, {m_stmt, m_serial});
+        // The values stay bound: the next use sets to NULL whatever it leaves out (next()).
+        if (sqlite3_bind_parameter_count(m_stmt) > 64)
+            sqlite3_clear_bindings(m_stmt);
+        // Still held while handed back: a clear of the full cache keeps this slot.
+        m_db.giveBack(*m_slot, {m_stmt, m_serial});
+        --m_slot->inUse;
         return;
     }
+    if (m_slot)
+        --m_slot->inUse;
     sqlite3_finalize(m_stmt);
 }
 
@@ -748,6 +768,7 @@ Statement &Statement::bindInt(int index, qint64 value)
     const int rc = sqlite3_bind_int64(m_stmt, index, value);
     if (rc != SQLITE_OK)
         m_db.raise(rc);
+    noteBound(index);
     return *this;
 }
 
@@ -791,6 +812,7 @@ Statement &Statement::bind(int index, const QVariant &value)
     }
     if (rc != SQLITE_OK)
         m_db.raise(rc);
+    noteBound(index);
     return *this;
 }
 
@@ -798,6 +820,16 @@ bool Statement::next()
 {
     if (m_done)
         return false;
+    if (m_slot && !m_unboundNulled) {
+        // A kept statement may hold the values of its last use: the parameters this use left
+        // out are NULL, as in a fresh statement.
+        const int n = sqlite3_bind_parameter_count(m_stmt);
+        if (n <= 64)
+            for (int i = 1; i <= n; ++i)
+                if (!(m_bound & (quint64(1) << (i - 1))))
+                    sqlite3_bind_null(m_stmt, i);
+        m_unboundNulled = true;
+    }
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -104,8 +106,15 @@ private:
         sqlite3_stmt *stmt;
         quint64 serial;
     };
-    bool takeCached(const QString &sql, CachedStatement &taken);
-    void giveBack(const QString &sql, const CachedStatement &statement);
+    // The kept statements of one SQL text. A statement in use holds on to its slot, so it hands
+    // itself back without a second lookup; only slots nobody holds are ever removed.
+    struct CachedSlot
+    {
+        std::vector<CachedStatement> list;
+        int inUse = 0;
+    };
+    CachedSlot &cacheSlot(const QString &sql);
+    void giveBack(CachedSlot &slot, const CachedStatement &statement);
 
     sqlite3 *m_db = nullptr;
     QString m_path;
@@ -114,7 +123,7 @@ private:
     int m_maxConnections = 500;
     std::unique_ptr<ConnectionSlots> m_slots;
     std::vector<std::unique_ptr<Function>> m_functions;
-    QHash<QString, QList<CachedStatement>> m_cache;
+    std::unordered_map<QString, CachedSlot> m_cache;
     int m_cachedCount = 0;
 };
 
@@ -122,8 +131,9 @@ private:
 class Statement
 {
 public:
-    // Reuse: take the prepared statement from the connection's cache and hand it back (reset,
-    // bindings cleared) when destroyed, so a statement of one shape is prepared once.
+    // Reuse: take the prepared statement from the connection's cache and hand it back (reset)
+    // when destroyed, so a statement of one shape is prepared once. Parameters a use leaves
+    // unbound are NULL, as in a fresh statement.
     enum ReuseTag { Reuse };
 
     Statement(Database &db, const QString &sql);
@@ -180,12 +190,19 @@ public:
 
 private:
     void prepare(const QString &sql);
+    void noteBound(int index)
+    {
+        if (index >= 1 && index <= 64)
+            m_bound |= quint64(1) << (index - 1);
+    }
 
     Database &m_db;
     sqlite3_stmt *m_stmt = nullptr;
     bool m_done = false;
     sqlite3 *m_handle = nullptr; // connection the statement was prepared on
-    QString m_cacheKey; // not empty when the statement goes back to the cache
+    Database::CachedSlot *m_slot = nullptr; // where the statement goes back to, when reused
+    quint64 m_bound = 0; // parameters bound in this use (bit i-1 for parameter i)
+    bool m_unboundNulled = false;
     quint64 m_serial = 0; // of the preparation
 };
 

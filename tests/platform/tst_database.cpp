@@ -38,6 +38,7 @@ private Q_SLOTS:
     void recusaArquivoEstrangeiroOuDanificado();
     void registroPorNome();
     void parametrosNomeadosETipos();
+    void comandoGuardadoComecaSemValores();
     void transacoesAninhadas();
     void falhaNoMeioNaoDeixaNada();
     void funcoesRegistradas();
@@ -179,6 +180,37 @@ void TestDatabase::parametrosNomeadosETipos()
     QVERIFY_THROWS_EXCEPTION(DatabaseError, Statement(db, QStringLiteral("SELECT 1; SELECT 2")));
 }
 
+void TestDatabase::comandoGuardadoComecaSemValores()
+{
+    Database db;
+    QVERIFY(db.open(novoBanco("guardado.db")));
+    db.exec(QStringLiteral("CREATE TABLE t (a INTEGER, b TEXT)"));
+    const QString insercao = QStringLiteral("INSERT INTO t VALUES (:A, :B)");
+    {
+        Statement st(db, insercao, Statement::Reuse);
+        st.bind(QStringLiteral("A"), 1).bind(QStringLiteral("B"), QStringLiteral("um")).exec();
+    }
+    {
+        // The kept statement still holds "um" from its last use; a fresh one would insert NULL.
+        Statement st(db, insercao, Statement::Reuse);
+        st.bind(QStringLiteral("A"), 2).exec();
+    }
+    Statement sel(db, QStringLiteral("SELECT b FROM t WHERE a = 2"));
+    QVERIFY(sel.next());
+    QVERIFY(sel.isNull(0));
+
+    // Filling the cache past its bound clears it while a kept statement is still in use.
+    Statement emUso(db, QStringLiteral("SELECT a FROM t ORDER BY a"), Statement::Reuse);
+    QVERIFY(emUso.next());
+    for (int i = 0; i < 450; ++i) {
+        Statement st(db, QStringLiteral("SELECT %1").arg(i), Statement::Reuse);
+        QVERIFY(st.next());
+    }
+    QVERIFY(db.cachedStatementCount() < 400);
+    QVERIFY(emUso.next());
+    QCOMPARE(emUso.value(0).toInt(), 2);
+}
+
 void TestDatabase::transacoesAninhadas()
 {
     Database db;
@@ -274,7 +306,11 @@ void TestDatabase::compactaEReparaArquivo()
         Database db;
         QVERIFY(db.open(arq));
         db.exec(QStringLiteral("CREATE TABLE t (v TEXT); CREATE INDEX ix_t ON t(v)"));
-        db.exec(QStringLiteral("INSERT INTO t VALUES ('a'), ('b'), ('ç')"));
+        // A full-text index of t kept by a trigger: its own tables are made again, not copied.
+        db.exec(QStringLiteral("CREATE VIRTUAL TABLE t_busca USING fts5 (v, content = 't', tokenize = 'trigram');"
+                               " CREATE TRIGGER tr_t AFTER INSERT ON t"
+                               " BEGIN INSERT INTO t_busca (rowid, v) VALUES (new.rowid, new.v); END"));
+        db.exec(QStringLiteral("INSERT INTO t VALUES ('a'), ('b'), ('ç'), ('disjuntor')"));
         db.vacuum();
         QCOMPARE(db.integrityCheck(), QStringLiteral("ok"));
     }
@@ -284,7 +320,12 @@ void TestDatabase::compactaEReparaArquivo()
     QVERIFY(rec.open(novo));
     Statement st(rec, QStringLiteral("SELECT group_concat(v) FROM t"));
     QVERIFY(st.next());
-    QCOMPARE(st.value(0).toString(), QStringLiteral("a,b,ç"));
+    QCOMPARE(st.value(0).toString(), QStringLiteral("a,b,ç,disjuntor"));
+    rec.exec(QStringLiteral("INSERT INTO t_busca (t_busca) VALUES ('integrity-check')"));
+    rec.exec(QStringLiteral("INSERT INTO t VALUES ('outro disjuntor')"));
+    Statement busca(rec, QStringLiteral("SELECT COUNT(*) FROM t_busca WHERE t_busca MATCH 'junt'"));
+    QVERIFY(busca.next());
+    QCOMPARE(busca.value(0).toInt(), 2);
     Statement ver(rec, QStringLiteral("SELECT VersionID FROM tb_BDVersion"));
     QVERIFY(ver.next());
 }

@@ -8,7 +8,9 @@
 
 #include "registries/uProduto.h"
 
+#include <QList>
 #include <QString>
+#include <QVector>
 
 class NovoProduto
 {
@@ -32,3 +34,25 @@ public:
 private:
     TProduto p;
 };
+
+// A catalogue that tries the edges of the name-or-tags search: LIKE's "%" and "_", quotes and a
+// backslash in names, a text in the tags alone, tags with letters beyond ASCII (as an import
+// stores them), a product renamed after it was made, one deleted, an inactive one and a
+// service, besides products of the manufacturer "Siemens Ltda".
+void GravarCatalogoBusca();
+
+// A name-or-tags search text tried on that catalogue: the products (inactive ones too) that
+// today's plain LIKE finds, and whether the text is long enough for the trigram index.
+struct TTextoBusca
+{
+    const char *Caso;
+    QString Texto;
+    int Produtos;
+    bool Indice;
+};
+const QList<TTextoBusca> &TextosBusca();
+
+// The products, newest first, that a name-or-tags search of the text finds by the plain LIKE
+// over the accent-free name and the tags ("name=maker" too), read straight from the table:
+// what the search must answer, with or without the index. The active ones alone when asked.
+QVector<int> ProdutosPorLike(const QString &texto, bool soAtivos);
