@@ -1,10 +1,7 @@
-#include "core/uAplicacao.h"
-#include "core/uKVMsgBox.h"
 #include "db/CriarBanco.h"
 #include "platform/Database.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
-#include "tests/support/RespostasTeste.h"
 
 #include <QProcess>
 #include <functional>
@@ -387,10 +384,9 @@ int main(int argc, char *argv[])
         QThread::sleep(60);
         return 0;
     }
-    PrepararProcessoTeste();
-    TAplicacao app(argc, argv);
-    TKVMsgBox::DefinirRespondedor(&Respostas());
-    TestDatabase tc;
-    return QTest::qExec(&tc, argc, argv);
+    return ExecutarTestes(argc, argv, [](int argc_, char *argv_[]) {
+        TestDatabase tc;
+        return QTest::qExec(&tc, argc_, argv_);
+    });
 }
 #include "tst_database.moc"

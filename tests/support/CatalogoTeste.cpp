@@ -25,6 +25,78 @@ int NovoProduto::Gravar()
     return p.ID;
 }
 
+NovoProduto &NovoProduto::Valor(double v)
+{
+    p.Valor = v;
+    return *this;
+}
+
+NovoProduto &NovoProduto::Categoria(int v)
+{
+    p.CategoriaID = v;
+    return *this;
+}
+
+NovoProduto &NovoProduto::Amperagem(int v)
+{
+    p.Amperagem = v;
+    return *this;
+}
+
+NovoProduto &NovoProduto::Altura(int v)
+{
+    p.TamanhoAltura = v;
+    return *this;
+}
+
+NovoProduto &NovoProduto::Largura(int v)
+{
+    p.TamanhoLargura = v;
+    return *this;
+}
+
+NovoProduto &NovoProduto::CalcularMedidas(bool v)
+{
+    p.CalcularMedidas = v;
+    return *this;
+}
+
+NovoProduto &NovoProduto::Ativo(bool v)
+{
+    p.Ativo = v;
+    return *this;
+}
+
+NovoProduto &NovoProduto::Fabricante(int v)
+{
+    p.FabricanteID = v;
+    return *this;
+}
+
+NovoProduto &NovoProduto::Fornecedor(int v)
+{
+    p.FornecedorID = v;
+    return *this;
+}
+
+NovoProduto &NovoProduto::Unidade(int v)
+{
+    p.UnidadeMedidaID = v;
+    return *this;
+}
+
+NovoProduto &NovoProduto::Codigo(const QString &v)
+{
+    p.Codigo = v;
+    return *this;
+}
+
+NovoProduto &NovoProduto::Tags(const QString &v)
+{
+    p.Tags = v;
+    return *this;
+}
+
 void GravarCatalogoBusca()
 {
     const int siemens = GravarPessoaTeste(QStringLiteral("Siemens Ltda"));

@@ -16,18 +16,18 @@ class NovoProduto
 {
 public:
     explicit NovoProduto(const QString &nome);
-    NovoProduto &Codigo(const QString &v) { return p.Codigo = v, *this; }
-    NovoProduto &Valor(double v) { return p.Valor = v, *this; }
-    NovoProduto &Categoria(int v) { return p.CategoriaID = v, *this; }
-    NovoProduto &Amperagem(int v) { return p.Amperagem = v, *this; }
-    NovoProduto &Altura(int v) { return p.TamanhoAltura = v, *this; }
-    NovoProduto &Largura(int v) { return p.TamanhoLargura = v, *this; }
-    NovoProduto &CalcularMedidas(bool v) { return p.CalcularMedidas = v, *this; }
-    NovoProduto &Ativo(bool v) { return p.Ativo = v, *this; }
-    NovoProduto &Fabricante(int v) { return p.FabricanteID = v, *this; }
-    NovoProduto &Fornecedor(int v) { return p.FornecedorID = v, *this; }
-    NovoProduto &Tags(const QString &v) { return p.Tags = v, *this; }
-    NovoProduto &Unidade(int v) { return p.UnidadeMedidaID = v, *this; }
+    NovoProduto &Codigo(const QString &v);
+    NovoProduto &Valor(double v);
+    NovoProduto &Categoria(int v);
+    NovoProduto &Amperagem(int v);
+    NovoProduto &Altura(int v);
+    NovoProduto &Largura(int v);
+    NovoProduto &CalcularMedidas(bool v);
+    NovoProduto &Ativo(bool v);
+    NovoProduto &Fabricante(int v);
+    NovoProduto &Fornecedor(int v);
+    NovoProduto &Tags(const QString &v);
+    NovoProduto &Unidade(int v);
 
     int Gravar();
 
