@@ -2,8 +2,10 @@
 #include "core/forms/frmAjuda.h"
 #include "core/forms/uInicializacao.h"
 #include "core/uAplicacao.h"
+#include "core/uConexaoBD.h"
 #include "core/uFuncoes.h"
 #include "core/uLog.h"
+#include "db/AtualizarBanco.h"
 #include "platform/ExitAfterPaint.h"
 #include "registries/uFormulariosCadastros.h"
 
@@ -22,6 +24,8 @@ int main(int argc, char **argv)
     DefinirExibidorAjuda(MostrarJanelaAjuda);
     RegistrarFormulariosCadastros();
     RegistrarFormulariosOrcamentos();
+    // A file of an older version gains what this version's structure adds when it is opened.
+    ConexaoBD().AtualizarEstrutura = AtualizarBancoDados;
     // The event loop has its own handler; this one covers the start before and after it.
     try {
         return ExecutarPrograma();

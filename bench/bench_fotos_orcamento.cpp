@@ -128,7 +128,7 @@ int main(int argc, char **argv)
     });
     const double inteiras = Melhor([&] {
         for (const QString &a : arquivos)
-            QImage(a).scaled(Celula, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            (void)QImage(a).scaled(Celula, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     });
     ImprimirComparacao("Abrir o editor (fotos inteiras)", abrir, inteiras);
     ImprimirComparacao("30 miniaturas (fotos inteiras)", miniaturas, inteiras);

@@ -1,9 +1,12 @@
 // The product list over 100,000 products with pictures (400 picture files shared among them): a
 // page of the list with its pictures, a page of a name-or-tags search, the whole search (its count
-// and first page), and a price change of 50
-// checked rows, through the list form and the same statements through the raw C API (with the
-// same pictures read by QPixmap), in the same run. Prints each time and the ratio; goals: a
-// page under 20 ms, a search page under 30 ms, the price change under 20 ms.
+// and first page, through the trigram index), a price change of 50 checked rows, and a product
+// saved (new, and renamed: the index follows both), through the list form and the entity and the
+// same statements through the raw C API (with the same pictures read by QPixmap), on the same
+// file with its index and triggers, in the same run. Prints each time and the ratio, and the plans
+// of the search's statements; goals: a page under 20 ms, a search page and the whole search under
+// 30 ms, the price change and a save under 20 ms.
+#include "bench/PlanoConsultas.h"
 #include "core/uConfigSys.h"
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
@@ -150,8 +153,8 @@ int main(int argc, char **argv)
     Database db;
     db.open(arquivo);
     db.registerAs(QStringLiteral("BD"));
+    // No ANALYZE: a user's file never gets statistics, so the plans must not need them.
     Povoar(db, ConfigSys().DiretorioImgProdutos);
-    db.exec(QStringLiteral("ANALYZE"));
 
     Bruto bruto;
     bruto.pasta = ConfigSys().DiretorioImgProdutos;
@@ -164,10 +167,13 @@ int main(int argc, char **argv)
         " PROD.valor, PROD.imgReferencia, PROD.ativo FROM tb_Prod_Servico PROD"
         " LEFT JOIN tb_Unidade_Medida UM ON UM.ID = PROD.unidadeID LEFT JOIN tb_Pessoa FAB ON FAB.ID = "
         "PROD.fabricanteID"
-        " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE PROD.tipoItem = 'P' %1"
+        " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE +PROD.tipoItem = 'P' %1"
         " ORDER BY PROD.ID DESC LIMIT 50");
-    const QString nomeOuTag
-        = QStringLiteral("AND (PROD.nomeItem_NAOACENTO LIKE ?1 ESCAPE '\\' OR PROD.tags LIKE ?1 ESCAPE '\\')");
+    // The rows the index gives for the phrase (?3), each checked by the LIKE (?1) as ours does.
+    const QString nomeOuTag = QStringLiteral(
+        "AND (PROD.ID IN (SELECT rowid FROM tb_Prod_Servico_Busca WHERE tb_Prod_Servico_Busca MATCH ?3)"
+        " AND (PROD.nomeItem_NAOACENTO LIKE ?1 ESCAPE '\\' OR PROD.tags LIKE ?1 ESCAPE '\\'))");
+    const QString frase = QStringLiteral("\"PROTECAO\"");
 
     std::printf("Listagem de produtos com %d itens e %d imagens (melhor de %d rodadas)\n", N, Imagens, Rodadas);
 
@@ -189,21 +195,25 @@ int main(int argc, char **argv)
     const qint64 n3 = Medir([&] { lista.CarregarPagina(lista.PaginaAtual == 2 ? 3 : 2); });
     const qint64 b3 = Medir([&] {
         bruto.Linhas(pagina.arg(nomeOuTag + QStringLiteral(" AND PROD.ID < ?2")),
-                     {QStringLiteral("%PROTECAO%"), N - 1000}, true);
+                     {QStringLiteral("%PROTECAO%"), N - 1000, frase}, true);
     });
     Linha("página da busca nome ou tag", n3, b3, 30'000'000);
     // The whole search: the count of its rows, then its first page.
     const QString contagem = QStringLiteral(
         "SELECT COUNT(*) FROM tb_Prod_Servico PROD LEFT JOIN tb_Unidade_Medida UM ON UM.ID = PROD.unidadeID"
         " LEFT JOIN tb_Pessoa FAB ON FAB.ID = PROD.fabricanteID"
-        " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE PROD.tipoItem = 'P' %1");
+        " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE +PROD.tipoItem = 'P' %1");
     const qint64 n4 = Medir([&] { lista.Buscar(); });
     const qint64 b4 = Medir([&] {
-        bruto.Linhas(contagem.arg(nomeOuTag), {QStringLiteral("%PROTECAO%")});
-        bruto.Linhas(pagina.arg(nomeOuTag), {QStringLiteral("%PROTECAO%")}, true);
+        bruto.Linhas(contagem.arg(nomeOuTag), {QStringLiteral("%PROTECAO%"), QVariant(), frase});
+        bruto.Linhas(pagina.arg(nomeOuTag), {QStringLiteral("%PROTECAO%"), QVariant(), frase}, true);
     });
     Linha("busca nome ou tag (total + página)", n4, b4, 30'000'000);
-    std::printf("  (busca: %d registros, %d páginas)\n", lista.TotalRegistros(), lista.QtdePaginas());
+    std::printf("  (busca: %d registros, %d páginas; planos da lista:)\n", lista.TotalRegistros(), lista.QtdePaginas());
+    ImprimirPlanos(db.handle(), [&] {
+        lista.Buscar();
+        lista.CarregarPagina(2);
+    });
 
     lista.EdtBusca->clear();
     lista.Buscar();
@@ -231,6 +241,78 @@ int main(int argc, char **argv)
         sqlite3_exec(bruto.db, "COMMIT", nullptr, nullptr, nullptr);
     });
     Linha("preço de 50 produtos (uma transação)", n5, b5, 20'000'000);
+
+    // A product saved by the entity: every column written, the index following the new name.
+    // The baseline writes the same columns in one transaction, on the same file and triggers.
+    TProduto produto;
+    produto.Descricao = QStringLiteral("Disjuntor Bipolar");
+    produto.Tags = QStringLiteral("DISJUNTOR,BIPOLAR");
+    produto.UnidadeMedidaID = 1;
+    produto.CategoriaID = 2;
+    const qint64 n6 = Medir([&] {
+        produto.ID = 0;
+        produto.Salvar();
+    });
+    // Saves of one product in one transaction: ?1 is the key of an update, ?2... the columns.
+    const auto gravarBruto = [&](const char *sql, const QStringList &nomes, qint64 id, const char *fim = "COMMIT") {
+        sqlite3_exec(bruto.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(bruto.db, sql, -1, &st, nullptr);
+        for (const QString &nome : nomes) {
+            const QByteArray n = nome.toUtf8();
+            const QByteArray sem = RemoverAcentos(nome).toUtf8();
+            sqlite3_reset(st);
+            if (id > 0)
+                sqlite3_bind_int64(st, 1, id);
+            sqlite3_bind_text(st, 2, "CD-NOVO", -1, SQLITE_STATIC);
+            sqlite3_bind_int(st, 3, 1);
+            sqlite3_bind_text(st, 4, n.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 5, sem.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 6, "P", -1, SQLITE_STATIC);
+            for (int c = 7; c <= 21; ++c)
+                sqlite3_bind_int(st, c, c % 3);
+            sqlite3_bind_text(st, 22, "", -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 23, "DISJUNTOR,BIPOLAR", -1, SQLITE_STATIC);
+            sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(bruto.db, fim, nullptr, nullptr, nullptr);
+    };
+    static const char colunas[]
+        = "codigo, ativo, nomeItem, nomeItem_NAOACENTO, tipoItem, valor, precoCompra, unidadeID,"
+          " qtdeEstoque, qtdeMinimaAvisar, fabricanteID, fornecedorID, categoriaID, tamanhoAltura,"
+          " tamanhoLargura, tamanhoProfundidade, amperagem, verificaEstoque, calcularMedidas,"
+          " observacao, imgReferencia, tags";
+    const QByteArray inserir = QByteArray("INSERT INTO tb_Prod_Servico (") + colunas
+        + ") VALUES (?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, "
+          "?23)";
+    const qint64 b6 = Medir([&] { gravarBruto(inserir.constData(), {QStringLiteral("Disjuntor Bipolar")}, 0); });
+    Linha("produto novo", n6, b6, 20'000'000);
+
+    int rodada = 0;
+    const qint64 n7 = Medir([&] {
+        produto.Descricao = QStringLiteral("Disjuntor Bipolar %1").arg(++rodada);
+        produto.Atualizar();
+    });
+    const QByteArray atualizar = "UPDATE tb_Prod_Servico SET (" + QByteArray(colunas)
+        + ") = (?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23)"
+          " WHERE ID = ?1";
+    const qint64 b7 = Medir([&] {
+        gravarBruto(atualizar.constData(), {QStringLiteral("Disjuntor Bipolar %1").arg(++rodada)}, produto.ID);
+    });
+    Linha("produto renomeado", n7, b7, 20'000'000);
+    // What the index itself costs a save, apart from the disk's sync: 50 raw saves renaming the
+    // product against 50 keeping its name and tags (no trigger runs), each batch rolled back.
+    QStringList renomes, mesmos;
+    for (int i = 0; i < 50; ++i) {
+        renomes << QStringLiteral("Disjuntor Bipolar %1").arg(i);
+        mesmos << QStringLiteral("Disjuntor Bipolar %1").arg(rodada); // the name the baseline left
+    }
+    const qint64 comIndice = Medir([&] { gravarBruto(atualizar.constData(), renomes, produto.ID, "ROLLBACK"); });
+    const qint64 semIndice = Medir([&] { gravarBruto(atualizar.constData(), mesmos, produto.ID, "ROLLBACK"); });
+    std::printf(
+        "  (índice por produto renomeado: %.3f ms; 50 gravações %.2f ms com o índice, %.2f ms sem mudar o nome)\n",
+        (comIndice - semIndice) / 50e6, comIndice / 1e6, semIndice / 1e6);
 
     sqlite3_close(bruto.db);
     return 0;

@@ -1,15 +1,18 @@
 // The board editor's hot paths over a catalogue of 100,000 products: one page of the product
-// search (with its page count, and a page turned by the spinner), opening a board of 100
-// products (the board object, and the editor window showing it) and saving it, through our
-// classes and through the raw C API doing the same statements on an identical file, in the
-// same run. Prints the best time of each and the ratio (goals: a page under 20 ms, opening
-// under 50 ms, saving under 20 ms).
+// search (with its page count, and a page turned by the spinner; both through the trigram index
+// of names and tags), opening a board of 100 products (the board object, and the editor window
+// showing it) and saving it, through our classes and through the raw C API doing the same
+// statements on an identical file, in the same run. Prints the best time of each and the ratio,
+// and the plans of the search's statements (goals: a page under 20 ms, opening under 50 ms,
+// saving under 20 ms).
 #include "bench/Comparacao.h"
+#include "bench/PlanoConsultas.h"
 #include "budgets/forms/frmAddQuadro.h"
 #include "budgets/uBuscaProdutos.h"
 #include "budgets/uQuadro.h"
 #include "core/uConexaoBD.h"
 #include "db/CriarBanco.h"
+#include "platform/Database.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -122,17 +125,21 @@ struct Bruto
         = " FROM tb_Prod_Servico PROD INNER JOIN tb_Unidade_Medida UM ON UM.ID = PROD.unidadeID"
           " INNER JOIN tb_Categoria CT ON CT.ID = +PROD.categoriaID LEFT JOIN tb_Pessoa FAB ON FAB.ID ="
           " PROD.fabricanteID LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE +PROD.tipoItem = 'P'"
-          " AND PROD.ativo = 1 AND (PROD.nomeItem_NAOACENTO LIKE :T ESCAPE '\\' OR PROD.tags LIKE :T ESCAPE '\\')";
+          " AND PROD.ativo = 1 AND (PROD.ID IN (SELECT rowid FROM tb_Prod_Servico_Busca WHERE"
+          " tb_Prod_Servico_Busca MATCH :F) AND (PROD.nomeItem_NAOACENTO LIKE :T ESCAPE '\\' OR PROD.tags LIKE :T"
+          " ESCAPE '\\'))";
 
+    // The rows the index gives for the text as a phrase, each checked by the LIKE, as ours does.
     void Pagina(const QString &texto, int pagina, bool contar)
     {
         const QString t = QLatin1Char('%') + texto + QLatin1Char('%');
+        const QString f = QLatin1Char('"') + texto + QLatin1Char('"');
         if (contar)
-            Ler(QByteArray("SELECT COUNT(*)") + QByteArray(Origem), {{":T", t}});
+            Ler(QByteArray("SELECT COUNT(*)") + QByteArray(Origem), {{":T", t}, {":F", f}});
         Ler(QByteArray("SELECT PROD.ID, PROD.codigo, UM.siglaUnidade, PROD.nomeItem, FAB.nome, FORN.nome,"
                        " PROD.valor, PROD.imgReferencia, CT.ID")
                 + QByteArray(Origem) + QByteArray(" ORDER BY PROD.ID DESC LIMIT 50 OFFSET :O"),
-            {{":T", t}, {":O", (pagina - 1) * 50}});
+            {{":T", t}, {":F", f}, {":O", (pagina - 1) * 50}});
     }
 
     void Abrir()
@@ -214,6 +221,12 @@ int main(int argc, char **argv)
     ImprimirComparacao("busca: página 20 pelo seletor",
                        Melhor([&](int) { ok = ok && !TBuscaProdutos(texto, bpNome).Pagina(20).isEmpty(); }),
                        Melhor([&](int) { b.Pagina(texto, 20, false); }));
+    std::printf("  planos da busca:\n");
+    ImprimirPlanos(ConexaoBD().Base().handle(), [&] {
+        const TBuscaProdutos busca(texto, bpNome);
+        busca.QtdePaginas();
+        busca.Pagina(20);
+    });
     TQuadro quadro;
     QString erro;
     ImprimirComparacao("abrir quadro (objeto)", Melhor([&](int) { ok = ok && quadro.Carregar(1, erro); }),

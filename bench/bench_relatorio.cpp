@@ -4,6 +4,7 @@
 // file size; medians. The budget of 50 boards and 300 lines (about 20 pages) must stay within 3x.
 
 #include "bench/Comparacao.h"
+#include "budgets/uOrcamentoDocumento.h"
 #include "budgets/uRelatorioOrcamento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uTemplates.h"
@@ -13,9 +14,14 @@
 #include "tests/support/RelatorioExemplo.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>

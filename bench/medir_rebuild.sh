@@ -24,11 +24,13 @@ for h in "$@"; do
     cp -p "$h" "$h.medir"
     trap 'mv "$h.medir" "$h"' INT TERM
     printf '\ninline constexpr int MedirRebuild%s = 0;\n' "$(date +%s%N)" >> "$h"
-    passos=$(ninja -C "$build" -n | grep -c '^\[' || true)
+    # Steps counted from ninja's log afterwards: a dry run stops at CMake's check of globs.
+    antes=$(wc -l < "$build/.ninja_log")
     inicio=$(date +%s.%N)
     # The CPU of every compiler the build ran: user and system time of waited-for children.
     tempos=$( { /usr/bin/env time -f '%U %S' cmake --build "$build" -j "$jobs" > /dev/null; } 2>&1 | tail -1)
     fim=$(date +%s.%N)
+    passos=$(tail -n +$((antes + 1)) "$build/.ninja_log" | awk '{print $4}' | grep -vc -e '_autogen' -e 'verify_globs' || true)
     mv "$h.medir" "$h"
     trap - INT TERM
     touch "$h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class Database;
 
@@ -11,6 +12,10 @@ public:
     QString Banco; // name every query finds the connection by ("BD")
     QString Senha; // kept for the interface: the file format carries no password
     QString ArquivoDados; // full path of the database file
+    // Brings the structure of a file made by an older version up to this one's on connecting.
+    // Handed over by the program at start-up (the schema scripts live outside the layers);
+    // false, with the cause, when it failed: the connection then fails too.
+    std::function<bool(Database &, QString *)> AtualizarEstrutura;
 
     // False when the file cannot be opened for work; the precise reason is then in UltimoErro()
     // and in the log.

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Creates a new Tavolite database file with every table and seed row.
-// Used by the creation tool and by the tests; the program itself never creates tables.
+// Used by the creation tool and by the tests; the program itself never creates tables, except
+// those a newer structure adds to an older file (AtualizarBanco.h).
 //
 // The file is built whole under a temporary name beside it and renamed when complete, so a
 // creation stopped at any moment leaves either no file or a whole one. An existing file is

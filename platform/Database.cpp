@@ -589,31 +589,43 @@ bool Database::recoverInto(const QString &source, const QString &target, QString
     sqlite3_open_v2(QFile::encodeName(target).constData(), &dst, SQLITE_OPEN_READWRITE, nullptr);
     std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> dstGuard(dst, sqlite3_close_v2);
 
-    // Schema first (tables, then indexes), then every row that can still be read.
+    // Schema first (tables, then indexes and triggers), then every row that can still be read.
+    // A virtual table makes its own shadow tables; a full-text index is built again from the
+    // table it indexes, once that table's rows are in and before its triggers exist.
     struct Obj
     {
         QString type, name, sql;
+        QString kind; // of a table: "table", "virtual" or "shadow"
     };
     std::vector<Obj> objs;
     sqlite3_stmt *st = nullptr;
     if (sqlite3_prepare_v2(src,
-                           "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
-                           "AND name NOT LIKE 'sqlite_%' ORDER BY type = 'table' DESC",
+                           "SELECT m.type, m.name, m.sql, COALESCE(l.type, m.type) FROM sqlite_master m"
+                           " LEFT JOIN pragma_table_list l ON l.schema = 'main' AND l.name = m.name"
+                           " WHERE m.sql IS NOT NULL AND m.name NOT LIKE 'sqlite_%' ORDER BY m.type = 'table' DESC",
                            -1, &st, nullptr)
         != SQLITE_OK)
         return fail(engineMessage(src, 0));
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        objs.push_back({QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
-                        QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))),
-                        QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)))});
-    }
+    const auto text
+        = [&st](int i) { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i))); };
+    while (sqlite3_step(st) == SQLITE_ROW)
+        objs.push_back({text(0), text(1), text(2), text(3)});
     sqlite3_finalize(st);
     sqlite3_exec(dst, "BEGIN", nullptr, nullptr, nullptr);
     for (const Obj &o : objs) {
-        if (o.type != QLatin1String("table"))
+        if (o.type != QLatin1String("table") || o.kind == QLatin1String("shadow"))
             continue;
         sqlite3_exec(dst, o.sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-        copyReadableRows(src, dst, o.name);
+        if (o.kind != QLatin1String("virtual"))
+            copyReadableRows(src, dst, o.name);
+    }
+    for (const Obj &o : objs) {
+        if (o.kind != QLatin1String("virtual") || !o.sql.contains(QLatin1String("fts5"), Qt::CaseInsensitive))
+            continue;
+        const QString quoted
+            = QLatin1Char('"') + QString(o.name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+        const QByteArray rebuild = QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(quoted).toUtf8();
+        sqlite3_exec(dst, rebuild.constData(), nullptr, nullptr, nullptr);
     }
     for (const Obj &o : objs) {
         if (o.type != QLatin1String("table"))

@@ -113,39 +113,62 @@ int TProduto::QtdeProdutos()
         .toInt();
 }
 
+namespace {
+
+TClausulaSQL Contem(const char *coluna, const QString &texto)
+{
+    return TKVSQL::Like(QString::fromLatin1(coluna), texto, lkTodos, false, false);
+}
+
+// The accent-free name or the tags hold the text. In parentheses, so that a tag hit never counts
+// a service. From three characters on (a trigram) the index finds the few rows that can hold it,
+// so neither the page nor its count reads every product; the LIKE still decides, as the index
+// also folds the case of letters beyond ASCII, which LIKE keeps apart.
+TClausulaSQL NomeOuTag(const QString &texto)
+{
+    const TClausulaSQL like
+        = "(" + Contem("PROD.nomeItem_NAOACENTO", texto) + " OR " + Contem("PROD.tags", texto) + ")";
+    if (texto.toUcs4().size() < 3)
+        return like;
+    // One quoted phrase: every character of the text is searched for, none is query syntax.
+    const QString frase
+        = QLatin1Char('"') + QString(texto).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    TClausulaSQL indice;
+    indice.Texto
+        = QStringLiteral("PROD.ID IN (SELECT rowid FROM tb_Prod_Servico_Busca WHERE tb_Prod_Servico_Busca MATCH ")
+        + indice.Valor(frase) + QLatin1Char(')');
+    return "(" + indice + " AND " + like + ")";
+}
+
+} // namespace
+
 TClausulaSQL TProduto::CondicaoBusca(const QString &Buscar, TTipoBuscaProd TipoBusca)
 {
-    const auto like = [](const char *coluna, const QString &texto) {
-        return TKVSQL::Like(QString::fromLatin1(coluna), texto, lkTodos, false, false);
-    };
-    // In parentheses, so that a tag hit never counts a service.
-    const auto nomeOuTag = [&like](const QString &texto) {
-        return "(" + like("PROD.nomeItem_NAOACENTO", texto) + " OR " + like("PROD.tags", texto) + ")";
-    };
     const QString t = RemoverAcentos(Buscar);
     switch (TipoBusca) {
     case bpCodigo:
-        return like("PROD.codigo", t);
+        return Contem("PROD.codigo", t);
     case bpNome:
         // A plain split: quotes in the typed text are searched for, never parsed.
         if (t.contains(QLatin1Char('=')))
-            return nomeOuTag(t.section(QLatin1Char('='), 0, 0).trimmed()) + " AND "
-                + like("FAB.nome_NAOACENTO", t.section(QLatin1Char('='), 1, 1).trimmed());
-        return nomeOuTag(t);
+            return NomeOuTag(t.section(QLatin1Char('='), 0, 0).trimmed()) + " AND "
+                + Contem("FAB.nome_NAOACENTO", t.section(QLatin1Char('='), 1, 1).trimmed());
+        return NomeOuTag(t);
     case bpFabricante:
-        return like("FAB.nome_NAOACENTO", t);
+        return Contem("FAB.nome_NAOACENTO", t);
     case bpFornecedor:
-        return like("FORN.nome_NAOACENTO", t);
+        return Contem("FORN.nome_NAOACENTO", t);
     }
     return TClausulaSQL(QStringLiteral("0"));
 }
 
 QString TProduto::FiltroProdutos(TAlcanceBuscaProd Alcance)
 {
-    // The active products are walked newest first by key: "+" keeps the planner off the kind
-    // index, which a LIKE anywhere in the text could not narrow anyway.
+    // Products are walked newest first by key, or fetched by key from the search index: "+"
+    // keeps the planner off the kind index, which nearly every row shares (a file has no
+    // statistics to tell it so).
     return Alcance == abAtivos ? QStringLiteral("+PROD.tipoItem = 'P' AND PROD.ativo = 1")
-                               : QStringLiteral("PROD.tipoItem = 'P'");
+                               : QStringLiteral("+PROD.tipoItem = 'P'");
 }
 
 int TProduto::QtdeProdutosBusca(const QString &Buscar, TTipoBuscaProd TipoBusca)

@@ -71,7 +71,9 @@ public:
     static int QtdeProdutosBusca(const QString &Buscar, TTipoBuscaProd TipoBusca);
     // The condition of such a search over PROD (the table), FAB and FORN (its manufacturer and
     // supplier in tb_Pessoa), the text bound. By name, "name = manufacturer" finds that
-    // manufacturer's products of that name or tag. Lists, pickers and counts use this one condition.
+    // manufacturer's products of that name or tag; a name of three characters or more is looked
+    // up in the trigram index of names and tags (tb_Prod_Servico_Busca), with the same rows as a
+    // plain LIKE. Lists, pickers and counts use this one condition.
     static TClausulaSQL CondicaoBusca(const QString &Buscar, TTipoBuscaProd TipoBusca);
     // The rows of PROD a product search walks: products (services share the table), the active
     // ones alone when asked.

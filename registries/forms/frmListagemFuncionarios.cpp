@@ -45,7 +45,7 @@ TFormListagemFuncionario::TFormListagemFuncionario(QWidget *parent)
                      QStringLiteral("FROM tb_Funcionario FUNC INNER JOIN tb_Pessoa PES ON PES.ID = FUNC.pessoaID "
                                     "LEFT JOIN tb_Pessoa_Fisica PES_PF ON PES_PF.pessoaID = PES.ID "
                                     "LEFT JOIN tb_Profissao PROF ON PROF.ID = FUNC.profissaoID"),
-                     QStringLiteral("FUNC.ID"), QStringLiteral("FROM tb_Funcionario FUNC")});
+                     QStringLiteral("FUNC.ID"), QStringLiteral("FROM tb_Funcionario FUNC"), QString()});
     AdicionarTipoBusca(QStringLiteral("Nome"), BuscaContem(QStringLiteral("PES.nome_NAOACENTO")));
     AdicionarTipoBusca(QStringLiteral("CPF"), [](const QString &valor) {
         return TKVSQL::Where(QStringLiteral("PES_PF.cpf"), QStringLiteral("="), SoDigitos(valor), true, false);

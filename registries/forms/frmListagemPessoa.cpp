@@ -53,7 +53,7 @@ TFormListagemPessoa::TFormListagemPessoa(const TConfiguracao &configuracao, QWid
                                     "LEFT JOIN tb_Pessoa_Juridica PJ ON PJ.pessoaID = %1.pessoaID "
                                     "LEFT JOIN tb_Pessoa_Fisica PF ON PF.pessoaID = %1.pessoaID")
                          .arg(papel),
-                     papel + QStringLiteral(".pessoaID"), QStringLiteral("FROM ") + papel});
+                     papel + QStringLiteral(".pessoaID"), QStringLiteral("FROM ") + papel, QString()});
     AdicionarTipoBusca(QStringLiteral("Nome"), BuscaContem(QStringLiteral("P.nome_NAOACENTO")));
     AdicionarTipoBusca(QStringLiteral("Nome Fantasia"), BuscaContem(QStringLiteral("PJ.nomeFantasia_NAOACENTO")));
     AdicionarTipoBusca(QStringLiteral("CPF / CNPJ"), [](const QString &valor) {

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void buscaPorTipo_data();
     void buscaPorTipo();
     void paginasDeCinquentaMaisNovosPrimeiro();
+    void igualABuscaPorLike_data();
+    void igualABuscaPorLike();
     void textoDoProdutoEInfo();
 
 private:
@@ -104,6 +106,29 @@ void TestBuscaProdutos::paginasDeCinquentaMaisNovosPrimeiro()
     QCOMPARE(p3.last().Nome, QStringLiteral("Borne 1"));
     QVERIFY(busca.Pagina(4).isEmpty());
     QCOMPARE(TBuscaProdutos(QStringLiteral("NADA DISSO"), bpNome).QtdePaginas(), 1);
+}
+
+void TestBuscaProdutos::igualABuscaPorLike_data()
+{
+    QTest::addColumn<QString>("texto");
+    for (const TTextoBusca &t : TextosBusca())
+        QTest::newRow(t.Caso) << t.Texto;
+}
+
+// Every page and the count of the picker hold exactly the active products the plain LIKE finds,
+// newest first.
+void TestBuscaProdutos::igualABuscaPorLike()
+{
+    QFETCH(QString, texto);
+    GravarCatalogoBusca();
+    const TBuscaProdutos busca(texto, bpNome);
+    QVector<int> achados;
+    for (int pagina = 1; pagina <= busca.QtdePaginas(); ++pagina)
+        for (const TProdutoEncontrado &p : busca.Pagina(pagina))
+            achados << p.ID;
+    const QVector<int> esperados = ProdutosPorLike(texto, true);
+    QCOMPARE(achados, esperados);
+    QCOMPARE(busca.QtdeRegistros(), esperados.size());
 }
 
 void TestBuscaProdutos::textoDoProdutoEInfo()

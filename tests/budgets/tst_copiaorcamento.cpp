@@ -1,6 +1,5 @@
 #include "budgets/uCopiaOrcamento.h"
 #include "budgets/uOrcamento.h"
-#include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
 #include "tests/support/BancoTeste.h"
@@ -68,8 +67,7 @@ private Q_SLOTS:
     void init()
     {
         m_pasta = std::make_unique<PastaTeste>();
-        m_login = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"));
-        UsuarioLogado().ObterDados(m_login.LoginID);
+        m_login = EntrarTeste(QStringLiteral("ana"), QStringLiteral("senha1"));
         DefinirAgora(QDateTime(QDate(2023, 1, 5), QTime(14, 45)));
         m_exemplo = MontarOrcamentoExemplo();
         m_cliente = GravarPessoaTeste(QStringLiteral("Construtora Ação"));

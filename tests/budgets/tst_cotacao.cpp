@@ -8,8 +8,10 @@
 #include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
-#include "tests/support/RelatorioExemplo.h"
+#include "tests/support/PdfTeste.h"
 #include "tests/support/RespostasTeste.h"
+
+#include <QProcess>
 
 using TExp = TExportacaoCotacao;
 Q_DECLARE_METATYPE(TExportacaoCotacao)
@@ -223,9 +225,10 @@ void TestCotacao::tudoEmUmArquivoComRemetente()
     QCOMPARE(AbridorTeste().abertos, QStringList({pasta()}));
     QVERIFY(Respostas().chamadas.isEmpty());
     const QString texto = TextoPdf(pdf);
-    for (const QString &t : {"Nº 2405-17 (RV-1)", "Data: 12/12/2026", "Marcos Vinícius Prado", "compras@corvane.com.br",
-                             "Corvane Painéis Elétricos Ltda.", "Barramento de cobre 1/2 x 1/8 BC-12", "SIEMENS LTDA",
-                             "Contator 25 A", "Total de itens: 4"})
+    for (const QString &t :
+         QStringList {"Nº 2405-17 (RV-1)", "Data: 12/12/2026", "Marcos Vinícius Prado", "compras@corvane.com.br",
+                      "Corvane Painéis Elétricos Ltda.", "Barramento de cobre 1/2 x 1/8 BC-12", "SIEMENS LTDA",
+                      "Contator 25 A", "Total de itens: 4"})
         QVERIFY2(texto.contains(t), qPrintable(t + QStringLiteral(" não está em:\n") + texto));
     // Fractions stay, whole quantities stay whole, prices are not printed.
     QVERIFY(QRegularExpression(QStringLiteral("1\\s+1,60\\s+M\\s+Barramento")).match(texto).hasMatch());
@@ -266,7 +269,7 @@ void TestCotacao::comColunaDeValores()
     QVERIFY(ExportarCotacao(nullptr, ListaExemplo(), TExp::Tudo, o, m_remetente));
     const QString pdf = pasta() + QStringLiteral("COTACAO_2405-17_RV_1.pdf");
     const QString texto = TextoPdf(pdf);
-    for (const QString &t : {"V. UNITÁRIO", "189,90", "759,60", "14,00", "R$ 773,60"})
+    for (const QString &t : QStringList {"V. UNITÁRIO", "189,90", "759,60", "14,00", "R$ 773,60"})
         QVERIFY2(texto.contains(t), qPrintable(t + QStringLiteral(" não está em:\n") + texto));
     QProcess::execute(QStringLiteral("pdftoppm"),
                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,

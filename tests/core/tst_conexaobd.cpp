@@ -133,6 +133,7 @@ void TestConexaoBD::repararArquivoDanificado()
     db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
             "INSERT INTO t_reparo (v) SELECT printf('%0200d', i) FROM n");
     db.exec("DELETE FROM t_reparo WHERE ID > 2990"); // the counter stays at 3000
+    db.exec("INSERT INTO tb_Prod_Servico (nomeItem, nomeItem_NAOACENTO, tags) VALUES ('Disjuntor', 'Disjuntor', 'DJ')");
     Statement pg(db,
                  "SELECT pageno FROM dbstat WHERE name = 't_reparo' AND pagetype = 'leaf' "
                  "ORDER BY pageno LIMIT 1 OFFSET 40");
@@ -158,6 +159,10 @@ void TestConexaoBD::repararArquivoDanificado()
     QCOMPARE(Contar("SELECT MIN(ID) FROM t_reparo"), 1);
     QCOMPARE(Contar("SELECT MAX(ID) FROM t_reparo"), 2990);
     QVERIFY(TConexaoBD::VersaoInstaladaBD() > 0);
+    // The product search index is built again from the products, and kept in step after.
+    Database::named("BD").exec("INSERT INTO tb_Prod_Servico_Busca (tb_Prod_Servico_Busca) VALUES ('integrity-check')");
+    Database::named("BD").exec("INSERT INTO tb_Prod_Servico (nomeItem_NAOACENTO) VALUES ('Outro disjuntor')");
+    QCOMPARE(Contar("SELECT COUNT(*) FROM tb_Prod_Servico_Busca WHERE tb_Prod_Servico_Busca MATCH 'juntor'"), 2);
     Database::named("BD").exec("INSERT INTO t_reparo (v) VALUES ('novo')");
     QCOMPARE(Contar("SELECT MAX(ID) FROM t_reparo"), 3001);
 }

@@ -8,6 +8,7 @@
 #include "platform/ReportPreview.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
+#include "tests/support/PdfTeste.h"
 #include "tests/support/RelatorioExemplo.h"
 #include "tests/support/RespostasTeste.h"
 
@@ -16,9 +17,12 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
+
+using TipoCampoRel = ReportDataset::FieldType;
 
 // Answers the printer dialog with a PDF printer, and looks at the preview without a modal window.
 class InteracaoTeste : public ReportInteraction

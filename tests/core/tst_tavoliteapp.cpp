@@ -7,7 +7,6 @@
 #include "core/uConfigSys.h"
 #include "core/uFormularioModal.h"
 #include "core/uFormulariosRegistrados.h"
-#include "core/uFuncoes.h"
 #include "core/uKVSQL.h"
 #include "core/uLoginAcesso.h"
 #include "core/uPermissaoAcesso.h"
@@ -171,7 +170,7 @@ private Q_SLOTS:
         for (const QString &nome : FormulariosRegistrados())
             RemoverFormulario(nome);
         DefinirAgora(QDateTime());
-        DefinirExibidorAjuda({});
+        PararAjudas();
         DefinirAcaoEncerrar([] {});
     }
     void paginasEComandos();

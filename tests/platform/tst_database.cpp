@@ -1,10 +1,7 @@
-#include "core/uAplicacao.h"
-#include "core/uKVMsgBox.h"
 #include "db/CriarBanco.h"
 #include "platform/Database.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
-#include "tests/support/RespostasTeste.h"
 
 #include <QProcess>
 #include <functional>
@@ -309,7 +306,11 @@ void TestDatabase::compactaEReparaArquivo()
         Database db;
         QVERIFY(db.open(arq));
         db.exec(QStringLiteral("CREATE TABLE t (v TEXT); CREATE INDEX ix_t ON t(v)"));
-        db.exec(QStringLiteral("INSERT INTO t VALUES ('a'), ('b'), ('ç')"));
+        // A full-text index of t kept by a trigger: its own tables are made again, not copied.
+        db.exec(QStringLiteral("CREATE VIRTUAL TABLE t_busca USING fts5 (v, content = 't', tokenize = 'trigram');"
+                               " CREATE TRIGGER tr_t AFTER INSERT ON t"
+                               " BEGIN INSERT INTO t_busca (rowid, v) VALUES (new.rowid, new.v); END"));
+        db.exec(QStringLiteral("INSERT INTO t VALUES ('a'), ('b'), ('ç'), ('disjuntor')"));
         db.vacuum();
         QCOMPARE(db.integrityCheck(), QStringLiteral("ok"));
     }
@@ -319,7 +320,12 @@ void TestDatabase::compactaEReparaArquivo()
     QVERIFY(rec.open(novo));
     Statement st(rec, QStringLiteral("SELECT group_concat(v) FROM t"));
     QVERIFY(st.next());
-    QCOMPARE(st.value(0).toString(), QStringLiteral("a,b,ç"));
+    QCOMPARE(st.value(0).toString(), QStringLiteral("a,b,ç,disjuntor"));
+    rec.exec(QStringLiteral("INSERT INTO t_busca (t_busca) VALUES ('integrity-check')"));
+    rec.exec(QStringLiteral("INSERT INTO t VALUES ('outro disjuntor')"));
+    Statement busca(rec, QStringLiteral("SELECT COUNT(*) FROM t_busca WHERE t_busca MATCH 'junt'"));
+    QVERIFY(busca.next());
+    QCOMPARE(busca.value(0).toInt(), 2);
     Statement ver(rec, QStringLiteral("SELECT VersionID FROM tb_BDVersion"));
     QVERIFY(ver.next());
 }
@@ -378,10 +384,9 @@ int main(int argc, char *argv[])
         QThread::sleep(60);
         return 0;
     }
-    PrepararProcessoTeste();
-    TAplicacao app(argc, argv);
-    TKVMsgBox::DefinirRespondedor(&Respostas());
-    TestDatabase tc;
-    return QTest::qExec(&tc, argc, argv);
+    return ExecutarTestes(argc, argv, [](int argc_, char *argv_[]) {
+        TestDatabase tc;
+        return QTest::qExec(&tc, argc_, argv_);
+    });
 }
 #include "tst_database.moc"

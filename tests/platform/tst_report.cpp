@@ -2,9 +2,10 @@
 #include "platform/ReportDataset.h"
 #include "platform/ReportLayout.h"
 #include "tests/support/MainTeste.h"
-#include "tests/support/RelatorioExemplo.h"
+#include "tests/support/PdfTeste.h"
 
 #include <QDate>
+#include <QProcess>
 #include <QTextDocument>
 
 using Tipo = ReportDataset::FieldType;

@@ -1,9 +1,11 @@
 #include "core/uAplicacao.h"
 #include "core/uErros.h"
+#include "core/uKVSQL.h"
 #include "platform/Database.h"
 #include "registries/uProduto.h"
 #include "registries/uServico.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/CatalogoTeste.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void qtdeProdutos();
     void qtdeProdutosBusca_data();
     void qtdeProdutosBusca();
+    void buscaIgualAoLike_data();
+    void buscaIgualAoLike();
 
 private:
     std::unique_ptr<PastaTeste> m_pasta;
@@ -217,6 +221,38 @@ void TestProduto::qtdeProdutosBusca()
     GravarServicoTeste("Montagem", 1);
     BDTeste().exec(QStringLiteral("UPDATE tb_Prod_Servico SET tags = 'MONTAGEM' WHERE tipoItem = 'S'"));
     QCOMPARE(TProduto::QtdeProdutosBusca(busca, TTipoBuscaProd(tipo)), esperado);
+}
+
+void TestProduto::buscaIgualAoLike_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("produtos");
+    QTest::addColumn<bool>("indice");
+    for (const TTextoBusca &t : TextosBusca())
+        QTest::newRow(t.Caso) << t.Texto << t.Produtos << t.Indice;
+}
+
+// The index only narrows: the list's condition and its count find exactly what the plain LIKE
+// finds, inactive products included.
+void TestProduto::buscaIgualAoLike()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, produtos);
+    QFETCH(bool, indice);
+    GravarCatalogoBusca();
+    const QVector<int> esperados = ProdutosPorLike(texto, false);
+    QCOMPARE(esperados.size(), produtos);
+    const TClausulaSQL condicao = TProduto::CondicaoBusca(texto, bpNome);
+    QCOMPARE(condicao.Texto.contains(QStringLiteral(" MATCH ")), indice);
+    const TKVListItem r = TKVSQL::SQLComando(
+        QStringLiteral("SELECT PROD.ID FROM tb_Prod_Servico PROD LEFT JOIN tb_Pessoa FAB ON FAB.ID = PROD.fabricanteID"
+                       " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD.fornecedorID WHERE ")
+        + TProduto::FiltroProdutos(abTodos) + " AND " + condicao + " ORDER BY PROD.ID DESC");
+    QVector<int> achados;
+    for (int i = 1; i <= r.CountItem(); ++i)
+        achados << r.GetItemList(i, QStringLiteral("ID")).toInt();
+    QCOMPARE(achados, esperados);
+    QCOMPARE(TProduto::QtdeProdutosBusca(texto, bpNome), produtos);
 }
 
 TAVOLITE_TEST_MAIN(TestProduto)

@@ -8,27 +8,51 @@
 
 #include "registries/uProduto.h"
 
+#include <QList>
 #include <QString>
+#include <QVector>
 
 class NovoProduto
 {
 public:
     explicit NovoProduto(const QString &nome);
-    NovoProduto &Codigo(const QString &v) { return p.Codigo = v, *this; }
-    NovoProduto &Valor(double v) { return p.Valor = v, *this; }
-    NovoProduto &Categoria(int v) { return p.CategoriaID = v, *this; }
-    NovoProduto &Amperagem(int v) { return p.Amperagem = v, *this; }
-    NovoProduto &Altura(int v) { return p.TamanhoAltura = v, *this; }
-    NovoProduto &Largura(int v) { return p.TamanhoLargura = v, *this; }
-    NovoProduto &CalcularMedidas(bool v) { return p.CalcularMedidas = v, *this; }
-    NovoProduto &Ativo(bool v) { return p.Ativo = v, *this; }
-    NovoProduto &Fabricante(int v) { return p.FabricanteID = v, *this; }
-    NovoProduto &Fornecedor(int v) { return p.FornecedorID = v, *this; }
-    NovoProduto &Tags(const QString &v) { return p.Tags = v, *this; }
-    NovoProduto &Unidade(int v) { return p.UnidadeMedidaID = v, *this; }
+    NovoProduto &Codigo(const QString &v);
+    NovoProduto &Valor(double v);
+    NovoProduto &Categoria(int v);
+    NovoProduto &Amperagem(int v);
+    NovoProduto &Altura(int v);
+    NovoProduto &Largura(int v);
+    NovoProduto &CalcularMedidas(bool v);
+    NovoProduto &Ativo(bool v);
+    NovoProduto &Fabricante(int v);
+    NovoProduto &Fornecedor(int v);
+    NovoProduto &Tags(const QString &v);
+    NovoProduto &Unidade(int v);
 
     int Gravar();
 
 private:
     TProduto p;
 };
+
+// A catalogue that tries the edges of the name-or-tags search: LIKE's "%" and "_", quotes and a
+// backslash in names, a text in the tags alone, tags with letters beyond ASCII (as an import
+// stores them), a product renamed after it was made, one deleted, an inactive one and a
+// service, besides products of the manufacturer "Siemens Ltda".
+void GravarCatalogoBusca();
+
+// A name-or-tags search text tried on that catalogue: the products (inactive ones too) that
+// today's plain LIKE finds, and whether the text is long enough for the trigram index.
+struct TTextoBusca
+{
+    const char *Caso;
+    QString Texto;
+    int Produtos;
+    bool Indice;
+};
+const QList<TTextoBusca> &TextosBusca();
+
+// The products, newest first, that a name-or-tags search of the text finds by the plain LIKE
+// over the accent-free name and the tags ("name=maker" too), read straight from the table:
+// what the search must answer, with or without the index. The active ones alone when asked.
+QVector<int> ProdutosPorLike(const QString &texto, bool soAtivos);

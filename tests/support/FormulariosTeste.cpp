@@ -77,6 +77,11 @@ bool DialogosRoteiro::Atender(const Chamada &chamada, QString &caminho)
     return true;
 }
 
+void DialogosRoteiro::Responder(const QString &caminho)
+{
+    roteiro << caminho;
+}
+
 void DialogosRoteiro::Limpar()
 {
     chamadas.clear();
@@ -120,6 +125,11 @@ void GravarAjudas()
         AjudasPedidas() << contexto;
         return true;
     });
+}
+
+void PararAjudas()
+{
+    DefinirExibidorAjuda({});
 }
 
 void LimparRoteirosFormularios()

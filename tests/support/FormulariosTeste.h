@@ -47,7 +47,7 @@ public:
     bool AbrirArquivo(QWidget *pai, const QString &titulo, const QString &filtro, QString &arquivo) override;
     bool SalvarArquivo(QWidget *pai, const QString &titulo, const QString &filtro, QString &arquivo) override;
 
-    void Responder(const QString &caminho) { roteiro << caminho; }
+    void Responder(const QString &caminho);
     void Limpar();
     QList<Chamada> chamadas;
     QStringList roteiro;
@@ -69,9 +69,11 @@ public:
 
 AbridorRoteiro &AbridorTeste();
 
-// Help contexts asked for through ExibirAjuda, in order, once GravarAjudas installed the recorder.
+// Help contexts asked for through ExibirAjuda, in order, once GravarAjudas installed the recorder;
+// PararAjudas takes it out again (no help viewer).
 QList<int> &AjudasPedidas();
 void GravarAjudas();
+void PararAjudas();
 
 // Installs the modal runner, the dialogs and the opener above (not the help recorder);
 // PrepararProcessoTeste does it for every test program.

@@ -67,6 +67,18 @@ LoginTeste CriarLoginTeste(const QString &usuario, const QString &senha, const Q
     return r;
 }
 
+LoginTeste EntrarTeste(const QString &usuario, const QString &senha, const QString &permissao, bool adminMaster)
+{
+    const LoginTeste r = CriarLoginTeste(usuario, senha, QString(), permissao, adminMaster);
+    UsuarioLogado().ObterDados(r.LoginID);
+    return r;
+}
+
+LoginTeste EntrarTodosDireitosTeste()
+{
+    return EntrarTeste(QStringLiteral("ana"), QStringLiteral("senha1"), TLoginAcesso::PermissaoTotal());
+}
+
 QString HashSenhaGravado(int loginID)
 {
     Statement st(Database::named(QStringLiteral("BD")),

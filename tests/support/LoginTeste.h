@@ -26,6 +26,13 @@ int GravarPessoaTeste(const QString &nome, const QString &sexo = QString(), cons
 LoginTeste CriarLoginTeste(const QString &usuario, const QString &senha, const QString &email = QString(),
                            const QString &permissao = QString(), bool adminMaster = false);
 
+// CriarLoginTeste, then that login read in as the logged user (UsuarioLogado).
+LoginTeste EntrarTeste(const QString &usuario, const QString &senha, const QString &permissao = QString(),
+                       bool adminMaster = false);
+
+// "ana" ("senha1") with every right, logged in.
+LoginTeste EntrarTodosDireitosTeste();
+
 // The stored password hash of a login.
 QString HashSenhaGravado(int loginID);
 

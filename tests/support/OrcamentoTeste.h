@@ -2,8 +2,6 @@
 
 // Products, services and budgets made for a test through their own entities.
 
-#include "tests/support/LoginTeste.h"
-
 #include <QString>
 
 int GravarUnidadeTeste(const QString &sigla);

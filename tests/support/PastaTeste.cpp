@@ -55,6 +55,11 @@ PastaTeste::~PastaTeste()
     ConexaoBD().DesconectarBD();
 }
 
+QString PastaTeste::caminho() const
+{
+    return m_dir.path();
+}
+
 QString PastaTeste::arquivoBanco() const
 {
     return ConfigSys().DiretorioBD + QString::fromLatin1(NomeArquivoBD);

@@ -13,7 +13,7 @@ class PastaTeste
 public:
     explicit PastaTeste(bool comBanco = true);
     ~PastaTeste();
-    QString caminho() const { return m_dir.path(); }
+    QString caminho() const;
     QString arquivoBanco() const;
 
 private:

@@ -2,157 +2,23 @@
 
 // A budget as the budget editor hands it to the report, for tests and the benchmark.
 
-#include "budgets/uOrcamentoDocumento.h"
-#include "budgets/uRelatorioOrcamento.h"
-#include "core/dtmPrincipal.h"
-#include "platform/Report.h"
-#include "platform/ReportDataset.h"
+#include <QString>
 
-#include <QColor>
-#include <QDir>
-#include <QImage>
-#include <QPainter>
-#include <QProcess>
+class Report;
+class TdtmPrincipal;
+class TOrcamentoDocumento;
+struct TTextosRelatorioOrcamento;
 
-using TipoCampoRel = ReportDataset::FieldType;
-
-// A small logo drawn on the spot (no picture files in the repository for tests).
-inline QString CriarLogoExemplo(const QString &pasta)
-{
-    QDir().mkpath(pasta);
-    QImage img(480, 220, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x1F, 0x3A, 0x5F));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(10, 30, 160, 160), 24, 24);
-    p.setBrush(QColor(0xE0, 0x9B, 0x2D));
-    const QPointF raio[] = {{100, 45}, {55, 120}, {92, 120}, {75, 175}, {130, 95}, {95, 95}};
-    p.drawPolygon(raio, 6);
-    p.setPen(QColor(0x1F, 0x3A, 0x5F));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(50);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QPointF(188, 110), QStringLiteral("CORVANE"));
-    f.setPixelSize(27);
-    f.setBold(false);
-    p.setFont(f);
-    p.drawText(QPointF(194, 152), QStringLiteral("painéis elétricos"));
-    p.end();
-    const QString arquivo = QDir(pasta).filePath(QStringLiteral("logo.png"));
-    img.save(arquivo);
-    return arquivo;
-}
+// A small logo drawn on the spot (no picture files in the repository for tests); answers its file.
+QString CriarLogoExemplo(const QString &pasta);
 
 // The example budget as a budget object, with the texts the editor shows for its keys.
-inline TOrcamentoDocumento DocumentoOrcamentoExemplo(int linhasExtras = 0)
-{
-    TOrcamentoDocumento d;
-    TOrcamento &o = d.Orcamento;
-    o.OrcamentoN = QStringLiteral("2412-57");
-    o.Revisao = 1;
-    o.DataOrcamento = QDate(2026, 12, 12);
-    o.Projeto = QStringLiteral("Ampliação da subestação — Galpão 3");
-    o.Desconto = 5;
-    o.PrazoEntregaID = 1;
-    o.PagamentoID = 1;
-    o.VendedorRespID = 1;
-    o.Transporte = QStringLiteral("Por conta do cliente (FOB Campinas/SP)");
-    o.ValidadeDias = 15;
-    o.IncluirObs = true;
-    o.Observacao = QStringLiteral("Valores em reais, com impostos inclusos.\nNão inclui instalação em campo.");
-    const auto linha = [&d](const QString &tipo, const QString &descricao, int qtde, double unitario) {
-        TLinhaOrcamento l;
-        l.Item.ID = int(d.Linhas.size()) + 1;
-        l.Item.Tipo = tipo;
-        l.Item.Descricao = descricao;
-        l.Item.Qtde = qtde;
-        l.Item.ValorVenda = qtde * unitario;
-        d.Linhas.append(l);
-    };
-    linha(QStringLiteral("P"),
-          QStringLiteral("Quadro de distribuição geral QDG-01, 24 circuitos, barramento trifásico 100 A, grau de "
-                         "proteção IP54, pintura epóxi RAL 7032"),
-          1, 1234.50);
-    linha(QStringLiteral("A"), QStringLiteral("Disjuntor tripolar 63 A, curva C, 10 kA"), 2, 189.90);
-    linha(QStringLiteral("A"), QStringLiteral("Disjuntor monopolar 20 A, curva C"), 12, 14.75);
-    linha(QStringLiteral("A"), QStringLiteral("Dispositivo de proteção contra surtos (DPS) 275 V, 20 kA"), 4, 98.40);
-    linha(QStringLiteral("S"), QStringLiteral("Montagem, fiação, identificação de circuitos e ensaios elétricos"), 1,
-          850.00);
-    for (int k = 0; k < linhasExtras; ++k)
-        linha(QStringLiteral("A"),
-              QStringLiteral("Borne de passagem %1 mm², cinza, trilho DIN — posição %2")
-                  .arg(QString::number(2.5 + k % 4).replace(QLatin1Char('.'), QLatin1Char(',')))
-                  .arg(k + 1),
-              1 + k % 7, 3.25 + k % 11);
-    d.Topicos = {{QStringLiteral("GARANTIA:"), QStringLiteral("12 meses contra defeitos de fabricação")}};
-    return d;
-}
-
-inline TTextosRelatorioOrcamento TextosOrcamentoExemplo()
-{
-    TTextosRelatorioOrcamento t;
-    t.Cliente = QStringLiteral("Indústria Metalúrgica São João Ltda.");
-    t.CPFCNPJ = QStringLiteral("12345678000195");
-    t.Contato = QStringLiteral("José Antônio d'Ávila");
-    t.DD = QStringLiteral("11");
-    t.Telefone = QStringLiteral("3456-7890");
-    t.Email = QStringLiteral("jose.avila@saojoao.ind.br");
-    t.PrazoEntrega = QStringLiteral("30 dias úteis após aprovação do projeto");
-    t.CondicaoPagamento = QStringLiteral("40% na aprovação e 60% na entrega");
-    t.Responsavel = QStringLiteral("Marcos Vinícius Prado");
-    t.Vendedor = QStringLiteral("Ana Paula Conceição");
-    return t;
-}
+TOrcamentoDocumento DocumentoOrcamentoExemplo(int linhasExtras = 0);
+TTextosRelatorioOrcamento TextosOrcamentoExemplo();
 
 // The example budget in the report's datasets, as the budget editor fills them; linhasExtras
 // generated lines after the fixture's five.
-inline void PreencherOrcamentoExemplo(TdtmPrincipal &dtm, int linhasExtras = 0)
-{
-    PreencherRelatorioOrcamento(DocumentoOrcamentoExemplo(linhasExtras), TextosOrcamentoExemplo(),
-                                QStringLiteral("Quadro QDG-01:\n- barramento de cobre eletrolítico 3F+N+T;\n- porta "
-                                               "com fecho cremona e visor em policarbonato."),
-                                dtm.VTOrcamento, dtm.VTOrcamentoItens, dtm.VTOrcamentoCondComercial);
-}
+void PreencherOrcamentoExemplo(TdtmPrincipal &dtm, int linhasExtras = 0);
 
 // The budget variables as the budget editor sets them (texts quoted as report expressions).
-inline void DefinirVariaveisOrcamento(Report &r, const QString &logo, bool capa = false, const QString &carta = {})
-{
-    auto citar = [](QString s) -> QString {
-        return QStringLiteral("'") + s.replace(QLatin1Char('\''), QLatin1String("''")) + QStringLiteral("'");
-    };
-    r.setVariable(QStringLiteral("RTF_APRESENTACAO"), citar(carta));
-    r.setVariable(QStringLiteral("INCLUIR_CARTA"), !carta.isEmpty());
-    r.setVariable(QStringLiteral("INCLUIR_CAPA"), capa);
-    r.setVariable(QStringLiteral("IMG_LOGO"), citar(logo));
-    r.setVariable(QStringLiteral("NOME_MONTADORA"), citar(QStringLiteral("Corvane Painéis Elétricos Ltda.")));
-    r.setVariable(QStringLiteral("INFO_MONTADORA"),
-                  QStringLiteral("Rua das Indústrias, 1200 — Distrito Industrial — Campinas/SP — CEP 13054-000\n"
-                                 "CNPJ 98.765.432/0001-10 • (19) 3232-4545 • contato@corvane.com.br"));
-}
-
-// Text of a PDF (or of one page), as pdftotext reads it.
-inline QString TextoPdf(const QString &arquivo, int pagina = 0)
-{
-    QStringList args {QStringLiteral("-layout")};
-    if (pagina > 0)
-        args << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l") << QString::number(pagina);
-    args << arquivo << QStringLiteral("-");
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-inline int PaginasPdf(const QString &arquivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {arquivo});
-    p.waitForFinished(60000);
-    for (const QString &l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (l.startsWith(QLatin1String("Pages:")))
-            return l.mid(6).trimmed().toInt();
-    return -1;
-}
+void DefinirVariaveisOrcamento(Report &r, const QString &logo, bool capa = false, const QString &carta = {});

@@ -15,6 +15,11 @@ TCVMsgResult RespondedorRoteiro::Responder(const QString &titulo, const QString 
     return msgROK;
 }
 
+void RespondedorRoteiro::Responder(TCVMsgResult resposta)
+{
+    roteiro << resposta;
+}
+
 void RespondedorRoteiro::Limpar()
 {
     chamadas.clear();
@@ -27,6 +32,11 @@ QStringList RespondedorRoteiro::Textos() const
     for (const auto &c : chamadas)
         r << c.mensagem;
     return r;
+}
+
+QString RespondedorRoteiro::Ultima() const
+{
+    return chamadas.isEmpty() ? QString() : chamadas.last().titulo + u'|' + chamadas.last().mensagem;
 }
 
 RespondedorRoteiro &Respostas()

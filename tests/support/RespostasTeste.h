@@ -23,11 +23,13 @@ class RespondedorRoteiro : public IRespondedorMsg
 public:
     TCVMsgResult Responder(const QString &titulo, const QString &mensagem, TCVTipoMsg tipo) override;
 
-    void Responder(TCVMsgResult resposta) { roteiro << resposta; }
+    void Responder(TCVMsgResult resposta);
     void Limpar();
     QList<MsgRegistrada> chamadas;
     QList<TCVMsgResult> roteiro;
     QStringList Textos() const;
+    // "title|message" of the last call; empty when there was none.
+    QString Ultima() const;
 };
 
 RespondedorRoteiro &Respostas();

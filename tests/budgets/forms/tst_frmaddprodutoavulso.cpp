@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
+#include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
 #include "tests/support/PastaTeste.h"

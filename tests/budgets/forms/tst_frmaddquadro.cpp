@@ -4,7 +4,6 @@
 #include "budgets/forms/uPesquisaProdutos.h"
 #include "core/dtmPrincipal.h"
 #include "core/uKVHelpers.h"
-#include "core/uLoginAcesso.h"
 #include "core/uTemplates.h"
 #include "platform/Database.h"
 #include "platform/Report.h"
@@ -107,9 +106,7 @@ private:
 void TestFrmAddQuadro::init()
 {
     m_pasta = std::make_unique<PastaTeste>();
-    const LoginTeste login
-        = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(), TLoginAcesso::PermissaoTotal());
-    UsuarioLogado().ObterDados(login.LoginID);
+    EntrarTodosDireitosTeste();
     m_orc = GravarOrcamentoTeste(QStringLiteral("2612-5"));
     const int siemens = GravarPessoaTeste(QStringLiteral("Siemens"));
     m_disjuntor = NovoProduto(QStringLiteral("Disjuntor 100A"))

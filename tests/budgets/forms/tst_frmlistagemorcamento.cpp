@@ -84,8 +84,7 @@ void Logar(const QList<TPermissaoAcesso> &direitos)
     QString permissao(TLoginAcesso::QtdePermissao(), QLatin1Char('0'));
     for (TPermissaoAcesso d : direitos)
         permissao[int(d)] = QLatin1Char('1');
-    const LoginTeste l = CriarLoginTeste(QStringLiteral("bruno"), QStringLiteral("senha"), QString(), permissao);
-    UsuarioLogado().ObterDados(l.LoginID);
+    EntrarTeste(QStringLiteral("bruno"), QStringLiteral("senha"), permissao);
 }
 
 int Contador()
@@ -105,11 +104,7 @@ private Q_SLOTS:
     void init()
     {
         m_pasta = std::make_unique<PastaTeste>();
-        Respostas().Limpar();
-        Modais().Limpar();
-        m_login = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(),
-                                  TLoginAcesso::PermissaoTotal());
-        UsuarioLogado().ObterDados(m_login.LoginID);
+        m_login = EntrarTodosDireitosTeste();
         DefinirAgora(QDateTime(QDate(2023, 2, 10), QTime(10, 0)));
         const int acao = GravarClienteTeste(QStringLiteral("Construtora Ação"));
         BDTeste().exec(

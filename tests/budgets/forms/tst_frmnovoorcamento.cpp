@@ -1,21 +1,17 @@
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/uFormulariosOrcamentos.h"
-#include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
-#include "core/uLoginAcesso.h"
-#include "core/uRelogio.h"
 #include "platform/Database.h"
 #include "registries/forms/frmCadEstado.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
+#include "tests/support/EditorOrcamentoTeste.h"
 #include "tests/support/FormulariosTeste.h"
-#include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
 #include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -42,12 +38,7 @@ class TestFrmNovoOrcamento : public QObject
 private Q_SLOTS:
     void initTestCase() { RegistrarFormulariosOrcamentos(); }
     void init();
-    void cleanup()
-    {
-        m_form.reset();
-        DefinirAgora(QDateTime());
-        m_pasta.reset();
-    }
+    void cleanup() { m_ed.Encerrar(); }
 
     void carregaOrcamento();
     void contatoPJEPaisUm();
@@ -66,11 +57,9 @@ private Q_SLOTS:
     void fecharComFalhaMantemJanela();
 
 private:
-    TFormNovoOrcamento &Abrir();
-    std::unique_ptr<PastaTeste> m_pasta;
-    std::unique_ptr<TFormNovoOrcamento> m_form;
-    LoginTeste m_login;
-    int m_cliente = 0;
+    TFormNovoOrcamento &Abrir() { return m_ed.Abrir(); }
+    QVariant Gravado(const char *coluna) const { return m_ed.ValorOrcamento(QString::fromLatin1(coluna)); }
+    EditorOrcamentoTeste m_ed;
     int m_orc = 0;
     int m_linha1 = 0, m_linha2 = 0;
     int m_produto = 0;
@@ -78,36 +67,22 @@ private:
 
 void TestFrmNovoOrcamento::init()
 {
-    m_pasta = std::make_unique<PastaTeste>();
-    m_login
-        = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(), TLoginAcesso::PermissaoTotal());
-    UsuarioLogado().ObterDados(m_login.LoginID);
-    DefinirAgora(QDateTime(QDate(2023, 3, 10), QTime(14, 5)));
-    m_cliente = GravarClienteTeste(QStringLiteral("Bruno Lima"), false, true, QStringLiteral("11144477735"),
-                                   QStringLiteral("bruno@exemplo.com.br"));
+    m_ed.Preparar(QDateTime(QDate(2023, 3, 10), QTime(14, 5)));
+    const int cliente = GravarClienteTeste(QStringLiteral("Bruno Lima"), false, true, QStringLiteral("11144477735"),
+                                           QStringLiteral("bruno@exemplo.com.br"));
     GravarClienteTeste(QStringLiteral("Inativo Ltda"), true, false);
-    m_orc = GravarOrcamentoTeste(QStringLiteral("2301-15"), 2);
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET clienteID = %1, contatoAdicional = '%1', "
-                                  "funcRespOrcID = %2, funcRespOrcEdicaoID = %2, dataHoraAlteracao = "
-                                  "'05/01/2023 - 09:30', dataOrcamento = '2023-01-05', statusMontID = 1, "
-                                  "projetoPaisID = 1 WHERE ID = %3")
-                       .arg(m_cliente)
-                       .arg(m_login.PessoaID)
-                       .arg(m_orc));
+    m_orc = m_ed.GravarOrcamentoDoCliente(cliente, QStringLiteral("2301-15"), 2);
+    m_ed.AlterarOrcamento({{QStringLiteral("funcRespOrcID"), m_ed.Login.PessoaID},
+                           {QStringLiteral("funcRespOrcEdicaoID"), m_ed.Login.PessoaID},
+                           {QStringLiteral("dataHoraAlteracao"), QStringLiteral("05/01/2023 - 09:30")},
+                           {QStringLiteral("dataOrcamento"), QStringLiteral("2023-01-05")},
+                           {QStringLiteral("statusMontID"), 1},
+                           {QStringLiteral("projetoPaisID"), 1}});
     m_produto = GravarProdutoTeste(QStringLiteral("DJ-10"), QStringLiteral("Disjuntor 10 A"), 20,
                                    GravarUnidadeTeste(QStringLiteral("UN")), -1, 10, true);
     m_linha1 = GravarLinhaTeste(m_orc, 1, QStringLiteral("P"), QStringLiteral("QD-01"), 2, 100, 50, 150);
     m_linha2 = GravarLinhaTeste(m_orc, 2, QStringLiteral("A"), QStringLiteral("Disjuntor avulso"), 1, 20, 50, 30);
     GravarDetalheTeste(m_orc, m_linha1, 1, m_produto, 1.5, 2, 20);
-}
-
-TFormNovoOrcamento &TestFrmNovoOrcamento::Abrir()
-{
-    m_form = std::make_unique<TFormNovoOrcamento>();
-    m_form->OrcamentoID = m_orc;
-    m_form->show();
-    QApplication::setActiveWindow(m_form.get());
-    return *m_form;
 }
 
 void TestFrmNovoOrcamento::carregaOrcamento()
@@ -201,9 +176,7 @@ void TestFrmNovoOrcamento::arquivoAusenteMostraLinkQuebrado()
     BDTeste().exec(QStringLiteral("INSERT INTO tb_ProjetoDesenho (orcamentoID, nomeOrigem, nomeAcesso, "
                                   "descricaoDocumento) VALUES (%1, 'planta.pdf', 'Projeto_x.pdf', 'Planta')")
                        .arg(m_orc));
-    BDTeste().exec(
-        QStringLiteral("UPDATE tb_Orcamento SET imgFotos = 'Quadro montado|Foto_nao_existe.png' WHERE ID = %1")
-            .arg(m_orc));
+    m_ed.AlterarOrcamento({{QStringLiteral("imgFotos"), QStringLiteral("Quadro montado|Foto_nao_existe.png")}});
     TFormNovoOrcamento &f = Abrir();
     QCOMPARE(f.NxGridDesenho->rowCount(), 1);
     QCOMPARE(CelulaTexto(f.NxGridDesenho, 2, 0), QStringLiteral("Planta"));
@@ -237,7 +210,7 @@ void TestFrmNovoOrcamento::salvarGravaTudo()
     QCOMPARE(o.Desconto, 10.0);
     QCOMPARE(o.Valor, 162.0); // (150 + 30) less 10 %
     QCOMPARE(o.DataHoraAlteracao, QStringLiteral("10/03/2023 - 14:05"));
-    QCOMPARE(o.FuncionarioRespOrcEdicaoID, m_login.PessoaID);
+    QCOMPARE(o.FuncionarioRespOrcEdicaoID, m_ed.Login.PessoaID);
     QCOMPARE(o.StatusID, 1);
     // Positions are written as the grid shows the lines: 1, 2 ... (the line moved to 7 comes last).
     QCOMPARE(ValorInt(QStringLiteral("SELECT ordemItem FROM tb_Orcamento_Itens_Descricao WHERE ID = %1").arg(m_linha2)),
@@ -282,14 +255,15 @@ void TestFrmNovoOrcamento::salvarConfere()
     QVERIFY(!f.BtnSalvarAlteracoesClick());
     QCOMPARE(Respostas().Textos(), QStringList {mensagem});
     QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Orçamento"));
-    QCOMPARE(ValorSQL(QStringLiteral("SELECT dataHoraAlteracao FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toString(),
-             QStringLiteral("05/01/2023 - 09:30"));
+    QCOMPARE(Gravado("dataHoraAlteracao").toString(), QStringLiteral("05/01/2023 - 09:30"));
     QVERIFY(!f.RegistroAlterado);
 }
 
 void TestFrmNovoOrcamento::clienteDesativadoMantido()
 {
-    BDTeste().exec(QStringLiteral("UPDATE tb_Pessoa SET ativo = 0 WHERE ID = %1").arg(m_cliente));
+    Statement(BDTeste(), QStringLiteral("UPDATE tb_Pessoa SET ativo = 0 WHERE ID = :ID"))
+        .bind(QStringLiteral("ID"), m_ed.Cliente)
+        .exec();
     TFormNovoOrcamento &f = Abrir();
     QVERIFY(f.BtnSalvarAlteracoesClick());
 }
@@ -331,7 +305,7 @@ void TestFrmNovoOrcamento::bloqueioPedeConfirmacao()
                             "Caso deseje editar as informações, deverá criar uma cópia ou revisão. Deseja continuar?")
                  .arg(motivo));
     QCOMPARE(Respostas().chamadas.first().tipo, msgInterrogacao);
-    const int gravado = ValorInt(QStringLiteral("SELECT statusID FROM tb_Orcamento WHERE ID = %1").arg(m_orc));
+    const int gravado = Gravado("statusID").toInt();
     QCOMPARE(gravado, salvou ? IDSelecionado(f.CombStatus) : 1);
     QCOMPARE(f.CombStatus->isEnabled(), !salvou); // the status locks once saved away from open
 }
@@ -375,7 +349,7 @@ void TestFrmNovoOrcamento::falhaNaGravacaoNaoMudaNada()
     QCOMPARE(ValorInt(QStringLiteral("SELECT ordemItem FROM tb_Orcamento_Itens_Descricao WHERE ID = %1").arg(m_linha1)),
              7);
     QCOMPARE(ContarLinhas("tb_ProjetoDesenho"), 1);
-    QCOMPARE(ValorInt(QStringLiteral("SELECT statusID FROM tb_Orcamento WHERE ID = %1").arg(m_orc)), 1);
+    QCOMPARE(Gravado("statusID").toInt(), 1);
     QCOMPARE(f.EdtProjeto->text(), QStringLiteral("SUBESTAÇÃO NORTE"));
     QVERIFY(f.CombStatus->isEnabled());
     QVERIFY(f.Alterado());
@@ -410,7 +384,7 @@ void TestFrmNovoOrcamento::fecharPergunta()
     QFETCH(int, resposta);
     QFETCH(QStringList, mensagens);
     if (bloqueado)
-        BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET statusID = 2 WHERE ID = %1").arg(m_orc));
+        m_ed.AlterarOrcamento({{QStringLiteral("statusID"), 2}});
     TFormNovoOrcamento &f = Abrir();
     if (editar)
         f.EdtProjeto->setText(QStringLiteral("OUTRA OBRA"));
@@ -419,8 +393,7 @@ void TestFrmNovoOrcamento::fecharPergunta()
     f.close();
     QVERIFY(!f.isVisible());
     QCOMPARE(Respostas().Textos(), mensagens);
-    QCOMPARE(ValorSQL(QStringLiteral("SELECT projeto FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toString(),
-             resposta == msgRSim ? QStringLiteral("OUTRA OBRA") : QString());
+    QCOMPARE(Gravado("projeto").toString(), resposta == msgRSim ? QStringLiteral("OUTRA OBRA") : QString());
 }
 
 void TestFrmNovoOrcamento::fecharComFalhaMantemJanela()

@@ -4,20 +4,18 @@
 #include "core/uConfigSys.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
-#include "core/uLoginAcesso.h"
 #include "platform/Database.h"
 #include "platform/XmlStore.h"
 #include "registries/forms/frmCadPrazoEntrega.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
+#include "tests/support/EditorOrcamentoTeste.h"
 #include "tests/support/FormulariosTeste.h"
-#include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
 #include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QImage>
@@ -76,11 +74,7 @@ class TestFrmNovoOrcamentoCondicoes : public QObject
 private Q_SLOTS:
     void initTestCase() { RegistrarFormulariosOrcamentos(); }
     void init();
-    void cleanup()
-    {
-        m_form.reset();
-        m_pasta.reset();
-    }
+    void cleanup() { m_ed.Encerrar(); }
 
     void topicosIdaEVolta();
     void topicosArquivoSemValor();
@@ -95,11 +89,10 @@ private Q_SLOTS:
     void desenhos();
 
 private:
-    TFormNovoOrcamento &Abrir();
+    TFormNovoOrcamento &Abrir() { return m_ed.Abrir(); }
     TOrcamento Gravado();
-    std::unique_ptr<PastaTeste> m_pasta;
-    std::unique_ptr<TFormNovoOrcamento> m_form;
-    LoginTeste m_login;
+    QString Pasta() const { return m_ed.PastaDados(); }
+    EditorOrcamentoTeste m_ed;
     int m_orc = 0;
     int m_linha = 0;
 };
@@ -107,29 +100,15 @@ private:
 // Sale 1000 less 10 % discount: a sale total of 900.
 void TestFrmNovoOrcamentoCondicoes::init()
 {
-    m_pasta = std::make_unique<PastaTeste>();
-    m_login
-        = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(), TLoginAcesso::PermissaoTotal());
-    UsuarioLogado().ObterDados(m_login.LoginID);
-    const int cliente = GravarClienteTeste(QStringLiteral("Bruno Lima"), false, true, QStringLiteral("11144477735"));
-    m_orc = GravarOrcamentoTeste(QStringLiteral("2301-15"), 0, 10);
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET clienteID = %1, contatoAdicional = '%1' WHERE ID = %2")
-                       .arg(cliente)
-                       .arg(m_orc));
+    m_ed.Preparar();
+    m_orc = m_ed.GravarOrcamentoDoCliente(
+        GravarClienteTeste(QStringLiteral("Bruno Lima"), false, true, QStringLiteral("11144477735")),
+        QStringLiteral("2301-15"), 0, 10);
     const int un = GravarUnidadeTeste(QStringLiteral("UN"));
     const int produto = GravarProdutoTeste(QStringLiteral("DJ-10"), QStringLiteral("Disjuntor 10 A"), 20, un);
     m_linha = GravarLinhaTeste(m_orc, 1, QStringLiteral("P"), QStringLiteral("QD-01"), 2, 600, 50, 1000);
     GravarDetalheTeste(m_orc, m_linha, 1, produto, 1.5, 2, 20);
     GravarLinhaTeste(m_orc, 2, QStringLiteral("S"), QStringLiteral("Montagem"), 1, 0, 0, 0);
-}
-
-TFormNovoOrcamento &TestFrmNovoOrcamentoCondicoes::Abrir()
-{
-    m_form = std::make_unique<TFormNovoOrcamento>();
-    m_form->OrcamentoID = m_orc;
-    m_form->show();
-    QApplication::setActiveWindow(m_form.get());
-    return *m_form;
 }
 
 TOrcamento TestFrmNovoOrcamentoCondicoes::Gravado()
@@ -157,7 +136,7 @@ void TestFrmNovoOrcamentoCondicoes::topicosIdaEVolta()
     QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_condicoes.png")));
 
     // Saved without an extension: the file gets ".vxtc", an XML "Configuration" with "topicos".
-    const QString base = m_pasta->caminho() + QStringLiteral("/meus_topicos");
+    const QString base = Pasta() + QStringLiteral("/meus_topicos");
     DialogosTeste().Responder(base);
     Acao(f.PMTopicos, "S1")->trigger();
     QCOMPARE(DialogosTeste().chamadas.last().filtro,
@@ -191,10 +170,10 @@ void TestFrmNovoOrcamentoCondicoes::topicosIdaEVolta()
 void TestFrmNovoOrcamentoCondicoes::topicosArquivoSemValor()
 {
     XmlStore vazio;
-    vazio.FileName = m_pasta->caminho() + QStringLiteral("/outro.vxtc");
+    vazio.FileName = Pasta() + QStringLiteral("/outro.vxtc");
     vazio.writeString(QStringLiteral("outra_coisa"), QStringLiteral("x"));
     QVERIFY(vazio.save());
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET topicoCustom = 'A|B' WHERE ID = %1").arg(m_orc));
+    m_ed.AlterarOrcamento({{QStringLiteral("topicoCustom"), QStringLiteral("A|B")}});
     TFormNovoOrcamento &f = Abrir();
     QCOMPARE(f.NxGridCondicoesComerciais->rowCount(), 1);
     DialogosTeste().Responder(vazio.FileName);
@@ -204,7 +183,7 @@ void TestFrmNovoOrcamentoCondicoes::topicosArquivoSemValor()
 
     // A file that is no XML is told, and the grid kept.
     f.BtnAddTopico->click();
-    const QString ruim = Arquivo(m_pasta->caminho(), QStringLiteral("ruim.vxtc"), "isto não é xml <<");
+    const QString ruim = Arquivo(Pasta(), QStringLiteral("ruim.vxtc"), "isto não é xml <<");
     DialogosTeste().Responder(ruim);
     Acao(f.PMTopicos, "C1")->trigger();
     QCOMPARE(f.NxGridCondicoesComerciais->rowCount(), 1);
@@ -282,9 +261,7 @@ void TestFrmNovoOrcamentoCondicoes::custoAdicional()
 
 void TestFrmNovoOrcamentoCondicoes::custoAdicionalRemover()
 {
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET custoAdicional = '1|FRETE|10|0;2|SEGURO|0|150' "
-                                  "WHERE ID = %1")
-                       .arg(m_orc));
+    m_ed.AlterarOrcamento({{QStringLiteral("custoAdicional"), QStringLiteral("1|FRETE|10|0;2|SEGURO|0|150")}});
     TFormNovoOrcamento &f = Abrir();
     QTableWidget *g = f.NxGridCustoAdicional;
     // The percent row follows the sale total from the load on.
@@ -329,7 +306,7 @@ void TestFrmNovoOrcamentoCondicoes::prazoEntregaRecarrega()
 {
     BDTeste().exec(
         QStringLiteral("INSERT INTO tb_ValidadeDias (ID, descricaoValidade, qtdeDias) VALUES (70, '10 DIAS', 10)"));
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET prazoEntregaID = 70 WHERE ID = %1").arg(m_orc));
+    m_ed.AlterarOrcamento({{QStringLiteral("prazoEntregaID"), 70}});
     TFormNovoOrcamento &f = Abrir();
     QCOMPARE(IDSelecionado(f.CombPrazoEntrega), 70);
     Modais().Responder([](QDialog &d) {
@@ -345,8 +322,7 @@ void TestFrmNovoOrcamentoCondicoes::prazoEntregaRecarrega()
 
 void TestFrmNovoOrcamentoCondicoes::fotosIncluirExportar()
 {
-    const QString origem
-        = Foto(m_pasta->caminho() + QStringLiteral("/camera"), QStringLiteral("quadro.jpg"), QSize(2000, 1500));
+    const QString origem = Foto(Pasta() + QStringLiteral("/camera"), QStringLiteral("quadro.jpg"), QSize(2000, 1500));
     TFormNovoOrcamento &f = Abrir();
     QTableWidget *g = f.NxGridFotosMontagem;
     DialogosTeste().Responder(origem);
@@ -394,7 +370,7 @@ void TestFrmNovoOrcamentoCondicoes::fotosIncluirExportar()
              QStringList {QStringLiteral("Por favor, defina pelo menos uma foto para exportar.")});
     Respostas().Limpar();
     DefinirCelulaBoolean(g, 3, true, 0);
-    const QString destino = m_pasta->caminho() + QStringLiteral("/exportadas");
+    const QString destino = Pasta() + QStringLiteral("/exportadas");
     QDir().mkpath(destino);
     DialogosTeste().Responder(destino);
     f.BtnExportar->click();
@@ -422,7 +398,7 @@ void TestFrmNovoOrcamentoCondicoes::fotosIncluirExportar()
 
 void TestFrmNovoOrcamentoCondicoes::fotoInvalidaRecusada()
 {
-    const QString falsa = Arquivo(m_pasta->caminho(), QStringLiteral("falsa.png"), "não sou imagem");
+    const QString falsa = Arquivo(Pasta(), QStringLiteral("falsa.png"), "não sou imagem");
     TFormNovoOrcamento &f = Abrir();
     DialogosTeste().Responder(falsa);
     f.BtnIncluirFoto->click();
@@ -435,7 +411,7 @@ void TestFrmNovoOrcamentoCondicoes::fotoInvalidaRecusada()
 
 void TestFrmNovoOrcamentoCondicoes::desenhos()
 {
-    const QString planilha = Arquivo(m_pasta->caminho(), QStringLiteral("cargas.xlsx"), "PK planilha");
+    const QString planilha = Arquivo(Pasta(), QStringLiteral("cargas.xlsx"), "PK planilha");
     TFormNovoOrcamento &f = Abrir();
     QTableWidget *g = f.NxGridDesenho;
     DialogosTeste().Responder(planilha);

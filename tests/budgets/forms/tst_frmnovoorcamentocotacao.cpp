@@ -2,18 +2,19 @@
 #include "budgets/uFormulariosOrcamentos.h"
 #include "core/uConfigSys.h"
 #include "core/uKVHelpers.h"
-#include "core/uLoginAcesso.h"
-#include "core/uRelogio.h"
 #include "core/uTemplates.h"
 #include "platform/Database.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/EditorOrcamentoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
+#include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
-#include "tests/support/RelatorioExemplo.h"
-#include "tests/support/TesteApoio.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/PdfTeste.h"
+#include "tests/support/RespostasTeste.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
@@ -27,7 +28,7 @@ class TestFrmNovoOrcamentoCotacao : public QObject
 private Q_SLOTS:
     void initTestCase() { RegistrarFormulariosOrcamentos(); }
     void init();
-    void cleanup();
+    void cleanup() { m_ed.Encerrar(); }
 
     void menuEBotao();
     void exportacoes_data();
@@ -40,30 +41,23 @@ private:
     TFormNovoOrcamento &Abrir();
     QString Pasta() const { return ConfigSys().DiretorioOrcPDF + QStringLiteral("2601-7/cotacao/"); }
     void Marcar(const QString &produto);
-    std::unique_ptr<PastaTeste> m_pasta;
-    std::unique_ptr<TFormNovoOrcamento> m_form;
-    LoginTeste m_login;
+    EditorOrcamentoTeste m_ed;
     OrcamentoExemplo m_exemplo;
 };
 
 void TestFrmNovoOrcamentoCotacao::init()
 {
-    m_pasta = std::make_unique<PastaTeste>();
+    m_ed.Preparar(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
     QVERIFY(InstalarTemplates());
     QVERIFY(QDir().mkpath(ConfigSys().DiretorioOrcPDF));
-    m_login
-        = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(), TLoginAcesso::PermissaoTotal());
-    UsuarioLogado().ObterDados(m_login.LoginID);
     m_exemplo = MontarOrcamentoExemplo();
+    m_ed.Orcamento = m_exemplo.Orcamento;
     const int responsavel = GravarPessoaTeste(QStringLiteral("Marcos Prado"));
     Statement(BDTeste(), QStringLiteral("INSERT INTO tb_Funcionario (pessoaID, emailCorp) VALUES (:ID, :E)"))
         .bind(QStringLiteral("ID"), responsavel)
         .bind(QStringLiteral("E"), QStringLiteral("compras@corvane.com.br"))
         .exec();
-    Statement(BDTeste(), QStringLiteral("UPDATE tb_Orcamento SET revisao = 1, funcRespOrcID = :F WHERE ID = :ID"))
-        .bind(QStringLiteral("F"), responsavel)
-        .bind(QStringLiteral("ID"), m_exemplo.Orcamento)
-        .exec();
+    m_ed.AlterarOrcamento({{QStringLiteral("revisao"), 1}, {QStringLiteral("funcRespOrcID"), responsavel}});
     const int fornecedor = GravarPessoaTeste(QStringLiteral("eletro sul distribuidora"));
     Statement(BDTeste(), QStringLiteral("UPDATE tb_Prod_Servico SET fornecedorID = :F WHERE ID = :ID"))
         .bind(QStringLiteral("F"), fornecedor)
@@ -74,32 +68,19 @@ void TestFrmNovoOrcamentoCotacao::init()
                              " WHERE itemID = :ID"))
         .bind(QStringLiteral("ID"), m_exemplo.L)
         .exec();
-    DefinirAgora(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
     Respostas().Limpar();
     DialogosTeste().Limpar();
     AbridorTeste().abertos.clear();
 }
 
-void TestFrmNovoOrcamentoCotacao::cleanup()
-{
-    m_form.reset();
-    DefinirAgora(QDateTime());
-    m_pasta.reset();
-}
-
 TFormNovoOrcamento &TestFrmNovoOrcamentoCotacao::Abrir()
 {
-    m_form = std::make_unique<TFormNovoOrcamento>();
-    m_form->OrcamentoID = m_exemplo.Orcamento;
-    m_form->show();
-    QApplication::setActiveWindow(m_form.get());
-    m_form->PgOrcamento->setCurrentWidget(m_form->TabListaGeral);
-    return *m_form;
+    return m_ed.Abrir(QStringLiteral("TabListaGeral"));
 }
 
 void TestFrmNovoOrcamentoCotacao::Marcar(const QString &produto)
 {
-    QTableWidget *g = m_form->NxGridListaGeral;
+    QTableWidget *g = m_ed.Editor().NxGridListaGeral;
     const int r = LocalizarLinhaTexto(g, ColunaPorNome(g, QStringLiteral("NxColNomeProduto")), produto);
     QVERIFY2(r >= 0, qPrintable(produto));
     g->item(r, ColunaPorNome(g, QStringLiteral("NxColSel")))->setCheckState(Qt::Checked);
@@ -121,8 +102,8 @@ void TestFrmNovoOrcamentoCotacao::menuEBotao()
     QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_cotacao.png")));
 
     // A budget without products has nothing to quote.
-    m_form.reset();
-    m_exemplo.Orcamento = GravarOrcamentoTeste(QStringLiteral("2601-8"));
+    m_ed.Fechar();
+    m_ed.Orcamento = GravarOrcamentoTeste(QStringLiteral("2601-8"));
     QVERIFY(!Abrir().BtnExportarLista->isEnabled());
 }
 
@@ -224,7 +205,7 @@ void TestFrmNovoOrcamentoCotacao::semItensSemValor()
 
 void TestFrmNovoOrcamentoCotacao::bloqueadoAindaExporta()
 {
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET statusID = 2 WHERE ID = %1").arg(m_exemplo.Orcamento));
+    m_ed.AlterarOrcamento({{QStringLiteral("statusID"), 2}});
     TFormNovoOrcamento &f = Abrir();
     QVERIFY(!f.BtnSalvarAlteracoes->isEnabled());
     QVERIFY(f.BtnExportarLista->isEnabled());

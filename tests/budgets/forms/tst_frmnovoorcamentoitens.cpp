@@ -4,14 +4,12 @@
 #include "budgets/forms/frmAlterarProduto.h"
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "core/uKVHelpers.h"
-#include "core/uLoginAcesso.h"
-#include "core/uRelogio.h"
 #include "platform/Database.h"
 #include "registries/forms/frmAlterarValor.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
+#include "tests/support/EditorOrcamentoTeste.h"
 #include "tests/support/FormulariosTeste.h"
-#include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
 #include "tests/support/PastaTeste.h"
@@ -49,12 +47,7 @@ class TestFrmNovoOrcamentoItens : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup()
-    {
-        m_form.reset();
-        DefinirAgora(QDateTime());
-        m_pasta.reset();
-    }
+    void cleanup() { m_ed.Encerrar(); }
 
     void totais_data();
     void totais();
@@ -79,36 +72,21 @@ private:
     TFormNovoOrcamento &Abrir();
     // A board of one product and a service; the board selected and the next question answered "Sim".
     TFormNovoOrcamento &AbrirQuadroEServico();
-    std::unique_ptr<PastaTeste> m_pasta;
-    std::unique_ptr<TFormNovoOrcamento> m_form;
-    LoginTeste m_login;
+    EditorOrcamentoTeste m_ed;
     int m_orc = 0;
-    int m_cliente = 0;
 };
 
 void TestFrmNovoOrcamentoItens::init()
 {
-    m_pasta = std::make_unique<PastaTeste>();
-    m_login
-        = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(), TLoginAcesso::PermissaoTotal());
-    UsuarioLogado().ObterDados(m_login.LoginID);
-    DefinirAgora(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
-    m_cliente = GravarClienteTeste(QStringLiteral("Bruno Lima"));
-    m_orc = GravarOrcamentoTeste(QStringLiteral("2612-4"), 0, 10, 5);
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET clienteID = %1, contatoAdicional = '%1', statusMontID = 1 "
-                                  "WHERE ID = %2")
-                       .arg(m_cliente)
-                       .arg(m_orc));
+    m_ed.Preparar(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+    m_orc = m_ed.GravarOrcamentoDoCliente(GravarClienteTeste(QStringLiteral("Bruno Lima")), QStringLiteral("2612-4"), 0,
+                                          10, 5);
+    m_ed.AlterarOrcamento({{QStringLiteral("statusMontID"), 1}});
 }
 
 TFormNovoOrcamento &TestFrmNovoOrcamentoItens::Abrir()
 {
-    m_form = std::make_unique<TFormNovoOrcamento>();
-    m_form->OrcamentoID = m_orc;
-    m_form->show();
-    QApplication::setActiveWindow(m_form.get());
-    m_form->PgOrcamento->setCurrentWidget(m_form->TabItens);
-    return *m_form;
+    return m_ed.Abrir(QStringLiteral("TabItens"));
 }
 
 TFormNovoOrcamento &TestFrmNovoOrcamentoItens::AbrirQuadroEServico()
@@ -149,7 +127,7 @@ void TestFrmNovoOrcamentoItens::totais()
     if (custo >= 0)
         GravarLinhaTeste(m_orc, 1, tipo, "Linha", 1, custo, 0, venda);
     if (custo == 0)
-        BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET custoAdicional = '1|Frete|0|150'"));
+        m_ed.AlterarOrcamento({{QStringLiteral("custoAdicional"), QStringLiteral("1|Frete|0|150")}});
     TFormNovoOrcamento &f = Abrir();
     const QStringList lidos {f.LblValorCusto->text(),      f.LblValorSubtotal->text(), f.LblValorDesconto->text(),
                              f.LblValorVenda->text(),      f.LblValorImposto->text(),  f.LblValorSaldoTotal->text(),
@@ -177,7 +155,7 @@ void TestFrmNovoOrcamentoItens::descontoAcimaDeCemViraCem()
 // once per unit in the totals, while the grid shows it as stored.
 void TestFrmNovoOrcamentoItens::custoPorQuantidadeNaMistura()
 {
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET desconto = 0, imposto = 0 WHERE ID = %1").arg(m_orc));
+    m_ed.AlterarOrcamento({{QStringLiteral("desconto"), 0}, {QStringLiteral("imposto"), 0}});
     GravarLinhaTeste(m_orc, 1, "P", "QD-01", 2, 423.75, 50, 635.62);
     GravarLinhaTeste(m_orc, 2, "A", "Tomada", 3, 80, 25, 300);
     GravarLinhaTeste(m_orc, 3, "S", "Montagem", 2, 100, 10, 220);
@@ -202,8 +180,7 @@ void TestFrmNovoOrcamentoItens::removerLinha()
     QCOMPARE(CelulaInteiro(f.NxGridItensOrcamento, ColItem, 0), 1);
     QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("100,00"));
     QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe"), 0);
-    QCOMPARE(ValorSQL(QStringLiteral("SELECT valorOrcamento FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toDouble(),
-             90.0);
+    QCOMPARE(m_ed.ValorOrcamento(QStringLiteral("valorOrcamento")).toDouble(), 90.0);
     QVERIFY(f.RegistroAlterado);
 
     // "Não" changes nothing.
@@ -289,7 +266,7 @@ void TestFrmNovoOrcamentoItens::fatorGeral()
                                           "processo."),
                            QStringLiteral("A alteração o fator ocorreu com sucesso.") + Salvas}));
     QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("171,60")); // 132 + 13,20 x 3
-    QCOMPARE(ValorSQL(QStringLiteral("SELECT fatorGeral FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toDouble(), 32.0);
+    QCOMPARE(m_ed.ValorOrcamento(QStringLiteral("fatorGeral")).toDouble(), 32.0);
 }
 
 // "Adicionar Item", "Adicionar Serviço", then the service dialog: the new line is the last,
@@ -320,15 +297,14 @@ void TestFrmNovoOrcamentoItens::adicionarServico()
     QCOMPARE(Descricoes(f.NxGridItensOrcamento), (QStringList {"Projeto", "MONTAGEM"}));
     QCOMPARE(LinhaSelecionada(f.NxGridItensOrcamento), 1);
     QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe", QStringLiteral("itemID = %1").arg(servico)), 1);
-    QCOMPARE(ValorSQL(QStringLiteral("SELECT valorOrcamento FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toDouble(),
-             99.0);
+    QCOMPARE(m_ed.ValorOrcamento(QStringLiteral("valorOrcamento")).toDouble(), 99.0);
 }
 
 void TestFrmNovoOrcamentoItens::importarDeOutroOrcamento()
 {
     GravarLinhaTeste(m_orc, 1, "S", "Existente", 1, 10, 0, 10);
     const int outro = GravarOrcamentoTeste(QStringLiteral("2612-1"));
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET clienteID = %1 WHERE ID = %2").arg(m_cliente).arg(outro));
+    m_ed.AlterarOrcamento({{QStringLiteral("clienteID"), m_ed.Cliente}}, outro);
     GravarLinhaTeste(outro, 2, "S", "Segunda", 1, 10, 0, 20);
     GravarLinhaTeste(outro, 1, "S", "Primeira", 1, 10, 0, 30);
     TFormNovoOrcamento &f = Abrir();

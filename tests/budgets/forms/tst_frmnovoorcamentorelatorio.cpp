@@ -2,30 +2,28 @@
 #include "budgets/forms/frmTemplateOrcamento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uConfigSys.h"
-#include "core/uKVHelpers.h"
-#include "core/uLoginAcesso.h"
 #include "core/uTemplates.h"
-#include "platform/Database.h"
 #include "platform/Report.h"
 #include "platform/ReportDataset.h"
 #include "platform/ReportPreview.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
+#include "tests/support/EditorOrcamentoTeste.h"
 #include "tests/support/FormulariosTeste.h"
-#include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
 #include "tests/support/PastaTeste.h"
+#include "tests/support/PdfTeste.h"
 #include "tests/support/RelatorioExemplo.h"
 #include "tests/support/RespostasTeste.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QSpinBox>
 
 namespace {
@@ -75,46 +73,41 @@ private Q_SLOTS:
     void opcoesTemplateAbreEscolha();
 
 private:
-    TFormNovoOrcamento &Abrir();
+    TFormNovoOrcamento &Abrir() { return m_ed.Abrir(); }
     void Acionar(const char *item);
     QString PastaOrcamento() const { return ConfigSys().DiretorioOrcPDF + QStringLiteral("2405-17/"); }
 
-    std::unique_ptr<PastaTeste> m_pasta;
-    std::unique_ptr<TFormNovoOrcamento> m_form;
+    EditorOrcamentoTeste m_ed;
     VisualizacaoTeste m_visualizacao;
     int m_orc = 0;
 };
 
 void TestFrmNovoOrcamentoRelatorio::init()
 {
-    m_pasta = std::make_unique<PastaTeste>();
+    m_ed.Preparar();
     QVERIFY(InstalarTemplates());
-    ConfigSys().DiretorioOrcPDF = m_pasta->caminho() + QStringLiteral("/orcamento_pdf/");
+    ConfigSys().DiretorioOrcPDF = m_ed.PastaDados() + QStringLiteral("/orcamento_pdf/");
     QVERIFY(QDir().mkpath(ConfigSys().DiretorioOrcPDF));
     ConfigSys().NomeMontadora = QStringLiteral("Corvane Painéis Elétricos Ltda.");
     ConfigSys().Cabecalho = QStringLiteral("Rua das Indústrias, 1200 — Campinas/SP\nCNPJ 98.765.432/0001-10");
     ConfigSys().ImgLogo = QFileInfo(CriarLogoExemplo(ConfigSys().DiretorioImgLogotipo)).fileName();
-    const LoginTeste login
-        = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(), TLoginAcesso::PermissaoTotal());
-    UsuarioLogado().ObterDados(login.LoginID);
 
     // A company client whose contact has no phone.
     const int cliente
         = GravarClienteTeste(QStringLiteral("Alfa Painéis S.A."), true, true, QStringLiteral("11222333000181"));
     const QString contato
         = GravarContatoTeste(cliente, QStringLiteral("Carla Souza"), QStringLiteral("carla@alfa.com.br"));
-    m_orc = GravarOrcamentoTeste(QStringLiteral("2405-17"), 0, 10);
-    Statement st(BDTeste(),
-                 QStringLiteral("UPDATE tb_Orcamento SET clienteID = :C, contatoAdicional = :G, funcRespOrcID = :F, "
-                                "dataOrcamento = '2024-05-20', statusMontID = 1, projetoPaisID = 1, prazoEntregaID = "
-                                "1, descricaoPagamentoID = 1, transporte = 'FOB Campinas', validadeDias = 30, "
-                                "projeto = 'Subestação Norte', complemento = :COMPL WHERE ID = :ID"));
-    st.bind(QStringLiteral("C"), cliente)
-        .bind(QStringLiteral("G"), contato)
-        .bind(QStringLiteral("F"), login.PessoaID)
-        .bind(QStringLiteral("COMPL"), QStringLiteral("Composição:\n<grupo_itens>"))
-        .bind(QStringLiteral("ID"), m_orc)
-        .exec();
+    m_orc = m_ed.GravarOrcamentoDoCliente(cliente, QStringLiteral("2405-17"), 0, 10, 0, contato);
+    m_ed.AlterarOrcamento({{QStringLiteral("funcRespOrcID"), m_ed.Login.PessoaID},
+                           {QStringLiteral("dataOrcamento"), QStringLiteral("2024-05-20")},
+                           {QStringLiteral("statusMontID"), 1},
+                           {QStringLiteral("projetoPaisID"), 1},
+                           {QStringLiteral("prazoEntregaID"), 1},
+                           {QStringLiteral("descricaoPagamentoID"), 1},
+                           {QStringLiteral("transporte"), QStringLiteral("FOB Campinas")},
+                           {QStringLiteral("validadeDias"), 30},
+                           {QStringLiteral("projeto"), QStringLiteral("Subestação Norte")},
+                           {QStringLiteral("complemento"), QStringLiteral("Composição:\n<grupo_itens>")}});
     const int produto = GravarProdutoTeste(QStringLiteral("DJ-10"), QStringLiteral("Disjuntor 10 A"), 20,
                                            GravarUnidadeTeste(QStringLiteral("UN")));
     const int quadro
@@ -128,22 +121,12 @@ void TestFrmNovoOrcamentoRelatorio::init()
 void TestFrmNovoOrcamentoRelatorio::cleanup()
 {
     setReportInteraction(nullptr);
-    m_form.reset();
-    m_pasta.reset();
-}
-
-TFormNovoOrcamento &TestFrmNovoOrcamentoRelatorio::Abrir()
-{
-    m_form = std::make_unique<TFormNovoOrcamento>();
-    m_form->OrcamentoID = m_orc;
-    m_form->show();
-    QApplication::setActiveWindow(m_form.get());
-    return *m_form;
+    m_ed.Encerrar();
 }
 
 void TestFrmNovoOrcamentoRelatorio::Acionar(const char *item)
 {
-    QAction *a = m_form->PMGerarPDF->findChild<QAction *>(QString::fromLatin1(item));
+    QAction *a = m_ed.Editor().PMGerarPDF->findChild<QAction *>(QString::fromLatin1(item));
     QVERIFY(a && a->isEnabled());
     a->trigger();
 }
@@ -171,7 +154,7 @@ void TestFrmNovoOrcamentoRelatorio::pdfDoOrcamento()
     QFETCH(int, revisao);
     QFETCH(QString, arquivo);
     QFETCH(QString, numero);
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET revisao = %1 WHERE ID = %2").arg(revisao).arg(m_orc));
+    m_ed.AlterarOrcamento({{QStringLiteral("revisao"), revisao}});
     Abrir();
     Respostas().Responder(msgRSim);
     Acionar("MIG1");
@@ -235,8 +218,7 @@ void TestFrmNovoOrcamentoRelatorio::edicoesNaoSalvasEntramNoRelatorio()
     QVERIFY(texto.contains(QStringLiteral("3.100,00")));
     QVERIFY(AbridorTeste().abertos.isEmpty());
     // The budget itself is not saved by the command.
-    QCOMPARE(ValorSQL(QStringLiteral("SELECT transporte FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toString(),
-             QStringLiteral("FOB Campinas"));
+    QCOMPARE(m_ed.ValorOrcamento(QStringLiteral("transporte")).toString(), QStringLiteral("FOB Campinas"));
 }
 
 void TestFrmNovoOrcamentoRelatorio::geraDuasVezesSubstitui()
@@ -255,7 +237,7 @@ void TestFrmNovoOrcamentoRelatorio::geraDuasVezesSubstitui()
 
 void TestFrmNovoOrcamentoRelatorio::pastaAusenteAvisa()
 {
-    ConfigSys().DiretorioOrcPDF = m_pasta->caminho() + QStringLiteral("/nao_existe/");
+    ConfigSys().DiretorioOrcPDF = m_ed.PastaDados() + QStringLiteral("/nao_existe/");
     Abrir();
     Acionar("MIG1");
     QCOMPARE(Respostas().chamadas.size(), 1);
@@ -277,7 +259,7 @@ void TestFrmNovoOrcamentoRelatorio::cartaAusenteRecusa_data()
 void TestFrmNovoOrcamentoRelatorio::cartaAusenteRecusa()
 {
     QFETCH(QString, item);
-    ConfigSys().CartaApresentacaoRTF = m_pasta->caminho() + QStringLiteral("/carta.rtf");
+    ConfigSys().CartaApresentacaoRTF = m_ed.PastaDados() + QStringLiteral("/carta.rtf");
     TFormNovoOrcamento &f = Abrir();
     f.ChkIncluirCarta->setChecked(true);
     Acionar(qPrintable(item));

@@ -2,17 +2,13 @@
 #include "budgets/uFormulariosOrcamentos.h"
 #include "budgets/uRegrasStatusOrcamento.h"
 #include "core/uKVHelpers.h"
-#include "core/uLoginAcesso.h"
-#include "platform/Database.h"
-#include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
-#include "tests/support/LoginTeste.h"
+#include "tests/support/EditorOrcamentoTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
 #include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"
 
-#include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,11 +69,7 @@ class TestFrmNovoOrcamentoStatus : public QObject
 private Q_SLOTS:
     void initTestCase() { RegistrarFormulariosOrcamentos(); }
     void init();
-    void cleanup()
-    {
-        m_form.reset();
-        m_pasta.reset();
-    }
+    void cleanup() { m_ed.Encerrar(); }
 
     void matrizStatus_data();
     void matrizStatus();
@@ -88,33 +80,16 @@ private Q_SLOTS:
     void estoque();
 
 private:
-    TFormNovoOrcamento &Abrir();
-    std::unique_ptr<PastaTeste> m_pasta;
-    std::unique_ptr<TFormNovoOrcamento> m_form;
-    LoginTeste m_login;
-    int m_orc = 0;
+    TFormNovoOrcamento &Abrir() { return m_ed.Abrir(); }
+    EditorOrcamentoTeste m_ed;
 };
 
 void TestFrmNovoOrcamentoStatus::init()
 {
-    m_pasta = std::make_unique<PastaTeste>();
-    m_login
-        = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(), TLoginAcesso::PermissaoTotal());
-    UsuarioLogado().ObterDados(m_login.LoginID);
-    const int cliente = GravarClienteTeste(QStringLiteral("Bruno Lima"), false, true, QStringLiteral("11144477735"));
-    m_orc = GravarOrcamentoTeste(QStringLiteral("2301-15"));
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET clienteID = %1, contatoAdicional = '%1' WHERE ID = %2")
-                       .arg(cliente)
-                       .arg(m_orc));
-}
-
-TFormNovoOrcamento &TestFrmNovoOrcamentoStatus::Abrir()
-{
-    m_form = std::make_unique<TFormNovoOrcamento>();
-    m_form->OrcamentoID = m_orc;
-    m_form->show();
-    QApplication::setActiveWindow(m_form.get());
-    return *m_form;
+    m_ed.Preparar();
+    m_ed.GravarOrcamentoDoCliente(
+        GravarClienteTeste(QStringLiteral("Bruno Lima"), false, true, QStringLiteral("11144477735")),
+        QStringLiteral("2301-15"));
 }
 
 // Budget status x assembly status (row IDs; 0 and -1 name no assembly row) -> enabled controls.
@@ -146,10 +121,7 @@ void TestFrmNovoOrcamentoStatus::matrizStatus()
     QFETCH(int, status);
     QFETCH(int, montagem);
     QFETCH(QStringList, habilitados);
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET statusID = %1, statusMontID = %2 WHERE ID = %3")
-                       .arg(status)
-                       .arg(montagem)
-                       .arg(m_orc));
+    m_ed.AlterarOrcamento({{QStringLiteral("statusID"), status}, {QStringLiteral("statusMontID"), montagem}});
     TFormNovoOrcamento &f = Abrir();
     QCOMPARE(Habilitados(f), habilitados);
     const bool travado = habilitados == Travados;
@@ -167,7 +139,7 @@ void TestFrmNovoOrcamentoStatus::matrizStatus()
 
 void TestFrmNovoOrcamentoStatus::finalizarTravaNaHora()
 {
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET statusID = 3, statusMontID = 3 WHERE ID = %1").arg(m_orc));
+    m_ed.AlterarOrcamento({{QStringLiteral("statusID"), 3}, {QStringLiteral("statusMontID"), 3}});
     TFormNovoOrcamento &f = Abrir();
     QVERIFY(!f.CombStatus->isEnabled());
     QVERIFY(f.CombStatusMont->isEnabled());
@@ -177,23 +149,22 @@ void TestFrmNovoOrcamentoStatus::finalizarTravaNaHora()
     QVERIFY(f.BtnSalvarAlteracoesClick());
     QCOMPARE(Habilitados(f), Travados);
     QVERIFY(!f.PnObservacao->isHidden());
-    QCOMPARE(ValorSQL(QStringLiteral("SELECT statusMontID FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toInt(), 4);
+    QCOMPARE(m_ed.ValorOrcamento(QStringLiteral("statusMontID")).toInt(), 4);
 }
 
 void TestFrmNovoOrcamentoStatus::observacaoSalvaNoBloqueio()
 {
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET statusID = 2 WHERE ID = %1").arg(m_orc));
+    m_ed.AlterarOrcamento({{QStringLiteral("statusID"), 2}});
     TFormNovoOrcamento &f = Abrir();
     f.MemoObservacao->setPlainText(QStringLiteral("CLIENTE DESISTIU"));
     f.BtnSalvarObs->click();
     QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("As observações foram salvas com sucesso.")});
     QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Orçamento"));
-    QCOMPARE(ValorSQL(QStringLiteral("SELECT observacao FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).toString(),
-             QStringLiteral("CLIENTE DESISTIU"));
+    QCOMPARE(m_ed.ValorOrcamento(QStringLiteral("observacao")).toString(), QStringLiteral("CLIENTE DESISTIU"));
     // An empty observation is stored as no value.
     f.MemoObservacao->clear();
     f.BtnSalvarObs->click();
-    QVERIFY(ValorSQL(QStringLiteral("SELECT observacao FROM tb_Orcamento WHERE ID = %1").arg(m_orc)).isNull());
+    QVERIFY(m_ed.ValorOrcamento(QStringLiteral("observacao")).isNull());
     // Closing a locked budget asks nothing, edits or not.
     Respostas().Limpar();
     f.close();
@@ -239,10 +210,11 @@ void TestFrmNovoOrcamentoStatus::estoque()
     const int produto
         = GravarProdutoTeste(QStringLiteral("DJ-10"), QStringLiteral("Disjuntor 10 A"), 20, un, -1, estoque, verifica);
     const int folgado = GravarProdutoTeste(QStringLiteral("BR-1"), QStringLiteral("Barra"), 5, un, -1, 100, true);
-    const int linha = GravarLinhaTeste(m_orc, 1, QStringLiteral("P"), QStringLiteral("QD-01"), 2, 100, 50, 150);
-    GravarDetalheTeste(m_orc, linha, 1, produto, 1.5, 2, 20);
-    GravarDetalheTeste(m_orc, linha, 2, folgado, 1, 2, 5);
-    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento SET statusID = %1 WHERE ID = %2").arg(status).arg(m_orc));
+    const int orc = m_ed.Orcamento;
+    const int linha = GravarLinhaTeste(orc, 1, QStringLiteral("P"), QStringLiteral("QD-01"), 2, 100, 50, 150);
+    GravarDetalheTeste(orc, linha, 1, produto, 1.5, 2, 20);
+    GravarDetalheTeste(orc, linha, 2, folgado, 1, 2, 5);
+    m_ed.AlterarOrcamento({{QStringLiteral("statusID"), status}});
     TFormNovoOrcamento &f = Abrir();
     f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
     QTableWidget *g = f.NxGridListaGeral;

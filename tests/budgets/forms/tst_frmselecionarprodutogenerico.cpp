@@ -4,6 +4,7 @@
 #include "budgets/forms/uPesquisaProdutos.h"
 #include "core/uKVHelpers.h"
 #include "tests/support/CatalogoTeste.h"
+#include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
 #include "tests/support/PastaTeste.h"

@@ -3,12 +3,9 @@
 #include "budgets/uNumeroOrcamento.h"
 #include "budgets/uOrcamento.h"
 #include "core/forms/uComandosPrincipal.h"
-#include "core/uAplicacao.h"
 #include "core/uConexaoBD.h"
 #include "core/uFormulariosRegistrados.h"
 #include "core/uKVHelpers.h"
-#include "core/uKVMsgBox.h"
-#include "core/uLoginAcesso.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
 #include "tests/support/BancoTeste.h"
@@ -59,9 +56,7 @@ private Q_SLOTS:
     void init()
     {
         m_pasta = std::make_unique<PastaTeste>();
-        m_login = CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("senha1"), QString(),
-                                  TLoginAcesso::PermissaoTotal());
-        UsuarioLogado().ObterDados(m_login.LoginID);
+        m_login = EntrarTodosDireitosTeste();
         DefinirAgora(QDateTime(QDate(2023, 1, 5), QTime(9, 30)));
     }
     void cleanup()
@@ -191,13 +186,12 @@ void TestFrmWizardOrc::contadorSegueEntreMeses()
 void TestFrmWizardOrc::camposEmBranco_data()
 {
     QTest::addColumn<QString>("cliente");
-    QTest::addColumn<bool>("escolheContato");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("sem cliente") << QString() << false << "Por favor, defina um cliente.";
-    QTest::newRow("PJ sem contatos") << "Sem Contato Ltda" << false
+    QTest::newRow("sem cliente") << QString() << "Por favor, defina um cliente.";
+    QTest::newRow("PJ sem contatos") << "Sem Contato Ltda"
                                      << "Por favor, defina contato responsável. Se o cliente for PJ, adicione o "
                                         "contato em Contato Empresa no item Contatos Adicionais.";
-    QTest::newRow("PF sem escolher") << "Bruno Lima" << false
+    QTest::newRow("PF sem escolher") << "Bruno Lima"
                                      << "Por favor, defina contato responsável. Se o cliente for PJ, adicione o "
                                         "contato em Contato Empresa no item Contatos Adicionais.";
 }
@@ -205,7 +199,6 @@ void TestFrmWizardOrc::camposEmBranco_data()
 void TestFrmWizardOrc::camposEmBranco()
 {
     QFETCH(QString, cliente);
-    QFETCH(bool, escolheContato);
     QFETCH(QString, mensagem);
     GravarClienteTeste(QStringLiteral("Sem Contato Ltda"), true);
     GravarClienteTeste(QStringLiteral("Bruno Lima"));
@@ -286,17 +279,17 @@ void TestFrmWizardOrc::abertoPelaJanelaPrincipal()
     QCOMPARE(Modais().abertos, QStringList {QStringLiteral("TFormWizardOrc")});
 }
 
+// The child that draws numbers runs in the same program, under the same application object.
 int main(int argc, char *argv[])
 {
-    PrepararProcessoTeste();
-    TAplicacao app(argc, argv);
-    const QString arquivo = qEnvironmentVariable("TAVOLITE_GERAR_NUMEROS");
-    if (!arquivo.isEmpty())
-        return GerarNumerosFilho(arquivo, qEnvironmentVariableIntValue("TAVOLITE_GERAR_QUANTOS"));
-    TKVMsgBox::DefinirRespondedor(&Respostas());
-    TestFrmWizardOrc tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    return ExecutarTestes(argc, argv, [](int argc_, char *argv_[]) {
+        const QString arquivo = qEnvironmentVariable("TAVOLITE_GERAR_NUMEROS");
+        if (!arquivo.isEmpty())
+            return GerarNumerosFilho(arquivo, qEnvironmentVariableIntValue("TAVOLITE_GERAR_QUANTOS"));
+        TestFrmWizardOrc tc;
+        return QTest::qExec(&tc, argc_, argv_);
+    });
 }
 
 #include "tst_frmwizardorc.moc"

@@ -1,7 +1,6 @@
 // The lookup-table form base on its own: a form of the test's whose eight operations record their
 // calls and answer what the test sets, so every path of the base is seen without a table.
 #include "core/forms/frmCadGenerico.h"
-#include "core/uFuncoes.h"
 #include "core/uLoginAcesso.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/MainTeste.h"
@@ -94,7 +93,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        DefinirExibidorAjuda({});
+        PararAjudas();
         m_pasta.reset();
     }
 

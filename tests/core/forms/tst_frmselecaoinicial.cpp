@@ -3,7 +3,6 @@
 #include "core/uAdminMaster.h"
 #include "core/uConfigSys.h"
 #include "core/uFormulariosRegistrados.h"
-#include "core/uFuncoes.h"
 #include "core/uReiniciar.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/MainTeste.h"
@@ -193,7 +192,7 @@ void TestFrmSelecaoInicial::ajudaEEsc()
     QTest::keyClick(&f, Qt::Key_Escape);
     QVERIFY(!f.isVisible());
     QCOMPARE(f.result(), int(QDialog::Rejected));
-    DefinirExibidorAjuda({});
+    PararAjudas();
 }
 
 // The main window opens the choice and the transfer by name.

@@ -17,8 +17,6 @@ private Q_SLOTS:
     {
         m_pasta = std::make_unique<PastaTeste>();
         m_aux = GravarAuxiliaresTeste();
-        Respostas().Limpar();
-        Modais().Limpar();
     }
     void cleanup()
     {

@@ -25,9 +25,6 @@ private Q_SLOTS:
         m_aux = GravarAuxiliaresTeste();
         LogarUsuarioTeste();
         DefinirAgora(QDateTime(QDate(2026, 12, 12), QTime(20, 0)));
-        Respostas().Limpar();
-        Modais().Limpar();
-        DialogosTeste().Limpar();
     }
     void cleanup()
     {

@@ -11,17 +11,6 @@
 #include <QPushButton>
 
 // The satellite tabs of the person form: phones, contacts, bank accounts and documents.
-namespace {
-
-QString Ultima()
-{
-    return Respostas().chamadas.isEmpty()
-        ? QString()
-        : Respostas().chamadas.last().titulo + u'|' + Respostas().chamadas.last().mensagem;
-}
-
-} // namespace
-
 class TestFrmCadGenPessoaAbas : public QObject
 {
     Q_OBJECT
@@ -31,10 +20,6 @@ private Q_SLOTS:
         m_pasta = std::make_unique<PastaTeste>();
         m_aux = GravarAuxiliaresTeste();
         LogarUsuarioTeste();
-        Respostas().Limpar();
-        Modais().Limpar();
-        DialogosTeste().Limpar();
-        AbridorTeste().abertos.clear();
     }
     void cleanup()
     {
@@ -79,7 +64,7 @@ void TestFrmCadGenPessoaAbas::botoesPedemSelecao()
     QFETCH(QString, botao);
     auto f = AbrirFormPessoa(ConfigFornecedor());
     f->findChild<QPushButton *>(botao)->click();
-    QCOMPARE(Ultima(), QStringLiteral("Registro não selecionado|Defina um registro."));
+    QCOMPARE(Respostas().Ultima(), QStringLiteral("Registro não selecionado|Defina um registro."));
     QVERIFY(Modais().abertos.isEmpty());
 }
 
@@ -158,7 +143,7 @@ void TestFrmCadGenPessoaAbas::linhasSemCadastroAuxiliarNaoSePerdem()
     QCOMPARE(CelulaTexto(f->NxGridTelefone, 3, 0), QStringLiteral("VIVO"));
     QCOMPARE(f->NxGridListagemCB->rowCount(), 1);
     f->BtnSalvarCadastro->click();
-    QCOMPARE(Ultima(), QStringLiteral("Sucesso|O registro foi editado com sucesso."));
+    QCOMPARE(Respostas().Ultima(), QStringLiteral("Sucesso|O registro foi editado com sucesso."));
     QCOMPARE(ValorSQL(QStringLiteral("SELECT tipoTelefoneID FROM tb_Telefone_Pessoa")).toInt(), 999);
     QCOMPARE(ValorSQL(QStringLiteral("SELECT bancoID FROM tb_Conta_Bancaria")).toInt(), 999);
 }
@@ -235,7 +220,7 @@ void TestFrmCadGenPessoaAbas::contaValidacao()
     auto f = AbrirFormPessoa(ConfigFornecedor());
     IncluirConta(*f, banco ? m_aux.brasil : -1, agencia, conta, titular, documento);
     if (!esperado.isEmpty()) {
-        QCOMPARE(Ultima(), esperado);
+        QCOMPARE(Respostas().Ultima(), esperado);
         QCOMPARE(f->NxGridListagemCB->rowCount(), 0);
         QCOMPARE(f->EdtAgencia->text(), agencia); // the user's entries stay
         return;
@@ -281,7 +266,7 @@ void TestFrmCadGenPessoaAbas::contaEmEdicaoNaoExclui()
     f->BtnCBEditar->click();
     SelecionarLinha(f->NxGridListagemCB, 0);
     f->BtnCBDeletar->click();
-    QCOMPARE(Ultima(), QStringLiteral("Deletar registro|Você está em modo de edição."));
+    QCOMPARE(Respostas().Ultima(), QStringLiteral("Deletar registro|Você está em modo de edição."));
     QCOMPARE(f->NxGridListagemCB->rowCount(), 1);
     f->BtnCBCancelar->click();
     SelecionarLinha(f->NxGridListagemCB, 0);
@@ -376,11 +361,11 @@ void TestFrmCadGenPessoaAbas::documentoComFalhaNaCopia()
     QVERIFY(f->EdtDocArquivo->text().isEmpty());
     Respostas().Limpar();
     f->BtnIncluirDoc->click();
-    QCOMPARE(Ultima(), QStringLiteral("Informação em branco|Por favor, defina um arquivo."));
+    QCOMPARE(Respostas().Ultima(), QStringLiteral("Informação em branco|Por favor, defina um arquivo."));
     DialogosTeste().Responder(CriarArquivoTeste(m_pasta->caminho(), QStringLiteral("a.txt")));
     f->BtnSelDoc->click();
     f->BtnIncluirDoc->click();
-    QCOMPARE(Ultima(), QStringLiteral("Informação em branco|Por favor, defina uma descrição do arquivo."));
+    QCOMPARE(Respostas().Ultima(), QStringLiteral("Informação em branco|Por favor, defina uma descrição do arquivo."));
 }
 
 void TestFrmCadGenPessoaAbas::documentoEditaSoDescricao()
@@ -428,7 +413,7 @@ void TestFrmCadGenPessoaAbas::documentoAusenteAoAbrir()
     f->NxGridDocDigitalizados->selectRow(0);
     f->NxGridDocDigitalizadosCellDblClick();
     QVERIFY(AbridorTeste().abertos.isEmpty());
-    QCOMPARE(Ultima(),
+    QCOMPARE(Respostas().Ultima(),
              QStringLiteral("Arquivo não existe|O arquivo \"contrato.pdf\" não existe mais no diretório das "
                             "imagens digitalizadas. Verifique se o diretório do caminho não foi modificado."));
 }

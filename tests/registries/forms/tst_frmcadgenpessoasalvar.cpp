@@ -30,13 +30,6 @@ QList<int> ContarTodas()
     return r;
 }
 
-QString Ultima()
-{
-    return Respostas().chamadas.isEmpty()
-        ? QString()
-        : Respostas().chamadas.last().titulo + u'|' + Respostas().chamadas.last().mensagem;
-}
-
 } // namespace
 
 class TestFrmCadGenPessoaSalvar : public QObject
@@ -49,9 +42,6 @@ private Q_SLOTS:
         m_aux = GravarAuxiliaresTeste();
         LogarUsuarioTeste();
         DefinirAgora(QDateTime(QDate(2026, 12, 12), QTime(20, 0)));
-        Respostas().Limpar();
-        Modais().Limpar();
-        DialogosTeste().Limpar();
     }
     void cleanup()
     {
@@ -138,7 +128,7 @@ void TestFrmCadGenPessoaSalvar::novoClientePFSalvoERecarregado()
     const int estadoCivil = IDSelecionado(f->CombEstadoCivil);
 
     f->BtnSalvarCadastro->click();
-    QCOMPARE(Ultima(), QStringLiteral("Sucesso|O registro foi incluído com sucesso."));
+    QCOMPARE(Respostas().Ultima(), QStringLiteral("Sucesso|O registro foi incluído com sucesso."));
     QCOMPARE(Respostas().chamadas.last().tipo, msgAtencao);
     QVERIFY(f->IDPessoa > 0);
     QCOMPARE(f->Status, mEditar);
@@ -197,7 +187,7 @@ void TestFrmCadGenPessoaSalvar::novoFornecedorPJSalvoERecarregado()
     PreencherFornecedorPJ(*f);
     f->ChkGrupRegistroTipo->Item(0)->setChecked(true); // also a client
     f->BtnSalvarCadastro->click();
-    QCOMPARE(Ultima(), QStringLiteral("Sucesso|O registro foi incluído com sucesso."));
+    QCOMPARE(Respostas().Ultima(), QStringLiteral("Sucesso|O registro foi incluído com sucesso."));
     QCOMPARE(ContarTodas(), (QList<int> {1, 0, 1, 1, 1, 0, 2, 1, 1, 1}));
     QCOMPARE(ValorSQL(QStringLiteral("SELECT cnpj FROM tb_Pessoa_Juridica")).toString(),
              QStringLiteral("12ABC34501DE35"));
@@ -273,7 +263,7 @@ void TestFrmCadGenPessoaSalvar::validacaoEmOrdem()
     f->EdtEmail->setText(QStringLiteral("x@y.z"));
     f->BtnSalvarCadastro->click();
     QCOMPARE(Respostas().chamadas.size(), 1);
-    QCOMPARE(Ultima(), esperado);
+    QCOMPARE(Respostas().Ultima(), esperado);
     QCOMPARE(ContarLinhas(QStringLiteral("tb_Pessoa")), 0);
     QVERIFY(f->Alterado);
     QCOMPARE(f->Status, mNovo);
@@ -288,7 +278,7 @@ void TestFrmCadGenPessoaSalvar::semDireitoGravaAlteracaoDeExistente()
     auto f = AbrirFormPessoa(ConfigCliente(), mEditar, c.ID, tpPJ);
     f->EdtNomeFantasia->setText(QStringLiteral("ACME FILIAL"));
     f->BtnSalvarCadastro->click();
-    QCOMPARE(Ultima(), QStringLiteral("Sucesso|O registro foi editado com sucesso."));
+    QCOMPARE(Respostas().Ultima(), QStringLiteral("Sucesso|O registro foi editado com sucesso."));
     QCOMPARE(ValorSQL(QStringLiteral("SELECT nomeFantasia FROM tb_Pessoa_Juridica")).toString(),
              QStringLiteral("ACME FILIAL"));
 }
@@ -337,7 +327,7 @@ void TestFrmCadGenPessoaSalvar::falhaEmCadaGravacaoNaoDeixaNada()
     // Once the cause is gone the same form saves everything.
     BDTeste().exec(QStringLiteral("DROP TRIGGER tr_falha"));
     f->BtnSalvarCadastro->click();
-    QCOMPARE(Ultima(), QStringLiteral("Sucesso|O registro foi incluído com sucesso."));
+    QCOMPARE(Respostas().Ultima(), QStringLiteral("Sucesso|O registro foi incluído com sucesso."));
     QCOMPARE(ContarTodas(), (QList<int> {1, 0, 1, 1, 1, 0, 2, 1, 1, 1}));
 }
 
@@ -346,7 +336,7 @@ void TestFrmCadGenPessoaSalvar::falhaAoEditarMantemOGravado()
     auto f = AbrirFormPessoa(ConfigFornecedor());
     PreencherFornecedorPJ(*f);
     f->BtnSalvarCadastro->click();
-    QCOMPARE(Ultima(), QStringLiteral("Sucesso|O registro foi incluído com sucesso."));
+    QCOMPARE(Respostas().Ultima(), QStringLiteral("Sucesso|O registro foi incluído com sucesso."));
     const QList<int> antes = ContarTodas();
     BDTeste().exec(QStringLiteral(
         "CREATE TRIGGER tr_falha BEFORE INSERT ON tb_ContatoAdicional BEGIN SELECT RAISE(ABORT, 'falha'); END"));
@@ -384,7 +374,7 @@ void TestFrmCadGenPessoaSalvar::edicaoRegravaSatelitesEMantemGuid()
                      QStringLiteral("97777-0000"), m_aux.engenheiro, m_aux.celular, m_aux.vivo);
     e->BtnEditarAdicional->click();
     e->BtnSalvarCadastro->click();
-    QCOMPARE(Ultima(), QStringLiteral("Sucesso|O registro foi editado com sucesso."));
+    QCOMPARE(Respostas().Ultima(), QStringLiteral("Sucesso|O registro foi editado com sucesso."));
     // Exactly the grid's phones, rewritten under new ids; the contact keeps its guid.
     QCOMPARE(ContarLinhas(QStringLiteral("tb_Telefone_Pessoa"), QStringLiteral("pessoaID = %1").arg(id)), 1);
     QCOMPARE(ValorSQL(QStringLiteral("SELECT telefone FROM tb_Telefone_Pessoa")).toString(),

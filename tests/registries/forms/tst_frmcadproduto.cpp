@@ -4,7 +4,6 @@
 #include "registries/uProduto.h"
 #include "tests/registries/forms/ProdutoFormTeste.h"
 #include "tests/support/BancoTeste.h"
-#include "tests/support/FormulariosTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"
@@ -70,8 +69,6 @@ private Q_SLOTS:
     {
         m_pasta = std::make_unique<PastaTeste>();
         LogarUsuarioTeste();
-        Respostas().Limpar();
-        Modais().Limpar();
     }
     void cleanup() { m_pasta.reset(); }
 

@@ -2,7 +2,6 @@
 // behaviour of their common base (modes, rights, system rows, duplicates, reference checks).
 #include "core/forms/frmCadGenerico.h"
 #include "core/uFormulariosRegistrados.h"
-#include "core/uFuncoes.h"
 #include "core/uLoginAcesso.h"
 #include "core/uPermissaoAcesso.h"
 #include "platform/Database.h"
@@ -183,7 +182,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        DefinirExibidorAjuda({});
+        PararAjudas();
         UsuarioLogado().Limpar();
         m_pasta.reset();
     }

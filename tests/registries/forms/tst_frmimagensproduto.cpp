@@ -2,7 +2,6 @@
 #include "registries/forms/frmBaixarImagemURL.h"
 #include "registries/forms/frmBibliotecaImagens.h"
 #include "registries/forms/frmCadProduto.h"
-#include "registries/uImagemProduto.h"
 #include "tests/registries/forms/ProdutoFormTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
@@ -80,9 +79,6 @@ private Q_SLOTS:
     {
         m_pasta = std::make_unique<PastaTeste>();
         LogarUsuarioTeste();
-        Respostas().Limpar();
-        Modais().Limpar();
-        DialogosTeste().Limpar();
     }
     void cleanup() { m_pasta.reset(); }
 

@@ -120,9 +120,7 @@ int Logar(const QString &usuario, const QList<TPermissaoAcesso> &direitos, bool 
     QString permissao(TLoginAcesso::QtdePermissao(), QLatin1Char('0'));
     for (TPermissaoAcesso d : direitos)
         permissao[int(d)] = QLatin1Char('1');
-    const LoginTeste l = CriarLoginTeste(usuario, QStringLiteral("senha"), QString(), permissao, adminMaster);
-    UsuarioLogado().ObterDados(l.LoginID);
-    return l.PessoaID;
+    return EntrarTeste(usuario, QStringLiteral("senha"), permissao, adminMaster).PessoaID;
 }
 
 const QList<TPermissaoAcesso> &TodosDireitosPessoas()
@@ -165,8 +163,6 @@ private slots:
     void init()
     {
         m_pasta = std::make_unique<PastaTeste>();
-        Respostas().Limpar();
-        Modais().Limpar();
         Logar(QStringLiteral("gerente"), TodosDireitosPessoas());
     }
 

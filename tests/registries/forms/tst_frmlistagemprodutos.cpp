@@ -89,8 +89,6 @@ private Q_SLOTS:
     {
         m_pasta = std::make_unique<PastaTeste>();
         LogarUsuarioTeste();
-        Respostas().Limpar();
-        Modais().Limpar();
     }
     void cleanup() { m_pasta.reset(); }
 

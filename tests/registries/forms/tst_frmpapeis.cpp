@@ -1,11 +1,11 @@
+#include "core/uControlesVisuais.h"
 #include "registries/forms/frmCliente.h"
 #include "registries/forms/frmFabricante.h"
 #include "registries/forms/frmFornecedor.h"
 #include "registries/forms/frmFuncionario.h"
-#include "tests/registries/forms/PessoaFormTeste.h"
+#include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
-#include "tests/support/RespostasTeste.h"
 
 #include <QCheckBox>
 
@@ -18,7 +18,6 @@ private Q_SLOTS:
     {
         m_pasta = std::make_unique<PastaTeste>();
         LogarUsuarioTeste();
-        Respostas().Limpar();
     }
     void cleanup() { m_pasta.reset(); }
 
