@@ -1,14 +1,3 @@
-# Qt and standard headers the forms of every layer use, precompiled once per layer: a change in
-# a header of ours never rebuilds them, and each file of a layer skips parsing them again.
-set(TAVOLITE_PCH_CAMADA
-    <QString> <QStringList> <QList> <QVector> <QHash> <QMap> <QSet> <QVariant> <QDate> <QDateTime> <QDir>
-    <QFile> <QFileInfo> <QLoggingCategory> <QObject> <QPointer> <QTimer> <QUrl> <QRegularExpression>
-    <QCoreApplication> <QApplication> <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QToolButton>
-    <QComboBox> <QCheckBox> <QSpinBox> <QDoubleSpinBox> <QDateEdit> <QPlainTextEdit> <QTextEdit> <QGroupBox>
-    <QTabWidget> <QStackedWidget> <QFrame> <QMenu> <QAction> <QTableWidget> <QHeaderView> <QAbstractItemView>
-    <QStyledItemDelegate> <QScrollArea> <QHBoxLayout> <QVBoxLayout> <QGridLayout> <QFormLayout> <QKeyEvent>
-    <QMouseEvent> <QEvent> <QPainter> <QPixmap> <memory> <functional> <vector>)
-
 # Every layer is one shared library made of the sources of its folder (and the sub-folders
 # given), so adding a unit never means editing a shared list. Shared, so the program, the tool and
 # every test program load one copy of each layer instead of each carrying its own: touching a
@@ -33,7 +22,6 @@ function(tavolite_layer name)
     endif()
     add_library(${name} SHARED ${sources} ${ARG_RESOURCES})
     set_target_properties(${name} PROPERTIES OUTPUT_NAME tavolite_${name})
-    target_precompile_headers(${name} PRIVATE ${TAVOLITE_PCH_CAMADA})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     target_link_options(${name} PRIVATE "LINKER:-z,defs")
