@@ -3,8 +3,7 @@
 // The large budget the budget benchmarks work on: 50 boards, 300 lines and 3,000 product rows
 // over a catalogue of 100,000 products.
 
-#include "core/uConexaoBD.h"
-#include "db/CriarBanco.h"
+#include "bench/BancosComparados.h"
 
 #include <QRandomGenerator>
 #include <QString>
@@ -111,25 +110,12 @@ inline void PreencherOrcamentoGrande(const QString &arquivo)
 inline bool PrepararBancosOrcamento(const QString &nosso, const QString &bruto, sqlite3 *&db,
                                     const std::function<void(const QString &arquivo)> &Mais = {})
 {
-    for (const QString &a : {nosso, bruto}) {
-        QString erro;
-        if (!CriarBancoDados(a, &erro)) {
-            std::printf("banco não criado: %s\n", qPrintable(erro));
-            return false;
-        }
+    return PrepararBancos(nosso, bruto, db, [&Mais](const QString &a) {
         PreencherOrcamentoGrande(a);
         if (Mais)
             Mais(a);
-    }
-    ConexaoBD().Banco = QStringLiteral("BD");
-    ConexaoBD().ArquivoDados = nosso;
-    if (!ConexaoBD().ConectarBD()) {
-        std::printf("conexão falhou\n");
-        return false;
-    }
-    sqlite3_open_v2(bruto.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(db, 15000);
-    return true;
+        return true;
+    });
 }
 
 } // namespace orcamento_grande

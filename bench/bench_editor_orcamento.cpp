@@ -6,6 +6,7 @@
 // (goal under 5 ms) and the line operations as the user runs them, each with the reload of the
 // lines and the save of the budget (goal under 100 ms), against the same statements through the
 // C API filling a plain grid.
+#include "bench/BancosComparados.h"
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/uTotaisOrcamento.h"
 #include "core/uConexaoBD.h"
@@ -237,28 +238,18 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString nosso = dir.filePath(QStringLiteral("nosso.ABS"));
     const QString bruto = dir.filePath(QStringLiteral("bruto.ABS"));
-    for (const QString &a : {nosso, bruto}) {
-        QString erro;
-        if (!CriarBancoDados(a, &erro)) {
-            std::printf("banco não criado: %s\n", qPrintable(erro));
-            return 1;
-        }
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(a.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        if (sqlite3_exec(db, Populacao, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            std::printf("dados não gravados: %s\n", sqlite3_errmsg(db));
-            return 1;
-        }
-        sqlite3_close(db);
-    }
-    ConexaoBD().Banco = QStringLiteral("BD");
-    ConexaoBD().ArquivoDados = nosso;
-    if (!ConexaoBD().ConectarBD()) {
-        std::printf("conexão falhou\n");
-        return 1;
-    }
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(bruto.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const bool pronto = PrepararBancos(nosso, bruto, db, [](const QString &a) {
+        sqlite3 *p = nullptr;
+        sqlite3_open_v2(a.toUtf8().constData(), &p, SQLITE_OPEN_READWRITE, nullptr);
+        const bool ok = sqlite3_exec(p, Populacao, nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!ok)
+            std::printf("dados não gravados: %s\n", sqlite3_errmsg(p));
+        sqlite3_close(p);
+        return ok;
+    });
+    if (!pronto)
+        return 1;
     std::printf("Orçamento de 50 quadros, 300 linhas e 3.000 itens de linha; melhor de %d rodadas\n", Rodadas);
 
     std::unique_ptr<TFormNovoOrcamento> form;

@@ -5,6 +5,7 @@
 // statements on an identical file, in the same run. Prints the best time of each and the ratio,
 // and the plans of the search's statements (goals: a page under 20 ms, opening under 50 ms,
 // saving under 20 ms).
+#include "bench/BancosComparados.h"
 #include "bench/Comparacao.h"
 #include "bench/PlanoConsultas.h"
 #include "budgets/forms/frmAddQuadro.h"
@@ -192,23 +193,12 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString nosso = dir.filePath(QStringLiteral("nosso.ABS"));
     const QString bruto = dir.filePath(QStringLiteral("bruto.ABS"));
-    for (const QString &a : {nosso, bruto}) {
-        QString erro;
-        if (!CriarBancoDados(a, &erro)) {
-            std::printf("banco não criado: %s\n", qPrintable(erro));
-            return 1;
-        }
-        Preencher(a);
-    }
-    ConexaoBD().Banco = QStringLiteral("BD");
-    ConexaoBD().ArquivoDados = nosso;
-    if (!ConexaoBD().ConectarBD()) {
-        std::printf("conexão falhou\n");
-        return 1;
-    }
     Bruto b;
-    sqlite3_open_v2(bruto.toUtf8().constData(), &b.db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(b.db, 15000);
+    if (!PrepararBancos(nosso, bruto, b.db, [](const QString &a) {
+            Preencher(a);
+            return true;
+        }))
+        return 1;
 
     std::printf("%d produtos; quadro de %d produtos\n", Produtos, ItensQuadro);
     bool ok = true;
