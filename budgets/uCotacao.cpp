@@ -5,6 +5,7 @@
 #include "core/uConfigSys.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesSistema.h"
+#include "core/uKVSQL.h"
 #include "core/uRelogio.h"
 #include "platform/Report.h"
 #include "platform/ReportDataset.h"
@@ -126,9 +127,12 @@ void PreencherDatasetCotacao(ReportDataset &Dataset, const QVector<TItemListaGer
     Dataset.addField(QStringLiteral("VUNITARIO"), Tipo::Float);
     Dataset.addField(QStringLiteral("VTOTAL"), Tipo::Float);
     int item = 0;
+    // A quotation asks a supplier for prices: it shows what the items cost us, never our sale
+    // price with its margin (a loose product's line holds that).
     for (const TItemListaGeral &i : Itens)
         Dataset.appendRow({++item, i.QtdeTotal, QString(i.Descricao + QLatin1Char(' ') + i.Codigo).trimmed(),
-                           i.Fabricante, i.Sigla, i.ValorUnitario, i.ValorTotal});
+                           i.Fabricante, i.Sigla, i.QtdeTotal == 0 ? 0.0 : ArredondarPar(i.CustoTotal / i.QtdeTotal, 2),
+                           i.CustoTotal});
 }
 
 void DefinirVariaveisCotacao(Report &Relatorio, const TRemetenteCotacao &Remetente)
@@ -142,5 +146,11 @@ void DefinirVariaveisCotacao(Report &Relatorio, const TRemetenteCotacao &Remeten
     Relatorio.setVariable(QStringLiteral("DATA_COTACAO"),
                           CitarTextoLinhaUnica(Hoje().toString(QStringLiteral("dd/MM/yyyy"))));
     Relatorio.setVariable(QStringLiteral("CONTATO_RESP"), CitarTextoLinhaUnica(Remetente.ContatoResp));
-    Relatorio.setVariable(QStringLiteral("EMAIL"), CitarTextoLinhaUnica(responsavel.EmailCorporativo));
+    // Without a corporate e-mail (the first user is registered without one) the employee's own
+    // e-mail answers the quotation.
+    QString email = responsavel.EmailCorporativo.trimmed();
+    if (email.isEmpty() && Remetente.FuncionarioRespID > 0)
+        email = TKVSQL::GetCampoUnico(QStringLiteral("tb_Pessoa"), QStringLiteral("email"), QStringLiteral("ID"),
+                                      QString::number(Remetente.FuncionarioRespID));
+    Relatorio.setVariable(QStringLiteral("EMAIL"), CitarTextoLinhaUnica(email));
 }

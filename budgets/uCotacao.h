@@ -67,5 +67,6 @@ QString TemplateCotacao(const TOpcoesCotacao &Opcoes);
 // keep their fractions (1,60 m of busbar is asked for as 1,60).
 void PreencherDatasetCotacao(ReportDataset &Dataset, const QVector<TItemListaGeral> &Itens);
 // The variables of the quotation templates. The e-mail is the responsible employee's corporate
-// e-mail, read from the database (its errors reach the caller).
+// e-mail, or the employee's own when there is none, read from the database (its errors reach the
+// caller).
 void DefinirVariaveisCotacao(Report &Relatorio, const TRemetenteCotacao &Remetente);

@@ -1,6 +1,7 @@
 #include "budgets/uExportarCotacao.h"
 
 #include "core/dtmPrincipal.h"
+#include "core/uAbrirArquivo.h"
 #include "core/uConfigSys.h"
 #include "core/uDialogos.h"
 #include "core/uErros.h"
@@ -65,6 +66,16 @@ bool Exportar(const QString &Arquivo, QString *Erro)
     return false;
 }
 
+// The folder shown to the user; when the desktop cannot open it, where the files are.
+void AbrirPastaCotacao(const QString &Pasta)
+{
+    if (!AbridorArquivos().Abrir(Pasta))
+        TKVMsgBox::Msg(Titulo,
+                       QStringLiteral("A lista de cotação foi gerada, mas não foi possível abrir a pasta #1. Os "
+                                      "arquivos estão nessa pasta."),
+                       msgAtencao, {QDir::toNativeSeparators(Pasta)});
+}
+
 bool ExportarSelecionados(QWidget *Pai, const QVector<TArquivoCotacao> &Arquivos, const TOpcoesCotacao &Opcoes,
                           const TRemetenteCotacao &Remetente)
 {
@@ -84,7 +95,7 @@ bool ExportarSelecionados(QWidget *Pai, const QVector<TArquivoCotacao> &Arquivos
                  {QDir::toNativeSeparators(arquivo)});
         return false;
     }
-    AbrirArquivo(QFileInfo(arquivo).absolutePath() + QLatin1Char('/'));
+    AbrirPastaCotacao(QFileInfo(arquivo).absolutePath() + QLatin1Char('/'));
     return true;
 }
 
@@ -128,7 +139,7 @@ bool ExportarCotacao(QWidget *Pai, const QVector<TLinhaCotacao> &Linhas, TExport
                  falhas.join(QLatin1Char('\n')));
         return false;
     }
-    AbrirArquivo(pasta);
+    AbrirPastaCotacao(pasta);
     if (!falhas.isEmpty()) {
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("Alguns arquivos da lista de cotação não foram gerados."),
                  falhas.join(QLatin1Char('\n')));

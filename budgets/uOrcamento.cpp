@@ -272,9 +272,12 @@ QVector<TItemListaGeral> TOrcamento::ItensListaGeral(int OrcamentoID, int Indice
             " UM.siglaUnidade AS SIGLA, PROD_SERV.nomeItem AS DESCRICAO, FAB.nome AS FABRICANTE,"
             " FORN.nome AS FORNECEDOR, COALESCE(FAB.ID, 0) AS FAB_ID, COALESCE(FORN.ID, 0) AS FORN_ID,"
             " QD_ITEM.precoUnitario AS VALOR_UNITARIO, SUM(QD_ITEM.qtdeTotal) * QD_ITEM.precoUnitario AS VALOR_TOTAL,"
-            " PROD_SERV.imgReferencia AS IMG"
+            " PROD_SERV.imgReferencia AS IMG,"
+            " SUM(QD_ITEM.qtdeTotal * CASE WHEN LINHA.tipo = :AVULSO THEN LINHA.valorCusto"
+            " ELSE QD_ITEM.precoUnitario END) AS CUSTO_TOTAL"
             " FROM tb_Orcamento_Itens_Detalhe QD_ITEM"
             " INNER JOIN tb_Prod_Servico PROD_SERV ON PROD_SERV.ID = QD_ITEM.itemID"
+            " LEFT JOIN tb_Orcamento_Itens_Descricao LINHA ON LINHA.ID = QD_ITEM.orcamentoDetalheID"
             " INNER JOIN tb_Unidade_Medida UM ON UM.ID = PROD_SERV.unidadeID"
             " LEFT JOIN tb_Pessoa FAB ON FAB.ID = PROD_SERV.fabricanteID"
             " LEFT JOIN tb_Pessoa FORN ON FORN.ID = PROD_SERV.fornecedorID"
@@ -284,6 +287,7 @@ QVector<TItemListaGeral> TOrcamento::ItensListaGeral(int OrcamentoID, int Indice
             + ordem + QStringLiteral(" ASC"),
         Statement::Reuse);
     st.bind(QStringLiteral("ID_ORCAMENTO"), OrcamentoID);
+    st.bind(QStringLiteral("AVULSO"), QStringLiteral("A"));
     QVector<TItemListaGeral> r;
     while (st.next()) {
         TItemListaGeral i;
@@ -299,6 +303,7 @@ QVector<TItemListaGeral> TOrcamento::ItensListaGeral(int OrcamentoID, int Indice
         i.ValorUnitario = st.value(9).toDouble();
         i.ValorTotal = st.value(10).toDouble();
         i.Img = Texto(st, 11);
+        i.CustoTotal = st.value(12).toDouble();
         r << i;
     }
     return r;
@@ -349,8 +354,10 @@ bool TOrcamento::ProdutoAvulsoExiste(int OrcamentoID, int ProdutoID)
                                            " INNER JOIN tb_Orcamento_Itens_Detalhe PROD_AVULSO"
                                            " ON PROD_AVULSO.orcamentoDetalheID = tb_Orcamento_Itens_Descricao.ID"
                                            " WHERE PROD_AVULSO.itemID = :PRODUTO_ID"
-                                           " AND PROD_AVULSO.orcamentoID = :ORCAMENTO_ID"))
+                                           " AND PROD_AVULSO.orcamentoID = :ORCAMENTO_ID"
+                                           " AND tb_Orcamento_Itens_Descricao.tipo = :AVULSO"))
                    .Param(QStringLiteral("PRODUTO_ID"), ProdutoID)
+                   .Param(QStringLiteral("AVULSO"), QStringLiteral("A"))
                    .Param(QStringLiteral("ORCAMENTO_ID"), OrcamentoID))
                .GetItemList(1, QStringLiteral("TOTAL"))
                .toInt()

@@ -86,7 +86,7 @@ public:
 
     // The next revision of a number (0 when no budget has it).
     static int NRevisaoProxima(const QString &NOrcamento);
-    // Whether any line of the budget already uses the product.
+    // Whether a loose-product line of the budget already is the product (a board may use it too).
     static bool ProdutoAvulsoExiste(int OrcamentoID, int ProdutoID);
     // Stores the observations alone; an empty text is stored as NULL.
     static bool SalvarObservacao(int OrcID, const QString &Obs);

@@ -1,6 +1,21 @@
 #include "budgets/uRegrasStatusOrcamento.h"
 
-#include "budgets/uTiposOrcamento.h"
+bool StatusOrcamentoValido(int StatusOrc)
+{
+    return StatusOrc == stAberto || StatusOrc == stCancelado || StatusOrc == StAprovado;
+}
+
+TStatusOrcamento StatusOrcamentoDe(int StatusID)
+{
+    return StatusOrcamentoValido(StatusID - 1) ? TStatusOrcamento(StatusID - 1) : stAberto;
+}
+
+int StatusIDGravar(int Escolhido, int Guardado)
+{
+    if (Escolhido > 0)
+        return Escolhido;
+    return StatusOrcamentoValido(Guardado - 1) ? Guardado : stAberto + 1;
+}
 
 bool OrcamentoBloqueado(int StatusOrc, int StatusMontagem)
 {

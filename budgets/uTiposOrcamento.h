@@ -25,5 +25,7 @@ struct TItemListaGeral
     int FornecedorID = 0;
     double ValorUnitario = 0;
     double ValorTotal = 0;
+    // What the rows cost us: a loose-product line counts its unit cost, never its sale price.
+    double CustoTotal = 0;
     QString Img;
 };

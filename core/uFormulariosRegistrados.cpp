@@ -86,6 +86,21 @@ int formularios_detalhe::Abrir(const QString &nome, QWidget *pai, std::type_inde
     return resultado;
 }
 
+QDialog *formularios_detalhe::Criar(const QString &nome, QWidget *pai, std::type_index tipo, const void *parametros)
+{
+    const TFormularioRegistrado f = Exigir(nome, tipo);
+    std::unique_ptr<QDialog> form(f.Fabrica(pai));
+    if (f.Entrada)
+        f.Entrada(*form, parametros);
+    return form.release();
+}
+
+bool formularios_detalhe::Aceita(const QString &nome, std::type_index tipo)
+{
+    const TFormularioRegistrado f = Formularios().Obter(nome);
+    return f && f.Tipo == tipo;
+}
+
 void RegistrarFormulario(const QString &nome, TFabricaFormulario fabrica)
 {
     formularios_detalhe::Registrar(nome, std::move(fabrica), std::type_index(typeid(TSemParametros)), {}, {});

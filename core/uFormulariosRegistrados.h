@@ -57,6 +57,8 @@ using TEntrada = std::function<void(QDialog &form, const void *parametros)>;
 using TSaida = std::function<void(const QDialog &form, void *parametros)>;
 void Registrar(const QString &nome, TFabricaFormulario fabrica, std::type_index tipo, TEntrada entrada, TSaida saida);
 int Abrir(const QString &nome, QWidget *pai, std::type_index tipo, void *parametros);
+QDialog *Criar(const QString &nome, QWidget *pai, std::type_index tipo, const void *parametros);
+bool Aceita(const QString &nome, std::type_index tipo);
 } // namespace formularios_detalhe
 
 // A form that takes no parameters (an empty factory registers nothing).
@@ -94,6 +96,11 @@ void RegistrarFormulario(const QString &nome, std::function<void(TForm &, const 
 
 void RemoverFormulario(const QString &nome);
 bool FormularioRegistrado(const QString &nome);
+// Whether a form of that name is registered taking P.
+template<class P> bool FormularioRegistradoCom(const QString &nome)
+{
+    return formularios_detalhe::Aceita(nome, std::type_index(typeid(P)));
+}
 QStringList FormulariosRegistrados();
 
 // Creates the registered form, sets its inputs, runs it modally (ExecutarModal) and reads its
@@ -108,6 +115,12 @@ int AbrirFormulario(const QString &nome, QWidget *pai);
 // A new form that takes no parameters, owned by the caller, not run yet; nullptr when no form of
 // that name is registered. Throws EFormularioNaoRegistrado for a form that takes parameters.
 std::unique_ptr<QDialog> CriarFormulario(const QString &nome, QWidget *pai);
+// A new form that takes P, its inputs set from parametros, owned by the caller, not run yet.
+// Throws EFormularioNaoRegistrado like AbrirFormulario.
+template<class P> std::unique_ptr<QDialog> CriarFormulario(const QString &nome, QWidget *pai, const P &parametros)
+{
+    return std::unique_ptr<QDialog>(formularios_detalhe::Criar(nome, pai, std::type_index(typeid(P)), &parametros));
+}
 
 // Named operations of later units that are not forms (the update check, the notification panel).
 // The answer's meaning belongs to the operation.

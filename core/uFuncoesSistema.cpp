@@ -84,14 +84,20 @@ QFont ComEstilo(QFont fonte, int estilo)
 
 // ---- Counters -------------------------------------------------------------------------------
 
-qint64 ObterProximoID(const QString &tabela)
+qint64 ObterProximoID(const QString &tabela, const QString &tabelaIDs)
 {
     const QString c = ColunaContador(tabela);
     Database &db = BD();
     Transaction tx(db);
     db.exec(QStringLiteral("UPDATE tb_GeneratorID SET %1 = 0 WHERE %1 IS NULL").arg(c));
     Statement st(db, QStringLiteral("SELECT MAX(%1 + 1) AS ID FROM tb_GeneratorID").arg(c));
-    const qint64 id = st.next() ? st.value(0).toLongLong() : 0;
+    qint64 id = st.next() ? st.value(0).toLongLong() : 0;
+    if (!tabelaIDs.isEmpty() && id > 0) {
+        Statement seq(db, QStringLiteral("SELECT seq + 1 FROM sqlite_sequence WHERE name = :TABELA"));
+        seq.bind(QStringLiteral("TABELA"), tabelaIDs);
+        if (seq.next())
+            id = qMax(id, seq.value(0).toLongLong());
+    }
     tx.commit();
     return id;
 }

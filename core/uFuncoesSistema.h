@@ -16,8 +16,10 @@ class TKVListItem;
 
 // The stored value of the counter plus 1 (a NULL counter is stored as 0 first); nothing else
 // is stored. An empty table answers 0. Engine errors, and a name that is no counter column,
-// throw DatabaseError.
-qint64 ObterProximoID(const QString &tabela);
+// throw DatabaseError. With tabelaIDs, the table whose auto-increment key the record will get,
+// the answer is never below the key that table hands out next: the number a form shows before
+// saving is the one the record is saved with, also when rows were added without the counter.
+qint64 ObterProximoID(const QString &tabela, const QString &tabelaIDs = QString());
 // Stores the value as the counter's last value. False on an engine error, an unknown counter
 // and when no row was changed (the table lost its row).
 bool AtualizarGeradorID(const QString &tabela, qint64 valor);
@@ -108,6 +110,9 @@ public:
 };
 
 bool ValidarDimensaoPng(int altura, int largura, const QString &arquivo);
+// A ".jpg", ".jpeg" or ".bmp", or a grey or palette ".png", written as a colour PNG (RGB, or RGB
+// with alpha) in the temporary folder as its base name (+ "_cor" for a PNG) + ".png"; any other
+// ".png" is taken unchanged (destino = arquivo).
 bool ConverterImagemParaPng(const QString &arquivo, QString &destino);
 // Bilinear resampling in place, 8 bits per channel, colour type kept.
 void RedimensionarImagemPng(TImagemPng &imagem, int largura, int altura);

@@ -11,7 +11,7 @@
 #include <cmath>
 
 ETipoCorPng::ETipoCorPng()
-    : std::runtime_error("Only COLOR_RGBALPHA and COLOR_RGB formats are supported")
+    : std::runtime_error("Somente imagens coloridas (RGB ou RGB com transparência) podem ser redimensionadas.")
 {
 }
 
@@ -71,24 +71,34 @@ bool ConverterImagemParaPng(const QString &arquivo, QString &destino)
     destino.clear();
     const QString ext = QFileInfo(arquivo).suffix().toLower();
     const char *formato = nullptr;
+    QString sufixo;
     if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
         formato = "JPEG";
     else if (ext == QLatin1String("bmp"))
         formato = "BMP";
     else if (ext == QLatin1String("png")) {
-        destino = arquivo;
-        return true;
+        // A colour PNG is taken as it is (a file that is no PNG too: reading it tells why later);
+        // a grey or palette one is written again in colour, the only kinds the resampling takes.
+        const int tipo = TipoCorArquivo(arquivo);
+        if (tipo != pngCinza && tipo != pngPaleta && tipo != pngCinzaAlfa) {
+            destino = arquivo;
+            return true;
+        }
+        formato = "PNG";
+        sufixo = QStringLiteral("_cor");
     } else
         return false;
     const QString oQue = QStringLiteral("Conversão de %1").arg(QDir::toNativeSeparators(arquivo));
     QImageReader leitor(arquivo, formato);
-    const QImage imagem = leitor.read();
+    QImage imagem = leitor.read();
     if (imagem.isNull()) {
         RegistrarFalha(lcCore(), oQue, leitor.errorString());
         return false;
     }
+    // A grey JPEG or a palette BMP would be written as a grey or palette PNG.
+    imagem = imagem.convertToFormat(imagem.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const QString pasta = DiretorioSistema(dsTemp);
-    const QString alvo = pasta + QFileInfo(arquivo).completeBaseName() + QStringLiteral(".png");
+    const QString alvo = pasta + QFileInfo(arquivo).completeBaseName() + sufixo + QStringLiteral(".png");
     if (!QDir().mkpath(pasta) || !imagem.save(alvo, "PNG")) {
         RegistrarFalha(lcCore(), oQue,
                        QStringLiteral("não foi possível gravar %1").arg(QDir::toNativeSeparators(alvo)));

@@ -74,11 +74,14 @@ bool TBuscaCEP::Consultar(const QString &caminho, QByteArray &corpo)
         api.TempoLimite = TempoLimite;
         api.SetHeaderContentType(QStringLiteral("application/xml"));
         const TKVRestAPIResponse resposta = api.Get(url);
-        if (resposta.StatusCode != 200)
+        if (resposta.StatusCode != 200) {
+            SemResposta = true;
             return Falhar(QStringLiteral("Serviço de CEP respondeu %1 a %2").arg(resposta.StatusCode).arg(url));
+        }
         corpo = resposta.DataString.toUtf8();
         return true;
     } catch (const std::exception &e) {
+        SemResposta = true;
         return Falhar(QStringLiteral("Serviço de CEP sem resposta (%1): %2").arg(url, QString::fromUtf8(e.what())));
     }
 }
@@ -166,6 +169,7 @@ bool TBuscaCEP::BuscaCEP(const QString &CEP)
 {
     this->CEP = CEP;
     Erro.clear();
+    SemResposta = false;
     const QString digitos = SomenteNumeros(CEP);
     if (digitos.size() != 8)
         return Falhar(QStringLiteral("CEP sem oito dígitos: %1").arg(CEP));
@@ -175,8 +179,10 @@ bool TBuscaCEP::BuscaCEP(const QString &CEP)
         return false;
     TRespostaCEP resposta;
     QString erro;
-    if (!LerRespostaCEP(corpo, resposta, erro))
+    if (!LerRespostaCEP(corpo, resposta, erro)) {
+        SemResposta = true;
         return Falhar(erro);
+    }
     if (!resposta.encontrado)
         return Falhar(QStringLiteral("CEP %1 não existe no serviço").arg(digitos));
 
@@ -197,6 +203,7 @@ bool TBuscaCEP::BuscaCEP(const QString &CEP)
 bool TBuscaCEP::BuscaCEPLogradouro(const QString &Estado, const QString &Cidade, const QString &Termo)
 {
     Erro.clear();
+    SemResposta = false;
     FListaLogradouros.Clear();
     QString cidade = RemoverAcentos(Cidade);
     const int apostrofo = cidade.indexOf(QLatin1Char('\''));

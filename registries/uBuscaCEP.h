@@ -27,6 +27,9 @@ public:
     int TempoLimite;
     // Why the last call answered false (empty after a success).
     QString Erro;
+    // The last call got no usable answer (network, service status or malformed reply), as
+    // opposed to the service telling that the CEP does not exist.
+    bool SemResposta = false;
 
     TBuscaCEP();
 

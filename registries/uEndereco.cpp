@@ -1,5 +1,6 @@
 #include "registries/uEndereco.h"
 
+#include "core/uErros.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVSQL.h"
 #include "core/uLog.h"
@@ -75,7 +76,8 @@ int LocalizarOuCriarEndereco(const TDadosEndereco &dados, QString *erro)
             bairro.NomeBairro = dados.Bairro;
             bairro.CidadeID = dados.CidadeID;
             if (!bairro.Salvar())
-                return falha(QStringLiteral("Não foi possível gravar o bairro %1").arg(dados.Bairro));
+                return falha(
+                    QStringLiteral("Não foi possível gravar o bairro %1: %2").arg(dados.Bairro, bairro.UltimoErro()));
             bairroID = bairro.ID;
         }
         int enderecoID
@@ -88,12 +90,13 @@ int LocalizarOuCriarEndereco(const TDadosEndereco &dados, QString *erro)
             endereco.BairroID = bairroID;
             endereco.CEP = dados.CEP;
             if (!endereco.Salvar())
-                return falha(QStringLiteral("Não foi possível gravar o endereço %1").arg(dados.Logradouro));
+                return falha(QStringLiteral("Não foi possível gravar o endereço %1: %2")
+                                 .arg(dados.Logradouro, endereco.UltimoErro()));
             enderecoID = endereco.ID;
         }
         tr.commit();
         return enderecoID;
     } catch (const std::exception &e) {
-        return falha(QStringLiteral("Falha ao localizar ou gravar o endereço: %1").arg(QString::fromUtf8(e.what())));
+        return falha(QStringLiteral("Falha ao localizar ou gravar o endereço: %1").arg(CausaErro(e)));
     }
 }

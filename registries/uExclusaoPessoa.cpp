@@ -1,5 +1,6 @@
 #include "registries/uExclusaoPessoa.h"
 
+#include "core/uErros.h"
 #include "core/uKVSQL.h"
 #include "core/uLog.h"
 #include "platform/Database.h"
@@ -69,17 +70,41 @@ std::unique_ptr<TPessoa> EntidadePapel(TTipoCad Papel, int IDPessoa)
     return nullptr;
 }
 
-bool PessoaReferenciada(int IDPessoa, TTipoCad Papel)
+namespace {
+
+bool Falhou(QString *Causa, const QString &Texto)
 {
-    const std::unique_ptr<TPessoa> e = EntidadePapel(Papel, IDPessoa);
-    return !e || e->ExisteRelacionamentos(IDPessoa);
+    if (Causa)
+        *Causa = Texto;
+    return false;
 }
 
-bool DeletarPessoaPapel(int IDPessoa, TTipoCad Papel)
+QString SemPapel()
+{
+    return QStringLiteral("o cadastro não tem esse papel");
+}
+
+} // namespace
+
+bool PessoaReferenciada(int IDPessoa, TTipoCad Papel, QString *Causa)
+{
+    const std::unique_ptr<TPessoa> e = EntidadePapel(Papel, IDPessoa);
+    if (!e) {
+        Falhou(Causa, SemPapel());
+        return true;
+    }
+    // A check that failed answers true too, keeping the engine's reason.
+    const bool referenciada = e->ExisteRelacionamentos(IDPessoa);
+    if (referenciada && Causa)
+        *Causa = e->UltimoErro();
+    return referenciada;
+}
+
+bool DeletarPessoaPapel(int IDPessoa, TTipoCad Papel, QString *Causa)
 {
     const std::unique_ptr<TPessoa> e = EntidadePapel(Papel, IDPessoa);
     if (!e)
-        return false;
+        return Falhou(Causa, SemPapel());
     try {
         Database &db = Database::named(QStringLiteral("BD"));
         Transaction tx(db);
@@ -93,8 +118,8 @@ bool DeletarPessoaPapel(int IDPessoa, TTipoCad Papel)
             ExcluirPorPessoa(TPessoa::TabelaPapel(Papel), QStringLiteral("pessoaID"), IDPessoa);
         } else {
             if (!e->Deletar()) {
-                qCWarning(lcExclusaoPessoa) << "Pessoa" << IDPessoa << "não foi excluída";
-                return false;
+                qCWarning(lcExclusaoPessoa) << "Pessoa" << IDPessoa << "não foi excluída:" << e->UltimoErro();
+                return Falhou(Causa, e->UltimoErro());
             }
             for (const QString &t : Satelites())
                 if (TabelaExiste(t))
@@ -103,7 +128,7 @@ bool DeletarPessoaPapel(int IDPessoa, TTipoCad Papel)
         tx.commit();
     } catch (const std::exception &erro) {
         qCWarning(lcExclusaoPessoa) << "Pessoa" << IDPessoa << "não foi excluída:" << erro.what();
-        return false;
+        return Falhou(Causa, CausaErro(erro));
     }
     return true;
 }

@@ -13,9 +13,11 @@
 std::unique_ptr<TPessoa> EntidadePapel(TTipoCad Papel, int IDPessoa);
 
 // True when a declared reference (products, bank accounts, accounts, budgets, the AdminMaster,
-// persons registered by the employee) points at the person, or when the check fails.
-bool PessoaReferenciada(int IDPessoa, TTipoCad Papel);
+// persons registered by the employee) points at the person, or when the check fails (its cause
+// then in Causa, which stays empty for a real reference).
+bool PessoaReferenciada(int IDPessoa, TTipoCad Papel, QString *Causa = nullptr);
 
 // Removes the role (and, for an employee, the logins); when it was the person's last role the
-// person, its PF or PJ row and its satellites go too. One transaction; false when nothing changed.
-bool DeletarPessoaPapel(int IDPessoa, TTipoCad Papel);
+// person, its PF or PJ row and its satellites go too. One transaction; false when nothing changed,
+// with the cause in Causa.
+bool DeletarPessoaPapel(int IDPessoa, TTipoCad Papel, QString *Causa = nullptr);

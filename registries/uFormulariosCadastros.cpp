@@ -27,6 +27,7 @@
 #include "registries/forms/frmListagemFuncionarios.h"
 #include "registries/forms/frmListagemProdutos.h"
 #include "registries/forms/frmListagemServicos.h"
+#include "registries/forms/uCombosAuxiliares.h"
 #include "registries/forms/uParamCadastroPessoa.h"
 #include "registries/forms/uSeletorEndereco.h"
 
@@ -46,6 +47,14 @@ template<class TForm> void RegistrarCadastroPessoa(const QString &nome)
             p.RegistroAlterado = f.RegistroAlterado;
             p.IDPessoa = f.IDPessoa;
         });
+}
+
+// A table form opened by the "+" beside a lookup combo: it takes the ids the opener's unsaved rows
+// still use, which it must not let the user delete.
+template<class TForm> void RegistrarCadastroAuxiliar(const QString &nome)
+{
+    RegistrarFormulario<TForm, TParamCadastroAuxiliar>(
+        nome, [](TForm &f, const TParamCadastroAuxiliar &p) { f.ItensIDAdicionais = p.ItensIDAdicionais; });
 }
 
 } // namespace
@@ -73,17 +82,18 @@ void RegistrarFormulariosCadastros()
         return ExecutarModal(form) == QDialog::Accepted;
     });
 
-    // The lookup tables without parameters. Their openers (person, product and budget forms) and
+    // The tables behind the person forms' "+" buttons (uCombosAuxiliares.h), with the ids in use.
+    RegistrarCadastroAuxiliar<TFormCadBanco>(QStringLiteral("TFormCadBanco"));
+    RegistrarCadastroAuxiliar<TFormCadNacionalidade>(QStringLiteral("TFormCadNacionalidade"));
+    RegistrarCadastroAuxiliar<TFormCadOperadora>(QStringLiteral("TFormCadOperadora"));
+    RegistrarCadastroAuxiliar<TFormCadProfissao>(QStringLiteral("TFormCadProfissao"));
+    RegistrarCadastroAuxiliar<TFormCadTipoTelefone>(QStringLiteral("TFormCadTipoTelefone"));
+    // The other lookup tables without parameters. Their openers (product and budget forms) and
     // those of the states and cities of a chosen parent include them and set their members.
-    RegistrarFormulario<TFormCadBanco>(QStringLiteral("TFormCadBanco"));
     RegistrarFormulario<TFormCadCategoria>(QStringLiteral("TFormCadCategoria"));
     RegistrarFormulario<TFormCadDescricaoConta>(QStringLiteral("TFormCadDescricaoConta"));
     RegistrarFormulario<TFormCadFormaPagamento>(QStringLiteral("TFormCadFormaPagamento"));
-    RegistrarFormulario<TFormCadNacionalidade>(QStringLiteral("TFormCadNacionalidade"));
-    RegistrarFormulario<TFormCadOperadora>(QStringLiteral("TFormCadOperadora"));
     RegistrarFormulario<TFormCadPais>(QStringLiteral("TFormCadPais"));
     RegistrarFormulario<TFormCadPrazoEntrega>(QStringLiteral("TFormCadPrazoEntrega"));
-    RegistrarFormulario<TFormCadProfissao>(QStringLiteral("TFormCadProfissao"));
-    RegistrarFormulario<TFormCadTipoTelefone>(QStringLiteral("TFormCadTipoTelefone"));
     RegistrarFormulario<TFormCadUnidadeMedida>(QStringLiteral("TFormCadUnidadeMedida"));
 }

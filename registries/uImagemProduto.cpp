@@ -6,6 +6,7 @@
 #include "core/uImagensPadrao.h"
 #include "core/uKVMsgBox.h"
 #include "core/uKVSQL.h"
+#include "core/uLoading.h"
 #include "core/uLog.h"
 
 #include <QFile>
@@ -108,9 +109,16 @@ QString TImagemProduto::ObterURL(const QString &endereco)
     // Saved under a name of ours: nothing of the address reaches a path but its checked extension.
     const QString ext = ExtensaoURL(endereco);
     QString baixado;
-    if (!ExtensoesImagem().contains(ext)
-        || !BaixarArquivoURL(endereco, GerarGUID(true, QStringLiteral("url_")) + QLatin1Char('.') + ext,
-                             TLimitesDownload {8 * 1024 * 1024, 30000}, baixado)) {
+    bool baixou = false;
+    if (ExtensoesImagem().contains(ext)) {
+        // The download may take up to its time limit: the user sees it is under way.
+        TLoading espera;
+        espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Baixando a imagem"));
+        baixou = BaixarArquivoURL(endereco, GerarGUID(true, QStringLiteral("url_")) + QLatin1Char('.') + ext,
+                                  TLimitesDownload {8 * 1024 * 1024, 30000}, baixado);
+        espera.Close();
+    }
+    if (!baixou) {
         MsgFalha(lcRegistries(), QStringLiteral("Erro"),
                  QStringLiteral("Ocorreu um erro ao fazer o download do arquivo."),
                  ext.isEmpty() ? QStringLiteral("endereço sem arquivo de imagem") : UltimaFalha());

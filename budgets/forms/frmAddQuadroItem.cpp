@@ -1,11 +1,10 @@
 #include "budgets/forms/frmAddQuadroItem.h"
 
-#include "core/uConfigSys.h"
-#include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
+#include "core/uKVMsgBox.h"
+#include "registries/uImagemProduto.h"
 
 #include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,16 +56,24 @@ TFormAddQuadroItem::TFormAddQuadroItem(QWidget *parent)
     resize(380, 160);
     PadronizarFormulario(this);
 
-    connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnOK, &QPushButton::clicked, this, &TFormAddQuadroItem::BtnOKClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFormAddQuadroItem::DefinirImagem(const QString &Img)
 {
-    const QString pasta = ComSeparador(ConfigSys().DiretorioImgProdutos);
-    QString arquivo = pasta + Img + QStringLiteral(".png");
-    if (Img.isEmpty() || !QFileInfo::exists(arquivo))
-        arquivo = pasta + QStringLiteral("default.png");
-    const QPixmap imagem(arquivo);
-    ImgProduto->setPixmap(imagem.isNull() ? QPixmap() : imagem.scaled(64, 64, Qt::KeepAspectRatio));
+    // The default picture when the product has none, also without a default.png in the folder.
+    ImgProduto->setPixmap(PixmapProduto(Img).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TFormAddQuadroItem::BtnOKClick()
+{
+    // A product is in a board at least in some amount: 0 would be a row that counts nothing.
+    if (EdtQtde->value() <= 0) {
+        TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao,
+                       {QStringLiteral("uma quantidade maior que zero")});
+        EdtQtde->setFocus();
+        return;
+    }
+    accept();
 }

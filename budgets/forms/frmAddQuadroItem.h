@@ -20,6 +20,8 @@ public:
     QPushButton *BtnOK = nullptr;
     QPushButton *BtnCancelar = nullptr;
 
-    // The product's picture file, or default.png of the picture folder when it has none.
+    // The product's picture file, or the default picture when it has none.
     void DefinirImagem(const QString &Img);
+    // OK only with a quantity above 0.
+    void BtnOKClick();
 };

@@ -136,6 +136,9 @@ void TFormNovoOrcamento::MontarCabecalho(QWidget *pai)
         c->setMinimumWidth(170);
     CombVendResp = Nomeado(new QComboBox(grupo), "CombVendResp");
     DefinirOpcaoCombo(CombVendResp, 0);
+    // Room for a seller's full name.
+    CombVendResp->setMinimumContentsLength(30);
+    CombVendResp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     BtnAddVend = BotaoCombo(grupo, QStringLiteral("BtnAddVend"), QStringLiteral("Adicionar Vendedor"), 0);
     EdtFuncResp = Nomeado(new QLineEdit(grupo), "EdtFuncResp");
     EdtFuncResp->setReadOnly(true);
@@ -474,6 +477,8 @@ void TFormNovoOrcamento::BtnAddClienteClick()
     if (const int id = AbrirCadastroCliente(this, 0)) {
         CarregarClientesOrcamento(CombCliente, false);
         SelecionarID(CombCliente, id);
+        // The new client's own contacts and document, as choosing it in the combo gives.
+        CombClienteChange();
         MarcarAlterado();
     }
 }
@@ -484,8 +489,13 @@ void TFormNovoOrcamento::BtnEditaClienteClick()
         return;
     const int id = IDSelecionado(CombCliente);
     if (id > 0 && AbrirCadastroCliente(this, id)) {
+        const QString contato = ValorSelecionado(CombContResp);
         CarregarClientesOrcamento(CombCliente, false);
         SelecionarID(CombCliente, id);
+        // Its contacts may have changed: the chosen one stays chosen while it still exists.
+        CarregarContatosCliente(id);
+        SelecionarValor(CombContResp, contato);
+        CarregarInfoContato(ValorSelecionado(CombContResp));
     }
 }
 

@@ -1,6 +1,7 @@
 // Loading the budget into the editor's controls.
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/forms/uClientesOrcamento.h"
+#include "budgets/uRegrasStatusOrcamento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesSistema.h"
@@ -101,7 +102,7 @@ void TFormNovoOrcamento::CarregarOrcamento()
     CarregarFotos(o.ImgFotos);
 
     ClientePrincipal = o.ClienteID;
-    StatusOrc = TStatusOrcamento(o.StatusID - 1);
+    StatusOrc = StatusOrcamentoDe(o.StatusID);
     StatusMontagem = TStatusMontagem(o.StatusMontID - 1);
     AtualizarBloqueioStatus();
     FAlterado = false;

@@ -35,7 +35,7 @@ QVector<TLinhaCotacao> LinhasCotacao(const QTableWidget *g)
     const int qtde = col("NxColQtdeTotal"), sigla = col("NxColSigla"), unitario = col("NxColVUnitario"),
               total = col("NxColVTotal"), fabID = col("NxColFabID"), fornID = col("NxColFornID"),
               nome = col("NxColNomeProduto"), codigo = col("NxColCodigo"), fabricante = col("NxColFabricante"),
-              sel = col("NxColSel"), produto = col("NxColProdutoID");
+              sel = col("NxColSel"), produto = col("NxColProdutoID"), custo = col("NxColCustoTotal");
     QHash<int, QString> fornecedores;
     QVector<TLinhaCotacao> linhas;
     linhas.reserve(g->rowCount());
@@ -47,6 +47,7 @@ QVector<TLinhaCotacao> LinhasCotacao(const QTableWidget *g)
         i.Sigla = CelulaTexto(g, sigla, r);
         i.ValorUnitario = CelulaFloat(g, unitario, r);
         i.ValorTotal = CelulaFloat(g, total, r);
+        i.CustoTotal = CelulaFloat(g, custo, r);
         i.FabricanteID = CelulaInteiro(g, fabID, r);
         i.FornecedorID = CelulaInteiro(g, fornID, r);
         i.Descricao = CelulaTexto(g, nome, r);

@@ -99,9 +99,8 @@ void TFormNovoOrcamento::MontarItens()
     LblValorDesconto = ValorTotal(GpValorTotal, "LblValorDesconto");
     LblValorVenda = ValorTotal(GpValorTotal, "LblValorVenda");
     LblValorVenda->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #1F4E79;"));
-    // Three characters typed at most; above 100 becomes 100 (EdtNDescontoChange).
-    EdtNDesconto = EditNumero(GpValorTotal, "EdtNDesconto", 999);
-    EdtNDesconto->setDecimals(0);
+    // Two decimals, as stored (2,5 % stays 2,5 %); above 100 becomes 100 (EdtNDescontoChange).
+    EdtNDesconto = EditNumero(GpValorTotal, "EdtNDesconto", 999.99);
     EdtNDesconto->setSuffix(QStringLiteral(" %"));
     for (QDoubleSpinBox *e : {EdtNImposto, EdtNDesconto})
         e->setFixedWidth(90);
@@ -179,7 +178,8 @@ void TFormNovoOrcamento::CarregarItensOrcamento()
         DefinirCelulaInteiro(g, ColQtde, l.Qtde, i);
         DefinirCelulaTexto(g, ColDescricao, l.Descricao, i);
         DefinirCelulaFloat(g, ColValorUnitario, ValorUnitarioLinha(l), i);
-        DefinirCelulaFloat(g, ColValorCusto, l.ValorCusto, i);
+        // The cost the total counts: a service's or loose product's unit cost times its quantity.
+        DefinirCelulaFloat(g, ColValorCusto, CustoLinha(l), i);
         DefinirCelulaFloat(g, ColFator, l.Fator, i);
         DefinirCelulaFloat(g, ColValorTotal, l.ValorVenda, i);
         DefinirCelulaTexto(g, ColTipo, l.Tipo, i);
@@ -202,6 +202,9 @@ void TFormNovoOrcamento::CalcularTotais()
     DefinirValorLabel(LblValorVenda, Totais.ValorTotalVenda);
     DefinirValorLabel(LblValorDesconto, Totais.ValorDesconto);
     LblValorMargemLucro->setText(TextoMargemLucro(Totais.MargemLucro));
+    // A budget sold at a loss stands out.
+    LblValorMargemLucro->setStyleSheet(Totais.MargemLucro < 0 ? QStringLiteral("font-weight: bold; color: #C00000;")
+                                                              : QStringLiteral("font-weight: bold; color: #1F4E79;"));
     if (NxGridCustoAdicional)
         MostrarCustoAdicional();
 }

@@ -49,7 +49,8 @@ enum {
     ColNomeProduto,
     ColCodigo,
     ColFabricante,
-    ColSel
+    ColSel,
+    ColCustoTotal
 };
 
 // The product's picture in the shared list, read once per file; 0 (the default picture) when
@@ -124,7 +125,8 @@ void TFormNovoOrcamento::MontarListaGeral()
          {QStringLiteral("NxColNomeProduto"), QString(), tcTexto, 0, false},
          {QStringLiteral("NxColCodigo"), QString(), tcTexto, 0, false},
          {QStringLiteral("NxColFabricante"), QString(), tcTexto, 0, false},
-         {QStringLiteral("NxColSel"), QString(), tcBoolean, 30}});
+         {QStringLiteral("NxColSel"), QString(), tcBoolean, 30},
+         {QStringLiteral("NxColCustoTotal"), QString(), tcFloat, 0, false}});
     NxGridListaGeral->setWordWrap(true);
     NxGridListaGeral->verticalHeader()->setDefaultSectionSize(44);
     NxGridListaGeral->setIconSize(QSize(40, 40));
@@ -197,6 +199,7 @@ void TFormNovoOrcamento::CarregarListaGeral(int IndiceOrdem)
         DefinirCelulaTexto(g, ColCodigo, i.Codigo, r);
         DefinirCelulaTexto(g, ColFabricante, i.Fabricante, r);
         DefinirCelulaBoolean(g, ColSel, false, r);
+        DefinirCelulaFloat(g, ColCustoTotal, i.CustoTotal, r);
         // A product without a price stands out: it still has to be quoted.
         if (i.ValorUnitario <= 0)
             for (int c = 0; c < g->columnCount(); ++c) {

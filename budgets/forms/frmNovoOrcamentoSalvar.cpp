@@ -3,6 +3,7 @@
 #include "budgets/forms/uClientesOrcamento.h"
 #include "budgets/uFormulariosOrcamentos.h"
 #include "budgets/uGravacaoOrcamento.h"
+#include "budgets/uRegrasStatusOrcamento.h"
 #include "core/uFormulariosRegistrados.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
@@ -49,7 +50,8 @@ bool TFormNovoOrcamento::BtnSalvarAlteracoesClick()
     const int clienteID = IDSelecionado(CombCliente);
     if (clienteID <= 0)
         return FaltaDefinir(QStringLiteral("um cliente"));
-    if (!ContatoEscolhido(CombContResp))
+    // A contact of another client (left from the client chosen before) is no contact of this one.
+    if (!ContatoEscolhido(CombContResp) || !ContatoDoCliente(clienteID, ValorSelecionado(CombContResp)))
         return FaltaDefinir(QStringLiteral("o contato do cliente"));
     if (clienteID != ClientePrincipal && !TPessoa::PessoaAtiva(clienteID))
         return FaltaDefinir(QStringLiteral("um novo cliente, pois este está desativado"));
@@ -91,7 +93,8 @@ bool TFormNovoOrcamento::BtnSalvarAlteracoesClick()
 bool TFormNovoOrcamento::SalvarOrcamento()
 {
     TOrcamento &o = OrcamentoGeral;
-    o.StatusID = IDSelecionado(CombStatus);
+    // The line operations save too: a blank choice keeps the stored status.
+    o.StatusID = StatusIDGravar(IDSelecionado(CombStatus), o.StatusID);
     o.VendedorRespID = IDSelecionado(CombVendResp);
     o.FuncionarioRespOrcEdicaoID = UsuarioLogado().FuncID;
     o.DataOrcamento = DtOrcamento->date();
@@ -142,7 +145,7 @@ bool TFormNovoOrcamento::SalvarOrcamento()
     }
     for (int r = 0; r < NxGridItensOrcamento->rowCount(); ++r)
         DefinirCelulaInteiro(NxGridItensOrcamento, 1, r + 1, r);
-    StatusOrc = TStatusOrcamento(o.StatusID - 1);
+    StatusOrc = StatusOrcamentoDe(o.StatusID);
     StatusMontagem = TStatusMontagem(o.StatusMontID - 1);
     AtualizarBloqueioStatus();
     RegistroAlterado = true;

@@ -45,6 +45,19 @@ bool ContatoEscolhido(const QComboBox *Combo)
     return !v.isEmpty() && v != QLatin1String("-1");
 }
 
+bool ContatoDoCliente(int ClienteID, const QString &Contato)
+{
+    if (ClienteID <= 0 || Contato.isEmpty())
+        return false;
+    if (Contato == QString::number(ClienteID))
+        return true;
+    return TKVSQL::ExisteItem(TClausulaSQL(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM tb_ContatoAdicional "
+                                                          "WHERE guid = :GUID AND pessoaID = :ID"))
+                                  .Param(QStringLiteral("GUID"), Contato)
+                                  .Param(QStringLiteral("ID"), ClienteID),
+                              QStringLiteral("TOTAL"));
+}
+
 QString ObterCPFCNPJ(int ClienteID, bool *Juridica)
 {
     const bool pj = TPessoa::PFOuPJ(ClienteID) == tpPJ;

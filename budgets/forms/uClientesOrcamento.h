@@ -16,6 +16,9 @@ void CarregarClientesOrcamento(QComboBox *Combo, bool SoAtivos);
 void CarregarContatosOrcamento(QComboBox *Combo, int ClienteID);
 // Whether a real contact is chosen (not nothing, not the blank entry).
 bool ContatoEscolhido(const QComboBox *Combo);
+// Whether the contact value (an additional contact's guid, or a person ID) is one the client's
+// budgets may name: one of the client's additional contacts, or the client itself.
+bool ContatoDoCliente(int ClienteID, const QString &Contato);
 // The client's CPF (individual) or CNPJ (legal entity) as stored; Juridica tells which.
 QString ObterCPFCNPJ(int ClienteID, bool *Juridica = nullptr);
 

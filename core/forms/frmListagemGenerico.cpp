@@ -414,7 +414,13 @@ void TFormListagemGenerico::DeletarSelecionado()
     if (!ValidarGrid())
         return;
     IDAtivo = CelulaInteiro(NxGridListagem, 0, -1);
+    CausaFalha.clear();
     if (VerificarRelacionamento()) {
+        if (!CausaFalha.isEmpty()) {
+            MsgFalha(QStringLiteral("Erro"), QStringLiteral("Não foi possível verificar os vínculos do registro."),
+                     CausaFalha);
+            return;
+        }
         TKVMsgBox::Msg(QStringLiteral("Registrado vinculado"),
                        QStringLiteral("Desculpe, o registro não pode ser deletado, pois possui vínculos a outros "
                                       "registros do sistema."),
@@ -427,8 +433,9 @@ void TFormListagemGenerico::DeletarSelecionado()
                        {CelulaTexto(NxGridListagem, 0, -1)})
         != msgRSim)
         return;
+    CausaFalha.clear();
     if (!DeletarRegistro()) {
-        TKVMsgBox::Msg(QStringLiteral("Erro"), QStringLiteral("Ocorreu um erro ao deletar o registro."), msgErro);
+        MsgFalha(QStringLiteral("Erro"), QStringLiteral("Ocorreu um erro ao deletar o registro."), CausaFalha);
         return;
     }
     CarregarRegistros();

@@ -99,8 +99,11 @@ protected:
     // Selects, scrolls to and focuses the row of that ID; none when it is not listed.
     void SelecionarID(int id);
 
+    // Both keep the cause of a failure in CausaFalha; a reference check that failed answers
+    // true with its cause, and is told as a failure, never as a reference.
     virtual bool DeletarRegistro() = 0;
     virtual bool VerificarRelacionamento() = 0;
+    QString CausaFalha;
     virtual void NovoRegistro() = 0;
     virtual void EditarRegistro() = 0;
     // Fills the grid with the whole list (no search).

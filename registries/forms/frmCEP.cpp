@@ -479,7 +479,8 @@ void TFormCEP::HabilitarCampos(TTipoCEP tipo)
     CombTipoLogradouro->setEnabled(!completo);
     CombUF->setEnabled(tipo == cepInexiste);
     CombCidade->setEnabled(tipo == cepInexiste);
-    if (!completo)
+    // A street type the look-up just matched stays; only a CEP without street leaves it open.
+    if (!completo && (tipo == cepInexiste || EdtEndereco->text().trimmed().isEmpty()))
         LimparSelecao(CombTipoLogradouro);
     if (tipo == cepInexiste)
         DefinirTextoBairro(QString());
@@ -582,7 +583,7 @@ void TFormCEP::EdtCEPChange()
         busca.BuscaCEP(texto);
         espera.Close();
     }
-    // A failed look-up leaves the fields empty: the CEP reads as not found.
+    // A failed look-up leaves the fields empty: the CEP reads as not found, or as unanswered.
     PreencherLookup(busca, busca.TipoCEP());
 }
 
@@ -590,7 +591,14 @@ void TFormCEP::PreencherLookup(const TBuscaCEP &busca, TTipoCEP tipo)
 {
     if (tipo == cepInexiste) {
         LimparEndereco();
-        TKVMsgBox::Msg(QStringLiteral("CEP"), QStringLiteral("O CEP informado não foi localizado."), msgAtencao);
+        // A service that did not answer says nothing about the CEP: the user types the address.
+        if (busca.SemResposta)
+            TKVMsgBox::Msg(QStringLiteral("CEP"),
+                           QStringLiteral("O serviço de CEP não respondeu. Verifique a conexão com a internet ou "
+                                          "preencha o endereço manualmente."),
+                           msgAtencao);
+        else
+            TKVMsgBox::Msg(QStringLiteral("CEP"), QStringLiteral("O CEP informado não foi localizado."), msgAtencao);
         return;
     }
     EdtEndereco->setText(busca.Logradouro.toUpper());

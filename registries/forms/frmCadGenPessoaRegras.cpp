@@ -131,8 +131,15 @@ void TFormCadGenPessoa::LigarEventos()
     clique(BtnCancelarDoc, &TFormCadGenPessoa::BtnCancelarDocClick);
     clique(BtnDeletarDoc, &TFormCadGenPessoa::BtnDeletarDocClick);
     connect(BtnAjuda, &QPushButton::clicked, this, [this] { MostrarAjuda(); });
-    connect(NxGridTelefone, &QTableWidget::cellDoubleClicked, this, &TFormCadGenPessoa::BtnEditarTelefoneClick);
-    connect(NxGridAdicionais, &QTableWidget::cellDoubleClicked, this, &TFormCadGenPessoa::BtnEditarAdicionalClick);
+    // A double-click edits a row only where its Editar button may: never in view mode.
+    connect(NxGridTelefone, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (BtnEditarTelefone->isEnabled())
+            BtnEditarTelefoneClick();
+    });
+    connect(NxGridAdicionais, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (BtnEditarAdicional->isEnabled())
+            BtnEditarAdicionalClick();
+    });
     connect(NxGridDocDigitalizados, &QTableWidget::cellDoubleClicked, this,
             &TFormCadGenPessoa::NxGridDocDigitalizadosCellDblClick);
 
@@ -250,7 +257,7 @@ void TFormCadGenPessoa::AbrirVinculos()
 
 void TFormCadGenPessoa::MostrarProximoID()
 {
-    LblPessoaID->setText(QString::number(ObterProximoID(QStringLiteral("tb_Pessoa"))));
+    LblPessoaID->setText(QString::number(ObterProximoID(QStringLiteral("tb_Pessoa"), QStringLiteral("tb_Pessoa"))));
 }
 
 void TFormCadGenPessoa::DefinirTipoPessoa(TCVTipoPessoa tipo)

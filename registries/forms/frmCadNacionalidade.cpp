@@ -11,7 +11,7 @@ TFormCadNacionalidade::TFormCadNacionalidade(QWidget *parent)
     setObjectName(QStringLiteral("FormCadNacionalidade"));
     LblTitulo->setText(QStringLiteral("Cadastro de Nacionalidade"));
     LblDescricao->setText(QStringLiteral("Cadastra os tipos de nacionalidade"));
-    HelpContext = 0;
+    HelpContext = 120;
     Imagem = 25;
     DefinirImagemTabela(Imagem);
     LblItem->setText(QStringLiteral("Nacionalidade"));

@@ -205,15 +205,16 @@ void TFormCadProduto::CarregarProduto(int ID)
     CarregarTags(p.Tags);
     Fab = IDSelecionado(CombFabricante);
     Forn = IDSelecionado(CombFornecedor);
-    // A product whose file is missing keeps the picture shown.
-    if (QFile::exists(ArquivoImagemProduto(p.ImgReferencia)))
-        MostrarImagem(ArquivoImagemProduto(p.ImgReferencia));
+    // A product whose file is missing shows the default picture, as every list does.
+    MostrarImagem(QFile::exists(ArquivoImagemProduto(p.ImgReferencia)) ? ArquivoImagemProduto(p.ImgReferencia)
+                                                                       : QString());
     AtualizarTitulo();
 }
 
 void TFormCadProduto::MostrarProximoID()
 {
-    LblProdutoID->setText(QString::number(ObterProximoID(QStringLiteral("tb_Produto"))));
+    LblProdutoID->setText(
+        QString::number(ObterProximoID(QStringLiteral("tb_Produto"), QStringLiteral("tb_Prod_Servico"))));
 }
 
 void TFormCadProduto::MostrarImagem(const QString &arquivo)

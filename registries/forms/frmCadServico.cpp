@@ -92,7 +92,8 @@ void TFormCadServico::FormShow()
     if (Status != mNovo)
         CarregarServico();
     else
-        LblServicoID->setText(QString::number(ObterProximoID(QStringLiteral("tb_Produto"))));
+        LblServicoID->setText(
+            QString::number(ObterProximoID(QStringLiteral("tb_Produto"), QStringLiteral("tb_Prod_Servico"))));
     EdtCodigo->setFocus();
 }
 
@@ -169,7 +170,8 @@ void TFormCadServico::PrepararNovoServico()
     EdtCodigo->clear();
     EdtDescricao->clear();
     MemoObs->clear();
-    LblServicoID->setText(QString::number(ObterProximoID(QStringLiteral("tb_Produto"))));
+    LblServicoID->setText(
+        QString::number(ObterProximoID(QStringLiteral("tb_Produto"), QStringLiteral("tb_Prod_Servico"))));
     Alterado = false;
     EdtCodigo->setFocus();
 }

@@ -23,7 +23,10 @@ constexpr int ImagemPJ = 27;
 
 QString SoDigitos(const QString &texto)
 {
-    const QString d = SomenteNumeros(texto);
+    QString d;
+    for (const QChar c : texto)
+        if ((c >= u'0' && c <= u'9') || (c.toUpper() >= u'A' && c.toUpper() <= u'Z'))
+            d += c.toUpper();
     return d.isEmpty() ? texto : d;
 }
 
@@ -57,7 +60,7 @@ TFormListagemPessoa::TFormListagemPessoa(const TConfiguracao &configuracao, QWid
     AdicionarTipoBusca(QStringLiteral("Nome"), BuscaContem(QStringLiteral("P.nome_NAOACENTO")));
     AdicionarTipoBusca(QStringLiteral("Nome Fantasia"), BuscaContem(QStringLiteral("PJ.nomeFantasia_NAOACENTO")));
     AdicionarTipoBusca(QStringLiteral("CPF / CNPJ"), [](const QString &valor) {
-        // Documents are stored as bare digits; a formatted text finds them too.
+        // Documents are stored without punctuation; a formatted text finds them too.
         TClausulaSQL c;
         const QString digitos = c.Valor(SoDigitos(valor));
         c.Texto = QStringLiteral("(PF.cpf = %1) OR (PJ.cnpj = %1)").arg(digitos);
@@ -117,10 +120,10 @@ void TFormListagemPessoa::EditarRegistro()
 
 bool TFormListagemPessoa::VerificarRelacionamento()
 {
-    return PessoaReferenciada(IDAtivo, FConfig.Papel);
+    return PessoaReferenciada(IDAtivo, FConfig.Papel, &CausaFalha);
 }
 
 bool TFormListagemPessoa::DeletarRegistro()
 {
-    return DeletarPessoaPapel(IDAtivo, FConfig.Papel);
+    return DeletarPessoaPapel(IDAtivo, FConfig.Papel, &CausaFalha);
 }

@@ -3,7 +3,8 @@
 #include "core/forms/frmListagemGenerico.h"
 #include "registries/uTiposPessoa.h"
 
-// The digits of a typed CPF or CNPJ; a text without digits is kept as typed (it matches nothing).
+// A typed CPF or CNPJ as stored: its letters (upper case, the alphanumeric CNPJ) and digits
+// without the punctuation; a text without any is kept as typed (it matches nothing).
 QString SoDigitos(const QString &texto);
 
 // The list of the persons of one role, newest first. Opens the role's record form by its

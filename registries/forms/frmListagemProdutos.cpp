@@ -52,7 +52,7 @@ TFormListagemProdutos::TFormListagemProdutos(QWidget *parent)
                     {QStringLiteral("NxColCodigo"), QStringLiteral(" Código"), tcTexto, 110},
                     {QStringLiteral("NxColSelecao"), QString(), tcBoolean, 30},
                     {QStringLiteral("NxColSigla"), QString(), tcTexto, 44},
-                    {QStringLiteral("NxColQtde"), QStringLiteral("Qtde"), tcInteiro, 60},
+                    {QStringLiteral("NxColQtde"), QStringLiteral("Qtde"), tcFloat, 60},
                     {QStringLiteral("NxColProduto"), QStringLiteral(" Produto"), tcTexto, 0},
                     {QStringLiteral("NxColValor"), QStringLiteral("Valor  "), tcFloat, 100, true, nullptr,
                      QStringLiteral(",0.00")},
@@ -135,8 +135,8 @@ void TFormListagemProdutos::PreencherLinha(int i)
     DefinirUltimaCelulaTexto(NxGridListagem, ColCodigo, campo("CODIGO"));
     DefinirUltimaCelulaBoolean(NxGridListagem, ColSelecao, false);
     DefinirUltimaCelulaTexto(NxGridListagem, ColSigla, campo("UNIDADE_SIGLA"));
-    // Stock is shown in whole units.
-    DefinirUltimaCelulaInteiro(NxGridListagem, ColQtde, int(ArredondarPar(TextoParaValor(campo("QTDE")), 0)));
+    // Stock as it is: a shortage keeps its minus sign, metres of busbar their fraction.
+    DefinirUltimaCelulaFloat(NxGridListagem, ColQtde, LocaleBR().toDouble(campo("QTDE")));
     DefinirUltimaCelulaTexto(NxGridListagem, ColProduto, produto);
     DefinirUltimaCelulaFloat(NxGridListagem, ColValor, TextoParaValor(campo("VALOR")));
     DefinirUltimaCelulaTexto(NxGridListagem, ColAtivo, campo("ATIVO"));

@@ -60,6 +60,11 @@ const TFonteCombo &UF()
     return f;
 }
 
+QList<const TFonteCombo *> Todas()
+{
+    return {&Profissao(), &TipoTelefone(), &Operadora(), &Banco(), &Nacionalidade(), &EstadoCivil(), &UF()};
+}
+
 } // namespace FontesCombo
 
 void CarregarCombo(QComboBox *combo, const TFonteCombo &fonte)
@@ -73,14 +78,11 @@ void AbrirCadastroAuxiliar(QWidget *pai, const TFonteCombo &fonte, const QList<Q
     QList<int> selecionados;
     for (QComboBox *c : combos)
         selecionados << IDSelecionado(c);
+    // A table form registered with other parameters is a programming error: it throws, so the
+    // ids in use are never silently left out.
     if (FormularioRegistrado(fonte.Formulario)) {
         TParamCadastroAuxiliar p {itensIDAdicionais};
-        try {
-            AbrirFormulario(fonte.Formulario, pai, p);
-        } catch (const EFormularioNaoRegistrado &) {
-            // A table form registered without parameters is opened as it is.
-            AbrirFormulario(fonte.Formulario, pai);
-        }
+        AbrirFormulario(fonte.Formulario, pai, p);
     }
     for (int i = 0; i < combos.size(); ++i)
         CarregarComboSelecionar(combos.at(i), fonte.Tabela, fonte.Coluna, ordemRecarga, selecionados.at(i));

@@ -30,12 +30,14 @@ const TFonteCombo &Banco();
 const TFonteCombo &Nacionalidade();
 const TFonteCombo &EstadoCivil(); // by ID, no form of its own
 const TFonteCombo &UF(); // tb_Estado.siglaUF
+// Every source above.
+QList<const TFonteCombo *> Todas();
 } // namespace FontesCombo
 
 void CarregarCombo(QComboBox *combo, const TFonteCombo &fonte);
 
 // What a table form opened from a "+" button takes: the ids of the opener's unsaved rows, which
-// it must not let the user delete. Its form is registered with this struct (or with none).
+// it must not let the user delete. Its form is registered with this struct.
 struct TParamCadastroAuxiliar
 {
     QStringList ItensIDAdicionais;

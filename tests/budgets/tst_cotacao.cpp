@@ -28,6 +28,7 @@ TLinhaCotacao Linha(const QString &nome, const QString &codigo, double qtde, dou
     l.Item.Sigla = QStringLiteral("PÇ");
     l.Item.ValorUnitario = valor;
     l.Item.ValorTotal = qtde * valor;
+    l.Item.CustoTotal = qtde * valor;
     l.Item.FabricanteID = fabID;
     l.Item.Fabricante = fabricante;
     l.Item.FornecedorID = fornID;

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void parametrosTipadosEntramESaem();
     void nomeOuTipoErradoFalhaAlto_data();
     void nomeOuTipoErradoFalhaAlto();
+    void criarComParametros();
     void nucleoPodeSerChamadoDeNovo();
 };
 
@@ -146,6 +147,7 @@ void TestFormulariosRegistrados::nomeOuTipoErradoFalhaAlto_data()
     QTest::newRow("outro tipo") << "outro";
     QTest::newRow("sem parametros") << "sem";
     QTest::newRow("criar sem parametros") << "criar";
+    QTest::newRow("criar com outro tipo") << "criar outro";
 }
 
 // An opener whose form is missing, or that passes what the form does not take, fails at once
@@ -162,8 +164,29 @@ void TestFormulariosRegistrados::nomeOuTipoErradoFalhaAlto()
         QVERIFY_THROWS_EXCEPTION(EFormularioNaoRegistrado, AbrirFormulario("TFormComCampos", nullptr, outro));
     else if (caso == "sem")
         QVERIFY_THROWS_EXCEPTION(EFormularioNaoRegistrado, AbrirFormulario("TFormComCampos", nullptr));
-    else
+    else if (caso == "criar")
         QVERIFY_THROWS_EXCEPTION(EFormularioNaoRegistrado, CriarFormulario("TFormComCampos", nullptr));
+    else
+        QVERIFY_THROWS_EXCEPTION(EFormularioNaoRegistrado, CriarFormulario("TFormComCampos", nullptr, outro));
+    QVERIFY(Modais().abertos.isEmpty());
+}
+
+// A form made with its parameters, not run: what a test or a later opener drives itself; and
+// the check of the type a name takes.
+void TestFormulariosRegistrados::criarComParametros()
+{
+    RegistrarComCampos();
+    QVERIFY(FormularioRegistradoCom<TParamTeste>("TFormComCampos"));
+    QVERIFY(!FormularioRegistradoCom<TParamOutro>("TFormComCampos"));
+    QVERIFY(!FormularioRegistradoCom<TSemParametros>("TFormComCampos"));
+    QVERIFY(!FormularioRegistradoCom<TParamTeste>("TFormNada"));
+    TParamTeste p;
+    p.IDAtivo = 23;
+    QWidget pai;
+    const std::unique_ptr<QDialog> f = CriarFormulario("TFormComCampos", &pai, p);
+    QCOMPARE(dynamic_cast<TFormComCampos &>(*f).IDAtivo, 23);
+    QCOMPARE(f->parentWidget(), &pai);
+    QVERIFY(!f->isVisible());
     QVERIFY(Modais().abertos.isEmpty());
 }
 

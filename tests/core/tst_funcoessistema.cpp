@@ -352,7 +352,8 @@ void TestFuncoesSistema::redimensionarMantemTipoDeCorERecusaPaleta()
         RedimensionarImagemPng(p, 64, 64);
         QFAIL("paleta aceita");
     } catch (const ETipoCorPng &e) {
-        QCOMPARE(QString(e.what()), QString("Only COLOR_RGBALPHA and COLOR_RGB formats are supported"));
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QString("Somente imagens coloridas (RGB ou RGB com transparência) podem ser redimensionadas."));
     }
     QVERIFY(!RedimensionarPng(arqPaleta, 64, 64, destino));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, RedimensionarPng(pasta.caminho() + "/falta.png", 64, 64, destino));
@@ -380,6 +381,22 @@ void TestFuncoesSistema::converterImagemParaPng()
     QVERIFY(!ValidarDimensaoPng(10, 20, jpg));
     Gravar(pasta.caminho() + "/quebrado.jpg", "nada");
     QVERIFY(!ConverterImagemParaPng(pasta.caminho() + "/quebrado.jpg", destino));
+
+    // Grey and palette pictures come out in colour, which the resampling takes.
+    for (const QImage::Format formato : {QImage::Format_Grayscale8, QImage::Format_Indexed8}) {
+        const QString arquivo = pasta.caminho() + QStringLiteral("/cor%1.png").arg(int(formato));
+        QVERIFY(img.convertToFormat(formato).save(arquivo, "PNG"));
+        QVERIFY(TipoCorGravado(arquivo) != int(pngRGB));
+        QVERIFY(ConverterImagemParaPng(arquivo, destino));
+        QCOMPARE(destino, DiretorioSistema(dsTemp) + QStringLiteral("cor%1_cor.png").arg(int(formato)));
+        QCOMPARE(TipoCorGravado(destino), int(pngRGB));
+        QString redimensionado;
+        QVERIFY(RedimensionarPng(destino, 64, 64, redimensionado));
+    }
+    const QString jpgCinza = pasta.caminho() + "/cinza.jpg";
+    QVERIFY(img.convertToFormat(QImage::Format_Grayscale8).save(jpgCinza, "JPEG"));
+    QVERIFY(ConverterImagemParaPng(jpgCinza, destino));
+    QCOMPARE(TipoCorGravado(destino), int(pngRGB));
 }
 
 void TestFuncoesSistema::listaPng()

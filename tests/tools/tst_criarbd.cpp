@@ -17,6 +17,8 @@ class TestCriarBD : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void pastaPadraoNoPrimeiroUso();
+    void pastaSoComOQueAFerramentaFazEhCompletada_data();
+    void pastaSoComOQueAFerramentaFazEhCompletada();
     void arquivoInformado();
     void semPastaDeConfiguracaoFalha();
     void criacaoInterrompidaEhRefeita_data();
@@ -25,9 +27,11 @@ private Q_SLOTS:
     void arquivoComDadosNuncaEhRefeito();
 
 private:
-    static int Rodar(const QString &home, const QStringList &args)
+    // The exit code; saida gets what the tool printed.
+    static int Rodar(const QString &home, const QStringList &args, QString *saida = nullptr)
     {
         QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home);
         env.insert("XDG_DATA_HOME", home + "/data");
@@ -35,6 +39,8 @@ private:
         p.start(QCoreApplication::applicationDirPath() + "/../tools/tavolite-criarbd", args);
         if (!p.waitForFinished(30000))
             return -1;
+        if (saida)
+            *saida = QString::fromUtf8(p.readAll());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 };
@@ -57,10 +63,46 @@ void TestCriarBD::pastaPadraoNoPrimeiroUso()
         QCOMPARE(st.value(0).toString(), VersionInfoValue("CodeVersionBD"));
     }
 
-    // The folder exists and its database went missing: the program asks, the tool stays out.
+    // Run again over a usable database: it says so and changes nothing.
+    QString saida;
+    QCOMPARE(Rodar(home.path(), {"--pasta-padrao"}, &saida), 0);
+    QVERIFY2(saida.contains("Banco de dados encontrado"), qPrintable(saida));
+
+    // The folder holds the user's files and its database went missing (perhaps on a share that is
+    // offline): the tool says so, makes nothing and fails; the program asks for the folder.
+    QVERIFY(EscreverArquivoNaoTavolite(geral + "doc_digitalizado/contrato.pdf", "texto"));
     QVERIFY(QFile::remove(banco));
-    QCOMPARE(Rodar(home.path(), {"--pasta-padrao"}), 0);
+    QCOMPARE(Rodar(home.path(), {"--pasta-padrao"}, &saida), 1);
+    QVERIFY2(saida.contains("já tem arquivos"), qPrintable(saida));
     QVERIFY(!QFile::exists(banco));
+}
+
+void TestCriarBD::pastaSoComOQueAFerramentaFazEhCompletada_data()
+{
+    QTest::addColumn<QStringList>("subpastas");
+    QTest::newRow("só a pasta") << QStringList {};
+    QTest::newRow("algumas subpastas") << QStringList {"bd", "doc_projeto"};
+    QTest::newRow("todas as subpastas") << QStringList {
+        "bd", "doc_digitalizado", "doc_comprovante", "doc_projeto", "doc_img_produto", "logotipoimg", "doc_img_foto"};
+}
+
+// Killed after making the data folder and config.ini but before the database: the next run
+// completes it instead of leaving a program without a database.
+void TestCriarBD::pastaSoComOQueAFerramentaFazEhCompletada()
+{
+    QFETCH(QStringList, subpastas);
+    QTemporaryDir home;
+    const QString geral = home.path() + "/data/Corvane/Tavolite/doc_geral/";
+    QVERIFY(QDir().mkpath(geral));
+    for (const QString &sub : subpastas)
+        QVERIFY(QDir().mkpath(geral + sub));
+    QVERIFY(EscreverArquivoNaoTavolite(home.path() + "/data/Corvane/Tavolite/config.ini", "vazio"));
+    QString saida;
+    QCOMPARE(Rodar(home.path(), {"--pasta-padrao"}, &saida), 0);
+    QVERIFY2(saida.contains("Banco de dados criado"), qPrintable(saida));
+    Database db;
+    QVERIFY(db.open(geral + "bd/bd_tavolite.ABS"));
+    QVERIFY(QDir(geral + "doc_img_foto").exists());
 }
 
 void TestCriarBD::arquivoInformado()
@@ -118,7 +160,8 @@ void TestCriarBD::criacaoInterrompidaEhRefeita()
         QVERIFY2(ConexaoBD().UltimoErro().contains("incompleto"), qPrintable(ConexaoBD().UltimoErro()));
     }
 
-    QCOMPARE(Rodar(home.path(), {"--pasta-padrao"}), 0);
+    QString saida;
+    QVERIFY2(Rodar(home.path(), {"--pasta-padrao"}, &saida) == 0, qPrintable(saida));
     QVERIFY(!CriacaoInterrompida(banco));
     QVERIFY(!QFileInfo::exists(ArquivoEmCriacao(banco)));
     Database db;

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void janela();
     void adicionaPelaBuscaERecusaRepetido();
     void cancelarQuantidadeNaoAdiciona();
+    void quantidadeZeroRecusada();
     void quadrosEFatorRecalculam();
     void moverERemover();
     void validacao_data();
@@ -227,6 +228,32 @@ void TestFrmAddQuadro::cancelarQuantidadeNaoAdiciona()
     Adicionar(QStringLiteral("CANALETA"), -1);
     QCOMPARE(f.NxGridListagem->rowCount(), 0);
     QCOMPARE(f.LblTotalCusto->text(), QStringLiteral("0,00"));
+}
+
+// The quantity dialog refuses 0 and stays open; a quantity above 0 is then added.
+void TestFrmAddQuadro::quantidadeZeroRecusada()
+{
+    TFormAddQuadro &f = Abrir();
+    f.show();
+    bool ficouAberto = false;
+    Modais().Responder([&](QDialog &d) {
+        auto &q = dynamic_cast<TFormAddQuadroItem &>(d);
+        QVERIFY(!q.ImgProduto->pixmap().isNull()); // the default picture, never a blank frame
+        q.EdtQtde->setValue(0);
+        q.BtnOK->click();
+        ficouAberto = q.isVisible() && q.result() != QDialog::Accepted;
+        q.EdtQtde->setValue(2);
+        q.BtnOK->click();
+    });
+    f.Pesquisa->EdtBusca->setText(QStringLiteral("DISJ"));
+    QTest::keyClick(f.Pesquisa->EdtBusca, Qt::Key_Return);
+    f.Pesquisa->NxGridProdutos->selectRow(0);
+    Q_EMIT f.Pesquisa->NxGridProdutos->cellDoubleClicked(0, 2);
+    QVERIFY(ficouAberto);
+    QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Por favor, defina uma quantidade maior que zero.")});
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Informação em branco"));
+    QCOMPARE(f.NxGridListagem->rowCount(), 1);
+    QCOMPARE(CelulaFloat(f.NxGridListagem, ColQtde, 0), 2.0);
 }
 
 void TestFrmAddQuadro::quadrosEFatorRecalculam()

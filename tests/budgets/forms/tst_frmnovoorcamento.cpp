@@ -3,6 +3,8 @@
 #include "core/uKVHelpers.h"
 #include "platform/Database.h"
 #include "registries/forms/frmCadEstado.h"
+#include "registries/forms/frmCadGenPessoa.h"
+#include "registries/uFormulariosCadastros.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
 #include "tests/support/EditorOrcamentoTeste.h"
@@ -55,6 +57,12 @@ private Q_SLOTS:
     void fecharPergunta_data();
     void fecharPergunta();
     void fecharComFalhaMantemJanela();
+    void statusEmBrancoNuncaGravado();
+    void statusInvalidoAbreEditavel();
+    void adicionarClienteTrazContatosDele();
+    void editarClienteRecarregaContatos();
+    void contatoDeOutroClienteRecusado();
+    void vendedorComNomeInteiro();
 
 private:
     TFormNovoOrcamento &Abrir() { return m_ed.Abrir(); }
@@ -406,6 +414,138 @@ void TestFrmNovoOrcamento::fecharComFalhaMantemJanela()
     QVERIFY(f.isVisible()); // the refused save keeps the window and the edits
     QCOMPARE(Respostas().Textos().last(), QStringLiteral("Por favor, defina o contato do cliente."));
     QCOMPARE(f.EdtProjeto->text(), QStringLiteral("OUTRA OBRA"));
+}
+
+// A line operation saves the budget as the window shows it: a blank status choice keeps the
+// stored status instead of writing one the Save button would refuse.
+void TestFrmNovoOrcamento::statusEmBrancoNuncaGravado()
+{
+    TFormNovoOrcamento &f = Abrir();
+    f.CombStatus->setCurrentIndex(0); // the blank entry
+    f.PgOrcamento->setCurrentWidget(f.TabItens);
+    f.EdtNFatorGeral->setValue(40);
+    Respostas().Responder(msgRSim);
+    f.BtnAlterarFatorGeral->click();
+    QCOMPARE(Gravado("statusID").toInt(), 1);
+    QVERIFY(f.CombStatus->isEnabled());
+    QVERIFY(!f.CombStatusMont->isEnabled());
+
+    m_ed.Fechar();
+    Respostas().Limpar();
+    TFormNovoOrcamento &g = Abrir();
+    QCOMPARE(TextoSelecionado(g.CombStatus), QStringLiteral("Aberto"));
+    QVERIFY(g.BtnSalvarAlteracoesClick());
+}
+
+// A status left invalid by an older version opens editable; the user picks one and saves.
+void TestFrmNovoOrcamento::statusInvalidoAbreEditavel()
+{
+    m_ed.AlterarOrcamento({{QStringLiteral("statusID"), -1}});
+    TFormNovoOrcamento &f = Abrir();
+    QVERIFY(f.CombStatus->isEnabled());
+    QVERIFY(f.BtnSalvarAlteracoes->isEnabled());
+    QVERIFY(!f.BtnSalvarAlteracoesClick());
+    QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Por favor, defina o status do orçamento.")});
+    Respostas().Limpar();
+    f.CombStatus->setCurrentIndex(f.CombStatus->findText(QStringLiteral("Aberto")));
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(Gravado("statusID").toInt(), 1);
+
+    // A line operation over a still invalid status stores it open.
+    m_ed.Fechar();
+    m_ed.AlterarOrcamento({{QStringLiteral("statusID"), -1}});
+    TFormNovoOrcamento &g = Abrir();
+    g.PgOrcamento->setCurrentWidget(g.TabItens);
+    Respostas().Responder(msgRSim);
+    g.BtnAlterarFatorGeral->click();
+    QCOMPARE(Gravado("statusID").toInt(), 1);
+}
+
+// "Adicionar Cliente" selects the new client with its own contacts and document, as the wizard
+// does; the previous client's contact is never saved with it.
+void TestFrmNovoOrcamento::adicionarClienteTrazContatosDele()
+{
+    RegistrarFormulariosCadastros();
+    TFormNovoOrcamento &f = Abrir();
+    QVERIFY(f.BtnAddCliente->isEnabled());
+    int novo = 0;
+    Modais().Responder([&](QDialog &d) {
+        auto &cliente = dynamic_cast<TFormCadGenPessoa &>(d);
+        QCOMPARE(cliente.Status, mNovo);
+        novo = GravarClienteTeste(QStringLiteral("Alfa Painéis S.A."), true, true, QStringLiteral("11222333000181"));
+        GravarContatoTeste(novo, QStringLiteral("Carla Souza"), QStringLiteral("carla@alfa.com.br"));
+        cliente.IDPessoa = novo;
+        cliente.RegistroAlterado = true;
+        d.accept();
+    });
+    f.BtnAddCliente->click();
+    QCOMPARE(IDSelecionado(f.CombCliente), novo);
+    QCOMPARE(f.LblCPFCNPJ->text(), QStringLiteral("CNPJ: 11.222.333/0001-81"));
+    QCOMPARE(ItensCombo(f.CombContResp), (QStringList {QString(), QStringLiteral("Carla Souza")}));
+    QCOMPARE(f.CombContResp->currentIndex(), -1);
+    QVERIFY(f.LblContEmail->text().isEmpty());
+    QVERIFY(!f.BtnSalvarAlteracoesClick());
+    QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Por favor, defina o contato do cliente.")});
+    QCOMPARE(Gravado("clienteID").toInt(), m_ed.Cliente);
+
+    Respostas().Limpar();
+    Escolher(f.CombContResp, QStringLiteral("Carla Souza"));
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(Gravado("clienteID").toInt(), novo);
+    QCOMPARE(Gravado("contatoAdicional").toString(), ValorSelecionado(f.CombContResp));
+}
+
+// "Editar Cliente" reloads the client's contacts: one added there can be chosen at once, and the
+// chosen one stays chosen.
+void TestFrmNovoOrcamento::editarClienteRecarregaContatos()
+{
+    RegistrarFormulariosCadastros();
+    const int pj
+        = GravarClienteTeste(QStringLiteral("Beta Quadros Ltda"), true, true, QStringLiteral("11222333000181"));
+    const QString carla = GravarContatoTeste(pj, QStringLiteral("Carla Souza"), QStringLiteral("carla@beta.com.br"));
+    m_ed.AlterarOrcamento({{QStringLiteral("clienteID"), pj}, {QStringLiteral("contatoAdicional"), carla}});
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(TextoSelecionado(f.CombContResp), QStringLiteral("Carla Souza"));
+    Modais().Responder([&](QDialog &d) {
+        auto &cliente = dynamic_cast<TFormCadGenPessoa &>(d);
+        QCOMPARE(cliente.IDPessoa, pj);
+        GravarContatoTeste(pj, QStringLiteral("Davi Rocha"));
+        cliente.RegistroAlterado = true;
+        d.accept();
+    });
+    f.BtnEditaCliente->click();
+    QCOMPARE(ItensCombo(f.CombContResp),
+             (QStringList {QString(), QStringLiteral("Carla Souza"), QStringLiteral("Davi Rocha")}));
+    QCOMPARE(ValorSelecionado(f.CombContResp), carla);
+    QCOMPARE(f.LblContEmail->text(), QStringLiteral("carla@beta.com.br"));
+}
+
+// The save names only a contact of the budget's client, however the combos got out of step.
+void TestFrmNovoOrcamento::contatoDeOutroClienteRecusado()
+{
+    const int pj = GravarClienteTeste(QStringLiteral("Gama Ltda"), true, true, QStringLiteral("11222333000181"));
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(TextoSelecionado(f.CombContResp), QStringLiteral("Bruno Lima"));
+    SelecionarID(f.CombCliente, pj); // no reload of the contacts
+    QVERIFY(!f.BtnSalvarAlteracoesClick());
+    QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Por favor, defina o contato do cliente.")});
+    QCOMPARE(Gravado("clienteID").toInt(), m_ed.Cliente);
+}
+
+// The seller combo shows a seller's full name.
+void TestFrmNovoOrcamento::vendedorComNomeInteiro()
+{
+    const QString nome = QStringLiteral("Maria Aparecida dos Santos Figueiredo");
+    const int vendedor = GravarPessoaTeste(nome);
+    Statement(BDTeste(), QStringLiteral("INSERT INTO tb_Funcionario (pessoaID) VALUES (:ID)"))
+        .bind(QStringLiteral("ID"), vendedor)
+        .exec();
+    m_ed.AlterarOrcamento({{QStringLiteral("vendedorRespID"), vendedor}});
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(TextoSelecionado(f.CombVendResp), nome);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(f.CombVendResp->width() > f.CombVendResp->fontMetrics().horizontalAdvance(nome),
+             qPrintable(QString::number(f.CombVendResp->width())));
 }
 
 TAVOLITE_TEST_MAIN(TestFrmNovoOrcamento)

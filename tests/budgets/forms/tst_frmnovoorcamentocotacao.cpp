@@ -36,6 +36,9 @@ private Q_SLOTS:
     void selecionadosMarcados();
     void semItensSemValor();
     void bloqueadoAindaExporta();
+    void avulsoCotadoPeloCusto();
+    void emailDoResponsavelSemCorporativo();
+    void pastaQueNaoAbreEhAvisada();
 
 private:
     TFormNovoOrcamento &Abrir();
@@ -211,6 +214,55 @@ void TestFrmNovoOrcamentoCotacao::bloqueadoAindaExporta()
     QVERIFY(f.BtnExportarLista->isEnabled());
     f.MIE1->trigger();
     QVERIFY(QFile::exists(Pasta() + QStringLiteral("COTACAO_2601-7_RV_1.pdf")));
+}
+
+// A quotation asks a supplier for prices: a loose product shows what it costs us, never our
+// sale price with the factor.
+void TestFrmNovoOrcamentoCotacao::avulsoCotadoPeloCusto()
+{
+    const int rele = GravarProdutoTeste(QStringLiteral("RL7"), QStringLiteral("Rele Termico"), 33.33, m_exemplo.UN);
+    const int linha = GravarLinhaTeste(m_ed.Orcamento, 5, QStringLiteral("A"), QStringLiteral("Rele Termico"), 3, 33.33,
+                                       41.34, 141.33);
+    GravarDetalheTeste(m_ed.Orcamento, linha, 1, rele, 3, 1, 47.11); // the sale unit price, as the dialog stores it
+    TFormNovoOrcamento &f = Abrir();
+    f.ChkItemPrecos->click();
+    f.MIE1->trigger();
+    QVERIFY2(Respostas().chamadas.isEmpty(), qPrintable(Respostas().Textos().join(QLatin1Char('\n'))));
+    const QString texto = TextoPdf(Pasta() + QStringLiteral("COTACAO_2601-7_RV_1.pdf"));
+    QVERIFY2(texto.contains(QStringLiteral("Rele Termico RL7")), qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("33,33")), qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("99,99")), qPrintable(texto));
+    QVERIFY2(!texto.contains(QStringLiteral("47,11")), qPrintable(texto));
+    QVERIFY2(!texto.contains(QStringLiteral("141,33")), qPrintable(texto));
+}
+
+// Without a corporate e-mail the quotation answers to the employee's own e-mail.
+void TestFrmNovoOrcamentoCotacao::emailDoResponsavelSemCorporativo()
+{
+    const int responsavel = m_ed.ValorOrcamento(QStringLiteral("funcRespOrcID")).toInt();
+    BDTeste().exec(QStringLiteral("UPDATE tb_Funcionario SET emailCorp = NULL"));
+    Statement(BDTeste(), QStringLiteral("UPDATE tb_Pessoa SET email = 'marcos@corvane.com.br' WHERE ID = :ID"))
+        .bind(QStringLiteral("ID"), responsavel)
+        .exec();
+    TFormNovoOrcamento &f = Abrir();
+    f.MIE1->trigger();
+    const QString texto = TextoPdf(Pasta() + QStringLiteral("COTACAO_2601-7_RV_1.pdf"));
+    QVERIFY2(texto.contains(QStringLiteral("marcos@corvane.com.br")), qPrintable(texto));
+}
+
+// The files are made; when the desktop cannot show their folder the user hears where they are.
+void TestFrmNovoOrcamentoCotacao::pastaQueNaoAbreEhAvisada()
+{
+    AbridorTeste().aceitar = false;
+    TFormNovoOrcamento &f = Abrir();
+    f.MIE1->trigger();
+    AbridorTeste().aceitar = true;
+    QVERIFY(QFile::exists(Pasta() + QStringLiteral("COTACAO_2601-7_RV_1.pdf")));
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QVERIFY2(Respostas().chamadas.first().mensagem.contains(QDir::toNativeSeparators(Pasta())),
+             qPrintable(Respostas().chamadas.first().mensagem));
+    QVERIFY(Respostas().chamadas.first().mensagem.startsWith(
+        QStringLiteral("A lista de cotação foi gerada, mas não foi possível abrir a pasta")));
 }
 
 TAVOLITE_TEST_MAIN(TestFrmNovoOrcamentoCotacao)

@@ -3,6 +3,7 @@
 #include "budgets/forms/frmAddTipo.h"
 #include "budgets/forms/frmAlterarProduto.h"
 #include "budgets/forms/frmNovoOrcamento.h"
+#include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
 #include "platform/Database.h"
 #include "registries/forms/frmAlterarValor.h"
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void totais_data();
     void totais();
     void descontoAcimaDeCemViraCem();
+    void descontoComDecimais();
+    void margemNegativaDestacada();
     void custoPorQuantidadeNaMistura();
     void removerLinha();
     void semSelecaoPedeItem_data();
@@ -151,8 +154,39 @@ void TestFrmNovoOrcamentoItens::descontoAcimaDeCemViraCem()
     QCOMPARE(f.LblValorImposto->text(), QStringLiteral("0,00"));
 }
 
+// A discount of 2,5 % opens as 2,5 % and is saved back as 2,5.
+void TestFrmNovoOrcamentoItens::descontoComDecimais()
+{
+    m_ed.AlterarOrcamento({{QStringLiteral("desconto"), 2.5}, {QStringLiteral("imposto"), 0}});
+    GravarLinhaTeste(m_orc, 1, "S", "Linha", 1, 600, 0, 1000);
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(f.EdtNDesconto->value(), 2.5);
+    QCOMPARE(f.EdtNDesconto->text(), QStringLiteral("2,50 %"));
+    QCOMPARE(f.LblValorDesconto->text(), QStringLiteral("25,00"));
+    QTest::keyClick(f.EdtNDesconto, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.EdtNDesconto, QStringLiteral("7,25"));
+    QCOMPARE(f.EdtNDesconto->value(), 7.25);
+    QCOMPARE(f.LblValorDesconto->text(), QStringLiteral("72,50"));
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(m_ed.ValorOrcamento(QStringLiteral("desconto")).toDouble(), 7.25);
+}
+
+// A negative margin stands out from a positive one.
+void TestFrmNovoOrcamentoItens::margemNegativaDestacada()
+{
+    GravarLinhaTeste(m_orc, 1, "P", "Linha", 1, 900, 0, 1000);
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(f.LblValorMargemLucro->text(), QStringLiteral("% -5,00"));
+    QVERIFY(f.LblValorMargemLucro->styleSheet().contains(QStringLiteral("#C00000")));
+    f.EdtNDesconto->setValue(0);
+    f.EdtNImposto->setValue(0);
+    QCOMPARE(f.LblValorMargemLucro->text(), QStringLiteral("% 10,00"));
+    QVERIFY(!f.LblValorMargemLucro->styleSheet().contains(QStringLiteral("#C00000")));
+}
+
 // A board's cost is already its line's; a service's or loose product's is per unit and counts
-// once per unit in the totals, while the grid shows it as stored.
+// once per unit in the totals, and the grid's cost column shows each line's cost as the total
+// counts it, so the column adds up to "Valor Custo".
 void TestFrmNovoOrcamentoItens::custoPorQuantidadeNaMistura()
 {
     m_ed.AlterarOrcamento({{QStringLiteral("desconto"), 0}, {QStringLiteral("imposto"), 0}});
@@ -164,7 +198,13 @@ void TestFrmNovoOrcamentoItens::custoPorQuantidadeNaMistura()
     QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("1.155,62"));
     QCOMPARE(f.LblValorSaldoTotal->text(), QStringLiteral("291,87"));
     QCOMPARE(f.LblValorMargemLucro->text(), QStringLiteral("% 25,26"));
-    QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, ColCusto, 1), QStringLiteral("80,00"));
+    QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, ColCusto, 0), QStringLiteral("423,75"));
+    QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, ColCusto, 1), QStringLiteral("240,00"));
+    QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, ColCusto, 2), QStringLiteral("200,00"));
+    double coluna = 0;
+    for (int r = 0; r < f.NxGridItensOrcamento->rowCount(); ++r)
+        coluna += CelulaFloat(f.NxGridItensOrcamento, ColCusto, r);
+    QCOMPARE(FormatarValor(coluna), f.LblValorCusto->text());
     QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, 4, 1), QStringLiteral("100,00")); // unit sale price
 }
 

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void paginasPeloSpinnerMantemContagem();
     void duploCliqueDevolveProduto();
     void avulsoRecusaProdutoJaUsado();
+    void avulsoAceitaProdutoDeQuadro();
 
 private:
     std::unique_ptr<PastaTeste> m_pasta;
@@ -201,6 +202,24 @@ void TestFrmSelecionarProdutoGenerico::avulsoRecusaProdutoJaUsado()
     QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Produto"));
     QVERIFY(f.isVisible());
     DuploClique(f.NxGridProdutos, 1 - linhaUsada);
+    QCOMPARE(f.result(), int(QDialog::Accepted));
+}
+
+// A breaker used inside a board may also be sold loose: only the loose lines count.
+void TestFrmSelecionarProdutoGenerico::avulsoAceitaProdutoDeQuadro()
+{
+    const int disjuntor = NovoProduto(QStringLiteral("Disjuntor 20 A")).Gravar();
+    const int orc = GravarOrcamentoTeste(QStringLiteral("2612-2"));
+    const int quadro = GravarLinhaTeste(orc, 1, QStringLiteral("P"), QStringLiteral("QD-01"), 1, 10, 0, 10);
+    GravarDetalheTeste(orc, quadro, 1, disjuntor, 3, 1, 10);
+
+    TFormSelecaoProdutoAvulso f;
+    f.OrcID = orc;
+    f.show();
+    Buscar(f, QStringLiteral("DISJUNTOR"));
+    QCOMPARE(f.NxGridProdutos->rowCount(), 1);
+    DuploClique(f.NxGridProdutos, 0);
+    QVERIFY(Respostas().chamadas.isEmpty());
     QCOMPARE(f.result(), int(QDialog::Accepted));
 }
 

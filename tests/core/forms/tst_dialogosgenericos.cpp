@@ -9,6 +9,7 @@
 #include "core/uKVMsgBox.h"
 #include "platform/ImageList.h"
 #include "tests/support/FormulariosTeste.h"
+#include "tests/support/JanelaTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"
@@ -94,8 +95,11 @@ std::unique_ptr<TFormDialogoGenericoComum> CriarBase(const QString &base, int co
     return std::make_unique<TFormNomeTeste>(0, contexto);
 }
 
+// The picture, and what it is looked at for: every control inside the window, no text cut.
 void Salvar(QWidget &w, const QString &nome)
 {
+    const QStringList problemas = ProblemasJanela(w);
+    QVERIFY2(problemas.isEmpty(), qPrintable(nome + QStringLiteral(":\n") + problemas.join(QLatin1Char('\n'))));
     QVERIFY(w.grab().save(PastaSaidaTestes() + QLatin1Char('/') + nome));
 }
 

@@ -9,6 +9,7 @@
 #include "core/uLoginAcesso.h"
 #include "core/uReiniciar.h"
 #include "platform/Database.h"
+#include "tests/support/JanelaTeste.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
@@ -36,8 +37,11 @@ static QString SenhaDoEmail(const PedidoRecebido &pedido)
     return QString();
 }
 
+// The picture, and what it is looked at for: every control inside the window, no text cut.
 static void Salvar(QWidget &form, const QString &nome)
 {
+    const QStringList problemas = ProblemasJanela(form);
+    QVERIFY2(problemas.isEmpty(), qPrintable(nome + QStringLiteral(":\n") + problemas.join(QLatin1Char('\n'))));
     QVERIFY(form.grab().save(PastaSaidaTestes() + "/" + nome + ".png"));
 }
 
@@ -363,6 +367,9 @@ void TestFrmLoginAcesso::telas()
     login.show();
     SelecionarTexto(login.CombUsuario, QStringLiteral("maria"));
     login.EdtSenha->setText(QStringLiteral("Segredo"));
+    for (QWidget *w : {static_cast<QWidget *>(login.CombUsuario), static_cast<QWidget *>(login.EdtSenha),
+                       static_cast<QWidget *>(login.BtnOK)})
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
     Salvar(login, QStringLiteral("frmLoginAcesso"));
     TFormTrocarUsuario troca;
     troca.show();

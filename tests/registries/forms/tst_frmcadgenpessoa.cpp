@@ -1,7 +1,11 @@
 #include "core/uFormulariosRegistrados.h"
 #include "core/uRelogio.h"
 #include "core/uTamanhoCampos.h"
+#include "platform/Database.h"
 #include "tests/registries/forms/PessoaFormTeste.h"
+#include "tests/support/ClienteTeste.h"
+#include "tests/support/FormulariosTeste.h"
+#include "tests/support/JanelaTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"
@@ -13,6 +17,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 
 // The person form's layout, opening, field rules, the "Novo" reset and the close prompt.
 class TestFrmCadGenPessoa : public QObject
@@ -46,6 +51,7 @@ private Q_SLOTS:
     void prefixosDeFacebookESite();
     void novoLimpaTudo();
     void visualizarBloqueiaBotoes();
+    void visualizarDuploCliqueNaoEdita();
     void ajudaPorPagina_data();
     void ajudaPorPagina();
 
@@ -121,21 +127,30 @@ void TestFrmCadGenPessoa::paginasETextos()
     QVERIFY(f->NxGridDocDigitalizados->isColumnHidden(3));
 }
 
+// Every page of each role's form, as the pictures show them: every control inside the window
+// with room for its text.
 void TestFrmCadGenPessoa::telasParaOlhar()
 {
     const QString saida = PastaSaidaTestes();
-    auto salvarPaginas = [&saida](TFormCadGenPessoa &f, const QString &nome) {
+    QStringList problemas;
+    auto salvarPaginas = [&saida, &problemas](TFormCadGenPessoa &f, const QString &nome) {
+        const auto olhar = [&](const QString &pagina) {
+            for (const QString &p : ProblemasJanela(f))
+                problemas << nome + QLatin1Char('/') + pagina + QStringLiteral(": ") + p;
+            f.grab().save(saida + QStringLiteral("/frmCadGenPessoa_%1_%2.png").arg(nome, pagina));
+        };
         for (int i = 0; i < f.PgCadastroPessoas->count(); ++i) {
             if (!f.PgCadastroPessoas->isTabVisible(i))
                 continue;
             f.PgCadastroPessoas->setCurrentIndex(i);
-            QCoreApplication::sendPostedEvents(); // pending layouts, as the event loop would
-            f.grab().save(saida + QStringLiteral("/frmCadGenPessoa_%1_%2.png").arg(nome).arg(i));
+            olhar(QString::number(i));
         }
         f.PgCadastroPessoas->setCurrentIndex(0);
         f.PagePgSubInformacao->setCurrentIndex(1);
-        f.grab().save(saida + QStringLiteral("/frmCadGenPessoa_%1_obs.png").arg(nome));
+        olhar(QStringLiteral("obs"));
         f.PagePgSubInformacao->setCurrentIndex(0);
+        if (!f.BtnSalvarCadastro->isVisible() || !f.PgCadastroPessoas->isVisible())
+            problemas << nome + QStringLiteral(": sem o botão de salvar ou as páginas");
     };
     auto pj = AbrirFormPessoa(ConfigFornecedor());
     pj->EdtRazaoSocial->setText(QStringLiteral("ELÉTRICA PAULISTA LTDA"));
@@ -149,6 +164,7 @@ void TestFrmCadGenPessoa::telasParaOlhar()
     salvarPaginas(*pf, QStringLiteral("pf"));
     auto func = AbrirFormPessoa(ConfigFuncionario());
     salvarPaginas(*func, QStringLiteral("funcionario"));
+    QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(QLatin1Char('\n'))));
 }
 
 void TestFrmCadGenPessoa::novoClienteAbreComoPJ_data()
@@ -357,6 +373,35 @@ void TestFrmCadGenPessoa::visualizarBloqueiaBotoes()
     f->reject();
     QVERIFY(Respostas().chamadas.isEmpty());
     QVERIFY(!f->isVisible());
+}
+
+// In view mode the grids' double-click opens no edit dialog; in edit mode it does.
+void TestFrmCadGenPessoa::visualizarDuploCliqueNaoEdita()
+{
+    TClientePJ c;
+    c.Nome = QStringLiteral("ACME LTDA");
+    QVERIFY(c.Salvar());
+    Statement(Database::named(QStringLiteral("BD")),
+              QStringLiteral("INSERT INTO tb_Telefone_Pessoa (pessoaID, ddNumero, telefone) VALUES (:ID, '11', "
+                             "'4000-0000')"))
+        .bind(QStringLiteral("ID"), c.ID)
+        .exec();
+    GravarContatoTeste(c.ID, QStringLiteral("Carla Souza"));
+    auto f = AbrirFormPessoa(ConfigCliente(), mVisualizar, c.ID, tpPJ);
+    QCOMPARE(f->NxGridTelefone->rowCount(), 1);
+    QCOMPARE(f->NxGridAdicionais->rowCount(), 1);
+    for (QTableWidget *g : {f->NxGridTelefone, f->NxGridAdicionais}) {
+        SelecionarLinha(g, 0);
+        Q_EMIT g->cellDoubleClicked(0, 1);
+    }
+    QVERIFY(Modais().abertos.isEmpty());
+    QCOMPARE(f->NxGridTelefone->rowCount(), 1);
+
+    auto e = AbrirFormPessoa(ConfigCliente(), mEditar, c.ID, tpPJ);
+    SelecionarLinha(e->NxGridTelefone, 0);
+    Modais().Responder(QDialog::Rejected);
+    Q_EMIT e->NxGridTelefone->cellDoubleClicked(0, 1);
+    QCOMPARE(Modais().abertos, QStringList {QStringLiteral("TFormAdicionarTelefone")});
 }
 
 void TestFrmCadGenPessoa::ajudaPorPagina_data()

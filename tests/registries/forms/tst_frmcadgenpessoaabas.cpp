@@ -1,6 +1,14 @@
+#include "core/frmLoading.h"
 #include "core/uConfigSys.h"
 #include "core/uFormulariosRegistrados.h"
 #include "core/uFuncoesSistema.h"
+#include "core/uLoading.h"
+#include "registries/forms/frmAdicionaTelefone.h"
+#include "registries/forms/frmCadBancos.h"
+#include "registries/forms/frmCadOperadora.h"
+#include "registries/forms/frmCadTipoTelefone.h"
+#include "registries/forms/uCombosAuxiliares.h"
+#include "registries/uFormulariosCadastros.h"
 #include "tests/registries/forms/PessoaFormTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/MainTeste.h"
@@ -23,8 +31,10 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        RemoverFormulario(QStringLiteral("TFormCadBanco"));
-        RemoverFormulario(QStringLiteral("TFormCadProfissao"));
+        for (const TFonteCombo *fonte : FontesCombo::Todas())
+            if (!fonte->Formulario.isEmpty())
+                RemoverFormulario(fonte->Formulario);
+        DefinirPassoShowLoading({});
         m_pasta.reset();
     }
 
@@ -39,6 +49,9 @@ private Q_SLOTS:
     void contaEmEdicaoNaoExclui();
     void bancoMaisRecebeIdsEmUso();
     void maisRecarregaOsCombosDaTabela();
+    void maisAbreTabelasReaisComIdsEmUso();
+    void telefoneMaisAbreOperadoraRealComIdsEmUso();
+    void documentoCopiadoSobEspera();
     void documentoCopiadoComNomeGerado();
     void documentoComFalhaNaCopia();
     void documentoEditaSoDescricao();
@@ -302,8 +315,8 @@ void TestFrmCadGenPessoaAbas::maisRecarregaOsCombosDaTabela()
     QVERIFY(!sem->BtnInfoCargo->isEnabled());
     QVERIFY(!sem->BtnCBBanco->isEnabled());
 
-    // A table form registered without parameters is opened all the same.
-    RegistrarFormulario(QStringLiteral("TFormCadProfissao"), [](QWidget *pai) { return new QDialog(pai); });
+    // The real table form, as the program registers it.
+    RegistrarFormulariosCadastros();
     auto f = AbrirFormPessoa(ConfigFuncionario());
     QVERIFY(f->BtnInfoCargo->isEnabled());
     SelecionarID(f->CombFuncCargo, m_aux.engenheiro);
@@ -319,6 +332,81 @@ void TestFrmCadGenPessoaAbas::maisRecarregaOsCombosDaTabela()
                  (QStringList {QString(), QStringLiteral("ALMOXARIFE"), QStringLiteral("ENGENHEIRO ELETRICISTA")}));
     QCOMPARE(IDSelecionado(f->CombFuncCargo), m_aux.engenheiro);
     QVERIFY(novo > 0);
+}
+
+// Every "+" button opens its real table form with the ids its unsaved rows still use: a bank of
+// an account row not saved yet cannot be deleted there.
+void TestFrmCadGenPessoaAbas::maisAbreTabelasReaisComIdsEmUso()
+{
+    RegistrarFormulariosCadastros();
+    for (const TFonteCombo *fonte : FontesCombo::Todas())
+        if (!fonte->Formulario.isEmpty())
+            QVERIFY2(FormularioRegistradoCom<TParamCadastroAuxiliar>(fonte->Formulario), qPrintable(fonte->Formulario));
+    auto f = AbrirFormPessoa(ConfigFornecedor());
+    IncluirConta(*f, m_aux.itau, QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("A"), QString());
+    QStringList recebidos;
+    Modais().Responder([&](QDialog &d) {
+        auto &bancos = dynamic_cast<TFormCadBanco &>(d);
+        recebidos = bancos.ItensIDAdicionais;
+        const int linha = LocalizarLinhaInteiro(bancos.NxGridItem, TFormCadGenerico::ColID, m_aux.itau);
+        QVERIFY(linha >= 0);
+        SelecionarLinha(bancos.NxGridItem, linha);
+        bancos.BtnExcluir->click();
+        d.reject();
+    });
+    f->BtnCBBanco->click();
+    QCOMPARE(recebidos, QStringList {QString::number(m_aux.itau)});
+    QVERIFY(Respostas().Textos().contains(QStringLiteral(
+        "Desculpe, o registro não pode ser deletado, pois possui vínculos a outros registros do sistema.")));
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT COUNT(*) FROM tb_Banco WHERE ID = %1").arg(m_aux.itau)).toInt(), 1);
+    QCOMPARE(f->NxGridListagemCB->rowCount(), 1);
+}
+
+// The phone dialog's "+" opens the real operator and phone-type forms with the ids of the
+// person's phone rows.
+void TestFrmCadGenPessoaAbas::telefoneMaisAbreOperadoraRealComIdsEmUso()
+{
+    RegistrarFormulariosCadastros();
+    auto f = AbrirFormPessoa(ConfigFornecedor());
+    ResponderTelefone(QStringLiteral("19"), QStringLiteral("3232-1000"), m_aux.comercial, m_aux.vivo);
+    f->BtnNovoTelefone->click();
+    SelecionarLinha(f->NxGridTelefone, 0);
+    QStringList operadoras, tipos;
+    Modais().Responder([&](QDialog &d) {
+        auto &telefone = dynamic_cast<TFormAdicionarTelefone &>(d);
+        Modais().Responder([&](QDialog &o) {
+            auto &operadora = dynamic_cast<TFormCadOperadora &>(o);
+            operadoras = operadora.ItensIDAdicionais;
+            SelecionarLinha(operadora.NxGridItem,
+                            LocalizarLinhaInteiro(operadora.NxGridItem, TFormCadGenerico::ColID, m_aux.vivo));
+            operadora.BtnExcluir->click();
+            o.reject();
+        });
+        telefone.BtnSelecaoOperadoraTelefone->click();
+        Modais().Responder([&](QDialog &t) {
+            tipos = dynamic_cast<TFormCadTipoTelefone &>(t).ItensIDAdicionais;
+            t.reject();
+        });
+        telefone.BtnSelecaoTipoTelefone->click();
+        d.reject();
+    });
+    f->BtnEditarTelefone->click();
+    QCOMPARE(operadoras, QStringList {QString::number(m_aux.vivo)});
+    QCOMPARE(tipos, QStringList {QString::number(m_aux.comercial)});
+    QCOMPARE(Respostas().chamadas.last().titulo, QStringLiteral("Registrado vinculado"));
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT COUNT(*) FROM tb_Operadora WHERE ID = %1").arg(m_aux.vivo)).toInt(), 1);
+}
+
+// Copying a document into the data folder (perhaps on a share) runs under the wait window.
+void TestFrmCadGenPessoaAbas::documentoCopiadoSobEspera()
+{
+    QStringList esperas;
+    DefinirPassoShowLoading([&](TFormLoading &l) { esperas << l.LblTitulo->text(); });
+    auto f = AbrirFormPessoa(ConfigFornecedor());
+    const QString origem = CriarArquivoTeste(m_pasta->caminho(), QStringLiteral("Contrato.pdf"), "%PDF-1.4");
+    IncluirDocumento(*f, origem, QStringLiteral("Contrato"));
+    QCOMPARE(f->NxGridDocDigitalizados->rowCount(), 1);
+    QVERIFY2(esperas.contains(QStringLiteral("Aguarde ...")), qPrintable(esperas.join('|')));
 }
 
 void TestFrmCadGenPessoaAbas::documentoCopiadoComNomeGerado()

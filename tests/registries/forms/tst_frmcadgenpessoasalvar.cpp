@@ -51,6 +51,7 @@ private Q_SLOTS:
 
     void novoClientePFSalvoERecarregado();
     void novoFornecedorPJSalvoERecarregado();
+    void codigoMostradoEhOGravado();
     void validacaoEmOrdem_data();
     void validacaoEmOrdem();
     void semDireitoGravaAlteracaoDeExistente();
@@ -229,6 +230,25 @@ void TestFrmCadGenPessoaSalvar::novoFornecedorPJSalvoERecarregado()
     QVERIFY(r->ChkGrupRegistroTipo->Item(0)->isChecked());
     QVERIFY(r->ChkGrupRegistroTipo->Item(0)->isEnabled());
     QVERIFY(!r->ChkGrupRegistroTipo->Item(1)->isChecked());
+}
+
+// Persons registered without the counter (the first user, an import) do not make the form show
+// a code that the save then does not give: the code shown is the code saved.
+void TestFrmCadGenPessoaSalvar::codigoMostradoEhOGravado()
+{
+    BDTeste().exec(QStringLiteral("INSERT INTO tb_Pessoa (tipoPessoa, nome) VALUES ('PF', 'PRIMEIRO USUÁRIO')"));
+    const int proximo = ValorSQL(QStringLiteral("SELECT MAX(ID) + 1 FROM tb_Pessoa")).toInt();
+    auto f = AbrirFormPessoa(ConfigCliente());
+    QCOMPARE(f->LblPessoaID->text(), QString::number(proximo));
+    f->RdTipoPessoa->Item(0)->click();
+    Digitar(f->EdtNome, QStringLiteral("Ana Luíza"));
+    f->RdSexo->Item(1)->click();
+    f->BtnSalvarCadastro->click();
+    QCOMPARE(Respostas().Ultima(), QStringLiteral("Sucesso|O registro foi incluído com sucesso."));
+    QCOMPARE(f->IDPessoa, proximo);
+    QCOMPARE(f->LblPessoaID->text(), QString::number(proximo));
+    f->BtnNovoCadastro->click();
+    QCOMPARE(f->LblPessoaID->text(), QString::number(proximo + 1));
 }
 
 void TestFrmCadGenPessoaSalvar::validacaoEmOrdem_data()

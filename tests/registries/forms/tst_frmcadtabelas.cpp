@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "registries/forms/frmCadCidade.h"
 #include "registries/forms/frmCadEstado.h"
+#include "registries/forms/uCombosAuxiliares.h"
 #include "registries/uFormulariosCadastros.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
@@ -72,7 +73,10 @@ std::unique_ptr<TFormCadGenerico> Abrir(const QString &nome, int pai = 0)
         cidade->PaisNome = QStringLiteral("BRASIL");
         f = std::move(cidade);
     } else {
-        std::unique_ptr<QDialog> d = CriarFormulario(nome, nullptr);
+        // The tables behind the person forms' "+" buttons take the ids in use (none here).
+        std::unique_ptr<QDialog> d = FormularioRegistradoCom<TParamCadastroAuxiliar>(nome)
+            ? CriarFormulario(nome, nullptr, TParamCadastroAuxiliar {})
+            : CriarFormulario(nome, nullptr);
         f.reset(qobject_cast<TFormCadGenerico *>(d.release()));
     }
     if (!f)
@@ -256,7 +260,7 @@ void TestFrmCadTabelas::identidade_data()
           "Digite nome cidade", " Cidade");
     linha("TFormCadOperadora", "Cadastro de Operadora", "Cadastra as operadoras de telefonia", 131, "Operadora",
           "Digite nome operadora", " Operadora");
-    linha("TFormCadNacionalidade", "Cadastro de Nacionalidade", "Cadastra os tipos de nacionalidade", 0,
+    linha("TFormCadNacionalidade", "Cadastro de Nacionalidade", "Cadastra os tipos de nacionalidade", 120,
           "Nacionalidade", "Digite a nacionalidade", " Nacionalidade");
     linha("TFormCadPrazoEntrega", "Cadastro de Prazo Entrega", "Cadastra o prazo de entrega no sistema", 133,
           "Descrição Prazo Entrega", "Digite prazo de entrega", " Qtde Dias");
@@ -867,7 +871,7 @@ void TestFrmCadTabelas::escEAjuda_data()
     QTest::addColumn<QList<int>>("pedidas");
     QTest::newRow("banco") << "TFormCadBanco" << QList<int> {121};
     QTest::newRow("cidade") << "TFormCadCidade" << QList<int> {123};
-    QTest::newRow("nacionalidade: sem ajuda própria") << "TFormCadNacionalidade" << QList<int> {};
+    QTest::newRow("nacionalidade") << "TFormCadNacionalidade" << QList<int> {120};
 }
 
 void TestFrmCadTabelas::escEAjuda()

@@ -1,6 +1,7 @@
 #include "core/uFormulariosRegistrados.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVRestAPI.h"
+#include "platform/Database.h"
 #include "registries/forms/frmCEP.h"
 #include "registries/forms/frmCadCidade.h"
 #include "registries/forms/frmCadEstado.h"
@@ -31,6 +32,8 @@ namespace {
 
 const QString NaoLocalizado = QStringLiteral("O CEP informado não foi localizado.");
 const QString Unico = QStringLiteral("O CEP informado é unico. Por favor complete logradouro e bairro.");
+const QString SemResposta = QStringLiteral("O serviço de CEP não respondeu. Verifique a conexão com a internet ou "
+                                           "preencha o endereço manualmente.");
 
 // A user's choice in a combo.
 void Escolher(QComboBox *combo, const QString &texto)
@@ -140,6 +143,7 @@ private Q_SLOTS:
     void validacaoEmOrdem_data();
     void validacaoEmOrdem();
     void okLocalizaOuCria();
+    void okComFalhaDizMotivo();
     void listaEnderecos_data();
     void listaEnderecos();
     void listaEscolhe();
@@ -243,10 +247,17 @@ void TestFrmCEP::consultaCEP_data()
                                     << "11100" << Unico;
     QTest::newRow("nao existe") << "99999999" << QByteArray() << "||||"
                                 << "11111" << NaoLocalizado;
+    // A service that does not answer says nothing about the CEP: the user is told to type it.
     QTest::newRow("xml cortado") << "11111111" << QByteArray() << "||||"
-                                 << "11111" << NaoLocalizado;
+                                 << "11111" << SemResposta;
     QTest::newRow("erro do servico") << "22222222" << QByteArray() << "||||"
-                                     << "11111" << NaoLocalizado;
+                                     << "11111" << SemResposta;
+    // The street type just matched stays when only the neighbourhood is missing.
+    QTest::newRow("rua sem bairro") << "01001000"
+                                    << Resposta(QStringLiteral("Rua Nova"), QString(), QStringLiteral("São Paulo"),
+                                                QStringLiteral("SP"))
+                                    << "RUA|NOVA||{SP}|{SAOPAULO}"
+                                    << "11100" << Unico;
     QTest::newRow("sem caixa nem acento") << "01001000"
                                           << Resposta(QStringLiteral("Praca da Se"), QStringLiteral("Se"),
                                                       QStringLiteral("SAO PAULO"), QStringLiteral("sp"))
@@ -349,7 +360,7 @@ void TestFrmCEP::tempoEsgotadoContinuaUsavel()
     TFormCEP f;
     f.show();
     DigitarCEP(f, QStringLiteral("01001000"));
-    QCOMPARE(Mensagens(), QStringList {NaoLocalizado});
+    QCOMPARE(Mensagens(), QStringList {SemResposta});
     QCOMPARE(Habilitados(f), QStringLiteral("11111"));
     QVERIFY(f.isEnabled());
 
@@ -573,6 +584,22 @@ void TestFrmCEP::okLocalizaOuCria()
     QVERIFY(f.Endereco.ID != outro);
     QCOMPARE(ContarLinhas(QStringLiteral("tb_Endereco")), 3);
     QCOMPARE(ContarLinhas(QStringLiteral("tb_Bairro")), 2);
+}
+
+// A new address the database refuses is told with the database's reason; the window stays.
+void TestFrmCEP::okComFalhaDizMotivo()
+{
+    BDTeste().exec(QStringLiteral("CREATE TRIGGER tr_bairro BEFORE INSERT ON tb_Bairro "
+                                  "BEGIN SELECT RAISE(ABORT, 'bairro recusado pelo teste'); END"));
+    TFormCEP f;
+    f.show();
+    DigitarCEP(f, QStringLiteral("01001000"));
+    QTest::mouseClick(f.BtnOK, Qt::LeftButton);
+    QVERIFY(f.result() != int(QDialog::Accepted));
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QVERIFY2(Mensagens().first().contains(QStringLiteral("bairro recusado pelo teste")),
+             qPrintable(Mensagens().first()));
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Endereco")), 0);
 }
 
 void TestFrmCEP::listaEnderecos_data()

@@ -1,7 +1,11 @@
+#include "core/frmLoading.h"
 #include "core/uKVHelpers.h"
+#include "core/uLoading.h"
+#include "platform/Database.h"
 #include "registries/forms/frmBaixarImagemURL.h"
 #include "registries/forms/frmBibliotecaImagens.h"
 #include "registries/forms/frmCadProduto.h"
+#include "registries/uImagemProduto.h"
 #include "tests/registries/forms/ProdutoFormTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
@@ -85,6 +89,10 @@ private Q_SLOTS:
     void localPng64CopiadoComNovaReferencia();
     void localConvertidoERedimensionado_data();
     void localConvertidoERedimensionado();
+    void localCinzaEPaletaConvertidos_data();
+    void localCinzaEPaletaConvertidos();
+    void editadoSemArquivoMostraPadrao();
+    void urlBaixadaSobEspera();
     void localRecusado_data();
     void localRecusado();
     void bibliotecaCompartilhaArquivo();
@@ -167,6 +175,78 @@ void TestFrmImagensProduto::localConvertidoERedimensionado()
     const QImage gravada(ArquivoImagemTeste(ref), "PNG");
     QCOMPARE(gravada.size(), QSize(64, 64));
     QVERIFY(QFile::exists(origem)); // the user's file stays where it was
+}
+
+void TestFrmImagensProduto::localCinzaEPaletaConvertidos_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<int>("formato");
+    QTest::addColumn<QByteArray>("tipo");
+    QTest::newRow("png cinza") << "cinza.png" << int(QImage::Format_Grayscale8) << QByteArray("PNG");
+    QTest::newRow("png paleta") << "paleta.png" << int(QImage::Format_Indexed8) << QByteArray("PNG");
+    QTest::newRow("png cinza 64") << "cinza64.png" << int(QImage::Format_Grayscale8) << QByteArray("PNG");
+    QTest::newRow("jpg cinza") << "cinza.jpg" << int(QImage::Format_Grayscale8) << QByteArray("JPG");
+}
+
+// Any picture Qt reads is taken: grey and palette ones are made colour before the resampling,
+// and nothing is told to the user, least of all in English.
+void TestFrmImagensProduto::localCinzaEPaletaConvertidos()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(int, formato);
+    QFETCH(QByteArray, tipo);
+    const int lado = arquivo.contains(QLatin1String("64")) ? 64 : 100;
+    QImage img(lado, lado, QImage::Format_RGB32);
+    img.fill(QColor(90, 90, 90));
+    img = img.convertToFormat(QImage::Format(formato));
+    const QString origem = m_pasta->caminho() + QStringLiteral("/") + arquivo;
+    QVERIFY(img.save(origem, tipo.constData()));
+    auto f = AbrirProduto(mNovo);
+    f->EdtProduto->setText(QStringLiteral("QUADRO"));
+    SelecionarID(f->CombUnMedida, UnidadeUN);
+    SelecionarID(f->CombCategoria, 1);
+    DialogosTeste().Responder(origem);
+    f->MNItemObterImagemClick();
+    QVERIFY2(Respostas().chamadas.isEmpty(), qPrintable(Respostas().Textos().join('\n')));
+    QVERIFY(!f->Imagem().ArquivoPNG.isEmpty());
+    QCOMPARE(f->ImgProduto->pixmap().size(), QSize(64, 64));
+    f->BtnSalvarCadastro->click();
+    const QImage gravada(ArquivoImagemTeste(Referencia(f->IDProduto)), "PNG");
+    QCOMPARE(gravada.size(), QSize(64, 64));
+}
+
+// An edited product whose picture file left the folder shows the default picture, not an
+// empty frame.
+void TestFrmImagensProduto::editadoSemArquivoMostraPadrao()
+{
+    const int id = GravarProdutoComImagemTeste(QStringLiteral("P9"), QStringLiteral("RELE"), QString());
+    Statement(BDTeste(), QStringLiteral("UPDATE tb_Prod_Servico SET imgReferencia = 'LibImg_sumiu' WHERE ID = :ID"))
+        .bind(QStringLiteral("ID"), id)
+        .exec();
+    auto f = AbrirProduto(mEditar, id);
+    QVERIFY(!f->ImgProduto->pixmap().isNull());
+    QCOMPARE(f->ImgProduto->pixmap().toImage(),
+             PixmapPadraoProduto().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage());
+    QCOMPARE(f->Imagem().GuidRef, QStringLiteral("LibImg_sumiu"));
+    QVERIFY(!f->Alterado);
+}
+
+// The download runs under the wait window.
+void TestFrmImagensProduto::urlBaixadaSobEspera()
+{
+    ServidorHttpTeste servidor;
+    servidor.status = 200;
+    servidor.corpo = BytesImagem(80, 80, "PNG");
+    QStringList esperas;
+    DefinirPassoShowLoading([&](TFormLoading &l) { esperas << l.PnInformacao->text(); });
+    const int id = GravarProdutoComImagemTeste(QStringLiteral("E2"), QStringLiteral("ELETRODUTO"), QString());
+    auto f = AbrirProduto(mEditar, id);
+    ResponderURL(servidor.endereco() + QStringLiteral("/imagem.png"));
+    f->MNItemObterImagemURLClick();
+    DefinirPassoShowLoading({});
+    QVERIFY2(Respostas().chamadas.isEmpty(), qPrintable(Respostas().Textos().join('\n')));
+    QCOMPARE(servidor.pedidos.size(), 1);
+    QVERIFY2(esperas.contains(QStringLiteral("Baixando a imagem")), qPrintable(esperas.join('|')));
 }
 
 void TestFrmImagensProduto::localRecusado_data()

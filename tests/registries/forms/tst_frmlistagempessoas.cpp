@@ -305,6 +305,10 @@ private slots:
                                         << "12.345.678/0001-99" << QStringList {"Ação Elétrica Ltda"};
         QTest::newRow("cpf") << c << "CPF / CNPJ"
                              << "12345678909" << QStringList {"Pedro D'Ávila"};
+        QTest::newRow("cnpj alfanumérico") << c << "CPF / CNPJ"
+                                           << "12ABC34501DE35" << QStringList {"Nova Era Ltda"};
+        QTest::newRow("cnpj alfanumérico formatado minúsculo") << c << "CPF / CNPJ"
+                                                               << "12.abc.345/01de-35" << QStringList {"Nova Era Ltda"};
         QTest::newRow("cpf parcial") << c << "CPF / CNPJ"
                                      << "1234567890" << QStringList {};
         QTest::newRow("funcionário nome") << Funcionarios << "Nome"
@@ -330,6 +334,8 @@ private slots:
         GravarPessoa(QStringLiteral("cliente"), QStringLiteral("Pedro D'Ávila"), QStringLiteral("PF"),
                      QStringLiteral("12345678909"));
         GravarPessoa(QStringLiteral("cliente"), QStringLiteral("Tubo 3/4\" Ltda"));
+        GravarPessoa(QStringLiteral("cliente"), QStringLiteral("Nova Era Ltda"), QStringLiteral("PJ"),
+                     QStringLiteral("12ABC34501DE35"));
         GravarPessoa(QStringLiteral("fornecedor"), QStringLiteral("Só Fornecedor"));
         const int func = GravarPessoa(QStringLiteral("funcionario"), QStringLiteral("José Conceição"));
         Executar(QStringLiteral("UPDATE tb_Pessoa_Fisica SET cpf = '98765432100' WHERE pessoaID = :ID"), func);
@@ -594,6 +600,33 @@ private slots:
                                              "possui vínculos a outros registros do sistema.")});
         QCOMPARE(ContarLinhas(QStringLiteral("tb_Pessoa")), pessoas);
         QVERIFY(Selecionar(*f, id));
+    }
+
+    // A delete the database refuses tells its reason; a reference check that fails is told as a
+    // failure with its reason, never as a reference.
+    void deletarComFalhaMostraMotivo()
+    {
+        const int id = GravarPessoa(QStringLiteral("cliente"), QStringLiteral("Travado"));
+        Executar(QStringLiteral("CREATE TRIGGER tr_trava BEFORE DELETE ON tb_Pessoa "
+                                "BEGIN SELECT RAISE(ABORT, 'exclusão bloqueada pelo teste'); END"));
+        auto f = AbrirLista(Clientes);
+        QVERIFY(Selecionar(*f, id));
+        Respostas().Responder(msgRSim);
+        f->BtnDeletar->click();
+        QVERIFY2(Mensagens().last().startsWith(QStringLiteral("Erro / Ocorreu um erro ao deletar o registro.")),
+                 qPrintable(Mensagens().last()));
+        QVERIFY2(Mensagens().last().contains(QStringLiteral("exclusão bloqueada pelo teste")),
+                 qPrintable(Mensagens().last()));
+        QCOMPARE(ContarLinhas(QStringLiteral("tb_Pessoa"), QStringLiteral("ID = %1").arg(id)), 1);
+
+        Respostas().Limpar();
+        Executar(QStringLiteral("ALTER TABLE tb_Orcamento RENAME TO tb_Orcamento_fora"));
+        f->BtnDeletar->click();
+        QCOMPARE(Mensagens().size(), 1);
+        QVERIFY2(Mensagens().first().startsWith(
+                     QStringLiteral("Erro / Não foi possível verificar os vínculos do registro.")),
+                 qPrintable(Mensagens().first()));
+        QVERIFY2(Mensagens().first().contains(QStringLiteral("tb_Orcamento")), qPrintable(Mensagens().first()));
     }
 
     void deletarNaoConfirmado()

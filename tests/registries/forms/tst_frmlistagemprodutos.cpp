@@ -1,5 +1,6 @@
 #include "core/uFormulariosRegistrados.h"
 #include "core/uKVHelpers.h"
+#include "platform/Database.h"
 #include "registries/forms/frmAlterarValor.h"
 #include "registries/forms/frmBibliotecaImagens.h"
 #include "registries/forms/frmCadProduto.h"
@@ -93,6 +94,8 @@ private Q_SLOTS:
     void cleanup() { m_pasta.reset(); }
 
     void controlesETextos();
+    void estoqueComoEsta_data();
+    void estoqueComoEsta();
     void paginasSoDeProdutos();
     void buscas_data();
     void buscas();
@@ -141,7 +144,7 @@ void TestFrmListagemProdutos::controlesETextos()
     const int row = LocalizarLinhaInteiro(f->NxGridListagem, ColID, id);
     QCOMPARE(CelulaTexto(f->NxGridListagem, ColProduto, row),
              QStringLiteral("DISJUNTOR 10A") + QChar(QChar::LineSeparator) + QStringLiteral(" Fabricante: SIEMENS"));
-    QCOMPARE(CelulaTexto(f->NxGridListagem, ColQtde, row), QStringLiteral("8"));
+    QCOMPARE(CelulaTexto(f->NxGridListagem, ColQtde, row), QStringLiteral("7,6"));
     QCOMPARE(CelulaTexto(f->NxGridListagem, ColValor, row), QStringLiteral("1.234,50"));
     QCOMPARE(CelulaTexto(f->NxGridListagem, 4, row), QStringLiteral("UN"));
     QCOMPARE(f->LblTotal->text(), QStringLiteral("Total: 2 registros"));
@@ -474,6 +477,30 @@ void TestFrmListagemProdutos::comandoDaJanelaPrincipal()
     QVERIFY(FormularioRegistrado(QStringLiteral("TFormCadProduto")));
     std::unique_ptr<QDialog> d = CriarFormulario(QStringLiteral("TFormListagemProdutos"), nullptr);
     QVERIFY(qobject_cast<TFormListagemProdutos *>(d.get()));
+}
+
+void TestFrmListagemProdutos::estoqueComoEsta_data()
+{
+    QTest::addColumn<double>("estoque");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("falta") << -4.0 << "-4";
+    QTest::newRow("fração") << 2.5 << "2,5";
+    QTest::newRow("falta fracionada") << -0.75 << "-0,75";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("milhar") << 1500.0 << "1.500";
+}
+
+// A shortage reads as a shortage and metres of busbar keep their fraction.
+void TestFrmListagemProdutos::estoqueComoEsta()
+{
+    QFETCH(double, estoque);
+    const int id = GravarProdutoComImagemTeste(QStringLiteral("BAR-1"), QStringLiteral("BARRAMENTO"), QString());
+    Statement(BDTeste(), QStringLiteral("UPDATE tb_Prod_Servico SET qtdeEstoque = :Q WHERE ID = :ID"))
+        .bind(QStringLiteral("Q"), estoque)
+        .bind(QStringLiteral("ID"), id)
+        .exec();
+    auto f = AbrirLista();
+    QTEST(CelulaTexto(f->NxGridListagem, ColQtde, LocalizarLinhaInteiro(f->NxGridListagem, ColID, id)), "mostrado");
 }
 
 TAVOLITE_TEST_MAIN(TestFrmListagemProdutos)
