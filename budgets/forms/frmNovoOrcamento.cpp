@@ -132,8 +132,11 @@ void TFormNovoOrcamento::MontarCabecalho(QWidget *pai)
     DtOrcamento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     CombStatus = Nomeado(new QComboBox(grupo), "CombStatus");
     CombStatusMont = Nomeado(new QComboBox(grupo), "CombStatusMont");
-    for (QComboBox *c : {CombStatus, CombStatusMont})
+    // Wide enough for the longest status ("Aguardando Definição").
+    for (QComboBox *c : {CombStatus, CombStatusMont}) {
         c->setMinimumWidth(170);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
     CombVendResp = Nomeado(new QComboBox(grupo), "CombVendResp");
     DefinirOpcaoCombo(CombVendResp, 0);
     // Room for a seller's full name.
