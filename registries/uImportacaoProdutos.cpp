@@ -296,7 +296,11 @@ template<class T> int NovaPessoa(const QString &nome)
 int TImportacaoProdutos::ObterPapelID(const QString &nome, const QString &tipo, bool fabricante)
 {
     const TTipoCad papel = fabricante ? caFabricante : caFornecedor;
-    const QString n = nome.trimmed().toUpper(), t = tipo.trimmed().toUpper();
+    const QString n = nome.trimmed().toUpper();
+    // A kind other than "PF" or "PJ" names none: any person of the name serves.
+    QString t = tipo.trimmed().toUpper();
+    if (t != QLatin1String("PF") && t != QLatin1String("PJ"))
+        t.clear();
     try {
         if (!FPessoasLidas)
             CarregarPessoas();
@@ -306,8 +310,8 @@ int TImportacaoProdutos::ObterPapelID(const QString &nome, const QString &tipo, 
                 continue;
             if (achada < 0)
                 achada = id;
-            // Without a kind, a person already in the role comes first.
-            if (t.isEmpty() && TPessoa::VinculadoComo(id, papel)) {
+            // A person already in the role comes first.
+            if (TPessoa::VinculadoComo(id, papel)) {
                 achada = id;
                 break;
             }

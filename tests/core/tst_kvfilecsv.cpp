@@ -1,6 +1,6 @@
 #include "core/uKVFileCSV.h"
+#include "tests/support/ArquivoTeste.h"
 #include "tests/support/MainTeste.h"
-#include "tests/support/PastaTeste.h"
 
 #include <QFile>
 #include <QTemporaryDir>

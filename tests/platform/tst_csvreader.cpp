@@ -1,6 +1,6 @@
 #include "platform/CsvReader.h"
+#include "tests/support/ArquivoTeste.h"
 #include "tests/support/MainTeste.h"
-#include "tests/support/PastaTeste.h"
 
 #include <QFile>
 #include <QStringEncoder>

@@ -3,6 +3,7 @@
 #include "platform/HtmlPanel.h"
 #include "registries/uImportacaoProdutos.h"
 #include "tests/registries/forms/ProdutoFormTeste.h"
+#include "tests/support/ArquivoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
@@ -418,6 +419,8 @@ void TestImportacaoProdutos::pessoas_data()
                                     << QStringLiteral("pj");
     QTest::newRow("tipo vazio acha a existente")
         << QStringLiteral("Elétrica Brasil") << QString() << QStringLiteral("pj");
+    QTest::newRow("tipo desconhecido acha a existente")
+        << QStringLiteral("ELÉTRICA BRASIL") << QStringLiteral("X") << QStringLiteral("pj");
     QTest::newRow("tipo vazio, PF existente") << QStringLiteral("weg") << QString() << QStringLiteral("pf");
     QTest::newRow("outro tipo cria PJ") << QStringLiteral("WEG") << QStringLiteral("PJ") << QStringLiteral("nova PJ");
     QTest::newRow("nome novo sem tipo cria PF") << QStringLiteral("ABB") << QString() << QStringLiteral("nova PF");

@@ -20,14 +20,6 @@ void ApontarPastasUsuario(const QString &base)
     qputenv("XDG_DOCUMENTS_DIR", (base + QStringLiteral("/home/Documents")).toUtf8());
 }
 
-QString EscreverArquivoTeste(const QString &arquivo, const QByteArray &conteudo)
-{
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
-        qFatal("arquivo de teste não gravado: %s", qPrintable(arquivo));
-    return arquivo;
-}
-
 QString PastaSaidaTestes()
 {
     QString p = qEnvironmentVariable("TAVOLITE_TEST_OUTPUT");

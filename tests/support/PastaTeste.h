@@ -3,7 +3,6 @@
 // Folders of a test: its own data folder (and database), the shared output folder, and files
 // that are no Tavolite database.
 
-#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -28,9 +27,6 @@ void ApontarPastasUsuario(const QString &base);
 // a tb_BDVersion table), "texto" (plain bytes), "danificado" (a copy of a Tavolite file,
 // given as base, with its header overwritten) or "vazio". False when it could not be written.
 bool EscreverArquivoNaoTavolite(const QString &arquivo, const QString &tipo, const QString &base = QString());
-
-// Writes the bytes as that file (stops the test program when it cannot); answers the path.
-QString EscreverArquivoTeste(const QString &arquivo, const QByteArray &conteudo);
 
 // Folder where tests leave screenshots and PDFs for people to look at.
 QString PastaSaidaTestes();

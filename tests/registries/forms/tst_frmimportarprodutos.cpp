@@ -4,6 +4,7 @@
 #include "registries/forms/frmImportarProdutos.h"
 #include "registries/forms/frmListagemProdutos.h"
 #include "tests/registries/forms/ProdutoFormTeste.h"
+#include "tests/support/ArquivoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/MainTeste.h"
