@@ -338,8 +338,9 @@ void TestOrcamento::produtoAvulsoExiste()
     const OrcamentoExemplo e = MontarOrcamentoExemplo();
     const int outro = GravarOrcamentoTeste("2601-9");
     QVERIFY(TOrcamento::ProdutoAvulsoExiste(e.Orcamento, e.L));
-    QVERIFY(TOrcamento::ProdutoAvulsoExiste(e.Orcamento, e.A));
-    QVERIFY(!TOrcamento::ProdutoAvulsoExiste(outro, e.A));
+    // The breaker is only inside boards: it may still be sold loose.
+    QVERIFY(!TOrcamento::ProdutoAvulsoExiste(e.Orcamento, e.A));
+    QVERIFY(!TOrcamento::ProdutoAvulsoExiste(outro, e.L));
 }
 
 void TestOrcamento::observacaoVaziaEhNula()

@@ -481,11 +481,16 @@ void TestFrmCadProduto::novoReaproveitaOuLimpa()
     QCOMPARE(f->EdtValor->value(), 0.0);
     QVERIFY(f->MemoObs->toPlainText().isEmpty());
     QCOMPARE(IDSelecionado(f->CombFabricante), -1);
-    QCOMPARE(f->LblProdutoID->text(), QString::number(ObterProximoID(QStringLiteral("tb_Produto"))));
+    // The product stored straight into the table left the counter behind: the code shown is still
+    // the code the save gives.
+    const QString mostrado = f->LblProdutoID->text();
+    QCOMPARE(mostrado,
+             QString::number(ObterProximoID(QStringLiteral("tb_Produto"), QStringLiteral("tb_Prod_Servico"))));
     QVERIFY(!f->Alterado);
     f->BtnSalvarCadastro->click();
     const int novo = f->IDProduto;
     QVERIFY(novo != id);
+    QCOMPARE(QString::number(novo), mostrado);
     // The new product shares the picture file.
     QCOMPARE(Coluna(QStringLiteral("imgReferencia"), novo), QStringLiteral("LibImg_barra"));
     QCOMPARE(Coluna(QStringLiteral("tags"), novo), QStringLiteral("BARRA"));
