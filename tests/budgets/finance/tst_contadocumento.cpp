@@ -2,6 +2,7 @@
 #include "budgets/uFormulariosOrcamentos.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uRelogio.h"
+#include "platform/Database.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
 #include "tests/support/MainTeste.h"
