@@ -199,6 +199,42 @@ private:
     qint64 FUltimoID = 0;
 };
 
+// A savepoint per line keeps the pages it changes in a sub-journal, a temporary file by default:
+// thousands of small writes. For the run the connection keeps its temporary data in memory (a
+// line changes a few pages, so it stays small).
+class TTemporariosEmMemoria
+{
+public:
+    TTemporariosEmMemoria()
+    {
+        try {
+            Statement st(BD(), QStringLiteral("PRAGMA temp_store"));
+            if (st.next())
+                FAnterior = int(st.cell(0).toInt());
+            st.reset();
+            BD().exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        } catch (const std::exception &e) {
+            FAnterior = -1; // inside another transaction it cannot change: the run is only slower
+            qCDebug(lcRegistries).noquote() << "temp_store:" << CausaErro(e);
+        }
+    }
+    ~TTemporariosEmMemoria()
+    {
+        if (FAnterior < 0)
+            return;
+        try {
+            BD().exec(QStringLiteral("PRAGMA temp_store = %1").arg(FAnterior));
+        } catch (const std::exception &e) {
+            qCWarning(lcRegistries).noquote() << "temp_store:" << CausaErro(e);
+        }
+    }
+    TTemporariosEmMemoria(const TTemporariosEmMemoria &) = delete;
+    TTemporariosEmMemoria &operator=(const TTemporariosEmMemoria &) = delete;
+
+private:
+    int FAnterior = -1;
+};
+
 } // namespace
 
 // ---- TProdMem --------------------------------------------------------------------------
@@ -438,6 +474,7 @@ TResumoImportacao TImportacaoProdutos::Executar(const QString &Arquivo, TSytemLo
     }
 
     TResumoImportacao parcial = r;
+    const TTemporariosEmMemoria temporarios;
     const bool gravado = ExecutarEmTransacao(QStringLiteral("Importação de produtos"), lcRegistries(), [&] {
         Analisar(*csv, Log);
         TIndiceEmLote indice;
