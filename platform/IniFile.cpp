@@ -240,7 +240,8 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
         n.header = QLatin1Char('[') + section + QLatin1Char(']');
         n.hasHeader = true;
         m_sections.append(n);
-        sectionsChanged();
+        if (m_sectionIndexValid) // the name was not there: the new section is its first
+            m_sectionIndex.insert(folded(section), int(m_sections.size()) - 1);
         s = &m_sections.last();
     }
     if (Line *l = findKey(*s, key)) {
@@ -257,7 +258,9 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     while (pos > 0 && !s->lines.at(pos - 1).isKey && isBlank(s->lines.at(pos - 1).text))
         --pos;
     s->lines.insert(pos, l);
-    s->keyIndexValid = false;
+    // Only blank lines follow it, so no other key moves.
+    if (s->keyIndexValid)
+        s->keyIndex.insert(folded(key), pos);
 }
 
 int IniFile::readInt(const QString &section, const QString &key, int defaultValue) const
