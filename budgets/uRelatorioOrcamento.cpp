@@ -1,7 +1,7 @@
 #include "budgets/uRelatorioOrcamento.h"
 
 #include "budgets/uOrcamentoDocumento.h"
-#include "budgets/uVariaveisMontadora.h"
+#include "core/uVariaveisMontadora.h"
 #include "core/uConfigSys.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesSistema.h"

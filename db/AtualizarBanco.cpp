@@ -12,11 +12,15 @@ struct TPassoEstrutura
 {
     int Versao;
     const char *Script; // in the schema folder of the creation scripts
+    // Run first, from the update folder: brings a table an older file already holds in a
+    // first cut up to what the schema script expects of it.
+    const char *Preparo = nullptr;
 };
 
 // What each structure version added to the one before it.
 constexpr TPassoEstrutura Passos[] = {
     {2, "31_busca_produtos.sql"}, // trigram index of the product names and tags
+    {3, "23_montadora.sql", "3_telefone_montadora.sql"}, // the own company with its phones, accounts and documents
 };
 
 int VersaoInstalada(Database &db)
@@ -25,9 +29,9 @@ int VersaoInstalada(Database &db)
     return st.next() ? st.value(0).toInt() : 0;
 }
 
-QString LerScript(const char *nome)
+QString LerScript(const QString &pasta, const char *nome)
 {
-    QFile f(QStringLiteral(":/db/schema/") + QLatin1String(nome));
+    QFile f(QStringLiteral(":/db/") + pasta + QLatin1Char('/') + QLatin1String(nome));
     if (!f.open(QIODevice::ReadOnly))
         throw DatabaseError(QStringLiteral("Script de estrutura não encontrado: %1").arg(f.fileName()));
     return QString::fromUtf8(f.readAll());
@@ -50,7 +54,9 @@ bool AtualizarBancoDados(Database &db, QString *erro)
             // Read again under the write lock: another station may have just taken the step.
             if (VersaoInstalada(db) >= passo.Versao)
                 continue;
-            db.exec(LerScript(passo.Script));
+            if (passo.Preparo)
+                db.exec(LerScript(QStringLiteral("atualizacao"), passo.Preparo));
+            db.exec(LerScript(QStringLiteral("schema"), passo.Script));
             Statement versao(db, QStringLiteral("INSERT INTO tb_BDVersion (VersionID) VALUES (:VERSAO)"));
             versao.bind(QStringLiteral("VERSAO"), passo.Versao).exec();
             tx.commit();

@@ -16,12 +16,6 @@ CREATE TABLE IF NOT EXISTS tb_Contas_Receber (
 );
 CREATE INDEX IF NOT EXISTS ix_Contas_Receber_pagadorID ON tb_Contas_Receber (pagadorID);
 
-CREATE TABLE IF NOT EXISTS tb_Telefone_Montadora (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    tipoTelefoneID INTEGER,
-    tipoOperadoraID INTEGER
-);
-
 -- Additional contacts, also read by the budget editor (its contact combo and details).
 CREATE TABLE IF NOT EXISTS tb_ContatoAdicional (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
