@@ -12,7 +12,8 @@ TCabecalhoMontadora MontarCabecalhoMontadora(const TMontadoraQD &empresa, const 
     QString rua = endereco.Logradouro + QStringLiteral(", ") + empresa.NumeroEndereco;
     if (!empresa.ComplementoEndereco.isEmpty())
         rua += QStringLiteral(" - ") + empresa.ComplementoEndereco;
-    c.Linhas << rua << endereco.Bairro + QStringLiteral(" - ") + endereco.Cidade + QStringLiteral(" / ") + endereco.Estado
+    c.Linhas << rua
+             << endereco.Bairro + QStringLiteral(" - ") + endereco.Cidade + QStringLiteral(" / ") + endereco.Estado
              << QStringLiteral("CEP: ") + endereco.CEP;
     if (!empresa.Email.isEmpty())
         c.Linhas << QStringLiteral("Email: ") + empresa.Email;

@@ -42,9 +42,10 @@ constexpr int AjudaCabecalho = 118;
 constexpr int AjudaAdicionais = 101;
 constexpr int LarguraPrevia = 414;
 const QString Titulo = QStringLiteral("Configurações");
-const QString FiltroImagens = QStringLiteral(
-    "Arquivos Imagens (*.png;*.jpeg;*.jpg;*.bmp)|*.png;*.jpeg;*.jpg;*.bmp|Imagem JPEG / JPG (*.jpeg;*.jpg)|*.jpeg;*.jpg|"
-    "Imagem PNG (*.png)|*.png|Imagem BMP (*.bmp)|*.bmp");
+const QString FiltroImagens
+    = QStringLiteral("Arquivos Imagens (*.png;*.jpeg;*.jpg;*.bmp)|*.png;*.jpeg;*.jpg;*.bmp|Imagem JPEG / JPG "
+                     "(*.jpeg;*.jpg)|*.jpeg;*.jpg|"
+                     "Imagem PNG (*.png)|*.png|Imagem BMP (*.bmp)|*.bmp");
 const QString FundoPadrao = QStringLiteral(":/principal/IMG_LOGO.png");
 
 template<class T> T *Criar(QWidget *pai, const char *nome)
@@ -287,7 +288,8 @@ QWidget *TFormConfiguracoes::CriarPaginaAdicionais()
     ChkAtualizar = CriarCheck(p, "ChkAtualizar", QStringLiteral("Verificar atualizações ao iniciar o programa"));
     ChkNotificacao
         = CriarCheck(p, "ChkNotificacao", QStringLiteral("Abrir central de notificações ao iniciar o programa"));
-    ChkAtivarUsuariosRede = CriarCheck(p, "ChkAtivarUsuariosRede", QStringLiteral("Ativar contagem de usuários em rede"));
+    ChkAtivarUsuariosRede
+        = CriarCheck(p, "ChkAtivarUsuariosRede", QStringLiteral("Ativar contagem de usuários em rede"));
 
     auto *pdf = new QGroupBox(QStringLiteral("PDF"), p);
     pdf->setObjectName(QStringLiteral("GrpPDF"));
@@ -310,13 +312,13 @@ QWidget *TFormConfiguracoes::CriarPaginaAdicionais()
     BtnSelRTF = CriarBotaoPasta(p, "BtnSelRTF", QStringLiteral("Selecionar Arquivo RTF"));
     auto *carta = new QGridLayout;
     carta->setHorizontalSpacing(8);
-    carta->addWidget(CriarRotulo(p, "LblCartaApresentacao", QStringLiteral("Carta Apresentação Empresa:"),
-                                 EdtCartaApresentacao),
-                     0, 0, 1, 2);
+    carta->addWidget(
+        CriarRotulo(p, "LblCartaApresentacao", QStringLiteral("Carta Apresentação Empresa:"), EdtCartaApresentacao), 0,
+        0, 1, 2);
     carta->addWidget(EdtCartaApresentacao, 1, 0);
     carta->addWidget(BtnSelRTF, 1, 1);
-    carta->addWidget(CriarNota(p, QStringLiteral("*apenas para orçamento"), "color: #6b6b6b; font-style: italic;"),
-                     2, 0, 1, 2);
+    carta->addWidget(CriarNota(p, QStringLiteral("*apenas para orçamento"), "color: #6b6b6b; font-style: italic;"), 2,
+                     0, 1, 2);
 
     auto *lay = new QVBoxLayout(p);
     lay->setContentsMargins(14, 12, 14, 12);
@@ -430,8 +432,8 @@ void TFormConfiguracoes::BtnSelDOCXClick()
 void TFormConfiguracoes::BtnSelRTFClick()
 {
     QString arquivo;
-    if (Dialogos().AbrirArquivo(this, QStringLiteral("Selecionar Arquivo RTF"), QStringLiteral("Arquivo RTF (*.rtf)|*.rtf"),
-                                arquivo))
+    if (Dialogos().AbrirArquivo(this, QStringLiteral("Selecionar Arquivo RTF"),
+                                QStringLiteral("Arquivo RTF (*.rtf)|*.rtf"), arquivo))
         EdtCartaApresentacao->setText(arquivo);
 }
 

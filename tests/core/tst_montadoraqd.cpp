@@ -60,8 +60,9 @@ int GravarEnderecoTeste(int &estado, int &cidade)
     Statement b(db, QStringLiteral("INSERT INTO tb_Bairro (cidadeID, nomeBairro) VALUES (:C, 'Centro')"));
     b.bind(QStringLiteral("C"), cidade).exec();
     const qint64 bairro = db.lastInsertId();
-    Statement e(db, QStringLiteral("INSERT INTO tb_Endereco (tipoLogradouroID, logradouro, cidadeID, bairroID, cep)"
-                                   " VALUES (:T, 'das Flores', :C, :B, '13010-000')"));
+    Statement e(db,
+                QStringLiteral("INSERT INTO tb_Endereco (tipoLogradouroID, logradouro, cidadeID, bairroID, cep)"
+                               " VALUES (:T, 'das Flores', :C, :B, '13010-000')"));
     e.bind(QStringLiteral("T"), tipo).bind(QStringLiteral("C"), cidade).bind(QStringLiteral("B"), bairro).exec();
     return int(db.lastInsertId());
 }
@@ -158,15 +159,19 @@ void TestMontadoraQD::cabecalho_data()
     const QString cidade = QStringLiteral("Centro - Campinas / São Paulo - SP");
     const QString cep = QStringLiteral("CEP: 13010-000");
     QTest::newRow("sem complemento, e-mail e telefone")
-        << "" << "" << "" << false << "Quadros Campinas Ltda" << QStringList {rua, cidade, cep};
+        << ""
+        << ""
+        << "" << false << "Quadros Campinas Ltda" << QStringList {rua, cidade, cep};
     QTest::newRow("com complemento") << "QC Painéis"
                                      << "Galpão 2"
                                      << "" << false << "QC Painéis"
                                      << QStringList {rua + QStringLiteral(" - Galpão 2"), cidade, cep};
-    QTest::newRow("com e-mail e telefone")
-        << "" << "" << "contato@qc.com.br" << true << "Quadros Campinas Ltda"
-        << QStringList {rua, cidade, cep, QStringLiteral("Email: contato@qc.com.br"), QString(),
-                        QStringLiteral("Telefone: (19) - 3232-1000")};
+    QTest::newRow("com e-mail e telefone") << ""
+                                           << ""
+                                           << "contato@qc.com.br" << true << "Quadros Campinas Ltda"
+                                           << QStringList {rua,       cidade,
+                                                           cep,       QStringLiteral("Email: contato@qc.com.br"),
+                                                           QString(), QStringLiteral("Telefone: (19) - 3232-1000")};
 }
 
 void TestMontadoraQD::cabecalho()
@@ -208,11 +213,10 @@ void TestMontadoraQD::cabecalhoDaEmpresaGravada()
     QVERIFY(GravarMontadora(empresa, Satelites(2, 0, 0)));
     const TCabecalhoMontadora c = CabecalhoMontadoraGravada();
     QCOMPARE(c.Nome, QStringLiteral("QC Painéis"));
-    QCOMPARE(c.Linhas, (QStringList {QStringLiteral("Rua das Flores, 120"),
-                                     QStringLiteral("Centro - %1 / %2")
-                                         .arg(NomeCidadeTeste(cidade), NomeEstadoTeste(estado)),
-                                     QStringLiteral("CEP: 13010-000"), QString(),
-                                     QStringLiteral("Telefone: (19) - 3232-1001")}));
+    QCOMPARE(c.Linhas,
+             (QStringList {QStringLiteral("Rua das Flores, 120"),
+                           QStringLiteral("Centro - %1 / %2").arg(NomeCidadeTeste(cidade), NomeEstadoTeste(estado)),
+                           QStringLiteral("CEP: 13010-000"), QString(), QStringLiteral("Telefone: (19) - 3232-1001")}));
 }
 
 // No company yet: the separators and "CEP: " only, as the user then sees them.

@@ -165,7 +165,8 @@ void TestAtualizarBanco::arquivoDaVersao2GanhaDadosEmpresa()
     documento.ArquivoOrigem = QStringLiteral("contrato.pdf");
     satelites.Documentos << documento;
     QVERIFY(GravarMontadora(empresa, satelites));
-    QCOMPARE(ValorSQL("SELECT razaoSocial FROM tb_Montadora_Quadro").toString(), QStringLiteral("Quadros Antigos Ltda"));
+    QCOMPARE(ValorSQL("SELECT razaoSocial FROM tb_Montadora_Quadro").toString(),
+             QStringLiteral("Quadros Antigos Ltda"));
     QCOMPARE(ValorSQL("SELECT ddNumero || ' ' || telefone FROM tb_Telefone_Montadora").toString(),
              QStringLiteral("19 3232-1000"));
     QCOMPARE(ContarLinhas(QStringLiteral("tb_Conta_Bancaria_Montadora")), 1);

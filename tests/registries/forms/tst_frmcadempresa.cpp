@@ -243,7 +243,8 @@ void TestFrmCadEmpresa::falhaMantemEdicoesEOGravado()
     auto f = AbrirEmpresa();
     Preencher(*f);
     BDTeste().exec(QStringLiteral("CREATE TRIGGER tr_falha BEFORE INSERT ON %1 BEGIN"
-                                  " SELECT RAISE(ABORT, 'falha de teste'); END").arg(tabela));
+                                  " SELECT RAISE(ABORT, 'falha de teste'); END")
+                       .arg(tabela));
     Respostas().Limpar();
     f->BtnSalvarCadastro->click();
     QCOMPARE(Respostas().chamadas.size(), 1);
@@ -331,8 +332,9 @@ void TestFrmCadEmpresa::auxiliaresUsadosPelaEmpresaNaoSaoExcluidos()
     if (tabela == QLatin1String("tb_Banco"))
         emUso(m_aux.itau, m_aux.brasil, TBanco());
     else if (tabela == QLatin1String("tb_Profissao"))
-        emUso(m_aux.engenheiro, InserirAux(QStringLiteral("INSERT INTO tb_Profissao (nomeProfissao) VALUES (?)"),
-                                           {QStringLiteral("ELETRICISTA")}),
+        emUso(m_aux.engenheiro,
+              InserirAux(QStringLiteral("INSERT INTO tb_Profissao (nomeProfissao) VALUES (?)"),
+                         {QStringLiteral("ELETRICISTA")}),
               TProfissao());
     else if (tabela == QLatin1String("tb_Tipo_Telefone"))
         emUso(m_aux.celular, m_aux.comercial, TTipoTelefone());
