@@ -152,6 +152,91 @@ bool LerNumeroPlanilha(const QString &texto, double &valor)
     return ok;
 }
 
+// ---- search index ----------------------------------------------------------------------
+
+namespace {
+
+// The trigram index of names and tags is kept by a trigger per inserted row, and every insert
+// that fires it makes the index write a segment of its own: an import of thousands of products
+// would spend most of its time there. Inside the run's transaction the trigger is set aside and
+// the new rows are indexed in one statement at the end; a rollback brings the trigger back.
+class TIndiceEmLote
+{
+public:
+    void Suspender()
+    {
+        Database &db = BD();
+        {
+            Statement gatilho(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = :TIPO AND name = :NOME"));
+            gatilho.bind(QStringLiteral("TIPO"), QStringLiteral("trigger")).bind(QStringLiteral("NOME"), Gatilho);
+            if (!gatilho.next())
+                return;
+            FSql = gatilho.cell(0).toText();
+            Statement ultimo(db, QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM tb_Prod_Servico"));
+            ultimo.next();
+            FUltimoID = ultimo.cell(0).toInt();
+        }
+        db.exec(QStringLiteral("DROP TRIGGER ") + Gatilho);
+    }
+    void Concluir()
+    {
+        if (FSql.isEmpty())
+            return;
+        Database &db = BD();
+        Statement st(db,
+                     QStringLiteral("INSERT INTO tb_Prod_Servico_Busca (rowid, nomeItem_NAOACENTO, tags)"
+                                    " SELECT ID, nomeItem_NAOACENTO, tags FROM tb_Prod_Servico WHERE ID > :ID"));
+        st.bind(QStringLiteral("ID"), FUltimoID);
+        st.exec();
+        st.reset();
+        db.exec(FSql);
+        FSql.clear();
+    }
+
+private:
+    const QString Gatilho = QStringLiteral("tr_Prod_Servico_Busca_Inclusao");
+    QString FSql;
+    qint64 FUltimoID = 0;
+};
+
+// A savepoint per line keeps the pages it changes in a sub-journal, a temporary file by default:
+// thousands of small writes. For the run the connection keeps its temporary data in memory (a
+// line changes a few pages, so it stays small).
+class TTemporariosEmMemoria
+{
+public:
+    TTemporariosEmMemoria()
+    {
+        try {
+            Statement st(BD(), QStringLiteral("PRAGMA temp_store"));
+            if (st.next())
+                FAnterior = int(st.cell(0).toInt());
+            st.reset();
+            BD().exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        } catch (const std::exception &e) {
+            FAnterior = -1; // inside another transaction it cannot change: the run is only slower
+            qCDebug(lcRegistries).noquote() << "temp_store:" << CausaErro(e);
+        }
+    }
+    ~TTemporariosEmMemoria()
+    {
+        if (FAnterior < 0)
+            return;
+        try {
+            BD().exec(QStringLiteral("PRAGMA temp_store = %1").arg(FAnterior));
+        } catch (const std::exception &e) {
+            qCWarning(lcRegistries).noquote() << "temp_store:" << CausaErro(e);
+        }
+    }
+    TTemporariosEmMemoria(const TTemporariosEmMemoria &) = delete;
+    TTemporariosEmMemoria &operator=(const TTemporariosEmMemoria &) = delete;
+
+private:
+    int FAnterior = -1;
+};
+
+} // namespace
+
 // ---- TProdMem --------------------------------------------------------------------------
 
 quint64 TProdMem::Chave(const QString &codigo, const QString &fabricante, const QString &forn)
@@ -389,9 +474,13 @@ TResumoImportacao TImportacaoProdutos::Executar(const QString &Arquivo, TSytemLo
     }
 
     TResumoImportacao parcial = r;
+    const TTemporariosEmMemoria temporarios;
     const bool gravado = ExecutarEmTransacao(QStringLiteral("Importação de produtos"), lcRegistries(), [&] {
         Analisar(*csv, Log);
+        TIndiceEmLote indice;
+        indice.Suspender();
         Importar(*csv, Log, parcial);
+        indice.Concluir();
         // The counters the forms read the next identifiers from, once for the whole run.
         if (FUltimoProduto > 0 && !AtualizarGeradorID(QStringLiteral("tb_Produto"), FUltimoProduto))
             throw std::runtime_error(UltimaFalha().toStdString());

@@ -3,6 +3,7 @@
 #include "core/forms/frmAlterarSenha.h"
 #include "core/forms/frmBuscaAvancadaCombBox.h"
 #include "core/forms/frmConfiguracoes.h"
+#include "core/forms/frmControleAcesso.h"
 #include "core/forms/frmLoginAcesso.h"
 #include "core/forms/frmSelecaoInicial.h"
 #include "core/forms/frmSelecaoPasta.h"
@@ -30,6 +31,7 @@ void RegistrarFormulariosNucleo()
     RegistrarFormulario<TFormSelecaoInicial>(QStringLiteral("TFormSelecaoInicial"));
     RegistrarFormulario<TFormTransferenciaAdmin>(QStringLiteral("TFormTransferenciaAdmin"));
     RegistrarFormulario<TFormConfiguracoes>(QStringLiteral("TFormConfiguracoes"));
+    RegistrarFormulario<TFormControleAcesso>(QStringLiteral("TFormControleAcesso"));
 }
 
 void InstalarJanelasNucleo()

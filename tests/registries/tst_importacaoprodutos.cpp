@@ -2,6 +2,7 @@
 #include "platform/Database.h"
 #include "platform/HtmlPanel.h"
 #include "registries/uImportacaoProdutos.h"
+#include "registries/uProduto.h"
 #include "tests/registries/forms/ProdutoFormTeste.h"
 #include "tests/support/ArquivoTeste.h"
 #include "tests/support/BancoTeste.h"
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void falhaDeUmProdutoNaoDesfazOutros();
     void textoHostil();
     void resumo();
+    void indiceDeBuscaAcompanha();
 
 private:
     QString Arquivo(const QList<QByteArray> &linhas, const QByteArray &cabecalho = Cabecalho)
@@ -601,6 +603,22 @@ void TestImportacaoProdutos::resumo()
                            QStringLiteral("<span>&raquo; Arquivos Atualizados: 1</span><br>"),
                            QStringLiteral("<span>&raquo; Erros Importados / Atualizados: 1</span><br>"),
                            QStringLiteral("</p>")}));
+}
+
+void TestImportacaoProdutos::indiceDeBuscaAcompanha()
+{
+    GravarProdutoTeste(QStringLiteral("ANTES"), QStringLiteral("CONTATOR ANTIGO"), 1);
+    const QString arq = Arquivo({Linha(QStringLiteral("I1"), QStringLiteral("Contator Tripolar")),
+                                 Linha(QStringLiteral("I2"), QStringLiteral("Disjuntor"),
+                                       {{QStringLiteral("TAGS"), QStringLiteral("tripolar")}})});
+    const int gatilhos = ContarLinhas(QStringLiteral("sqlite_master"), QStringLiteral("type = 'trigger'"));
+    QCOMPARE(Importar(arq).resumo.Importados, 2);
+    QCOMPARE(ContarLinhas(QStringLiteral("sqlite_master"), QStringLiteral("type = 'trigger'")), gatilhos);
+    QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("TRIPOLAR"), bpNome), 2);
+    QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("CONTATOR"), bpNome), 2);
+    // Products saved afterwards are indexed by the trigger again.
+    GravarProdutoTeste(QStringLiteral("DEPOIS"), QStringLiteral("CONTATOR NOVO"), 1);
+    QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("CONTATOR"), bpNome), 3);
 }
 
 TAVOLITE_TEST_MAIN(TestImportacaoProdutos)
