@@ -11,16 +11,17 @@ namespace {
 struct TPassoEstrutura
 {
     int Versao;
-    const char *Script; // in the schema folder of the creation scripts
-    // Run first, from the update folder: brings a table an older file already holds in a
-    // first cut up to what the schema script expects of it.
-    const char *Preparo = nullptr;
+    // Run in this order; "schema/..." are creation scripts, "atualizacao/..." the update's own.
+    const char *Scripts[3]; // unused places stay null
 };
 
 // What each structure version added to the one before it.
 constexpr TPassoEstrutura Passos[] = {
-    {2, "31_busca_produtos.sql"}, // trigram index of the product names and tags
-    {3, "23_montadora.sql", "3_telefone_montadora.sql"}, // the own company with its phones, accounts and documents
+    {2, {"schema/31_busca_produtos.sql"}}, // trigram index of the product names and tags
+    // payables and receivables whole, with their installments and receipts
+    {3, {"atualizacao/03_contas.sql", "schema/51_contas_indices.sql", "schema/52_parcelas_contas.sql"}},
+    // the own company with its phones, accounts and documents
+    {4, {"atualizacao/04_telefone_montadora.sql", "schema/23_montadora.sql"}},
 };
 
 int VersaoInstalada(Database &db)
@@ -29,9 +30,9 @@ int VersaoInstalada(Database &db)
     return st.next() ? st.value(0).toInt() : 0;
 }
 
-QString LerScript(const QString &pasta, const char *nome)
+QString LerScript(const char *nome)
 {
-    QFile f(QStringLiteral(":/db/") + pasta + QLatin1Char('/') + QLatin1String(nome));
+    QFile f(QStringLiteral(":/db/") + QLatin1String(nome));
     if (!f.open(QIODevice::ReadOnly))
         throw DatabaseError(QStringLiteral("Script de estrutura não encontrado: %1").arg(f.fileName()));
     return QString::fromUtf8(f.readAll());
@@ -54,9 +55,9 @@ bool AtualizarBancoDados(Database &db, QString *erro)
             // Read again under the write lock: another station may have just taken the step.
             if (VersaoInstalada(db) >= passo.Versao)
                 continue;
-            if (passo.Preparo)
-                db.exec(LerScript(QStringLiteral("atualizacao"), passo.Preparo));
-            db.exec(LerScript(QStringLiteral("schema"), passo.Script));
+            for (const char *script : passo.Scripts)
+                if (script)
+                    db.exec(LerScript(script));
             Statement versao(db, QStringLiteral("INSERT INTO tb_BDVersion (VersionID) VALUES (:VERSAO)"));
             versao.bind(QStringLiteral("VERSAO"), passo.Versao).exec();
             tx.commit();
