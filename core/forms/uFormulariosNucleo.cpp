@@ -2,6 +2,7 @@
 
 #include "core/forms/frmAlterarSenha.h"
 #include "core/forms/frmBuscaAvancadaCombBox.h"
+#include "core/forms/frmConfiguracoes.h"
 #include "core/forms/frmControleAcesso.h"
 #include "core/forms/frmLoginAcesso.h"
 #include "core/forms/frmSelecaoInicial.h"
@@ -29,6 +30,7 @@ void RegistrarFormulariosNucleo()
     RegistrarFormulario<TFormAlterarSenha>(QStringLiteral("TFormAlterarSenha"));
     RegistrarFormulario<TFormSelecaoInicial>(QStringLiteral("TFormSelecaoInicial"));
     RegistrarFormulario<TFormTransferenciaAdmin>(QStringLiteral("TFormTransferenciaAdmin"));
+    RegistrarFormulario<TFormConfiguracoes>(QStringLiteral("TFormConfiguracoes"));
     RegistrarFormulario<TFormControleAcesso>(QStringLiteral("TFormControleAcesso"));
 }
 
