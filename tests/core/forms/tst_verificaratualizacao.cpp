@@ -109,6 +109,7 @@ ExecutorModalRoteiro::Passo VerHistorico(QString *lido)
     return [lido](QDialog &d) {
         auto &h = static_cast<TFormHistoricoAtualizao &>(d);
         *lido = h.HtmlEdNavega->toPlainText();
+        h.grab().save(PastaSaidaTestes() + QStringLiteral("/frmHistoricoAtualizacao.png"));
         h.BtnOK->click();
     };
 }
@@ -374,6 +375,7 @@ void TestVerificarAtualizacao::downloadCancelado()
     Modais().Responder([](QDialog &d) {
         auto &u = static_cast<TFormUpdate &>(d);
         QTRY_VERIFY(u.DwDownload->Ocupado());
+        u.grab().save(PastaSaidaTestes() + QStringLiteral("/frmUpdate.png"));
         // Neither Esc nor closing stops it.
         QTest::keyClick(&u, Qt::Key_Escape);
         u.close();
