@@ -12,6 +12,7 @@
 #include "registries/forms/frmAlterarValor.h"
 #include "registries/forms/frmBibliotecaImagens.h"
 #include "registries/forms/frmCadProduto.h"
+#include "registries/forms/frmImportarProdutos.h"
 #include "registries/forms/frmSelecaoAlteracaoGenerico.h"
 
 #include <QComboBox>
@@ -114,7 +115,6 @@ TFormListagemProdutos::TFormListagemProdutos(QWidget *parent)
 
 void TFormListagemProdutos::FormShow()
 {
-    BtnImportar->setEnabled(FormularioRegistrado(QStringLiteral("TFormImportarProdutos")));
     TFormListagemGenerico::FormShow();
     CombTipoBusca->setCurrentIndex(bpNome);
 }
@@ -182,10 +182,13 @@ bool TFormListagemProdutos::DeletarRegistro()
 
 void TFormListagemProdutos::BtnImportarClick()
 {
-    if (!FormularioRegistrado(QStringLiteral("TFormImportarProdutos")))
-        return;
-    AbrirFormulario(QStringLiteral("TFormImportarProdutos"), this);
-    CarregarRegistros();
+    TFormImportarProdutos form(this);
+    ExecutarModal(form);
+    if (form.Importado) {
+        // The imported products are the newest: the whole list from its first page.
+        EdtBusca->clear();
+        CarregarRegistros();
+    }
 }
 
 // ---- check boxes and bulk changes ------------------------------------------------------

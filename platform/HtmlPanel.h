@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTextBrowser>
+
+class QTimer;
+
+// A read-only HTML view over two lists of text, the lines of the document's body and the rules of
+// its style sheet, that only grow at their ends. Changes are drawn on the next turn of the event
+// loop, and no more often than the drawing costs allow (at most a tenth of the time goes to
+// drawing), so a job writing many lines a second stays fast. The body keeps its last
+// maxLines() lines: older ones are dropped whole paragraphs at a time, so a long run costs the
+// same memory and drawing time at its end as at its start.
+class HtmlPanel : public QTextBrowser
+{
+    Q_OBJECT
+public:
+    explicit HtmlPanel(QWidget *parent = nullptr);
+
+    const QStringList &lines() const { return m_lines; }
+    const QStringList &styles() const { return m_styles; }
+    void appendLine(const QString &html);
+    void appendStyle(const QString &rule);
+    void clearLines();
+    void clearStyles();
+
+    int maxLines() const { return m_maxLines; }
+    void setMaxLines(int value);
+    // Lines dropped from the start since the last clearLines().
+    qint64 droppedLines() const { return m_dropped; }
+
+    // Scrolls to the end once what is pending has been drawn.
+    void scrollToEnd();
+    // Draws what is pending now.
+    void render();
+    // The whole page as drawn: style sheet and body.
+    QString page() const;
+
+private:
+    void changed();
+    void dropOldLines();
+
+    QStringList m_lines;
+    QStringList m_styles;
+    int m_maxLines = 3000;
+    qint64 m_dropped = 0;
+    bool m_scrollPending = false;
+    bool m_dirty = false;
+    QTimer *m_timer = nullptr;
+    QElapsedTimer m_sinceRender;
+    qint64 m_renderCost = 0; // ms the last drawing took
+};

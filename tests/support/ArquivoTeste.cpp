@@ -1,0 +1,11 @@
+#include "tests/support/ArquivoTeste.h"
+
+#include <QFile>
+
+QString EscreverArquivoTeste(const QString &arquivo, const QByteArray &conteudo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
+        qFatal("arquivo de teste não gravado: %s", qPrintable(arquivo));
+    return arquivo;
+}
