@@ -4,6 +4,9 @@
 #include "core/uFuncoesRTTI.h"
 #include "core/uLog.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace TListaCodec {
 
 QString Campo(const QString &Texto)
@@ -47,7 +50,21 @@ QList<QStringList> Decodificar(const QString &Texto, int QtdeCampos)
 
 QString Numero(double Valor)
 {
-    return TextoDouble(Valor);
+    // A list holds finite numbers only: what is no number is kept as none.
+    if (!std::isfinite(Valor)) {
+        qCWarning(lcBudgets).noquote() << "Número não finito gravado como 0 numa lista:" << Valor;
+        return QStringLiteral("0");
+    }
+    QString texto = TextoDouble(Valor);
+    double lido = 0;
+    if (LerNumero(texto, lido))
+        return texto;
+    // Fifteen digits may round past the largest double; the shortest exact form reads back.
+    char c[40];
+    const auto r = std::to_chars(c, c + sizeof c, Valor);
+    texto = QString::fromLatin1(c, r.ptr - c);
+    texto.replace(QLatin1Char('.'), QLatin1Char(','));
+    return texto;
 }
 
 bool LerNumero(const QString &Texto, double &Valor)
@@ -59,9 +76,11 @@ bool LerNumero(const QString &Texto, double &Valor)
     }();
     bool ok = false;
     const double v = br.toDouble(Texto.trimmed(), &ok);
-    if (ok)
-        Valor = v;
-    return ok;
+    // "nan" and "inf" read as numbers, but no figure of a budget is one.
+    if (!ok || !std::isfinite(v))
+        return false;
+    Valor = v;
+    return true;
 }
 
 bool LerInteiro(const QString &Texto, int &Valor)

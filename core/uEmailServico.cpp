@@ -4,9 +4,12 @@
 #include "core/uKVRestAPI.h"
 #include "core/uLog.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QUrl>
+#include <algorithm>
 
 bool RespostaEmailConfirmada(int statusCode, const QString &corpo)
 {
@@ -26,6 +29,68 @@ bool RespostaEmailConfirmada(int statusCode, const QString &corpo)
     return sucesso.isBool() && sucesso.toBool();
 }
 
+namespace {
+
+const QString Mascara = QStringLiteral("***");
+
+bool CaractereDePalavra(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+// A cut may leave the start of a word whose whole would have been masked: it goes too.
+void CortarPalavraFinal(QString &texto)
+{
+    while (!texto.isEmpty() && CaractereDePalavra(texto.back()))
+        texto.chop(1);
+}
+
+QString EscapadoJson(const QString &valor)
+{
+    QString json = QString::fromUtf8(QJsonDocument(QJsonArray {valor}).toJson(QJsonDocument::Compact));
+    return json.mid(2, json.size() - 4); // without ["  and  "]
+}
+
+} // namespace
+
+QString RespostaEmailParaLog(const QString &resposta, const QStringList &enviados)
+{
+    constexpr qsizetype Lido = 64 * 1024;
+    constexpr qsizetype Registrado = 300;
+    QString texto = resposta;
+    if (texto.size() > Lido) {
+        texto.truncate(Lido);
+        CortarPalavraFinal(texto);
+    }
+    QStringList formas;
+    for (const QString &valor : enviados) {
+        if (valor.isEmpty())
+            continue;
+        formas << valor << QString::fromLatin1(QUrl::toPercentEncoding(valor)) << EscapadoJson(valor)
+               << valor.toHtmlEscaped();
+        qsizetype i = 0;
+        while (i < valor.size()) {
+            qsizetype fim = i;
+            while (fim < valor.size() && CaractereDePalavra(valor.at(fim)))
+                ++fim;
+            if (fim - i >= 4)
+                formas << valor.mid(i, fim - i);
+            i = fim + 1;
+        }
+    }
+    // Longest first, so that a whole value goes before the words inside it.
+    std::sort(formas.begin(), formas.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    formas.removeDuplicates();
+    for (const QString &forma : std::as_const(formas))
+        if (!forma.isEmpty())
+            texto.replace(forma, Mascara);
+    if (texto.size() > Registrado) {
+        texto.truncate(Registrado);
+        CortarPalavraFinal(texto);
+    }
+    return texto;
+}
+
 bool EnviarEmailServico(const QString &email, const QString &assunto, const QString &mensagem)
 {
     try {
@@ -40,7 +105,7 @@ bool EnviarEmailServico(const QString &email, const QString &assunto, const QStr
         RegistrarFalha(lcCore(), QStringLiteral("Envio de e-mail"),
                        QStringLiteral("o servidor não confirmou o envio (código %1): %2")
                            .arg(resposta.StatusCode)
-                           .arg(resposta.DataString.left(300)));
+                           .arg(RespostaEmailParaLog(resposta.DataString, {assunto, email, mensagem})));
     } catch (const std::exception &e) {
         RegistrarFalha(lcCore(), QStringLiteral("Envio de e-mail"), CausaErro(e));
     }

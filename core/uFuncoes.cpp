@@ -286,12 +286,19 @@ static bool LerDataHora(const QString &texto, QDateTime &resultado)
     return true;
 }
 
-bool DataValida(const QString &texto)
+bool LerData(const QString &texto, QDate &data)
 {
     QDateTime valor;
-    if (!LerDataHora(texto, valor))
+    if (!LerDataHora(texto, valor) || valor <= QDateTime(DataZero(), QTime(0, 0)))
         return false;
-    return valor > QDateTime(DataZero(), QTime(0, 0));
+    data = valor.date();
+    return true;
+}
+
+bool DataValida(const QString &texto)
+{
+    QDate data;
+    return LerData(texto, data);
 }
 
 QString FormatarDataSQL(const QDate &data)

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-
 #include <functional>
 
 // Text, number and date helpers shared by every layer. Every number and date text is made in
@@ -31,6 +30,9 @@ QVariant CaractereNaPosicao(const QString &texto, int posicao, const QString &pa
 bool DataVazia(const QDate &data);
 bool DataVazia(const QDateTime &data);
 bool DataValida(const QString &texto);
+// The date of a text DataValida accepts (a time after it is ignored); false, data unchanged, for
+// any text it refuses. What checks a typed date and what stores it read it through this one parser.
+bool LerData(const QString &texto, QDate &data);
 QString FormatarDataSQL(const QDate &data);
 QString FormatarData(const QDate &data); // dd/MM/yyyy
 QString FormatarValor(double valor);

@@ -58,16 +58,6 @@ QString Extensao(const QString &arquivo)
     return ponto > 0 ? nome.mid(ponto) : QString();
 }
 
-bool NomeSimples(const QString &nome)
-{
-    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String(".."))
-        return false;
-    for (const QChar c : nome)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            return false;
-    return true;
-}
-
 QFont ComEstilo(QFont fonte, int estilo)
 {
     fonte.setBold(estilo & fsNegrito);
@@ -78,6 +68,16 @@ QFont ComEstilo(QFont fonte, int estilo)
 }
 
 } // namespace
+
+bool NomeSimples(const QString &nome)
+{
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String(".."))
+        return false;
+    for (const QChar c : nome)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
 
 // ---- Counters -------------------------------------------------------------------------------
 

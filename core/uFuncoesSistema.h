@@ -56,6 +56,9 @@ QString ObterPastaEspecial(int codigo, bool criar);
 
 // ---- Files ----------------------------------------------------------------------------------
 
+// A file name that stays in the folder it is joined to: not empty, not "." or "..", without a
+// separator or a control character.
+bool NomeSimples(const QString &nome);
 // Copies the file to the folder of that kind as novoNome + the source's extension, replacing a
 // file of that name, under the wait window. A new name with a path in it is refused.
 bool CopiarArquivoParaDiretorio(const QString &origem, const QString &novoNome, int tipo);

@@ -137,6 +137,7 @@ TKVRestAPIResponse TKVRestAPI::Executar(bool post, const QString &UrlApi)
     std::unique_ptr<QNetworkReply> dono(reply);
 
     bool esgotado = false;
+    bool grande = false;
     QEventLoop loop;
     QTimer relogio;
     relogio.setSingleShot(true);
@@ -146,6 +147,13 @@ TKVRestAPIResponse TKVRestAPI::Executar(bool post, const QString &UrlApi)
         reply->abort();
         loop.quit();
     });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 recebidos, qint64) {
+        if (TamanhoMaximo > 0 && recebidos > TamanhoMaximo && !grande) {
+            grande = true;
+            reply->abort();
+            loop.quit();
+        }
+    });
     if (!reply->isFinished()) {
         relogio.start(TempoLimite > 0 ? TempoLimite : g_tempoLimitePadrao);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -154,6 +162,8 @@ TKVRestAPIResponse TKVRestAPI::Executar(bool post, const QString &UrlApi)
 
     if (esgotado)
         throw EKVRestAPI("Tempo esgotado aguardando " + UrlApi.toStdString());
+    if (grande || (TamanhoMaximo > 0 && reply->bytesAvailable() > TamanhoMaximo))
+        throw EKVRestAPI("Resposta maior que " + std::to_string(TamanhoMaximo) + " bytes de " + UrlApi.toStdString());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!reply->isFinished() || !status.isValid())
         throw EKVRestAPI(reply->errorString().toStdString());

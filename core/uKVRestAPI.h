@@ -56,6 +56,8 @@ public:
 
     // Longest wait for a whole call, in milliseconds (starts at the default below).
     int TempoLimite;
+    // Largest reply body accepted, in bytes: a larger one is cut off and the call throws.
+    qint64 TamanhoMaximo = 4 * 1024 * 1024;
 
     static int TempoLimitePadrao();
     static void DefinirTempoLimitePadrao(int ms); // 0 or less restores 15 s

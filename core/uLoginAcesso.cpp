@@ -1,9 +1,12 @@
 #include "core/uLoginAcesso.h"
 
 #include "core/uAdminMaster.h"
+#include "core/uFuncoes.h"
 #include "core/uKVMsgBox.h"
+#include "core/uKVSQL.h"
 #include "core/uPermissaoAcesso.h"
 #include "core/uRelogio.h"
+#include "core/uTamanhoCampos.h"
 #include "platform/PasswordHash.h"
 
 KVORM_REGISTRAR_ENTIDADE(TLoginAcesso)
@@ -84,6 +87,51 @@ bool TLoginAcesso::ConfereSenha(const QString &senha) const
 bool TLoginAcesso::UsaSenhaPadrao() const
 {
     return ConfereSenha(QString::fromLatin1(SenhaPadraoLogin));
+}
+
+bool TLoginAcesso::FuncionarioAtivo() const
+{
+    const TKVListItem r = TKVSQL::SQLComando(
+        TClausulaSQL(QStringLiteral("SELECT ativo FROM tb_Pessoa WHERE ID = :ID")).Param(QStringLiteral("ID"), FuncID));
+    return r.CountItem() > 0 && r.GetItemList(1, QStringLiteral("ativo")).toInt() != 0;
+}
+
+QString TLoginAcesso::NomeLoginArmazenado(const QString &nome)
+{
+    return RemoverAcentos(nome.trimmed()).toUpper();
+}
+
+bool TLoginAcesso::ExisteLogin(const QString &nome, int IDExceto)
+{
+    // Names stored before this rule may keep accents or lower case: every one is compared in
+    // its stored form (a handful of rows).
+    const QString procurado = NomeLoginArmazenado(nome);
+    const TKVListItem r = TKVSQL::SQLComando(
+        TClausulaSQL(QStringLiteral("SELECT ID, usuarioAcesso FROM tb_LoginAcesso WHERE ID <> :ID"))
+            .Param(QStringLiteral("ID"), IDExceto));
+    for (int i = 1; i <= r.CountItem(); ++i)
+        if (NomeLoginArmazenado(r.GetItemList(i, QStringLiteral("usuarioAcesso"))) == procurado)
+            return true;
+    return false;
+}
+
+QString TLoginAcesso::GerarNomeLogin(const QString &nomePessoa, int pessoaID,
+                                     const std::function<bool(const QString &)> &existe)
+{
+    const int tamanho = TamanhoCampo(QStringLiteral("tb_LoginAcesso"), QStringLiteral("usuarioAcesso"));
+    QString base = NomeLoginArmazenado(PrimeiroNome(nomePessoa.trimmed()));
+    if (base.isEmpty())
+        base = QStringLiteral("USUARIO");
+    const auto comSufixo
+        = [&](const QString &sufixo) -> QString { return base.left(qMax(0, tamanho - int(sufixo.size()))) + sufixo; };
+    QString nome = base.left(tamanho);
+    if (!existe(nome))
+        return nome;
+    const QString sufixo = QLatin1Char('_') + QString::number(pessoaID);
+    nome = comSufixo(sufixo);
+    for (int n = 2; existe(nome); ++n)
+        nome = comSufixo(sufixo + QLatin1Char('_') + QString::number(n));
+    return nome;
 }
 
 void TLoginAcesso::GravarUltimoBk()

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 enum TPermissaoAcesso : int; // uPermissaoAcesso.h, which the users of the rights include
 
@@ -46,6 +47,22 @@ public:
     bool ConfereSenha(const QString &senha) const;
     // Whether the stored password is still the default one of new logins.
     bool UsaSenhaPadrao() const;
+
+    // Whether the employee who owns the login is an active person (a missing person is not).
+    // Engine errors reach the caller (DatabaseError).
+    bool FuncionarioAtivo() const;
+
+    // A login name as it is stored: without accents, upper case, no surrounding blanks. Two
+    // names are the same login when these agree ("José" and "JOSE").
+    static QString NomeLoginArmazenado(const QString &nome);
+    // Whether a login other than IDExceto has that name, compared as stored. Engine errors
+    // reach the caller (DatabaseError).
+    static bool ExisteLogin(const QString &nome, int IDExceto = 0);
+    // The login name access control gives a new login of the person named nomePessoa: the
+    // first name as stored; on a clash "_" + the person's id, then a counter, cut so that it
+    // fits the column. existe answers whether a name is taken.
+    static QString GerarNomeLogin(const QString &nomePessoa, int pessoaID,
+                                  const std::function<bool(const QString &)> &existe);
 
     // Time of the last backup finished in this run (memory only).
     void GravarUltimoBk();

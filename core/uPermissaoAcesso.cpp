@@ -59,3 +59,59 @@ QString LegendaPermissao(TPermissaoAcesso permissao)
         return QString();
     return QString::fromUtf8(Legendas[size_t(i)]);
 }
+
+TAcesso LerPermissao(const QString &permissao)
+{
+    TAcesso r(QtdePermissoesAcesso, false);
+    for (int i = 0; i < QtdePermissoesAcesso && i < permissao.size(); ++i)
+        r[i] = permissao.at(i) == QLatin1Char('1');
+    return r;
+}
+
+TAcesso MarcarDependencias(TAcesso acesso)
+{
+    if (acesso.size() < QtdePermissoesAcesso)
+        acesso.resize(QtdePermissoesAcesso, false);
+    // Each right with the right it needs.
+    struct TDependencia
+    {
+        TPermissaoAcesso Direito;
+        TPermissaoAcesso Requer;
+    };
+    static const TDependencia dependencias[] = {
+        {paAgendaVisualizarPerfil, paAgendaVisualizarDetalheBasico},
+        {paAgendaVisualizarDetalheBasico, paAgendaAcesso},
+        {paProdutoIncluir, paProdutoAcesso},
+        {paProdutoEditar, paProdutoAcesso},
+        {paProdutoDeletar, paProdutoAcesso},
+        {paServicoIncluir, paServicoAcesso},
+        {paServicoEditar, paServicoAcesso},
+        {paServicoDeletar, paServicoAcesso},
+        {paFabricanteIncluir, paFabricanteAcesso},
+        {paFabricanteEditar, paFabricanteAcesso},
+        {paFabricanteDeletar, paFabricanteAcesso},
+        {paFornecedorIncluir, paFornecedorAcesso},
+        {paFornecedorEditar, paFornecedorAcesso},
+        {paFornecedorDeletar, paFornecedorAcesso},
+        {paClienteIncluir, paClienteAcesso},
+        {paClienteEditar, paClienteAcesso},
+        {paClienteDeletar, paClienteAcesso},
+        {paFuncionarioIncluir, paFuncionarioAcesso},
+        {paFuncionarioEditar, paFuncionarioAcesso},
+        {paFuncionarioDeletar, paFuncionarioAcesso},
+        {paFinanceiroIncluir, paFinanceiroAcesso},
+        {paFinanceiroEditar, paFinanceiroAcesso},
+        {paFinanceiroDeletar, paFinanceiroAcesso},
+        {paControlePermissaoIncluir, paControlePermissaoAcesso},
+        {paControlePermissaoEditar, paControlePermissaoAcesso},
+        {paControlePermissaoDeletar, paControlePermissaoAcesso},
+        {paOrcamentoIncluir, paOrcamentoAcesso},
+        {paOrcamentoEditar, paOrcamentoAcesso},
+        {paOrcamentoRevisao, paOrcamentoAcesso},
+    };
+    // In this order a chain (profile -> basic details -> access) is followed in one pass.
+    for (const TDependencia &d : dependencias)
+        if (acesso[d.Direito])
+            acesso[d.Requer] = true;
+    return acesso;
+}

@@ -73,3 +73,11 @@ struct TGrupoPermissao
 };
 const QVector<TGrupoPermissao> &GruposPermissao();
 QString LegendaPermissao(TPermissaoAcesso permissao);
+
+// The flags of a stored permission string: one per right; positions beyond its end, and any
+// character but "1", are not granted.
+TAcesso LerPermissao(const QString &permissao);
+// A detailed right needs its area's access right: ticks the access right of every area with a
+// detailed right ticked ("Visualizar Perfil Completo" of the phone book also needs its basic
+// details). Only ticks, never clears; flags beyond the rights are left alone.
+TAcesso MarcarDependencias(TAcesso acesso);

@@ -11,12 +11,15 @@ namespace {
 struct TPassoEstrutura
 {
     int Versao;
-    const char *Script; // in the schema folder of the creation scripts
+    // Run in this order; "schema/..." are creation scripts, "atualizacao/..." the update's own.
+    const char *Scripts[3]; // unused places stay null
 };
 
 // What each structure version added to the one before it.
 constexpr TPassoEstrutura Passos[] = {
-    {2, "31_busca_produtos.sql"}, // trigram index of the product names and tags
+    {2, {"schema/31_busca_produtos.sql"}}, // trigram index of the product names and tags
+    // payables and receivables whole, with their installments and receipts
+    {3, {"atualizacao/03_contas.sql", "schema/51_contas_indices.sql", "schema/52_parcelas_contas.sql"}},
 };
 
 int VersaoInstalada(Database &db)
@@ -27,7 +30,7 @@ int VersaoInstalada(Database &db)
 
 QString LerScript(const char *nome)
 {
-    QFile f(QStringLiteral(":/db/schema/") + QLatin1String(nome));
+    QFile f(QStringLiteral(":/db/") + QLatin1String(nome));
     if (!f.open(QIODevice::ReadOnly))
         throw DatabaseError(QStringLiteral("Script de estrutura não encontrado: %1").arg(f.fileName()));
     return QString::fromUtf8(f.readAll());
@@ -50,7 +53,9 @@ bool AtualizarBancoDados(Database &db, QString *erro)
             // Read again under the write lock: another station may have just taken the step.
             if (VersaoInstalada(db) >= passo.Versao)
                 continue;
-            db.exec(LerScript(passo.Script));
+            for (const char *script : passo.Scripts)
+                if (script)
+                    db.exec(LerScript(script));
             Statement versao(db, QStringLiteral("INSERT INTO tb_BDVersion (VersionID) VALUES (:VERSAO)"));
             versao.bind(QStringLiteral("VERSAO"), passo.Versao).exec();
             tx.commit();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace {
@@ -69,6 +70,7 @@ void IniFile::clear()
 {
     m_sections.clear();
     m_crlf = false;
+    sectionsChanged();
 }
 
 void IniFile::parse(const QString &input)
@@ -85,7 +87,9 @@ void IniFile::parse(const QString &input)
 
     m_sections.append(Section()); // lines before the first section header
     for (QString line : std::as_const(lines)) {
-        if (line.endsWith(QLatin1Char('\r')))
+        // Every carriage return ending a line belongs to its line break, never to a value: one
+        // kept would come back as "\r\n" and change the file's line endings on the next save.
+        while (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const QString trimmed = line.trimmed();
         Section &current = m_sections.last();
@@ -129,58 +133,71 @@ QString IniFile::toString() const
 
 IniFile::Section *IniFile::findSection(const QString &name)
 {
-    for (Section &s : m_sections)
-        if (s.hasHeader && sameName(s.name, name))
-            return &s;
-    return nullptr;
+    return const_cast<Section *>(std::as_const(*this).findSection(name));
 }
 
 const IniFile::Section *IniFile::findSection(const QString &name) const
 {
-    for (const Section &s : m_sections)
-        if (s.hasHeader && sameName(s.name, name))
-            return &s;
-    return nullptr;
+    if (!m_sectionIndexValid) {
+        m_sectionIndex.clear();
+        // From the end, so that the first of two sections of one name wins.
+        for (int i = int(m_sections.size()) - 1; i >= 0; --i)
+            if (m_sections.at(i).hasHeader)
+                m_sectionIndex.insert(folded(m_sections.at(i).name), i);
+        m_sectionIndexValid = true;
+    }
+    const auto it = m_sectionIndex.constFind(folded(name));
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections.at(*it);
 }
 
 IniFile::Line *IniFile::findKey(Section &section, const QString &key)
 {
-    for (Line &l : section.lines)
-        if (l.isKey && sameName(l.key, key))
-            return &l;
-    return nullptr;
+    return const_cast<Line *>(findKey(std::as_const(section), key));
 }
 
 const IniFile::Line *IniFile::findKey(const Section &section, const QString &key)
 {
-    for (const Line &l : section.lines)
-        if (l.isKey && sameName(l.key, key))
-            return &l;
-    return nullptr;
+    if (!section.keyIndexValid) {
+        section.keyIndex.clear();
+        for (int i = int(section.lines.size()) - 1; i >= 0; --i)
+            if (section.lines.at(i).isKey)
+                section.keyIndex.insert(folded(section.lines.at(i).key), i);
+        section.keyIndexValid = true;
+    }
+    const auto it = section.keyIndex.constFind(folded(key));
+    return it == section.keyIndex.constEnd() ? nullptr : &section.lines.at(*it);
 }
 
-QStringList IniFile::sections() const
+namespace {
+
+// Names in file order, each once whatever its case.
+template<class List, class Name> QStringList distinctNames(const List &items, Name name)
 {
     QStringList names;
-    for (const Section &s : m_sections) {
-        if (!s.hasHeader)
-            continue;
-        if (!names.contains(s.name, Qt::CaseInsensitive))
-            names << s.name;
+    QSet<QString> seen;
+    for (const auto &item : items) {
+        const QString *n = name(item);
+        if (n && !seen.contains(n->toCaseFolded())) {
+            seen.insert(n->toCaseFolded());
+            names << *n;
+        }
     }
     return names;
 }
 
+} // namespace
+
+QStringList IniFile::sections() const
+{
+    return distinctNames(m_sections, [](const Section &s) { return s.hasHeader ? &s.name : nullptr; });
+}
+
 QStringList IniFile::keys(const QString &section) const
 {
-    QStringList names;
     const Section *s = findSection(section);
     if (!s)
-        return names;
-    for (const Line &l : s->lines)
-        if (l.isKey && !names.contains(l.key, Qt::CaseInsensitive))
-            names << l.key;
-    return names;
+        return {};
+    return distinctNames(s->lines, [](const Line &l) { return l.isKey ? &l.key : nullptr; });
 }
 
 bool IniFile::hasSection(const QString &section) const
@@ -223,6 +240,8 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
         n.header = QLatin1Char('[') + section + QLatin1Char(']');
         n.hasHeader = true;
         m_sections.append(n);
+        if (m_sectionIndexValid) // the name was not there: the new section is its first
+            m_sectionIndex.insert(folded(section), int(m_sections.size()) - 1);
         s = &m_sections.last();
     }
     if (Line *l = findKey(*s, key)) {
@@ -239,6 +258,9 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     while (pos > 0 && !s->lines.at(pos - 1).isKey && isBlank(s->lines.at(pos - 1).text))
         --pos;
     s->lines.insert(pos, l);
+    // Only blank lines follow it, so no other key moves.
+    if (s->keyIndexValid)
+        s->keyIndex.insert(folded(key), pos);
 }
 
 int IniFile::readInt(const QString &section, const QString &key, int defaultValue) const
@@ -271,6 +293,7 @@ bool IniFile::removeKey(const QString &section, const QString &key)
     for (int i = 0; i < s->lines.size(); ++i) {
         if (s->lines.at(i).isKey && sameName(s->lines.at(i).key, key)) {
             s->lines.removeAt(i);
+            s->keyIndexValid = false;
             return true;
         }
     }
@@ -284,6 +307,7 @@ bool IniFile::removeSection(const QString &section)
         if (m_sections.at(i).hasHeader && sameName(m_sections.at(i).name, section)) {
             m_sections.removeAt(i);
             removed = true;
+            sectionsChanged();
         }
     }
     return removed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,9 @@ private:
         QString header;  // the "[name]" line as written; empty for the lines before the first section
         bool hasHeader = false;
         QList<Line> lines;
+        // Folded key name -> index of its first line; built when first needed, dropped on a change.
+        mutable QHash<QString, int> keyIndex;
+        mutable bool keyIndexValid = false;
     };
 
     Section *findSection(const QString &name);
@@ -64,7 +68,13 @@ private:
     static Line *findKey(Section &section, const QString &key);
     static const Line *findKey(const Section &section, const QString &key);
 
+    static QString folded(const QString &name) { return name.toCaseFolded(); }
+    void sectionsChanged() { m_sectionIndexValid = false; }
+
     QList<Section> m_sections;
+    // Folded section name -> index of its first section, so look-ups stay fast in long files.
+    mutable QHash<QString, int> m_sectionIndex;
+    mutable bool m_sectionIndexValid = false;
     bool m_crlf = false;
     mutable QString m_error;
 };

@@ -1,6 +1,7 @@
 #include "platform/ReportExpression.h"
 
 #include <QLocale>
+#include <QSet>
 #include <cmath>
 
 struct ReportExpression::Node
@@ -8,7 +9,9 @@ struct ReportExpression::Node
     enum Kind { Number, Text, Boolean, Reference, Call, Not, Negate, Binary };
     enum Op { Add, Subtract, Multiply, Divide, Join, Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, And, Or };
     Kind kind = Number;
-    Op op = Add;
+    // Binary: a chain of operands of one precedence level, ops[i] joining children[i] and
+    // children[i + 1]. Kept flat, so a sum of a hundred thousand terms is no deeper than two.
+    QList<Op> ops;
     QVariant value; // Number, Text, Boolean
     QString name; // Reference, Call
     QList<std::shared_ptr<const Node>> children;
@@ -101,7 +104,7 @@ private:
             bool ok = false;
             m_token.number = m_token.text.toDouble(&ok);
             m_pos = end;
-            if (!ok || (end < n && isNameChar(m_s.at(end)))) {
+            if (!ok || !std::isfinite(m_token.number) || (end < n && isNameChar(m_s.at(end)))) {
                 m_error = QStringLiteral("número inválido na posição %1").arg(m_token.at + 1);
                 return false;
             }
@@ -188,25 +191,31 @@ private:
     {
         auto n = std::make_shared<Node>();
         n->kind = Node::Binary;
-        n->op = op;
+        n->ops = {op};
         n->children = {std::move(a), std::move(b)};
         return n;
     }
 
-    // One level of left-associative operators: operand (operator operand)*.
+    // One level of left-associative operators: operand (operator operand)*, as one flat node.
     template<class Match> NodePtr chain(NodePtr (Parser::*operand)(), Match match)
     {
         NodePtr a = (this->*operand)();
         Node::Op op = Node::Add;
-        while (a && match(&op)) {
+        if (!a || !match(&op))
+            return a;
+        auto n = std::make_shared<Node>();
+        n->kind = Node::Binary;
+        n->children = {a};
+        do {
             if (!next())
                 return {};
             NodePtr b = (this->*operand)();
             if (!b)
                 return {};
-            a = binary(op, a, b);
-        }
-        return a;
+            n->ops.append(op);
+            n->children.append(b);
+        } while (match(&op));
+        return n;
     }
 
     NodePtr orExpr()
@@ -485,15 +494,24 @@ struct Evaluator
         case Node::Binary:
             break;
         }
-        if (n.op == Node::And)
-            return ReportExpression::isTrue(eval(*n.children.at(0)))
-                && ReportExpression::isTrue(eval(*n.children.at(1)));
-        if (n.op == Node::Or)
-            return ReportExpression::isTrue(eval(*n.children.at(0)))
-                || ReportExpression::isTrue(eval(*n.children.at(1)));
-        const QVariant a = eval(*n.children.at(0));
-        const QVariant b = eval(*n.children.at(1));
-        switch (n.op) {
+        QVariant acc = eval(*n.children.first());
+        for (qsizetype i = 1; i < n.children.size(); ++i) {
+            const Node::Op op = n.ops.at(i - 1);
+            const Node &next = *n.children.at(i);
+            // && and || leave the right side unread once the left decides.
+            if (op == Node::And)
+                acc = ReportExpression::isTrue(acc) && ReportExpression::isTrue(eval(next));
+            else if (op == Node::Or)
+                acc = ReportExpression::isTrue(acc) || ReportExpression::isTrue(eval(next));
+            else
+                acc = apply(op, acc, eval(next));
+        }
+        return acc;
+    }
+
+    QVariant apply(Node::Op op, const QVariant &a, const QVariant &b)
+    {
+        switch (op) {
         case Node::Join:
             return QVariant(QString(ReportExpression::toText(a) + ReportExpression::toText(b)));
         case Node::Add:
@@ -507,11 +525,11 @@ struct Evaluator
             double x = 0, y = 0;
             if (!number(a, &x) || !number(b, &y))
                 return QVariant();
-            if (n.op == Node::Add)
+            if (op == Node::Add)
                 return x + y;
-            if (n.op == Node::Subtract)
+            if (op == Node::Subtract)
                 return x - y;
-            if (n.op == Node::Multiply)
+            if (op == Node::Multiply)
                 return x * y;
             if (y == 0)
                 return failed(QStringLiteral("divisão por zero"));
@@ -522,7 +540,7 @@ struct Evaluator
         }
         bool numeric = false;
         const int c = compare(a, b, &numeric);
-        switch (n.op) {
+        switch (op) {
         case Node::Equal:
             return c == 0;
         case Node::NotEqual:
@@ -541,12 +559,14 @@ struct Evaluator
     }
 };
 
-void collect(const Node &n, QStringList &out)
+void collect(const Node &n, QStringList &out, QSet<QString> &seen)
 {
-    if (n.kind == Node::Reference && !out.contains(n.name))
+    if (n.kind == Node::Reference && !seen.contains(n.name)) {
+        seen.insert(n.name);
         out.append(n.name);
+    }
     for (const NodePtr &c : n.children)
-        collect(*c, out);
+        collect(*c, out, seen);
 }
 
 } // namespace
@@ -585,8 +605,9 @@ bool ReportExpression::evaluateTrue(Context &context, QString *error) const
 QStringList ReportExpression::references() const
 {
     QStringList out;
+    QSet<QString> seen;
     if (m_root)
-        collect(*m_root, out);
+        collect(*m_root, out, seen);
     return out;
 }
 

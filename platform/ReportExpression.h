@@ -31,6 +31,8 @@ public:
     bool isValid() const { return bool(m_root); }
     QString errorString() const { return m_error; }
     QString text() const { return m_text; }
+    // The same for every copy of one parsed expression (a function's argument included).
+    const void *identity() const { return m_root.get(); }
 
     // The value; on an error (a text where a number is needed, a division by zero) a null value,
     // with the reason in *error when given.

@@ -27,6 +27,12 @@ const QLocale &localeBR()
 }
 
 constexpr double Epsilon = 0.01;
+// A report never runs past this many pages: what would follow is laid out nowhere.
+constexpr int MaxPages = 20000;
+// The largest measure a template may give, in mm (a kilometre).
+constexpr double MaxMeasure = 1e6;
+// The least room a rich text is continued in, page after page.
+constexpr double MinRichSlice = 15 * ReportUnits::PerMm;
 
 // Rich text is laid out against a fixed 96-dpi device, whatever the screen is.
 QPaintDevice *richDevice()
@@ -248,11 +254,40 @@ struct ReportLayout::Engine : ReportExpression::Context
         return variables.value(upper);
     }
 
+    // Sums worked out during the outermost SOMA being evaluated: a SOMA inside another's argument
+    // gives the same value for every row of the outer one unless a row it reads has moved, so
+    // nested sums cost rows times depth, not rows to the power of depth.
+    QHash<QByteArray, QVariant> sums;
+    int sumDepth = 0;
+
+    QByteArray sumKey(const ReportExpression &argument, const ReportDataset *ds, QPair<int, int> range,
+                      const QStringList &names) const
+    {
+        QByteArray key;
+        const auto add = [&key](const auto &v) { key.append(reinterpret_cast<const char *>(&v), sizeof v); };
+        add(argument.identity());
+        add(range.first);
+        add(range.second);
+        add(line);
+        add(pageNumber);
+        add(totalPages);
+        for (const QString &name : names) {
+            const int dot = int(name.indexOf(QLatin1Char('.')));
+            const ReportDataset *other = dot > 0 ? dataset(name.left(dot)) : nullptr;
+            if (other && other != ds) {
+                add(other);
+                add(rows.value(other, 0));
+            }
+        }
+        return key;
+    }
+
     // SOMA(x): x added up over the rows of the dataset it reads, or of the group being closed.
     bool aggregate(const QString &function, const ReportExpression &argument, QVariant *result, QString *error) override
     {
         const ReportDataset *ds = nullptr;
-        for (const QString &name : argument.references()) {
+        const QStringList names = argument.references();
+        for (const QString &name : names) {
             const int dot = int(name.indexOf(QLatin1Char('.')));
             if (dot > 0 && (ds = dataset(name.left(dot))))
                 break;
@@ -262,6 +297,13 @@ struct ReportLayout::Engine : ReportExpression::Context
             return false;
         }
         const QPair<int, int> range = scopes.value(ds, qMakePair(0, ds->rowCount() - 1));
+        const QByteArray key = sumKey(argument, ds, range, names);
+        const auto known = sums.constFind(key);
+        if (known != sums.constEnd()) {
+            *result = *known;
+            return true;
+        }
+        ++sumDepth;
         const int saved = rows.value(ds, 0);
         double sum = 0;
         for (int r = range.first; r <= range.second && error->isEmpty(); ++r) {
@@ -275,6 +317,10 @@ struct ReportLayout::Engine : ReportExpression::Context
         }
         rows[ds] = saved;
         *result = sum;
+        if (--sumDepth == 0)
+            sums.clear();
+        else if (error->isEmpty())
+            sums.insert(key, sum);
         return error->isEmpty();
     }
 
@@ -312,9 +358,11 @@ struct ReportLayout::Engine : ReportExpression::Context
         if (e.isEmpty())
             return fallback;
         double v = 0;
-        if (!ReportExpression::toNumber(evaluate(expression(e)), &v))
+        if (!ReportExpression::toNumber(evaluate(expression(e)), &v) || !std::isfinite(v))
             return fallback;
-        return size.trimmed().endsWith(QLatin1Char('%')) ? reference * v / 100.0 : v;
+        v = size.trimmed().endsWith(QLatin1Char('%')) ? reference * v / 100.0 : v;
+        // No measure of a page reaches a kilometre; beyond that it only overflows what it meets.
+        return qBound(-MaxMeasure, v, MaxMeasure);
     }
 
     // A word such as an orientation or a paper name, written as it is or as an expression.
@@ -456,8 +504,9 @@ struct ReportLayout::Engine : ReportExpression::Context
             case TemplateObject::RichText: {
                 const QString path = filePath(expand(o.text).trimmed());
                 p.doc = newDocument(p.r.width());
-                if (!path.isEmpty() && QFileInfo::exists(path))
-                    RtfReader::readFile(path, p.doc.get());
+                QString why;
+                if (!path.isEmpty() && QFileInfo::exists(path) && !RtfReader::readFile(path, p.doc.get(), &why))
+                    note(path, why);
                 p.textHeight = path.isEmpty() ? 0 : documentHeight(*p.doc);
                 p.r.setHeight(p.textHeight);
                 break;
@@ -497,10 +546,15 @@ struct ReportLayout::Engine : ReportExpression::Context
             return inner != outer && inner.left() >= outer.left() - Epsilon && inner.right() <= outer.right() + Epsilon
                 && inner.top() >= outer.top() - Epsilon && inner.bottom() <= outer.bottom() + Epsilon;
         };
+        // A frame grown once stays right until another object is placed: nested frames are
+        // each grown once per placement, never once per path through the nesting.
+        QList<int> grownAt(n, -1);
+        int placement = 0;
         std::function<void(int)> growFrame = [&](int j) {
             Placed &frame = placed[j];
-            if (frame.o->kind != TemplateObject::Rect)
+            if (frame.o->kind != TemplateObject::Rect || grownAt.at(j) == placement)
                 return;
+            grownAt[j] = placement;
             for (int k = 0; k < n; ++k) {
                 if (k == j || !done.at(k) || !encloses(frame.planned, placed.at(k).planned))
                     continue;
@@ -523,12 +577,16 @@ struct ReportLayout::Engine : ReportExpression::Context
             }
             placed[i].r.translate(0, shift);
             done[i] = true;
+            ++placement;
         }
         for (int j = 0; j < n; ++j)
             growFrame(j);
     }
 
-    ReportPage &page() { return pages.last(); }
+    // Past the last page a report may have, what is laid out goes to a page thrown away.
+    bool full = false;
+    ReportPage spill;
+    ReportPage &page() { return full ? spill : pages.last(); }
 
     void addLine(QPointF a, QPointF b, const QColor &c, double width, Qt::PenStyle style = Qt::SolidLine)
     {
@@ -646,6 +704,8 @@ struct ReportLayout::Engine : ReportExpression::Context
     // Notes a text step about to be appended to the current page when it holds the marker.
     void markTotal(const ReportStep &s, int hAlign)
     {
+        if (full)
+            return;
         for (const ReportTextLine &l : s.lines)
             if (l.text.contains(TotalMarker)) {
                 totalTexts.append(TotalText {int(pages.size()) - 1, int(page().steps.size()), hAlign});
@@ -691,7 +751,15 @@ struct ReportLayout::Engine : ReportExpression::Context
         ReportPage p;
         p.size = pageSize;
         p.landscape = landscape;
-        pages.append(p);
+        if (pages.size() < MaxPages) {
+            pages.append(p);
+        } else {
+            if (!full)
+                note(QStringLiteral("PAGINA"),
+                     QStringLiteral("o relatório passou de %1 páginas e foi cortado").arg(MaxPages));
+            full = true;
+            spill = p;
+        }
         ++pageNumber;
         y = top;
         if (section->pageHeader && isTrue(section->pageHeader->visible)) {
@@ -754,11 +822,14 @@ struct ReportLayout::Engine : ReportExpression::Context
             return false;
         Placed text = placed.takeAt(rich);
         const QList<Placed> below = takeBelow(placed, text);
-        emitBandAt(band, placed, QPointF(left, y), right - left, 0, QColor());
         const double top0 = text.r.top();
         const double sliceUnits = bodyBottom - y - top0;
-        if (sliceUnits <= 0)
+        // Pages of a sliver each would be millions: such a text prints once, cut at the page's edge.
+        if (sliceUnits < MinRichSlice) {
+            note(text.o->text, QStringLiteral("texto RTF sem espaço na página para continuar nas seguintes"));
             return false;
+        }
+        emitBandAt(band, placed, QPointF(left, y), right - left, 0, QColor());
         const double slice = sliceUnits / ReportUnits::PerRichPixel;
         text.doc->setPageSize(QSizeF(text.doc->textWidth(), slice));
         const int count = text.doc->pageCount();
@@ -989,7 +1060,7 @@ struct ReportLayout::Engine : ReportExpression::Context
         const double h = qMax(1.0, number(band.labelHeight, 0, 20) * unit);
         // Cells that would fall off the page's right edge move to the next row instead.
         const int fit = qMax(1, int(std::floor((right - left + Epsilon) / w)));
-        const int columns = qBound(1, int(number(band.labelColumns, 0, 1)), fit);
+        const int columns = int(qBound(1.0, std::floor(number(band.labelColumns, 0, 1)), double(fit)));
         if (labelColumn >= columns)
             closeLabelRow(band);
         if (labelColumn == 0 && y + h > bodyBottom + Epsilon && !pageIsEmpty())
@@ -1053,10 +1124,11 @@ struct ReportLayout::Engine : ReportExpression::Context
             || o.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
         const QSizeF paper = paperOf(s);
         pageSize = (landscape ? paper.transposed() : paper) * ReportUnits::PerMm;
-        left = s.margins[0] * ReportUnits::PerMm;
-        top = s.margins[1] * ReportUnits::PerMm;
-        right = pageSize.width() - s.margins[2] * ReportUnits::PerMm;
-        bottom = pageSize.height() - s.margins[3] * ReportUnits::PerMm;
+        const auto margin = [&s](int i) { return qBound(0.0, s.margins[i], MaxMeasure) * ReportUnits::PerMm; };
+        left = margin(0);
+        top = margin(1);
+        right = pageSize.width() - margin(2);
+        bottom = pageSize.height() - margin(3);
         footerHeight = 0;
         if (s.pageFooter && isTrue(s.pageFooter->visible)) {
             QList<Placed> placed;
@@ -1076,6 +1148,8 @@ struct ReportLayout::Engine : ReportExpression::Context
     QList<ReportPage> runOnce()
     {
         pages.clear();
+        full = false;
+        spill = ReportPage();
         errors.clear();
         totalTexts.clear();
         pageNumber = 0;
@@ -1190,6 +1264,21 @@ bool ReportLayout::isFormat(const QString &f)
         || (f.startsWith(QLatin1String("numero")) && f.size() <= 7);
 }
 
+namespace {
+
+// A whole number with pt_BR grouping; past 2^53 a double holds no fraction anyway, and past
+// 2^63 it no longer fits an integer of 64 bits.
+QString wholeNumber(double number)
+{
+    if (!std::isfinite(number))
+        return QString();
+    if (std::abs(number) < 9.0e15)
+        return localeBR().toString(qRound64(number));
+    return localeBR().toString(std::round(number), 'f', 0);
+}
+
+} // namespace
+
 QString ReportLayout::formatValue(const QVariant &v, const QString &format)
 {
     if (!v.isValid() || v.isNull())
@@ -1197,16 +1286,18 @@ QString ReportLayout::formatValue(const QVariant &v, const QString &format)
     const QLocale &br = localeBR();
     double number = 0;
     const bool numeric = ReportExpression::toNumber(v, &number);
+    if (numeric && !std::isfinite(number))
+        return QString(); // a value past the largest number prints empty, as one not worked out
     if (format == QLatin1String("moeda"))
         return numeric ? br.toString(number, 'f', 2) : v.toString();
     if (format == QLatin1String("inteiro"))
-        return numeric ? br.toString(qRound64(number)) : v.toString();
+        return numeric ? wholeNumber(number) : v.toString();
     if (format == QLatin1String("quantidade")) {
         // Whole quantities bare, fractions with two decimals at least (1,60 m of busbar).
         if (!numeric)
             return v.toString();
         if (std::abs(number - std::round(number)) < 1e-9)
-            return br.toString(qRound64(number));
+            return wholeNumber(number);
         QString s = br.toString(number, 'f', 4);
         while (s.endsWith(QLatin1Char('0')) && s.indexOf(br.decimalPoint()) < s.size() - 3)
             s.chop(1);

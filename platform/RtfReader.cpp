@@ -83,6 +83,9 @@ public:
     {
         m_doc->clear();
         m_cursor = QTextCursor(m_doc);
+        // One edit: the cursor does not lay its block out again after every piece inserted,
+        // which made a long paragraph of many pieces quadratic.
+        m_cursor.beginEditBlock();
         m_stack.push_back(GroupState());
         const int n = m_data.size();
         while (m_pos < n) {
@@ -90,7 +93,12 @@ public:
             if (c == '{') {
                 ++m_pos;
                 flushText();
-                m_stack.push_back(m_stack.back());
+                // Groups nested past any real letter share the deepest state kept, so memory
+                // stays bounded however deep a damaged file goes.
+                if (m_stack.size() < MaxDepth)
+                    m_stack.push_back(m_stack.back());
+                else
+                    ++m_sharedDepth;
                 m_groupStart = true;
             } else if (c == '}') {
                 ++m_pos;
@@ -108,10 +116,12 @@ public:
         }
         while (m_stack.size() > 1)
             closeGroup();
+        endUnicode();
         flushText();
         ParaState last = state().para;
         last.pageBreakBefore = m_pageBreakPending;
         m_cursor.setBlockFormat(blockFormat(last));
+        m_cursor.endEditBlock();
         removeTrailingEmptyBlock();
     }
 
@@ -120,7 +130,15 @@ private:
 
     void closeGroup()
     {
+        // What a \u asked to skip never reaches past its group.
+        m_skipAfterUnicode = 0;
+        endUnicode();
         flushText();
+        m_groupStart = false;
+        if (m_sharedDepth > 0) {
+            --m_sharedDepth;
+            return;
+        }
         if (m_stack.size() <= 1)
             return; // stray closing brace: nothing to pop
         const Dest ending = state().dest;
@@ -185,12 +203,11 @@ private:
             state().dest = Dest::Skip;
             break;
         case '\'': {
-            if (m_pos + 2 <= m_data.size()) {
-                bool ok = false;
-                const int v = m_data.mid(m_pos, 2).toInt(&ok, 16);
+            // Exactly two hex digits; "\'-1" or "\'+4" is no character, and what follows stays text.
+            if (m_pos + 2 <= m_data.size() && isHexDigit(m_data.at(m_pos)) && isHexDigit(m_data.at(m_pos + 1))) {
+                const int v = m_data.mid(m_pos, 2).toInt(nullptr, 16);
                 m_pos += 2;
-                if (ok)
-                    text(DecodeByte(static_cast<unsigned char>(v)));
+                text(DecodeByte(static_cast<unsigned char>(v)));
             }
             break;
         }
@@ -290,7 +307,8 @@ private:
         } else if (w == "nosupersub") {
             setChar([](CharState &c) { c.valign = 0; });
         } else if (w == "fs") {
-            const int hp = hasParam && p > 0 ? p : 24;
+            // Word's own bounds: 1 to 1638 points.
+            const int hp = hasParam && p > 0 ? qBound(2, p, 3276) : 24;
             setChar([hp](CharState &c) { c.halfPoints = hp; });
         } else if (w == "f") {
             setChar([p](CharState &c) { c.font = p; });
@@ -309,23 +327,14 @@ private:
             setPara([](ParaState &q) { q.align = Qt::AlignRight; });
         } else if (w == "qj") {
             setPara([](ParaState &q) { q.align = Qt::AlignJustify; });
-        } else if (w == "li") {
-            setPara([p](ParaState &q) { q.leftTwips = p; });
-        } else if (w == "ri") {
-            setPara([p](ParaState &q) { q.rightTwips = p; });
-        } else if (w == "fi") {
-            setPara([p](ParaState &q) { q.firstTwips = p; });
-        } else if (w == "sb") {
-            setPara([p](ParaState &q) { q.beforeTwips = p; });
-        } else if (w == "sa") {
-            setPara([p](ParaState &q) { q.afterTwips = p; });
+        } else if (int ParaState::*length = paraLength(w)) {
+            // No page is wider than 22 inches: a larger length is a damaged one.
+            const int twips = qBound(-MaxTwips, p, MaxTwips);
+            setPara([length, twips](ParaState &q) { q.*length = twips; });
         } else if (w == "uc") {
             s.uc = qMax(0, p);
         } else if (w == "u") {
-            int code = p;
-            if (code < 0)
-                code += 65536;
-            text(QChar(static_cast<char16_t>(code)));
+            unicode(p);
             m_skipAfterUnicode = s.uc;
             return; // text() would otherwise eat from the skip count
         } else if (w == "emdash") {
@@ -348,6 +357,22 @@ private:
         // Every other word (document settings, table geometry, revision marks) only decorates.
     }
 
+    // The paragraph length a word sets, in twips.
+    static int ParaState::*paraLength(const QByteArray &w)
+    {
+        if (w == "li")
+            return &ParaState::leftTwips;
+        if (w == "ri")
+            return &ParaState::rightTwips;
+        if (w == "fi")
+            return &ParaState::firstTwips;
+        if (w == "sb")
+            return &ParaState::beforeTwips;
+        if (w == "sa")
+            return &ParaState::afterTwips;
+        return nullptr;
+    }
+
     template <typename F> void setChar(F f)
     {
         flushText();
@@ -366,6 +391,50 @@ private:
             --m_skipAfterUnicode;
             return;
         }
+        endUnicode();
+        put(ch);
+    }
+
+    // \uN: one UTF-16 unit. Two surrogates in a row make one character; a lone surrogate, a
+    // NUL or another control character is no letter and reads as U+FFFD.
+    void unicode(int p)
+    {
+        if (m_skipAfterUnicode > 0) {
+            --m_skipAfterUnicode; // the word itself is the character to skip
+            return;
+        }
+        const int code = p < 0 ? p + 65536 : p;
+        char16_t unit = code < 0 || code > 0xFFFF ? char16_t(0xFFFD) : char16_t(code);
+        if (QChar::isLowSurrogate(unit) && m_highSurrogate) {
+            put(QChar(m_highSurrogate));
+            m_highSurrogate = 0;
+            put(QChar(unit));
+            return;
+        }
+        endUnicode();
+        if (QChar::isHighSurrogate(unit)) {
+            m_highSurrogate = unit;
+            return;
+        }
+        if (QChar::isLowSurrogate(unit) || (unit < 0x20 && unit != u'\t') || unit == 0xFFFE || unit == 0xFFFF)
+            unit = 0xFFFD;
+        put(QChar(unit));
+    }
+
+    // A high surrogate whose partner never came.
+    void endUnicode()
+    {
+        if (!m_highSurrogate)
+            return;
+        m_highSurrogate = 0;
+        put(QChar(0xFFFD));
+    }
+
+    void put(QChar ch)
+    {
+        // Control characters are no text of a letter (a NUL would cut it short elsewhere).
+        if (ch.unicode() < 0x20 && ch != QLatin1Char('\t'))
+            return;
         GroupState &s = state();
         if (s.dest == Dest::Skip)
             return;
@@ -453,6 +522,7 @@ private:
     {
         if (state().dest != Dest::Normal)
             return;
+        endUnicode();
         flushText();
         ParaState para = state().para;
         para.pageBreakBefore = para.pageBreakBefore || m_pageBreakPending;
@@ -480,6 +550,11 @@ private:
 
     static bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    static bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+    // Deeper than any letter nests; a file going further shares the deepest state.
+    static constexpr qsizetype MaxDepth = 500;
+    static constexpr int MaxTwips = 22 * 1440;
 
     const QByteArray &m_data;
     QTextDocument *m_doc;
@@ -490,6 +565,8 @@ private:
     bool m_started = false;
     bool m_pageBreakPending = false;
     int m_skipAfterUnicode = 0;
+    char16_t m_highSurrogate = 0;
+    qsizetype m_sharedDepth = 0; // groups opened past MaxDepth, not yet closed
     QString m_pending;
     CharState m_pendingState;
     QHash<int, QString> m_fonts;
@@ -503,19 +580,40 @@ private:
 
 } // namespace
 
+namespace {
+
+// A letter with its pictures is a few megabytes; far beyond that no document is laid out.
+constexpr qint64 MaxBytes = 64 * 1024 * 1024;
+
+bool refuse(QTextDocument *document, QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    if (document)
+        document->clear();
+    return false;
+}
+
+QString tooLarge(qint64 size)
+{
+    return QStringLiteral("O arquivo RTF tem %1 MB, mais que os %2 MB aceitos.")
+        .arg((size + 1024 * 1024 - 1) / (1024 * 1024))
+        .arg(MaxBytes / (1024 * 1024));
+}
+
+} // namespace
+
 bool RtfReader::read(const QByteArray &rtf, QTextDocument *document, QString *error)
 {
     if (!document)
         return false;
+    if (rtf.size() > MaxBytes)
+        return refuse(document, error, tooLarge(rtf.size()));
     int start = 0;
     while (start < rtf.size() && QChar::isSpace(static_cast<unsigned char>(rtf.at(start))))
         ++start;
-    if (!rtf.mid(start, 5).startsWith("{\\rtf")) {
-        if (error)
-            *error = QStringLiteral("O conteúdo não é um documento RTF.");
-        document->clear();
-        return false;
-    }
+    if (!rtf.mid(start, 5).startsWith("{\\rtf"))
+        return refuse(document, error, QStringLiteral("O conteúdo não é um documento RTF."));
     Parser parser(rtf, document);
     parser.run();
     return true;
@@ -524,12 +622,9 @@ bool RtfReader::read(const QByteArray &rtf, QTextDocument *document, QString *er
 bool RtfReader::readFile(const QString &path, QTextDocument *document, QString *error)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = f.errorString();
-        if (document)
-            document->clear();
-        return false;
-    }
+    if (!f.open(QIODevice::ReadOnly))
+        return refuse(document, error, f.errorString());
+    if (f.size() > MaxBytes)
+        return refuse(document, error, tooLarge(f.size()));
     return read(f.readAll(), document, error);
 }

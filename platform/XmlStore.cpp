@@ -42,9 +42,15 @@ bool XmlStore::load()
         m_error = f.errorString();
         return false;
     }
+    m_error = Bounds.sizeError(f.size());
+    if (!m_error.isEmpty())
+        return false;
+    const QByteArray bytes = f.read(Bounds.maxBytes + 1);
+    if (!Bounds.check(bytes, &m_error))
+        return false;
     QString msg;
     int line = 0;
-    if (!m_doc.setContent(&f, &msg, &line)) {
+    if (!m_doc.setContent(bytes, &msg, &line)) {
         clear();
         m_error = QStringLiteral("%1 (linha %2)").arg(msg).arg(line);
         return false;

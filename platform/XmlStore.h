@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/XmlBounds.h"
+
 #include <QDomDocument>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,8 @@ public:
     QString FileName; // chosen by the caller before load/save
     QStringList TrueTexts {QStringLiteral("TRUE"), QStringLiteral("YES"), QStringLiteral("Y")};
     QStringList FalseTexts {QStringLiteral("FALSE"), QStringLiteral("NO"), QStringLiteral("N")};
+    // What load() accepts: a file larger or nested deeper is refused whole, with the reason.
+    XmlBounds Bounds {4 * 1024 * 1024, 32};
 
     // Reads FileName; a missing file gives an empty store and true, an unreadable or
     // malformed one false (the store is then empty).

@@ -3,6 +3,7 @@
 #include "core/uFuncoes.h"
 #include "core/uKVRestAPI.h"
 #include "core/uLog.h"
+#include "platform/XmlBounds.h"
 
 #include <QLoggingCategory>
 #include <QUrl>
@@ -13,6 +14,18 @@ Q_LOGGING_CATEGORY(lcBuscaCEP, "tavolite.cadastros.cep")
 namespace {
 
 const char *const EnderecoCEPFixo = "https://viacep.com.br";
+
+// A reply of the service is a few kilobytes and three levels deep; one far beyond is no reply.
+const XmlBounds LimitesResposta {1024 * 1024, 16};
+
+bool DentroDosLimites(const QByteArray &xml, QString &erro)
+{
+    QString motivo;
+    if (LimitesResposta.check(xml, &motivo))
+        return true;
+    erro = QStringLiteral("Resposta do serviço de CEP recusada: %1").arg(motivo);
+    return false;
+}
 
 // The text of a leaf element; the reader stands on its start.
 QString Texto(QXmlStreamReader &r)
@@ -72,6 +85,7 @@ bool TBuscaCEP::Consultar(const QString &caminho, QByteArray &corpo)
     try {
         TKVRestAPI api;
         api.TempoLimite = TempoLimite;
+        api.TamanhoMaximo = LimitesResposta.maxBytes;
         api.SetHeaderContentType(QStringLiteral("application/xml"));
         const TKVRestAPIResponse resposta = api.Get(url);
         if (resposta.StatusCode != 200)
@@ -86,6 +100,8 @@ bool TBuscaCEP::Consultar(const QString &caminho, QByteArray &corpo)
 bool TBuscaCEP::LerRespostaCEP(const QByteArray &xml, TRespostaCEP &resposta, QString &erro)
 {
     TRespostaCEP lida;
+    if (!DentroDosLimites(xml, erro))
+        return false;
     QXmlStreamReader r(xml);
     if (!AbrirRaiz(r, erro))
         return false;
@@ -125,6 +141,8 @@ bool TBuscaCEP::LerRespostaLogradouros(const QByteArray &xml, TKVListItem &lista
 {
     TKVListItem lidos;
     int n = 0;
+    if (!DentroDosLimites(xml, erro))
+        return false;
     QXmlStreamReader r(xml);
     if (!AbrirRaiz(r, erro))
         return false;

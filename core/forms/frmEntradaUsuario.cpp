@@ -1,5 +1,6 @@
 #include "core/forms/frmEntradaUsuario.h"
 
+#include "core/uAdminMaster.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoginAcesso.h"
@@ -90,6 +91,17 @@ void TFormEntradaUsuario::BtnOKClick()
 
     TLoginAcesso login;
     if (login.SenhaCorreta(id, EdtSenha->text())) {
+        // An employee who left keeps the login row but no longer gets in; the AdminMaster is
+        // never locked out, or nobody could make the person active again.
+        if (!login.FuncionarioAtivo() && login.FuncID != TAdminMaster::AdminMaster()) {
+            TKVMsgBox::Msg(QStringLiteral("Usuário Inativo"),
+                           QStringLiteral("O funcionário deste login está inativo e não pode entrar no sistema. "
+                                          "Procure o AdminMaster."),
+                           msgAtencao);
+            EdtSenha->clear();
+            CombUsuario->setFocus();
+            return;
+        }
         // Every column from the row just read: nothing of the previous user stays behind.
         UsuarioLogado().CopiarColunas(login);
         accept();

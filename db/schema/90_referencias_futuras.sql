@@ -1,21 +1,7 @@
 -- Tables that reference persons, auxiliary tables or places but belong to later parts of the
--- system (products, accounts, budgets, person satellites, addresses). Only the columns the
+-- system (products, budgets, person satellites, addresses). Only the columns the
 -- reference checks and listings read are here, so that those checks work now. Each later part defines its
 -- full table in its own schema file (which runs first) and removes the line from here.
-CREATE TABLE IF NOT EXISTS tb_Contas_Pagar (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    beneficiarioID INTEGER,
-    descricaoID INTEGER
-);
-CREATE INDEX IF NOT EXISTS ix_Contas_Pagar_beneficiarioID ON tb_Contas_Pagar (beneficiarioID);
-
-CREATE TABLE IF NOT EXISTS tb_Contas_Receber (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    pagadorID INTEGER,
-    descricaoID INTEGER
-);
-CREATE INDEX IF NOT EXISTS ix_Contas_Receber_pagadorID ON tb_Contas_Receber (pagadorID);
-
 CREATE TABLE IF NOT EXISTS tb_Telefone_Montadora (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     tipoTelefoneID INTEGER,

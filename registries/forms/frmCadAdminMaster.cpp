@@ -115,7 +115,9 @@ void TFormCadAdminMaster::FormCreate()
 {
     TFormDialogoGenerico::FormCreate();
     // A missing or unreadable file leaves the box empty; the registration goes on.
-    RtfReader::readFile(ArquivoTermosUso(), RchContrato->document());
+    QString erro;
+    if (!RtfReader::readFile(ArquivoTermosUso(), RchContrato->document(), &erro))
+        qCWarning(lcRegistries).noquote() << "Termos de uso não lidos de" << ArquivoTermosUso() << ":" << erro;
     RchContrato->moveCursor(QTextCursor::Start);
     EdtNome->setFocus();
 }

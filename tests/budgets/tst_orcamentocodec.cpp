@@ -2,6 +2,9 @@
 #include "core/uAplicacao.h"
 #include "tests/support/MainTeste.h"
 
+#include <cmath>
+#include <limits>
+
 class TestOrcamentoCodec : public QObject
 {
     Q_OBJECT
@@ -12,6 +15,10 @@ private Q_SLOTS:
     void separadoresDigitadosSaoRetirados();
     void listasDeTexto();
     void circuitos();
+    void numerosPatologicos_data();
+    void numerosPatologicos();
+    void numerosExtremosVoltamIguais_data();
+    void numerosExtremosVoltamIguais();
 };
 
 void TestOrcamentoCodec::custosAdicionais_data()
@@ -74,6 +81,55 @@ void TestOrcamentoCodec::circuitos()
     QCOMPARE(CodificarCircuitos(c), QStringLiteral("C1|Iluminação|8;C2|Tomadas|10"));
     QCOMPARE(DecodificarCircuitos(CodificarCircuitos(c)), c);
     QCOMPARE(DecodificarCircuitos("C1|Iluminação|8;C2|Tomadas|grande;C3|Reserva|9").size(), 2);
+}
+
+void TestOrcamentoCodec::numerosPatologicos_data()
+{
+    QTest::addColumn<QString>("texto");
+    for (const char *t : {"nan", "NaN", "-nan", "inf", "-inf", "Infinity", "1e400", "-1e400", "1,8E+308", "", " ", "1e",
+                          "0x10", "1.5", "--1"})
+        QTest::newRow(t) << QString::fromLatin1(t);
+}
+
+void TestOrcamentoCodec::numerosPatologicos()
+{
+    QFETCH(QString, texto);
+    double valor = 7;
+    QVERIFY(!TListaCodec::LerNumero(texto, valor));
+    QCOMPARE(valor, 7.0);
+    // Such a row is never taken as a number.
+    const QList<TCustoAdicional> lista = DecodificarCustosAdicionais(QStringLiteral("1|Frete|0|") + texto);
+    for (const TCustoAdicional &c : lista)
+        QVERIFY(std::isfinite(c.Valor));
+}
+
+void TestOrcamentoCodec::numerosExtremosVoltamIguais_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::newRow("maior") << std::numeric_limits<double>::max();
+    QTest::newRow("menor") << -std::numeric_limits<double>::max();
+    QTest::newRow("subnormal") << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("mínimo normal") << std::numeric_limits<double>::min();
+    QTest::newRow("9,3e18") << 9.3e18;
+    QTest::newRow("um décimo") << 0.1;
+    QTest::newRow("zero negativo") << -0.0;
+}
+
+void TestOrcamentoCodec::numerosExtremosVoltamIguais()
+{
+    QFETCH(double, valor);
+    double lido = 1;
+    QVERIFY2(TListaCodec::LerNumero(TListaCodec::Numero(valor), lido), qPrintable(TListaCodec::Numero(valor)));
+    QCOMPARE(lido, valor);
+    // Fifteen digits are kept, as ever: the row comes back whole, its numbers as written.
+    const QList<TCustoAdicional> lidos
+        = DecodificarCustosAdicionais(CodificarCustosAdicionais({{1, QStringLiteral("Frete"), valor, valor}}));
+    QCOMPARE(lidos.size(), 1);
+    QCOMPARE(lidos[0].Porcentagem, valor);
+    QCOMPARE(lidos[0].Valor, valor);
+    // What is no number is written as one that reads.
+    for (double v : {std::nan(""), std::numeric_limits<double>::infinity()})
+        QVERIFY(TListaCodec::LerNumero(TListaCodec::Numero(v), lido));
 }
 
 TAVOLITE_TEST_MAIN(TestOrcamentoCodec)

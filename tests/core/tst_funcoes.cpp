@@ -369,30 +369,39 @@ void TestFuncoes::dataValida_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<bool>("valida");
-    QTest::newRow("data") << "14/03/2026" << true;
-    QTest::newRow("com hora") << "14/03/2026 10:30" << true;
-    QTest::newRow("com segundos") << "14/03/2026 10:30:15" << true;
-    QTest::newRow("um digito") << "1/2/2026" << true;
-    QTest::newRow("ano com dois digitos") << "01/02/26" << true;
-    QTest::newRow("dia e mes") << "01/02" << true;
-    QTest::newRow("29 de fevereiro nao bissexto") << "29/02/2025" << false;
-    QTest::newRow("mes 13") << "01/13/2026" << false;
-    QTest::newRow("hora invalida") << "14/03/2026 25:00" << false;
-    QTest::newRow("data zero") << "30/12/1899" << false;
-    QTest::newRow("antes da zero") << "01/01/1800" << false;
-    QTest::newRow("dia seguinte a zero") << "31/12/1899" << true;
-    QTest::newRow("texto") << "amanhã" << false;
-    QTest::newRow("vazio") << "" << false;
-    QTest::newRow("mascara vazia") << "  /  /    " << false;
-    QTest::newRow("formato iso") << "2026-03-14" << false;
+    QTest::addColumn<QDate>("data"); // what LerData reads from a valid text
+    QTest::newRow("data") << "14/03/2026" << true << QDate(2026, 3, 14);
+    QTest::newRow("com hora") << "14/03/2026 10:30" << true << QDate(2026, 3, 14);
+    QTest::newRow("com segundos") << "14/03/2026 10:30:15" << true << QDate(2026, 3, 14);
+    QTest::newRow("um digito") << "1/2/2026" << true << QDate(2026, 2, 1);
+    QTest::newRow("ano com dois digitos") << "01/02/26" << true << QDate(2026, 2, 1);
+    QTest::newRow("dia e mes") << "01/02" << true << QDate(2026, 2, 1);
+    QTest::newRow("29 de fevereiro bissexto") << "29/02/2024" << true << QDate(2024, 2, 29);
+    QTest::newRow("29 de fevereiro nao bissexto") << "29/02/2025" << false << QDate();
+    QTest::newRow("31 de fevereiro") << "31/02/2024" << false << QDate();
+    QTest::newRow("mes 13") << "01/13/2026" << false << QDate();
+    QTest::newRow("hora invalida") << "14/03/2026 25:00" << false << QDate();
+    QTest::newRow("data zero") << "30/12/1899" << false << QDate();
+    QTest::newRow("antes da zero") << "01/01/1800" << false << QDate();
+    QTest::newRow("dia seguinte a zero") << "31/12/1899" << true << QDate(1899, 12, 31);
+    QTest::newRow("texto") << "amanhã" << false << QDate();
+    QTest::newRow("vazio") << "" << false << QDate();
+    QTest::newRow("mascara vazia") << "  /  /    " << false << QDate();
+    QTest::newRow("formato iso") << "2026-03-14" << false << QDate();
 }
 
 void TestFuncoes::dataValida()
 {
     QFETCH(QString, texto);
     QFETCH(bool, valida);
+    QFETCH(QDate, data);
     DefinirAgora(QDateTime(QDate(2026, 3, 14), QTime(12, 0)));
     QCOMPARE(DataValida(texto), valida);
+    // The store reads the date through the same parser the check used: never one without the other.
+    const QDate antes(2000, 1, 1);
+    QDate lida = antes;
+    QCOMPARE(LerData(texto, lida), valida);
+    QCOMPARE(lida, valida ? data : antes);
     DefinirAgora(QDateTime());
 }
 

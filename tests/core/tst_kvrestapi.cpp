@@ -1,6 +1,10 @@
 #include "core/uEmailServico.h"
+#include "core/uErros.h"
 #include "core/uKVRestAPI.h"
+#include "core/uRecuperarSenha.h"
 #include "platform/VersionInfo.h"
+#include "tests/support/LimitesTeste.h"
+#include "tests/support/LogTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/ServidorHttpTeste.h"
 
@@ -31,6 +35,9 @@ private Q_SLOTS:
     void email_data();
     void email();
     void emailPedido();
+    void respostaRegistradaSemEnviados_data();
+    void respostaRegistradaSemEnviados();
+    void emailEcoadoNaoLevaSenhaAoLog();
     void atualizacao_data();
     void atualizacao();
     void atualizacaoPedido();
@@ -391,6 +398,53 @@ void TestKVRestAPI::enderecoServico()
     if (!variavel.isEmpty())
         qputenv("TAVOLITE_API_URL", variavel.toUtf8());
     QCOMPARE(EnderecoServico(), esperado.isEmpty() ? fixo : esperado);
+}
+
+static const QString SenhaEco = QStringLiteral("Xq7mPz2KwA");
+
+void TestKVRestAPI::respostaRegistradaSemEnviados_data()
+{
+    QTest::addColumn<QString>("resposta");
+    const QString mensagem = MensagemReenvioSenha(SenhaEco);
+    const QString form = QString::fromLatin1(TKVRestAPI::CodificarFormulario({{"message", mensagem}}));
+    QString json = mensagem;
+    json.replace(QLatin1String("/"), QLatin1String("\\/")).replace(QStringLiteral("ç"), QLatin1String("\\u00e7"));
+    QTest::newRow("mensagem ecoada") << QStringLiteral(R"({"error":"inválido","echo":")") + mensagem + "\"}";
+    QTest::newRow("formulário ecoado") << QStringLiteral("erro: ") + form;
+    QTest::newRow("JSON escapado") << QStringLiteral(R"({"message":")") + json + "\"}";
+    QTest::newRow("HTML escapado") << QStringLiteral("<pre>") + mensagem.toHtmlEscaped() + "</pre>";
+    QTest::newRow("só a senha") << QStringLiteral("senha=") + SenhaEco;
+    QTest::newRow("senha no corte de 300") << QString(295, QLatin1Char('-')) + SenhaEco;
+    QTest::newRow("senha depois de 64 KiB") << QString(65530, QLatin1Char('-')) + SenhaEco;
+    QTest::newRow("senha 10 000 vezes") << QString(SenhaEco + QLatin1Char(' ')).repeated(10000);
+    QTest::newRow("mensagem 500 vezes") << mensagem.repeated(500) + SenhaEco;
+}
+
+void TestKVRestAPI::respostaRegistradaSemEnviados()
+{
+    QFETCH(QString, resposta);
+    LimiteTempo limite(QString::fromUtf8(QTest::currentDataTag()));
+    const QString log = RespostaEmailParaLog(
+        resposta,
+        {QStringLiteral("Reenvio de senha Tavolite"), QStringLiteral("a@b.com"), MensagemReenvioSenha(SenhaEco)});
+    QVERIFY(log.size() <= 300);
+    QVERIFY2(!log.contains(SenhaEco.left(4)), qPrintable(log));
+}
+
+void TestKVRestAPI::emailEcoadoNaoLevaSenhaAoLog()
+{
+    QTemporaryDir dir;
+    LogTeste registro(dir.filePath(QStringLiteral("tavolite.log")));
+    ServidorHttpTeste srv;
+    srv.status = 400;
+    // The service echoes the submitted form.
+    srv.aoReceber = [&srv](const PedidoRecebido &p) { srv.corpo = p.corpo; };
+    qputenv("TAVOLITE_API_URL", srv.endereco().toUtf8());
+    QVERIFY(!EnviarEmailServico(QStringLiteral("a@b.com"), QStringLiteral("Reenvio de senha Tavolite"),
+                                MensagemReenvioSenha(SenhaEco)));
+    QVERIFY(UltimaFalha().contains(QLatin1String("400")));
+    QVERIFY(!UltimaFalha().contains(SenhaEco));
+    QVERIFY(!registro.Texto().contains(SenhaEco));
 }
 
 TAVOLITE_TEST_MAIN(TestKVRestAPI)

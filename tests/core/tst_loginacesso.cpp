@@ -2,6 +2,8 @@
 #include "core/uLoginAcesso.h"
 #include "core/uPermissaoAcesso.h"
 #include "core/uRelogio.h"
+#include "platform/Database.h"
+#include "tests/support/BancoTeste.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
@@ -27,6 +29,12 @@ private Q_SLOTS:
     void loginInexistenteNaoTrocaOUsuario();
     void senhaPadrao();
     void ultimoBackup();
+    void nomeLoginArmazenado_data();
+    void nomeLoginArmazenado();
+    void gerarNomeLogin_data();
+    void gerarNomeLogin();
+    void existeLoginComparaComoGuardado();
+    void funcionarioAtivo();
 
 private:
     static int gravarLogin(int funcID, const QString &usuario, const QString &senha, const QString &permissao)
@@ -210,6 +218,80 @@ void TestLoginAcesso::ultimoBackup()
     QCOMPARE(UsuarioLogado().LerUltimoBK(), t0);
     UsuarioLogado().Limpar();
     QCOMPARE(UsuarioLogado().LerUltimoBK(), t0.addSecs(3600));
+}
+
+void TestLoginAcesso::nomeLoginArmazenado_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("acentos e caixa") << "José"
+                                     << "JOSE";
+    QTest::newRow("cedilha e til") << "conceição"
+                                   << "CONCEICAO";
+    QTest::newRow("espaços em volta") << "  ana "
+                                      << "ANA";
+    QTest::newRow("já guardado") << "MARIA_12"
+                                 << "MARIA_12";
+}
+
+void TestLoginAcesso::nomeLoginArmazenado()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, guardado);
+    QCOMPARE(TLoginAcesso::NomeLoginArmazenado(digitado), guardado);
+}
+
+void TestLoginAcesso::gerarNomeLogin_data()
+{
+    QTest::addColumn<QString>("pessoa");
+    QTest::addColumn<int>("pessoaID");
+    QTest::addColumn<QStringList>("existentes");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("primeiro nome sem acento") << "José da Silva" << 7 << QStringList() << "JOSE";
+    QTest::newRow("nome em minúsculas") << "ângela" << 7 << QStringList() << "ANGELA";
+    QTest::newRow("choque: sublinhado e id") << "Maria Souza" << 15 << QStringList {"MARIA"} << "MARIA_15";
+    QTest::newRow("choque também com o id") << "Maria Souza" << 15 << QStringList {"MARIA", "MARIA_15"} << "MARIA_15_2";
+    QTest::newRow("longo: cabe na coluna") << "Bartholomeuzinho Reis" << 7 << QStringList() << "BARTHOLOMEUZ";
+    QTest::newRow("longo com choque: o nome é cortado")
+        << "Bartholomeuzinho Reis" << 1234 << QStringList {"BARTHOLOMEUZ"} << "BARTHOL_1234";
+    QTest::newRow("sem nome") << "   " << 3 << QStringList() << "USUARIO";
+}
+
+void TestLoginAcesso::gerarNomeLogin()
+{
+    QFETCH(QString, pessoa);
+    QFETCH(int, pessoaID);
+    QFETCH(QStringList, existentes);
+    QFETCH(QString, esperado);
+    const QString nome
+        = TLoginAcesso::GerarNomeLogin(pessoa, pessoaID, [&](const QString &n) { return existentes.contains(n); });
+    QCOMPARE(nome, esperado);
+    QVERIFY(nome.size() <= 12);
+}
+
+void TestLoginAcesso::existeLoginComparaComoGuardado()
+{
+    // An older row may keep accents or lower case: it is the same login all the same.
+    const int jose = gravarLogin(4, "José", "x", "1");
+    const int bia = gravarLogin(5, "BIA", "x", "1");
+    QVERIFY(TLoginAcesso::ExisteLogin("JOSE"));
+    QVERIFY(TLoginAcesso::ExisteLogin("jose"));
+    QVERIFY(TLoginAcesso::ExisteLogin("Bía"));
+    QVERIFY(!TLoginAcesso::ExisteLogin("JOSEF"));
+    // Its own row does not count.
+    QVERIFY(!TLoginAcesso::ExisteLogin("JOSE", jose));
+    QVERIFY(TLoginAcesso::ExisteLogin("JOSE", bia));
+}
+
+void TestLoginAcesso::funcionarioAtivo()
+{
+    TLoginAcesso l;
+    l.FuncID = GravarPessoaTeste(QStringLiteral("Ativa"));
+    QVERIFY(l.FuncionarioAtivo());
+    BDTeste().exec(QStringLiteral("UPDATE tb_Pessoa SET ativo = 0"));
+    QVERIFY(!l.FuncionarioAtivo());
+    l.FuncID = 9999; // the person is gone
+    QVERIFY(!l.FuncionarioAtivo());
 }
 
 TAVOLITE_TEST_MAIN(TestLoginAcesso)

@@ -1,5 +1,7 @@
+#include "budgets/finance/uContaDocumento.h"
 #include "core/uConexaoBD.h"
 #include "db/AtualizarBanco.h"
+#include "db/CriarBanco.h"
 #include "platform/Database.h"
 #include "platform/VersionInfo.h"
 #include "registries/uProduto.h"
@@ -19,18 +21,31 @@ private Q_SLOTS:
     void versaoDesconhecidaOuMaisNovaFicaComoEsta_data();
     void versaoDesconhecidaOuMaisNovaFicaComoEsta();
     void falhaNaoMudaNadaENaoConecta();
+    void arquivoDaVersaoAnteriorGanhaContasCompletas();
 
 private:
     // Reopens the file through the connection, with the structure update installed.
     static bool Reconectar();
     static int ObjetosIndice();
+    // Columns (in name order) and indexes of a table, as "name" lines.
+    static QStringList Estrutura(Database &db, const QString &tabela);
     std::unique_ptr<PastaTeste> m_pasta;
 };
 
 void TestAtualizarBanco::init()
 {
     m_pasta = std::make_unique<PastaTeste>();
-    // What the index added is taken away again: the file is as the version before made it.
+    // What the later versions added is taken away again: the file is as version 1 made it, with
+    // the accounts tables as the columns the person and description checks read.
+    BDTeste().exec(
+        QStringLiteral("DROP TABLE tb_Parcelas_Contas; DROP TABLE tb_DocComprovante; DROP TABLE tb_Contas_Pagar;"
+                       " DROP TABLE tb_Contas_Receber;"
+                       " CREATE TABLE tb_Contas_Pagar (ID INTEGER PRIMARY KEY AUTOINCREMENT, beneficiarioID INTEGER,"
+                       " descricaoID INTEGER);"
+                       " CREATE INDEX ix_Contas_Pagar_beneficiarioID ON tb_Contas_Pagar (beneficiarioID);"
+                       " CREATE TABLE tb_Contas_Receber (ID INTEGER PRIMARY KEY AUTOINCREMENT, pagadorID INTEGER,"
+                       " descricaoID INTEGER);"
+                       " CREATE INDEX ix_Contas_Receber_pagadorID ON tb_Contas_Receber (pagadorID);"));
     BDTeste().exec(
         QStringLiteral("DROP TRIGGER tr_Prod_Servico_Busca_Inclusao; DROP TRIGGER tr_Prod_Servico_Busca_Exclusao;"
                        " DROP TRIGGER tr_Prod_Servico_Busca_Alteracao; DROP TABLE tb_Prod_Servico_Busca;"
@@ -66,7 +81,8 @@ void TestAtualizarBanco::arquivoAntigoGanhaIndiceEAchaSeusProdutos()
 {
     QVERIFY2(Reconectar(), qPrintable(ConexaoBD().UltimoErro()));
     QCOMPARE(TConexaoBD::VersaoInstaladaBD(), VersionInfoValue(QStringLiteral("CodeVersionBD")).toInt());
-    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), 2); // the old version stays on record
+    // The old version stays on record, with each step taken: 2 (the index), then 3.
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), 3);
     QCOMPARE(ContarLinhas(QStringLiteral("tb_Prod_Servico")), 3);
     BDTeste().exec(
         QStringLiteral("INSERT INTO tb_Prod_Servico_Busca (tb_Prod_Servico_Busca) VALUES ('integrity-check')"));
@@ -80,7 +96,7 @@ void TestAtualizarBanco::arquivoAntigoGanhaIndiceEAchaSeusProdutos()
     QVERIFY(novo.Salvar());
     QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("DISJUNTOR"), bpNome), 2);
     QVERIFY(Reconectar());
-    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), 2);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), 3);
     QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("DISJUNTOR"), bpNome), 2);
 }
 
@@ -113,6 +129,59 @@ void TestAtualizarBanco::falhaNaoMudaNadaENaoConecta()
     QCOMPARE(ContarLinhas(QStringLiteral("tb_Prod_Servico")), 3);
     QCOMPARE(ContarLinhas(QStringLiteral("sqlite_master"), QStringLiteral("type = 'trigger' AND name LIKE 'tr_Prod%'")),
              0);
+}
+
+QStringList TestAtualizarBanco::Estrutura(Database &db, const QString &tabela)
+{
+    QStringList r;
+    Statement colunas(db,
+                      QStringLiteral("SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || "
+                                     "COALESCE(dflt_value, '') FROM pragma_table_info(:T) ORDER BY name"));
+    colunas.bind(QStringLiteral("T"), tabela);
+    while (colunas.next())
+        r << colunas.value(0).toString();
+    Statement indices(db,
+                      QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = :T "
+                                     "AND sql IS NOT NULL ORDER BY name"));
+    indices.bind(QStringLiteral("T"), tabela);
+    while (indices.next())
+        r << indices.value(0).toString().remove(QStringLiteral("IF NOT EXISTS "));
+    return r;
+}
+
+// A file of the version before the accounts, with a row in the old accounts table: the tables
+// come out as a new file has them, the row kept, and an account is saved and summed on them.
+void TestAtualizarBanco::arquivoDaVersaoAnteriorGanhaContasCompletas()
+{
+    QFile indice(QStringLiteral(":/db/schema/31_busca_produtos.sql"));
+    QVERIFY(indice.open(QIODevice::ReadOnly));
+    BDTeste().exec(QString::fromUtf8(indice.readAll()));
+    BDTeste().exec(QStringLiteral("DELETE FROM tb_BDVersion; INSERT INTO tb_BDVersion (VersionID) VALUES (2);"
+                                  " INSERT INTO tb_Contas_Pagar (beneficiarioID, descricaoID) VALUES (7, 4)"));
+    QVERIFY2(Reconectar(), qPrintable(ConexaoBD().UltimoErro()));
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), 3);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), 2);
+
+    QTemporaryDir dir;
+    QString erro;
+    const QString novo = dir.filePath(QStringLiteral("novo.ABS"));
+    QVERIFY2(CriarBancoDados(novo, &erro), qPrintable(erro));
+    Database db;
+    QVERIFY2(db.open(novo, &erro), qPrintable(erro));
+    for (const char *tabela : {"tb_Contas_Pagar", "tb_Contas_Receber", "tb_Parcelas_Contas", "tb_DocComprovante"}) {
+        const QString t = QString::fromLatin1(tabela);
+        QVERIFY(!Estrutura(db, t).isEmpty());
+        QCOMPARE(Estrutura(BDTeste(), t), Estrutura(db, t));
+    }
+
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT beneficiarioID FROM tb_Contas_Pagar WHERE descricaoID = 4")).toInt(), 7);
+    TContaDocumento conta(cPagar);
+    conta.DescricaoID = 4;
+    conta.Valor = 10;
+    conta.Parcelas = {{QDate(2000, 1, 1), 10.0, QString()}};
+    QVERIFY2(conta.Salvar(), qPrintable(conta.Erro()));
+    QCOMPARE(conta.ID, 2);
+    QCOMPARE(TParcelasContas::ValorPagarTotal(), 10.0);
 }
 
 TAVOLITE_TEST_MAIN(TestAtualizarBanco)

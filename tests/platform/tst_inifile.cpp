@@ -1,4 +1,5 @@
 #include "platform/IniFile.h"
+#include "tests/support/LimitesTeste.h"
 #include "tests/support/MainTeste.h"
 
 #include <QFile>
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void removerChaveESecao();
     void arquivoAusenteOuSemPermissao();
     void finaisDeLinhaCrLfMantidos();
+    void entradasPatologicas_data();
+    void entradasPatologicas();
 
 private:
     QString escrever(const QByteArray &conteudo)
@@ -251,6 +254,63 @@ void TestIniFile::finaisDeLinhaCrLfMantidos()
     ini.setValue("Pasta", "DirBackup", "D:\\bk");
     QVERIFY(ini.save(arq));
     QCOMPARE(ler(arq), QByteArray("[Pasta]\r\nDirDocGeral=C:\\dados\r\nDirBackup=D:\\bk\r\n"));
+}
+
+namespace {
+
+QByteArray repetir(const char *modelo, int vezes)
+{
+    QByteArray r;
+    for (int i = 0; i < vezes; ++i)
+        r += QByteArray(modelo).replace("%1", QByteArray::number(i));
+    return r;
+}
+
+} // namespace
+
+void TestIniFile::entradasPatologicas_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<int>("secoes");
+    QTest::newRow("30 000 seções") << repetir("[Modelo %1]\nArquivo=m%1.tvx\n", 30000) << 30000;
+    QTest::newRow("30 000 chaves") << "[S]\n" + repetir("chave%1=%1\n", 30000) << 1;
+    QTest::newRow("seção repetida em outra caixa") << repetir("[s]\nk=%1\n[S]\nK=%1\n", 15000) << 1;
+    QTest::newRow("CR CR no fim") << QByteArray("[A]\nx=1\r\r") << 1;
+    QTest::newRow("CR CR em cada linha") << repetir("[A%1]\r\r\nx=1\r\r\n", 1000) << 1000;
+    QTest::newRow("só CRs") << QByteArray(200000, '\r') << 0;
+    QTest::newRow("linha de 8 MB") << "[A]\nx=" + QByteArray(8 << 20, 'v') + "\n" << 1;
+    QTest::newRow("colchetes sem fim") << QByteArray(1 << 20, '[') << 0;
+    QTest::newRow("bytes nulos") << QByteArray("[A]\0\nx\0=1\0\n\0\0", 13) << 1;
+    QTest::newRow("não UTF-8") << QByteArray("[\xff\xfe]\n\xc3=\x80\n") << 1;
+    QTest::newRow("só BOM") << QByteArray("\xef\xbb\xbf") << 0;
+}
+
+void TestIniFile::entradasPatologicas()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(int, secoes);
+    LimiteTempo limite(QString::fromUtf8(QTest::currentDataTag()));
+    const QString arq = escrever(conteudo);
+    IniFile ini;
+    QVERIFY(ini.load(arq));
+    const QStringList nomes = ini.sections();
+    QCOMPARE(nomes.size(), secoes);
+    // Every value read by name, as the template chooser does, stays linear.
+    qsizetype lidos = 0;
+    for (const QString &s : nomes)
+        for (const QString &k : ini.keys(s))
+            lidos += ini.value(s, k).size() >= 0 ? 1 : 0;
+    QVERIFY(lidos >= 0);
+    QVERIFY(ini.save(arq));
+    const QByteArray gravado = ler(arq);
+    // The line endings stay those of the file.
+    QCOMPARE(gravado.contains("\r\n"), conteudo.contains("\r\n"));
+    IniFile relido;
+    QVERIFY(relido.load(arq));
+    QCOMPARE(relido.sections(), nomes);
+    QVERIFY(relido.save(arq));
+    QCOMPARE(ler(arq), gravado);
+    QVERIFY(PicoMemoriaMiB() < LimiteMemoriaMiB);
 }
 
 TAVOLITE_TEST_MAIN(TestIniFile)

@@ -1,12 +1,17 @@
 #include "platform/Report.h"
 #include "platform/ReportDataset.h"
 #include "platform/ReportLayout.h"
+#include "tests/support/LimitesTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PdfTeste.h"
 
 #include <QDate>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextDocument>
+#include <cmath>
+#include <limits>
 
 using Tipo = ReportDataset::FieldType;
 
@@ -56,6 +61,8 @@ private Q_SLOTS:
     void fundoEmGradiente();
     void modeloInvalido_data();
     void modeloInvalido();
+    void modelosPatologicos_data();
+    void modelosPatologicos();
 
 private:
     ReportDataset m_ds {QStringLiteral("FrxDBTeste")};
@@ -98,6 +105,16 @@ void TestReport::formatos_data()
                                        << "1.000";
     QTest::newRow("quantidade três casas") << QVariant(0.125) << "quantidade"
                                            << "0,125";
+    QTest::newRow("inteiro de 9,3e18") << QVariant(9.3e18) << "inteiro"
+                                       << "9.300.000.000.000.000.000";
+    QTest::newRow("inteiro de -1e19") << QVariant(-1e19) << "inteiro"
+                                      << "-10.000.000.000.000.000.000";
+    QTest::newRow("quantidade de 9,3e18") << QVariant(9.3e18) << "quantidade"
+                                          << "9.300.000.000.000.000.000";
+    QTest::newRow("inteiro infinito") << QVariant(std::numeric_limits<double>::infinity()) << "inteiro"
+                                      << "";
+    QTest::newRow("moeda NaN") << QVariant(std::nan("")) << "moeda"
+                               << "";
 }
 
 void TestReport::formatos()
@@ -554,6 +571,139 @@ void TestReport::modeloInvalido()
     QVERIFY(!r.errorString().isEmpty());
     QVERIFY(!r.isLoaded());
     QVERIFY(!r.prepare());
+}
+
+namespace {
+
+// An object's JSON; measures in mm.
+QByteArray Objeto(const char *tipo, double x, double y, double l, double a, const QByteArray &resto = {})
+{
+    return QStringLiteral("{\"tipo\":\"%1\",\"x\":%2,\"y\":%3,\"l\":%4,\"a\":%5")
+               .arg(QLatin1String(tipo))
+               .arg(x)
+               .arg(y)
+               .arg(l)
+               .arg(a)
+               .toUtf8()
+        + resto + "}";
+}
+
+// Frames each inside the one before, the innermost holding a text that grows.
+QByteArray Molduras(int n)
+{
+    QByteArrayList objetos;
+    for (int i = 0; i < n; ++i)
+        objetos << Objeto("retangulo", i * 0.5, i * 0.5, 180 - i, 100 - i);
+    objetos << Objeto("texto", n * 0.5, n * 0.5, 180 - n, 5, ",\"crescer\":true,\"texto\":\"[TEXTO]\"");
+    return Modelo("{\"altura\":100,\"objetos\":[" + objetos.join(',') + "]}");
+}
+
+QByteArray Rtf(int paragrafos)
+{
+    return "{\\rtf1\\ansi "
+        + QByteArray("Um par\\'e1grafo da carta de apresenta\\'e7\\'e3o.\\par ").repeated(paragrafos) + "}";
+}
+
+} // namespace
+
+void TestReport::modelosPatologicos_data()
+{
+    // the template; its variables; rows of the dataset; whether it loads; a text the first page
+    // shows (empty: any)
+    QTest::addColumn<QByteArray>("modelo");
+    QTest::addColumn<QVariantHash>("variaveis");
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<bool>("carrega");
+    QTest::addColumn<QString>("texto");
+    const auto texto = [](const QByteArray &t, const QByteArray &extra = {}) -> QByteArray {
+        return Modelo("{\"altura\":10,\"objetos\":[{\"texto\":\"" + t + "\"}]}", extra);
+    };
+    const QByteArray soma30k = "1" + QByteArray("+1").repeated(29999);
+    QTest::newRow("expressão de 60 KB") << texto("[" + soma30k + ":inteiro]") << QVariantHash() << 0 << true
+                                        << "30.000";
+    QTest::newRow("400 000 termos verificados")
+        << Modelo("{\"altura\":10,\"visivel\":\"" + QByteArray("1").append(QByteArray("+1").repeated(399999))
+                  + "\",\"objetos\":[{\"texto\":\"visível\"}]}")
+        << QVariantHash() << 0 << true << "visível";
+    const auto somas = [](int niveis) -> QByteArray {
+        return QByteArray("SOMA(").repeated(niveis) + "FrxDBTeste.VALOR" + QByteArray(niveis, ')');
+    };
+    QTest::newRow("SOMA em 12 níveis sobre 6 linhas")
+        << texto("[" + somas(12) + ":inteiro]") << QVariantHash() << 6 << true << "2.176.782.336";
+    QTest::newRow("SOMA em 90 níveis sobre 6 linhas")
+        << texto("[" + somas(90) + "]") << QVariantHash() << 6 << true << "";
+    QTest::newRow("28 molduras aninhadas")
+        << Molduras(28) << QVariantHash {{"TEXTO", QString(400, QLatin1Char('x'))}} << 0 << true << "";
+    QTest::newRow("150 molduras aninhadas")
+        << Molduras(150) << QVariantHash {{"TEXTO", QString(400, QLatin1Char('x'))}} << 0 << true << "";
+    QTest::newRow("RTF numa fresta no pé da página")
+        << Modelo("{\"altura\":276.9,\"objetos\":[" + Objeto("rtf", 0, 276.8, 100, 0.1, ",\"arquivo\":\"[CARTA]\"")
+                  + "]}")
+        << QVariantHash {{"CARTA", QStringLiteral("carta.rtf")}} << 0 << true << "";
+    QTest::newRow("RTF em papel de 10 mm")
+        << QByteArray("{\"secoes\":[{\"largura\":10,\"altura\":10,\"pagina\":{\"margens\":[0,0,0,0]},"
+                      "\"bandas\":[{\"altura\":1,\"objetos\":[")
+            + Objeto("rtf", 0, 0, 10, 1, ",\"arquivo\":\"[CARTA]\"") + "]}]}]}"
+        << QVariantHash {{"CARTA", QStringLiteral("carta.rtf")}} << 0 << true << "";
+    QTest::newRow("30 000 páginas") << Modelo("{\"tipo\":\"dados\",\"dataset\":\"FrxDBTeste\",\"altura\":280,"
+                                              "\"objetos\":[{\"texto\":\"[LINHA]\"}]}")
+                                    << QVariantHash() << 30000 << true << "1";
+    QTest::newRow("etiquetas enormes") << Modelo(
+        "{\"tipo\":\"dados\",\"dataset\":\"FrxDBTeste\",\"etiqueta\":{\"largura\":\"[GRANDE]\","
+        "\"altura\":\"[GRANDE]\",\"colunas\":\"[GRANDE]\"},\"objetos\":[{\"texto\":\"[LINHA]\"}]}")
+                                       << QVariantHash {{"GRANDE", 1e300}} << 50 << true << "";
+    QTest::newRow("colunas de etiqueta infinitas")
+        << Modelo("{\"tipo\":\"dados\",\"dataset\":\"FrxDBTeste\",\"etiqueta\":{\"largura\":20,"
+                  "\"altura\":10,\"colunas\":\"[GRANDE] * [GRANDE]\"},\"objetos\":[{\"texto\":\"[LINHA]\"}]}")
+        << QVariantHash {{"GRANDE", 1e300}} << 50 << true << "1";
+    QTest::newRow("medidas enormes") << Modelo("{\"altura\":\"[GRANDE]\",\"objetos\":["
+                                               + Objeto("texto", 0, 0, 10, 5, ",\"texto\":\"x\",\"x\":\"[GRANDE]\"")
+                                               + "]}")
+                                     << QVariantHash {{"GRANDE", 1e300}} << 0 << true << "";
+    QTest::newRow("margens enormes") << QByteArray(
+        "{\"secoes\":[{\"pagina\":{\"margens\":[1e300,1e300,1e300,1e300]},"
+        "\"bandas\":[{\"altura\":10,\"objetos\":[{\"texto\":\"abc\",\"crescer\":true}]}]}]}")
+                                     << QVariantHash() << 0 << true << "";
+    QTest::newRow("número de JSON enorme") << Modelo("{\"altura\":1e300}") << QVariantHash() << 0 << false << "";
+}
+
+void TestReport::modelosPatologicos()
+{
+    QFETCH(QByteArray, modelo);
+    QFETCH(QVariantHash, variaveis);
+    QFETCH(int, linhas);
+    QFETCH(bool, carrega);
+    QFETCH(QString, texto);
+    LimiteTempo limite(QString::fromUtf8(QTest::currentDataTag()));
+    QTemporaryDir pasta;
+    {
+        QFile carta(pasta.filePath(QStringLiteral("carta.rtf")));
+        QVERIFY(carta.open(QIODevice::WriteOnly));
+        carta.write(Rtf(3000));
+    }
+    m_ds.clear();
+    m_ds.addField(QStringLiteral("VALOR"), Tipo::Float);
+    for (int i = 0; i < linhas; ++i)
+        m_ds.appendRow({1.0});
+    Report r;
+    r.addDataset(&m_ds);
+    QCOMPARE(r.loadFromData(modelo), carrega);
+    if (!carrega) {
+        QVERIFY(!r.errorString().isEmpty());
+        return;
+    }
+    for (auto it = variaveis.cbegin(); it != variaveis.cend(); ++it) {
+        QVariant v = it.value();
+        if (it.key() == QLatin1String("CARTA"))
+            v = pasta.filePath(v.toString());
+        r.setVariable(it.key(), v);
+    }
+    QVERIFY(r.prepare());
+    QVERIFY(r.pageCount() >= 1);
+    QVERIFY(r.pageCount() <= 20000);
+    if (!texto.isEmpty())
+        QVERIFY2(Textos(r.pages().first()).contains(texto), qPrintable(Textos(r.pages().first()).join('|')));
+    QVERIFY(PicoMemoriaMiB() < LimiteMemoriaMiB);
 }
 
 TAVOLITE_TEST_MAIN(TestReport)

@@ -1,4 +1,5 @@
 #include "platform/ReportExpression.h"
+#include "tests/support/LimitesTeste.h"
 
 #include <QTest>
 
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void erros_data();
     void erros();
     void referencias();
+    void entradasPatologicas_data();
+    void entradasPatologicas();
 };
 
 void TestReportExpression::valores_data()
@@ -161,6 +164,64 @@ void TestReportExpression::referencias()
 {
     const ReportExpression e = ReportExpression::parse(QStringLiteral("[A] + SOMA(Ds.V * B) & 'C' & [A]"));
     QCOMPARE(e.references(), QStringList({"A", "Ds.V", "B"}));
+}
+
+void TestReportExpression::entradasPatologicas_data()
+{
+    // valid: parses; esperado: the value (an invalid QVariant when any value will do)
+    QTest::addColumn<QString>("expressao");
+    QTest::addColumn<bool>("valida");
+    QTest::addColumn<QVariant>("esperado");
+    const auto cadeia = [](const char *primeiro, const char *resto, int termos) -> QString {
+        return QString::fromLatin1(primeiro) + QString::fromLatin1(resto).repeated(termos - 1);
+    };
+    QTest::newRow("soma de 30 000 termos") << cadeia("1", "+1", 30000) << true << QVariant(30000.0);
+    QTest::newRow("soma de 400 000 termos") << cadeia("1", "+1", 400000) << true << QVariant(400000.0);
+    QTest::newRow("400 000 produtos") << cadeia("1", "*1", 400000) << true << QVariant(1.0);
+    QTest::newRow("subtrações alternadas") << cadeia("0", "-1+1", 100000) << true << QVariant(0.0);
+    QTest::newRow("100 000 e") << cadeia("true", " && true", 100000) << true << QVariant(true);
+    QTest::newRow("100 000 ou") << cadeia("false", " or false", 100000) << true << QVariant(false);
+    QTest::newRow("100 000 textos juntados")
+        << cadeia("'a'", "&'a'", 100000) << true << QVariant(QString(100000, QLatin1Char('a')));
+    QString nomes = QStringLiteral("Ds.V");
+    for (int i = 0; i < 30000; ++i)
+        nomes += QStringLiteral("+X%1").arg(i);
+    QTest::newRow("30 000 nomes distintos") << nomes << true << QVariant(10.0);
+    QTest::newRow("soma aninhada 100 000 vezes")
+        << QStringLiteral("SOMA(").repeated(100000) + "Ds.V" + QString(100000, QLatin1Char(')')) << false << QVariant();
+    QTest::newRow("100 000 parênteses") << QString(100000, QLatin1Char('(')) + "1" + QString(100000, QLatin1Char(')'))
+                                        << false << QVariant();
+    QTest::newRow("100 000 sinais") << QString(100000, QLatin1Char('-')) + "1" << false << QVariant();
+    QTest::newRow("comparações encadeadas") << cadeia("1", "=1", 1000) << false << QVariant();
+    QTest::newRow("texto de 1 MB") << "'" + QString(1 << 20, QLatin1Char('a')) + "'" << true
+                                   << QVariant(QString(1 << 20, QLatin1Char('a')));
+    QTest::newRow("aspas sem fim de 1 MB") << "'" + QString(1 << 20, QLatin1Char('a')) << false << QVariant();
+    QTest::newRow("100 000 colchetes") << QString(100000, QLatin1Char('[')) << false << QVariant();
+    QTest::newRow("número de 400 dígitos") << "1" + QString(400, QLatin1Char('0')) << false << QVariant();
+    QTest::newRow("estouro no produto") << "1" + QString(300, QLatin1Char('0')) + QStringLiteral("*10").repeated(9)
+                                        << true << QVariant();
+}
+
+void TestReportExpression::entradasPatologicas()
+{
+    QFETCH(QString, expressao);
+    QFETCH(bool, valida);
+    QFETCH(QVariant, esperado);
+    LimiteTempo limite(QString::fromUtf8(QTest::currentDataTag()));
+    {
+        const ReportExpression e = ReportExpression::parse(expressao);
+        QCOMPARE(e.isValid(), valida);
+        Contexto c;
+        QString erro;
+        const QVariant v = e.evaluate(c, &erro);
+        QCOMPARE(erro.isEmpty(), valida);
+        if (esperado.isValid())
+            QCOMPARE(v, esperado);
+        QVERIFY(e.references().size() <= expressao.size());
+        if (QTest::currentDataTag() == QByteArrayLiteral("30 000 nomes distintos"))
+            QCOMPARE(e.references().size(), 30001);
+    } // the tree is freed here, as a template being checked frees it
+    QVERIFY(PicoMemoriaMiB() < LimiteMemoriaMiB);
 }
 
 QTEST_GUILESS_MAIN(TestReportExpression)

@@ -1,4 +1,5 @@
 #include "platform/XmlStore.h"
+#include "tests/support/LimitesTeste.h"
 #include "tests/support/MainTeste.h"
 
 #include <QFile>
@@ -12,6 +13,8 @@ private Q_SLOTS:
     void booleanos();
     void nomesInvalidosViramSublinhado();
     void arquivoAusenteOuMalFormado();
+    void arquivosPatologicos_data();
+    void arquivosPatologicos();
 
 private:
     QTemporaryDir m_dir;
@@ -102,6 +105,57 @@ void TestXmlStore::arquivoAusenteOuMalFormado()
     QVERIFY(!xml.load());
     QVERIFY(!xml.errorString().isEmpty());
     QVERIFY(!xml.contains("antes"));
+}
+
+void TestXmlStore::arquivosPatologicos_data()
+{
+    // lido: the file loads; topicos: the value read when it does
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<bool>("lido");
+    QTest::addColumn<QString>("topicos");
+    const QByteArray inicio = "<?xml version=\"1.0\"?><Configuration>";
+    const auto aninhado
+        = [](int n) -> QByteArray { return QByteArray("<a>").repeated(n) + QByteArray("</a>").repeated(n); };
+    QTest::newRow("700 KB aninhados") << inicio + aninhado(100000) + "<topicos>t</topicos></Configuration>" << false
+                                      << QString();
+    QTest::newRow("aninhados sem fechar") << inicio + QByteArray("<a>").repeated(300000) << false << QString();
+    QTest::newRow("32 níveis") << inicio + "<topicos>t</topicos>" + aninhado(31) + "</Configuration>" << true
+                               << QStringLiteral("t");
+    QTest::newRow("33 níveis") << inicio + "<topicos>t</topicos>" + aninhado(32) + "</Configuration>" << false
+                               << QString();
+    QTest::newRow("tópicos de 3 MB") << inicio + "<topicos>" + QByteArray(3 << 20, 'x') + "</topicos></Configuration>"
+                                     << true << QString(3 << 20, QLatin1Char('x'));
+    QTest::newRow("arquivo de 5 MB") << inicio + "<topicos>" + QByteArray(5 << 20, 'x') + "</topicos></Configuration>"
+                                     << false << QString();
+    QTest::newRow("100 000 irmãos") << inicio + QByteArray("<b>x</b>").repeated(100000)
+            + "<topicos>t</topicos></Configuration>"
+                                    << true << QStringLiteral("t");
+    QTest::newRow("entidades em cascata")
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE Configuration [<!ENTITY a \"aaaaaaaaaa\">"
+                      "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                      "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+                      "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">]>"
+                      "<Configuration><topicos>&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;</topicos></Configuration>")
+        << false << QString();
+    QTest::newRow("bytes nulos") << QByteArray("<Configuration>\0<topicos>t</topicos>\0", 37) << false << QString();
+}
+
+void TestXmlStore::arquivosPatologicos()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(bool, lido);
+    QFETCH(QString, topicos);
+    LimiteTempo limite(QString::fromUtf8(QTest::currentDataTag()));
+    QFile f(m_dir.filePath(QStringLiteral("patologico.vxtc")));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(conteudo);
+    f.close();
+    XmlStore xml;
+    xml.FileName = f.fileName();
+    QCOMPARE(xml.load(), lido);
+    QCOMPARE(xml.errorString().isEmpty(), lido);
+    QCOMPARE(xml.readString(QStringLiteral("topicos")), topicos);
+    QVERIFY(PicoMemoriaMiB() < LimiteMemoriaMiB);
 }
 
 TAVOLITE_TEST_MAIN(TestXmlStore)

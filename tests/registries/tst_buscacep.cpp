@@ -1,6 +1,7 @@
 #include "core/uFuncoes.h"
 #include "core/uKVRestAPI.h"
 #include "registries/uBuscaCEP.h"
+#include "tests/support/LimitesTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/ServicoCEPTeste.h"
 
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void respostasGravadas();
     void falhaNaoTocaCampos_data();
     void falhaNaoTocaCampos();
+    void respostasPatologicas_data();
+    void respostasPatologicas();
     void semOitoDigitosNaoConsulta_data();
     void semOitoDigitosNaoConsulta();
     void divideLogradouro_data();
@@ -96,6 +99,49 @@ void TestBuscaCEP::falhaNaoTocaCampos()
     QCOMPARE(b.Logradouro, QStringLiteral("da Sé"));
     QCOMPARE(b.Bairro, QStringLiteral("Sé"));
     QCOMPARE(b.TipoCEP(), cepCompleto);
+}
+
+void TestBuscaCEP::respostasPatologicas_data()
+{
+    QTest::addColumn<QByteArray>("corpo");
+    const auto aninhar = [](int n, bool fechar) {
+        QByteArray r = QByteArray("<a>").repeated(n);
+        if (fechar)
+            r += QByteArray("</a>").repeated(n);
+        return r;
+    };
+    QTest::newRow("70 000 níveis no cep")
+        << "<xmlcep><cep>" + aninhar(70000, true) + "</cep><logradouro>x</logradouro></xmlcep>";
+    QTest::newRow("70 000 níveis na raiz") << aninhar(70000, true);
+    QTest::newRow("níveis sem fechar") << "<xmlcep>" + aninhar(200000, false);
+    QTest::newRow("17 níveis no endereço") << "<xmlcep><cep>" + aninhar(15, true) + "</cep></xmlcep>";
+    QTest::newRow("resposta de 2 MB") << "<xmlcep><cep>" + QByteArray(2 << 20, '1') + "</cep></xmlcep>";
+    QTest::newRow("entidades em cascata")
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\">"
+                      "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                      "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+                      "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">]>"
+                      "<xmlcep><cep>&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;</cep></xmlcep>");
+}
+
+void TestBuscaCEP::respostasPatologicas()
+{
+    QFETCH(QByteArray, corpo);
+    LimiteTempo limite(QString::fromUtf8(QTest::currentDataTag()));
+    ServicoCEPTeste servico;
+    TBuscaCEP b;
+    QVERIFY(b.BuscaCEP(QStringLiteral("01001-000")));
+    servico.statusFixo = 200;
+    servico.corpoFixo = corpo;
+    // A reply beyond the bounds reads as no answer: the fields stay as they were.
+    QVERIFY(!b.BuscaCEP(QStringLiteral("01310-100")));
+    QVERIFY(!b.Erro.isEmpty());
+    QCOMPARE(b.Bairro, QStringLiteral("Sé"));
+    TKVListItem lista;
+    QString erro;
+    QVERIFY(!TBuscaCEP::LerRespostaLogradouros("<xmlcep><enderecos><endereco>" + corpo, lista, erro));
+    QVERIFY(!erro.isEmpty());
+    QVERIFY(PicoMemoriaMiB() < LimiteMemoriaMiB);
 }
 
 void TestBuscaCEP::semOitoDigitosNaoConsulta_data()

@@ -49,6 +49,26 @@ private:
     std::unique_ptr<PastaTeste> pasta;
     LoginTeste admin, maria, jose;
 
+    // The login dialog, or the user-switch one, shown.
+    static std::unique_ptr<TFormEntradaUsuario> NovoDialogo(bool troca)
+    {
+        std::unique_ptr<TFormEntradaUsuario> form;
+        if (troca)
+            form = std::make_unique<TFormTrocarUsuario>();
+        else
+            form = std::make_unique<TFormLoginAcesso>();
+        form->show();
+        return form;
+    }
+
+    static void Inativar(int pessoaID)
+    {
+        Statement(Database::named(QStringLiteral("BD")),
+                  QStringLiteral("UPDATE tb_Pessoa SET ativo = 0 WHERE ID = :ID"))
+            .bind(QStringLiteral("ID"), pessoaID)
+            .exec();
+    }
+
     static void Entrar(TFormEntradaUsuario &form, const QString &usuario, const QString &senha)
     {
         SelecionarTexto(form.CombUsuario, usuario);
@@ -84,6 +104,9 @@ private Q_SLOTS:
     void quartaSenhaErradaEncerra_data();
     void quartaSenhaErradaEncerra();
     void camposVaziosNaoContam();
+    void funcionarioInativoRecusado_data();
+    void funcionarioInativoRecusado();
+    void adminMasterInativoEntra();
     void enterExecutaOK();
     void reenviarSenha_data();
     void reenviarSenha();
@@ -168,12 +191,7 @@ void TestFrmLoginAcesso::quartaSenhaErradaEncerra()
 {
     QFETCH(bool, troca);
     UsuarioLogado().ObterDados(admin.LoginID);
-    std::unique_ptr<TFormEntradaUsuario> form;
-    if (troca)
-        form = std::make_unique<TFormTrocarUsuario>();
-    else
-        form = std::make_unique<TFormLoginAcesso>();
-    form->show();
+    const std::unique_ptr<TFormEntradaUsuario> form = NovoDialogo(troca);
     for (int i = 0; i < 3; ++i) {
         Entrar(*form, QStringLiteral("jose"), QStringLiteral("errada"));
         QVERIFY(form->isVisible());
@@ -205,6 +223,49 @@ void TestFrmLoginAcesso::camposVaziosNaoContam()
     QCOMPARE(Respostas().chamadas.first().mensagem, QStringLiteral("Por favor, defina a senha."));
     QVERIFY(form.isVisible());
     QCOMPARE(encerramentos, 0);
+}
+
+void TestFrmLoginAcesso::funcionarioInativoRecusado_data()
+{
+    quartaSenhaErradaEncerra_data();
+}
+
+void TestFrmLoginAcesso::funcionarioInativoRecusado()
+{
+    QFETCH(bool, troca);
+    UsuarioLogado().ObterDados(admin.LoginID);
+    Inativar(maria.PessoaID);
+    const std::unique_ptr<TFormEntradaUsuario> form = NovoDialogo(troca);
+    // Even with the right password: refused with a message, and no try is spent.
+    Entrar(*form, QStringLiteral("maria"), QStringLiteral("Segredo"));
+    QCOMPARE(
+        Respostas().Textos(),
+        QStringList({"O funcionário deste login está inativo e não pode entrar no sistema. Procure o AdminMaster."}));
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Usuário Inativo"));
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->NumeroTentativa, 3);
+    QCOMPARE(UsuarioLogado().ID, admin.LoginID);
+    QVERIFY(form->EdtSenha->text().isEmpty());
+    // A wrong password is still a wrong password.
+    Respostas().Limpar();
+    Entrar(*form, QStringLiteral("maria"), QStringLiteral("errada"));
+    QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Senha Incorreta"));
+    // Someone active gets in from the same dialog.
+    Entrar(*form, QStringLiteral("jose"), QStringLiteral("abc"));
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QCOMPARE(UsuarioLogado().ID, jose.LoginID);
+}
+
+void TestFrmLoginAcesso::adminMasterInativoEntra()
+{
+    // Locking the AdminMaster out would leave nobody to make the person active again.
+    Inativar(admin.PessoaID);
+    TFormLoginAcesso form;
+    form.show();
+    Entrar(form, QStringLiteral("admin"), QStringLiteral("Adm1"));
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QVERIFY(Respostas().chamadas.isEmpty());
+    QCOMPARE(UsuarioLogado().ID, admin.LoginID);
 }
 
 void TestFrmLoginAcesso::enterExecutaOK()
