@@ -32,14 +32,17 @@ bool Ler(const QString &arquivo, QString &texto)
     return true;
 }
 
-// The page's body, without the "back to the index" line that means nothing on paper.
+// The page's body, without the navigation line back to the index (and to the window it was
+// opened from, when there is one): it means nothing on paper.
 QString Corpo(const QString &html)
 {
     static const QRegularExpression corpo(QStringLiteral("<body[^>]*>(.*)</body>"),
                                           QRegularExpression::DotMatchesEverythingOption
                                               | QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression voltar(QStringLiteral("<p>\\s*<a href=\"index.html\">[^<]*</a>\\s*</p>"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression voltar(
+        QStringLiteral("<p>\\s*(?:<a href=\"[^\"]*\">[^<]*</a>\\s*(?:·|&middot;)\\s*)*"
+                       "<a href=\"index.html\">[^<]*</a>\\s*</p>"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = corpo.match(html);
     QString c = m.hasMatch() ? m.captured(1) : html;
     c.remove(voltar);

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -153,11 +154,12 @@ void TestInicializacao::novaInstalacaoAteOTrabalho()
         login->EdtSenha->setText(QStringLiteral("c123"));
         login->BtnOK->click();
     });
-    // Once logged in, the user reads the status bar and leaves.
+    // Once logged in, the user reads the status bar and leaves. The start-up check waits on the
+    // service in a loop that takes no user input: nobody can close the window until it is over.
     QString usuario;
     std::function<void()> trabalhar = [&] {
         auto *w = TavoliteApp();
-        if (!w || !w->LoginAtivo()) {
+        if (!w || !w->LoginAtivo() || QThread::currentThread()->loopLevel() > 1) {
             QTimer::singleShot(0, qApp, trabalhar);
             return;
         }
