@@ -1,11 +1,11 @@
 #include "budgets/uCotacao.h"
 
 #include "budgets/uOrcamento.h"
-#include "budgets/uVariaveisMontadora.h"
 #include "core/uConfigSys.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uRelogio.h"
+#include "core/uVariaveisMontadora.h"
 #include "platform/Report.h"
 #include "platform/ReportDataset.h"
 #include "registries/uFuncionario.h"

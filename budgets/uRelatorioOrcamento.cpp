@@ -1,10 +1,10 @@
 #include "budgets/uRelatorioOrcamento.h"
 
 #include "budgets/uOrcamentoDocumento.h"
-#include "budgets/uVariaveisMontadora.h"
 #include "core/uConfigSys.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesSistema.h"
+#include "core/uVariaveisMontadora.h"
 #include "platform/Report.h"
 #include "platform/ReportDataset.h"
 

@@ -241,22 +241,27 @@ bool TConfigSys::SalvarConfig(bool AcessaConfigRel)
                  ini.errorString(), msgErro, {QDir::toNativeSeparators(arquivo)});
     }
 
-    if (AcessaConfigRel) {
-        TValoresConfiguracao v;
-        v.NomeMontadora = NomeMontadora;
-        v.Cabecalho = Cabecalho;
-        v.LogoEsquerda = LogoEsquerda;
-        v.Logotipo = ImgLogo;
-        v.ArqBackground = ImgArqBackground;
-        try {
-            GravarConfiguracao(Database::named(QStringLiteral("BD")), v);
-        } catch (const DatabaseError &e) {
-            ok = false;
-            MsgFalha(lcCore(), TituloConfig,
-                     QStringLiteral("Não foi possível salvar as configurações no banco de dados."), e.description());
-        }
-    }
+    if (AcessaConfigRel && !SalvarConfigRel())
+        ok = false;
     return ok;
+}
+
+bool TConfigSys::SalvarConfigRel()
+{
+    TValoresConfiguracao v;
+    v.NomeMontadora = NomeMontadora;
+    v.Cabecalho = Cabecalho;
+    v.LogoEsquerda = LogoEsquerda;
+    v.Logotipo = ImgLogo;
+    v.ArqBackground = ImgArqBackground;
+    try {
+        GravarConfiguracao(Database::named(QStringLiteral("BD")), v);
+        return true;
+    } catch (const DatabaseError &e) {
+        MsgFalha(lcCore(), TituloConfig, QStringLiteral("Não foi possível salvar as configurações no banco de dados."),
+                 e.description());
+        return false;
+    }
 }
 
 TConfigSys &ConfigSys()

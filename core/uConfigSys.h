@@ -50,6 +50,8 @@ public:
     // Writes every key of "config.ini"; with AcessaConfigRel also the header values. A write
     // that fails is told to the user and answers false.
     bool SalvarConfig(bool AcessaConfigRel);
+    // Writes the header values to the settings table only; a failure is told and answers false.
+    bool SalvarConfigRel();
 
     // Full path of "config.ini".
     static QString ArquivoConfig();

@@ -20,6 +20,8 @@ constexpr TPassoEstrutura Passos[] = {
     {2, {"schema/31_busca_produtos.sql"}}, // trigram index of the product names and tags
     // payables and receivables whole, with their installments and receipts
     {3, {"atualizacao/03_contas.sql", "schema/51_contas_indices.sql", "schema/52_parcelas_contas.sql"}},
+    // the own company with its phones, accounts and documents
+    {4, {"atualizacao/04_telefone_montadora.sql", "schema/23_montadora.sql"}},
 };
 
 int VersaoInstalada(Database &db)

@@ -1,5 +1,6 @@
 #include "registries/uFormulariosCadastros.h"
 
+#include "core/forms/uComandosPrincipal.h"
 #include "core/uAdminMaster.h"
 #include "core/uFormularioModal.h"
 #include "core/uFormulariosRegistrados.h"
@@ -9,6 +10,7 @@
 #include "registries/forms/frmCadBancos.h"
 #include "registries/forms/frmCadCategoria.h"
 #include "registries/forms/frmCadDescricaoConta.h"
+#include "registries/forms/frmCadEmpresa.h"
 #include "registries/forms/frmCadFormaPagamento.h"
 #include "registries/forms/frmCadNacionalidade.h"
 #include "registries/forms/frmCadOperadora.h"
@@ -58,6 +60,10 @@ void RegistrarFormulariosCadastros()
     RegistrarCadastroPessoa<TFormFabricante>(QStringLiteral("TFormFabricante"));
     RegistrarCadastroPessoa<TFormFuncionario>(QStringLiteral("TFormFuncionario"));
     RegistrarFormulario<TFormCadAdminMaster>(QStringLiteral("TFormCadAdminMaster"));
+    RegistrarFormulario<TFormCadEmpresa, TParamCadEmpresa>(
+        QStringLiteral("TFormCadEmpresa"), [](TFormCadEmpresa &f, const TParamCadEmpresa &p) {
+            f.TipoPessoaSelecionada = TCVTipoPessoa(p.TipoPessoaSelecionada);
+        });
     RegistrarFormulario<TFormCEP, TEnderecoEscolhido>(
         QStringLiteral("TFormCEP"), [](TFormCEP &, const TEnderecoEscolhido &) {},
         [](const TFormCEP &f, TEnderecoEscolhido &e) { e = f.Endereco; });

@@ -8,6 +8,7 @@ const TEntidade &TOperadoraTelefonia::Definicao()
         = TEntidade::Classe<TOperadoraTelefonia>(QStringLiteral("TOperadoraTelefonia"))
               .Tabela(QStringLiteral("tb_Operadora"), QStringLiteral("ID"))
               .Relacionamento(QStringLiteral("tb_Telefone_Montadora"), QStringLiteral("tipoOperadoraID"))
+              .Relacionamento(QStringLiteral("tb_Montadora_Quadro"), QStringLiteral("respOperadoraID"))
               .Relacionamento(QStringLiteral("tb_Telefone_Pessoa"), QStringLiteral("tipoOperadoraID"))
               .Campo(QStringLiteral("ID"), &TOperadoraTelefonia::ID, QStringLiteral("ID"))
               .Campo(QStringLiteral("NomeOperadora"), &TOperadoraTelefonia::NomeOperadora,

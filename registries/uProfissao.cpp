@@ -9,6 +9,7 @@ const TEntidade &TProfissao::Definicao()
                                    .Relacionamento(QStringLiteral("tb_Funcionario"), QStringLiteral("profissaoID"))
                                    .Relacionamento(QStringLiteral("tb_Pessoa_Juridica"), QStringLiteral("respCargoID"))
                                    .Relacionamento(QStringLiteral("tb_ContatoAdicional"), QStringLiteral("profissaoID"))
+                                   .Relacionamento(QStringLiteral("tb_Montadora_Quadro"), QStringLiteral("respCargoID"))
                                    .Campo(QStringLiteral("ID"), &TProfissao::ID, QStringLiteral("ID"))
                                    .Campo(QStringLiteral("NomeProfissao"), &TProfissao::NomeProfissao,
                                           QStringLiteral("nomeProfissao"), true);

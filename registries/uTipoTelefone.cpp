@@ -10,6 +10,7 @@ const TEntidade &TTipoTelefone::Definicao()
               .Relacionamento(QStringLiteral("tb_Telefone_Pessoa"), QStringLiteral("tipoTelefoneID"))
               .Relacionamento(QStringLiteral("tb_Pessoa_Juridica"), QStringLiteral("respTipoTelefoneID"))
               .Relacionamento(QStringLiteral("tb_Telefone_Montadora"), QStringLiteral("tipoTelefoneID"))
+              .Relacionamento(QStringLiteral("tb_Montadora_Quadro"), QStringLiteral("respTipoTelefoneID"))
               .Campo(QStringLiteral("ID"), &TTipoTelefone::ID, QStringLiteral("ID"))
               .Campo(QStringLiteral("Descricao"), &TTipoTelefone::Descricao, QStringLiteral("descricaoTipo"));
     return d;

@@ -3,6 +3,7 @@
 #include "core/forms/frmAlterarSenha.h"
 #include "core/forms/frmBlocoNotas.h"
 #include "core/forms/frmBuscaAvancadaCombBox.h"
+#include "core/forms/frmConfiguracoes.h"
 #include "core/forms/frmControleAcesso.h"
 #include "core/forms/frmLoginAcesso.h"
 #include "core/forms/frmSelecaoInicial.h"
@@ -37,6 +38,7 @@ void RegistrarFormulariosNucleo()
     RegistrarFormulario<TFormSobre>(QStringLiteral("TFormSobre"));
     RegistrarRotina(QString::fromLatin1(RotinaVerificarAtualizacao),
                     [](QWidget *pai) { return int(VerificarAtualizacao(pai)); });
+    RegistrarFormulario<TFormConfiguracoes>(QStringLiteral("TFormConfiguracoes"));
     RegistrarFormulario<TFormControleAcesso>(QStringLiteral("TFormControleAcesso"));
 }
 

@@ -2,11 +2,6 @@
 -- system (products, budgets, person satellites, addresses). Only the columns the
 -- reference checks and listings read are here, so that those checks work now. Each later part defines its
 -- full table in its own schema file (which runs first) and removes the line from here.
-CREATE TABLE IF NOT EXISTS tb_Telefone_Montadora (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    tipoTelefoneID INTEGER,
-    tipoOperadoraID INTEGER
-);
 
 -- Additional contacts, also read by the budget editor (its contact combo and details).
 CREATE TABLE IF NOT EXISTS tb_ContatoAdicional (

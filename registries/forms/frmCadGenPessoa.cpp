@@ -386,7 +386,9 @@ void TFormCadGenPessoa::CriarPaginaContatoEmpresa()
     v->addWidget(grupo);
     v->addWidget(new QLabel(QStringLiteral("Observação Contato Empresa:"), p));
     v->addWidget(MemoObsEmpresa);
-    v->addWidget(new QLabel(QStringLiteral("Contatos Adicionais:"), p));
+    auto *rotuloContatos = new QLabel(QStringLiteral("Contatos Adicionais:"), p);
+    rotuloContatos->setObjectName(QStringLiteral("LblContatosAdicionais"));
+    v->addWidget(rotuloContatos);
     v->addLayout(GridComBotoes(NxGridAdicionais, {BtnAdicionaAdicional, BtnEditarAdicional, BtnRemoverAdicional}), 1);
 }
 

@@ -26,6 +26,7 @@ class TFormAdicionarTelefone;
 class TFormContatoAdicional;
 class TGrupoOpcoes;
 class TGrupoVerificacao;
+class TKVListItem;
 class TPessoa;
 
 // What a role form tells the person form: its name, header, entity classes, the other roles
@@ -279,12 +280,24 @@ protected:
     virtual bool SalvarDados(TCVTipoPessoa tipo);
     virtual void CarregarDados(TCVTipoPessoa tipo, int ID);
 
+    // The satellite grids filled from query rows (aliases DD, TELEFONE, TIPO_TELEFONE_ID,
+    // TIPO_TELEFONE_NOME, OPERADORA_ID, OPERADORA_NOME / BANCO_ID, BANCO, AGENCIA, CONTA, TITULAR,
+    // DOCUMENTO / ORIGEM, ACESSO, DESCRICAO), for whatever table holds them.
+    void MostrarTelefones(const TKVListItem &linhas);
+    void MostrarContasBancarias(const TKVListItem &linhas);
+    void MostrarDocumentos(const TKVListItem &linhas);
+
     // Controls to entity and back (every level the entity has).
     void PreencherEntidade(TPessoa &pessoa, TCVTipoPessoa tipo);
     void MostrarEntidade(const TPessoa &pessoa, TCVTipoPessoa tipo);
     // Writes the filled entity (insert or update), its satellites, its roles and the counter in
     // one transaction, then tells the user. False (and nothing stored) on any failure.
     bool GravarPessoa(TPessoa &pessoa);
+    // Tells the user how a store went (with its cause when it failed); after a success the form
+    // edits the stored record id. Answers ok.
+    bool ConcluirGravacao(bool ok, bool novo, int id, const QString &causa);
+    // Whether the logged user may store the record as it stands (checked before validating).
+    virtual bool PermissaoSalvar() const;
 
     void FormCreate() override;
     void FormShow() override;

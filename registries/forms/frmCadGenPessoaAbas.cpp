@@ -99,17 +99,21 @@ bool TFormCadGenPessoa::LinhaSelecionadaOuAviso(const QTableWidget *grid)
 
 void TFormCadGenPessoa::CarregarTelefone(int ID)
 {
-    TPreenchendoForm preenchendo(m_carregando);
-    NxGridTelefone->setRowCount(0);
     // Outer joins: a phone whose type or carrier is gone still shows, so a save never drops it.
-    const TKVListItem r = Consultar(
+    MostrarTelefones(Consultar(
         QStringLiteral("SELECT TEL.ddNumero AS DD, TEL.telefone AS TELEFONE, TEL.tipoTelefoneID AS TIPO_TELEFONE_ID,"
                        " TT.descricaoTipo AS TIPO_TELEFONE_NOME, TEL.tipoOperadoraID AS OPERADORA_ID,"
                        " OP.nomeOperadora AS OPERADORA_NOME FROM \"tb_Telefone_Pessoa\" TEL"
                        " LEFT JOIN \"tb_Operadora\" OP ON OP.ID = TEL.tipoOperadoraID"
                        " LEFT JOIN \"tb_Tipo_Telefone\" TT ON TT.ID = TEL.tipoTelefoneID"
                        " WHERE TEL.pessoaID = :ID ORDER BY TEL.ID"),
-        ID);
+        ID));
+}
+
+void TFormCadGenPessoa::MostrarTelefones(const TKVListItem &r)
+{
+    TPreenchendoForm preenchendo(m_carregando);
+    NxGridTelefone->setRowCount(0);
     for (int i = 1; i <= r.CountItem(); ++i) {
         const auto c = [&r, i](const char *campo) { return r.GetItemList(i, QString::fromLatin1(campo)); };
         const int linha = AdicionarLinha(NxGridTelefone);
@@ -124,33 +128,45 @@ void TFormCadGenPessoa::CarregarTelefone(int ID)
 
 void TFormCadGenPessoa::CarregarContasBancarias(int ID)
 {
-    TPreenchendoForm preenchendo(m_carregando);
-    NxGridListagemCB->setRowCount(0);
-    const TKVListItem r = Consultar(
+    MostrarContasBancarias(Consultar(
         QStringLiteral("SELECT CB.bancoID AS BANCO_ID, BC.nomeBanco AS BANCO, CB.conta AS CONTA, CB.agencia AS AGENCIA,"
                        " CB.titular AS TITULAR, CB.cpfCNPJ AS DOCUMENTO FROM \"tb_Conta_Bancaria\" CB"
                        " LEFT JOIN \"tb_Banco\" BC ON BC.ID = CB.bancoID WHERE CB.pessoaID = :ID ORDER BY CB.ID"),
-        ID);
+        ID));
+}
+
+void TFormCadGenPessoa::MostrarContasBancarias(const TKVListItem &r)
+{
+    TPreenchendoForm preenchendo(m_carregando);
+    NxGridListagemCB->setRowCount(0);
     for (int i = 1; i <= r.CountItem(); ++i) {
         const auto c = [&r, i](const char *campo) { return r.GetItemList(i, QString::fromLatin1(campo)); };
+        // A document of another length (typed elsewhere, or of a later format) stays as stored
+        // instead of being emptied and lost at the next save.
+        const QString documento = c("DOCUMENTO");
+        const QString formatado = FormatarCPFCNPJ(documento);
         AdicionarLinha(NxGridListagemCB);
         DefinirUltimaCelulaInteiro(NxGridListagemCB, 1, c("BANCO_ID").toInt());
         DefinirUltimaCelulaTexto(NxGridListagemCB, 2, c("BANCO"));
         DefinirUltimaCelulaTexto(NxGridListagemCB, 3, c("AGENCIA"));
         DefinirUltimaCelulaTexto(NxGridListagemCB, 4, c("CONTA"));
         DefinirUltimaCelulaTexto(NxGridListagemCB, 5, c("TITULAR"));
-        DefinirUltimaCelulaTexto(NxGridListagemCB, 6, FormatarCPFCNPJ(c("DOCUMENTO")));
+        DefinirUltimaCelulaTexto(NxGridListagemCB, 6, formatado.isEmpty() ? documento : formatado);
     }
 }
 
 void TFormCadGenPessoa::CarregarDocDigilizado(int ID)
 {
+    MostrarDocumentos(
+        Consultar(QStringLiteral("SELECT nomeOrigem AS ORIGEM, nomeAcesso AS ACESSO, descricaoDocumento AS DESCRICAO"
+                                 " FROM tb_DocDigitalizado WHERE pessoaID = :ID ORDER BY ID"),
+                  ID));
+}
+
+void TFormCadGenPessoa::MostrarDocumentos(const TKVListItem &r)
+{
     TPreenchendoForm preenchendo(m_carregando);
     NxGridDocDigitalizados->setRowCount(0);
-    const TKVListItem r
-        = Consultar(QStringLiteral("SELECT nomeOrigem AS ORIGEM, nomeAcesso AS ACESSO, descricaoDocumento AS DESCRICAO"
-                                   " FROM tb_DocDigitalizado WHERE pessoaID = :ID ORDER BY ID"),
-                    ID);
     for (int i = 1; i <= r.CountItem(); ++i) {
         const auto c = [&r, i](const char *campo) { return r.GetItemList(i, QString::fromLatin1(campo)); };
         const QString arquivo = ArquivoDocumento(c("ACESSO"));

@@ -79,9 +79,15 @@ bool TFormCadGenPessoa::ValidarCampos()
     return true;
 }
 
+bool TFormCadGenPessoa::PermissaoSalvar() const
+{
+    // Changes to a stored record need no right here: the lists ask the edit right before opening.
+    return FormEmpresa(this) || Status != mNovo || PermissaoIncluir();
+}
+
 void TFormCadGenPessoa::BtnSalvarCadastroClick()
 {
-    if (!FormEmpresa(this) && Status == mNovo && !PermissaoIncluir()) {
+    if (!PermissaoSalvar()) {
         MsgSemPermissao();
         return;
     }
@@ -228,6 +234,11 @@ bool TFormCadGenPessoa::GravarPessoa(TPessoa &pessoa)
         ok = false;
         causa = CausaErro(e);
     }
+    return ConcluirGravacao(ok, novo, id, causa);
+}
+
+bool TFormCadGenPessoa::ConcluirGravacao(bool ok, bool novo, int id, const QString &causa)
+{
     if (!ok) {
         MsgFalha(lcRegistries(), QStringLiteral("Erro"),
                  novo ? QStringLiteral("Ocorreu um erro ao incluir o registro.")
@@ -267,10 +278,7 @@ bool TFormCadGenPessoa::SalvarTelefone(int ID)
         return false;
     return InserirLinhas<TTelefonePessoa>(NxGridTelefone, [this, ID](TTelefonePessoa &t, int i) {
         t.PessoaID = ID;
-        t.DD = CelulaTexto(NxGridTelefone, 0, i);
-        t.Telefone = CelulaTexto(NxGridTelefone, 1, i);
-        t.TipoTelefoneID = CelulaInteiro(NxGridTelefone, 4, i);
-        t.TipoOperadoraID = CelulaInteiro(NxGridTelefone, 5, i);
+        LerLinhaTelefone(NxGridTelefone, i, t);
     });
 }
 
@@ -280,11 +288,7 @@ bool TFormCadGenPessoa::SalvarContaBancaria(int ID)
         return false;
     return InserirLinhas<TContaBancaria>(NxGridListagemCB, [this, ID](TContaBancaria &c, int i) {
         c.PessoaID = ID;
-        c.BancoID = CelulaInteiro(NxGridListagemCB, 1, i);
-        c.Agencia = CelulaTexto(NxGridListagemCB, 3, i);
-        c.Conta = CelulaTexto(NxGridListagemCB, 4, i);
-        c.Titular = CelulaTexto(NxGridListagemCB, 5, i);
-        c.CPFCNPJ = CelulaTexto(NxGridListagemCB, 6, i);
+        LerLinhaConta(NxGridListagemCB, i, c);
     });
 }
 
@@ -294,9 +298,7 @@ bool TFormCadGenPessoa::SalvarDocDigilizado(int ID)
         return false;
     return InserirLinhas<TDocDigitalizado>(NxGridDocDigitalizados, [this, ID](TDocDigitalizado &d, int i) {
         d.PessoaID = ID;
-        d.ArquivoOrigem = CelulaTexto(NxGridDocDigitalizados, 1, i);
-        d.Descricao = CelulaTexto(NxGridDocDigitalizados, 2, i);
-        d.ArquivoAcesso = CelulaTexto(NxGridDocDigitalizados, 3, i);
+        LerLinhaDocumento(NxGridDocDigitalizados, i, d);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "budgets/finance/uContaDocumento.h"
 #include "core/uConexaoBD.h"
+#include "core/uMontadoraQD.h"
 #include "db/AtualizarBanco.h"
 #include "db/CriarBanco.h"
 #include "platform/Database.h"
@@ -8,6 +9,33 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
+
+namespace {
+
+// What the company data added is taken away again, and the first cut of its phones table that
+// the earlier versions made is put back, with a row of it.
+const char *SemDadosEmpresa = "DROP TABLE tb_Montadora_Quadro; DROP TABLE tb_Conta_Bancaria_Montadora;"
+                              " DROP TABLE tb_DocDigitalizado_Montadora; DROP TABLE tb_Telefone_Montadora;"
+                              " CREATE TABLE tb_Telefone_Montadora (ID INTEGER PRIMARY KEY AUTOINCREMENT,"
+                              " tipoTelefoneID INTEGER, tipoOperadoraID INTEGER);"
+                              " INSERT INTO tb_Telefone_Montadora (tipoTelefoneID, tipoOperadoraID) VALUES (1, 2);";
+
+int VersaoAtual()
+{
+    return VersionInfoValue(QStringLiteral("CodeVersionBD")).toInt();
+}
+
+// Runs scripts of the structure folders on the test's file.
+void ExecutarScripts(const QStringList &nomes)
+{
+    for (const QString &nome : nomes) {
+        QFile f(QStringLiteral(":/db/") + nome);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(nome));
+        BDTeste().exec(QString::fromUtf8(f.readAll()));
+    }
+}
+
+} // namespace
 
 // A file of the structure before the product search index, with the products it already held,
 // opened by the program as main() sets it up.
@@ -22,6 +50,7 @@ private Q_SLOTS:
     void versaoDesconhecidaOuMaisNovaFicaComoEsta();
     void falhaNaoMudaNadaENaoConecta();
     void arquivoDaVersaoAnteriorGanhaContasCompletas();
+    void arquivoDaVersao3GanhaDadosEmpresa();
 
 private:
     // Reopens the file through the connection, with the structure update installed.
@@ -35,6 +64,7 @@ private:
 void TestAtualizarBanco::init()
 {
     m_pasta = std::make_unique<PastaTeste>();
+    BDTeste().exec(QString::fromLatin1(SemDadosEmpresa));
     // What the later versions added is taken away again: the file is as version 1 made it, with
     // the accounts tables as the columns the person and description checks read.
     BDTeste().exec(
@@ -81,8 +111,8 @@ void TestAtualizarBanco::arquivoAntigoGanhaIndiceEAchaSeusProdutos()
 {
     QVERIFY2(Reconectar(), qPrintable(ConexaoBD().UltimoErro()));
     QCOMPARE(TConexaoBD::VersaoInstaladaBD(), VersionInfoValue(QStringLiteral("CodeVersionBD")).toInt());
-    // The old version stays on record, with each step taken: 2 (the index), then 3.
-    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), 3);
+    // The old version stays on record, with one row per step taken.
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), VersaoAtual());
     QCOMPARE(ContarLinhas(QStringLiteral("tb_Prod_Servico")), 3);
     BDTeste().exec(
         QStringLiteral("INSERT INTO tb_Prod_Servico_Busca (tb_Prod_Servico_Busca) VALUES ('integrity-check')"));
@@ -96,7 +126,7 @@ void TestAtualizarBanco::arquivoAntigoGanhaIndiceEAchaSeusProdutos()
     QVERIFY(novo.Salvar());
     QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("DISJUNTOR"), bpNome), 2);
     QVERIFY(Reconectar());
-    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), 3);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), VersaoAtual());
     QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("DISJUNTOR"), bpNome), 2);
 }
 
@@ -159,8 +189,8 @@ void TestAtualizarBanco::arquivoDaVersaoAnteriorGanhaContasCompletas()
     BDTeste().exec(QStringLiteral("DELETE FROM tb_BDVersion; INSERT INTO tb_BDVersion (VersionID) VALUES (2);"
                                   " INSERT INTO tb_Contas_Pagar (beneficiarioID, descricaoID) VALUES (7, 4)"));
     QVERIFY2(Reconectar(), qPrintable(ConexaoBD().UltimoErro()));
-    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), 3);
-    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), 2);
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), VersaoAtual());
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), VersaoAtual() - 1);
 
     QTemporaryDir dir;
     QString erro;
@@ -182,6 +212,60 @@ void TestAtualizarBanco::arquivoDaVersaoAnteriorGanhaContasCompletas()
     QVERIFY2(conta.Salvar(), qPrintable(conta.Erro()));
     QCOMPARE(conta.ID, 2);
     QCOMPARE(TParcelasContas::ValorPagarTotal(), 10.0);
+}
+
+// A file of version 3 (index and accounts in place, the company not yet): it gains the company
+// tables as a new file has them, keeps the phone row of the first cut and takes a company with
+// its satellites.
+void TestAtualizarBanco::arquivoDaVersao3GanhaDadosEmpresa()
+{
+    ExecutarScripts({QStringLiteral("schema/31_busca_produtos.sql"), QStringLiteral("atualizacao/03_contas.sql"),
+                     QStringLiteral("schema/51_contas_indices.sql"), QStringLiteral("schema/52_parcelas_contas.sql")});
+    BDTeste().exec(QStringLiteral("DELETE FROM tb_BDVersion; INSERT INTO tb_BDVersion (VersionID) VALUES (3);"));
+    QVERIFY2(Reconectar(), qPrintable(ConexaoBD().UltimoErro()));
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), 4);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), 2);
+    QCOMPARE(ValorSQL("SELECT tipoTelefoneID || '/' || tipoOperadoraID || '/' || COALESCE(telefone, '-')"
+                      " FROM tb_Telefone_Montadora")
+                 .toString(),
+             QStringLiteral("1/2/-"));
+
+    QTemporaryDir dir;
+    QString erro;
+    const QString novo = dir.filePath(QStringLiteral("novo.ABS"));
+    QVERIFY2(CriarBancoDados(novo, &erro), qPrintable(erro));
+    Database db;
+    QVERIFY2(db.open(novo, &erro), qPrintable(erro));
+    for (const char *tabela : {"tb_Montadora_Quadro", "tb_Telefone_Montadora", "tb_Conta_Bancaria_Montadora",
+                               "tb_DocDigitalizado_Montadora"}) {
+        const QString t = QString::fromLatin1(tabela);
+        QVERIFY(!Estrutura(db, t).isEmpty());
+        QCOMPARE(Estrutura(BDTeste(), t), Estrutura(db, t));
+    }
+
+    TMontadoraQD empresa;
+    empresa.RazaoSocial = QStringLiteral("Quadros Antigos Ltda");
+    TSatelitesMontadora satelites;
+    TTelefoneMontadora telefone;
+    telefone.DD = QStringLiteral("19");
+    telefone.Telefone = QStringLiteral("3232-1000");
+    satelites.Telefones << telefone;
+    TContaBancariaMontadora conta;
+    conta.Agencia = QStringLiteral("0001");
+    satelites.Contas << conta;
+    TDocDigitalizadoMontadora documento;
+    documento.ArquivoOrigem = QStringLiteral("contrato.pdf");
+    satelites.Documentos << documento;
+    QVERIFY(GravarMontadora(empresa, satelites));
+    QCOMPARE(ValorSQL("SELECT razaoSocial FROM tb_Montadora_Quadro").toString(),
+             QStringLiteral("Quadros Antigos Ltda"));
+    QCOMPARE(ValorSQL("SELECT ddNumero || ' ' || telefone FROM tb_Telefone_Montadora").toString(),
+             QStringLiteral("19 3232-1000"));
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Conta_Bancaria_Montadora")), 1);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_DocDigitalizado_Montadora")), 1);
+    // Taken once: the next connection finds the version and changes nothing.
+    QVERIFY(Reconectar());
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), 2);
 }
 
 TAVOLITE_TEST_MAIN(TestAtualizarBanco)

@@ -58,16 +58,16 @@ void TestTabelasAuxiliares::relacionamentosExistem_data()
 {
     QTest::addColumn<FabricaEntidade>("fabrica");
     QTest::addColumn<int>("relacionamentos");
-    QTest::newRow("TProfissao") << Fabrica<TProfissao>() << 3;
-    QTest::newRow("TTipoTelefone") << Fabrica<TTipoTelefone>() << 3;
-    QTest::newRow("TBanco") << Fabrica<TBanco>() << 1;
+    QTest::newRow("TProfissao") << Fabrica<TProfissao>() << 4;
+    QTest::newRow("TTipoTelefone") << Fabrica<TTipoTelefone>() << 4;
+    QTest::newRow("TBanco") << Fabrica<TBanco>() << 2;
     QTest::newRow("TCategoria") << Fabrica<TCategoria>() << 1;
     QTest::newRow("TContaDescricao") << Fabrica<TContaDescricao>() << 2;
     QTest::newRow("TPais") << Fabrica<TPais>() << 1;
     QTest::newRow("TUnidadeMedida") << Fabrica<TUnidadeMedida>() << 1;
     QTest::newRow("TEstado") << Fabrica<TEstado>() << 1;
     QTest::newRow("TCidade") << Fabrica<TCidade>() << 2;
-    QTest::newRow("TOperadoraTelefonia") << Fabrica<TOperadoraTelefonia>() << 2;
+    QTest::newRow("TOperadoraTelefonia") << Fabrica<TOperadoraTelefonia>() << 3;
     QTest::newRow("TNacionalidade") << Fabrica<TNacionalidade>() << 1;
     QTest::newRow("TValidadeDias") << Fabrica<TValidadeDias>() << 1;
     QTest::newRow("TFormaPagamento") << Fabrica<TFormaPagamento>() << 1;

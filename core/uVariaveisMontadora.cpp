@@ -1,4 +1,4 @@
-#include "budgets/uVariaveisMontadora.h"
+#include "core/uVariaveisMontadora.h"
 
 #include "core/uConfigSys.h"
 #include "core/uFuncoesSistema.h"

@@ -1,8 +1,0 @@
-#pragma once
-
-class Report;
-class TConfigSys;
-
-// The company's data every report of budgets prints (IMG_LOGO, NOME_MONTADORA, INFO_MONTADORA),
-// from the settings given; texts quoted as report variables are.
-void DefinirVariaveisMontadora(Report &Relatorio, const TConfigSys &Config);
