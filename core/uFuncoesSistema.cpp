@@ -2,6 +2,7 @@
 
 #include "core/uConfigSys.h"
 #include "core/uDialogos.h"
+#include "core/uDownloadArquivo.h"
 #include "core/uErros.h"
 #include "core/uFuncoes.h"
 #include "core/uKVSQL.h"
@@ -19,13 +20,9 @@
 #include <QFont>
 #include <QHash>
 #include <QHeaderView>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableView>
-#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 #include <limits>
@@ -357,59 +354,26 @@ bool BaixarArquivoURL(const QString &endereco, QString &arquivoLocal)
 }
 
 bool BaixarArquivoURL(const QString &endereco, const QString &nomeLocal, const TLimitesDownload &limites,
-                      QString &arquivoLocal)
+                      QString &arquivoLocal, const std::function<void(qint64, qint64)> &progresso)
 {
     arquivoLocal.clear();
-    const QString oQue = QStringLiteral("Download de %1").arg(endereco);
-    const auto falha = [&](const QString &causa) {
-        RegistrarFalha(lcCore(), oQue, causa);
+    if (!NomeSimples(nomeLocal)) {
+        RegistrarFalha(lcCore(), QStringLiteral("Download de %1").arg(endereco),
+                       QStringLiteral("endereço ou nome de arquivo inválido"));
         return false;
-    };
-    const QUrl url(endereco);
-    if (!NomeSimples(nomeLocal) || !url.isValid())
-        return falha(QStringLiteral("endereço ou nome de arquivo inválido"));
-    const QString pasta = DiretorioSistema(dsTemp);
-    const QString alvo = pasta + nomeLocal;
-    QNetworkAccessManager rede;
-    QNetworkRequest pedido(url);
-    pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    pedido.setTransferTimeout(limites.TempoMs > 0 ? limites.TempoMs : 60000);
-    std::unique_ptr<QNetworkReply> resposta(rede.get(pedido));
-    QString excedeu;
+    }
+    const QString alvo = DiretorioSistema(dsTemp) + nomeLocal;
+    TDownloadArquivo download;
+    if (progresso)
+        QObject::connect(&download, &TDownloadArquivo::Progresso, &download, progresso);
+    if (!download.Iniciar(endereco, alvo, limites))
+        return false;
     QEventLoop espera;
-    QObject::connect(resposta.get(), &QNetworkReply::finished, &espera, &QEventLoop::quit);
-    QObject::connect(resposta.get(), &QNetworkReply::downloadProgress, &espera, [&](qint64 recebido, qint64 total) {
-        if (excedeu.isEmpty() && qMax(recebido, total) > limites.Bytes) {
-            excedeu = QStringLiteral("o arquivo passa do limite de %1 bytes").arg(limites.Bytes);
-            resposta->abort();
-        }
-    });
-    QTimer prazo;
-    prazo.setSingleShot(true);
-    QObject::connect(&prazo, &QTimer::timeout, &espera, [&] {
-        excedeu = QStringLiteral("o download passou do tempo limite de %1 ms").arg(limites.TempoMs);
-        resposta->abort();
-    });
-    if (limites.TempoMs > 0)
-        prazo.start(limites.TempoMs);
-    if (!resposta->isFinished())
+    QObject::connect(&download, &TDownloadArquivo::Terminado, &espera, &QEventLoop::quit);
+    if (download.Ocupado())
         espera.exec(QEventLoop::ExcludeUserInputEvents);
-    prazo.stop();
-    if (!excedeu.isEmpty())
-        return falha(excedeu);
-    const int status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (resposta->error() != QNetworkReply::NoError)
-        return falha(resposta->errorString());
-    if (status != 0 && (status < 200 || status > 299))
-        return falha(QStringLiteral("o servidor respondeu com o código %1").arg(status));
-    const QByteArray dados = resposta->readAll();
-    if (dados.size() > limites.Bytes)
-        return falha(QStringLiteral("o arquivo passa do limite de %1 bytes").arg(limites.Bytes));
-    QSaveFile arquivo(alvo);
-    if (!QDir().mkpath(pasta) || !arquivo.open(QIODevice::WriteOnly))
-        return falha(arquivo.errorString());
-    if (arquivo.write(dados) != dados.size() || !arquivo.commit())
-        return falha(arquivo.errorString());
+    if (!download.Concluido())
+        return false;
     arquivoLocal = alvo;
     return true;
 }

@@ -3,9 +3,12 @@
 // Free functions that touch the machine rather than the business: counters, folders,
 // attachments, file-type icons, product pictures, addresses as text and the city lists.
 
+#include "core/uLimitesDownload.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 
 class ImageList;
@@ -133,17 +136,13 @@ QString DecodificarURL(const QString &texto);
 QString NomeArquivoURL(const QString &endereco, const QString &delimitadores);
 // Downloads into the temporary folder under the address's file name; false on any failure.
 bool BaixarArquivoURL(const QString &endereco, QString &arquivoLocal);
-// Limits of a download: its size in bytes and the whole time it may take, in milliseconds.
-struct TLimitesDownload
-{
-    qint64 Bytes = 10 * 1024 * 1024;
-    int TempoMs = 60000;
-};
 // Downloads into the temporary folder as nomeLocal, a plain file name the caller makes (never
-// one taken from the address); stops and fails past the limits. False on any failure, with
-// the cause in UltimaFalha().
+// one taken from the address); stops and fails past the limits, leaving no file. False on any
+// failure, with the cause in UltimaFalha(). progresso (optional) hears the bytes received and
+// the size (-1 while unknown) as they arrive.
 bool BaixarArquivoURL(const QString &endereco, const QString &nomeLocal, const TLimitesDownload &limites,
-                      QString &arquivoLocal);
+                      QString &arquivoLocal,
+                      const std::function<void(qint64 recebido, qint64 total)> &progresso = {});
 // The folder picker, starting at the initial folder when it exists.
 bool SelecionarPasta(const QString &inicial, QString &escolhida);
 // Unit 0 centimetres, 1 millimetres (96 pixels per inch); any other unit is taken as pixels.

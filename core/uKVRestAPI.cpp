@@ -26,6 +26,10 @@ const char *const EnderecoServicoFixo = "https://api.corvane.com.br";
 const char *const UsuarioServico = "corvane";
 const char *const SenhaServico = "4E7B2C19-A8D3-4F60-9B15-C2E8D7A3F041";
 
+const char *const SiteFabricanteFixo = "https://www.corvane.com.br";
+
+} // namespace
+
 bool HostLocal(const QUrl &url)
 {
     const QString host = url.host();
@@ -35,7 +39,6 @@ bool HostLocal(const QUrl &url)
     return !endereco.isNull() && endereco.isLoopback();
 }
 
-// Credentials and e-mails only travel encrypted; plain HTTP is only for this machine.
 bool EnderecoSeguro(const QUrl &url)
 {
     const QString esquema = url.scheme().toLower();
@@ -44,7 +47,12 @@ bool EnderecoSeguro(const QUrl &url)
     return esquema == QLatin1String("http") && HostLocal(url);
 }
 
-} // namespace
+bool MesmaOrigem(const QUrl &a, const QUrl &b)
+{
+    const auto porta = [](const QUrl &u) { return u.port(u.scheme().toLower() == QLatin1String("https") ? 443 : 80); };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && porta(a) == porta(b);
+}
 
 TKVRestAPI::TKVRestAPI()
     : TempoLimite(g_tempoLimitePadrao)
@@ -191,6 +199,16 @@ QString EnderecoAmbiente(const char *variavel, const QString &fixo)
 QString EnderecoServico()
 {
     return EnderecoAmbiente("TAVOLITE_API_URL", QString::fromLatin1(EnderecoServicoFixo));
+}
+
+QString EnderecoSiteFabricante()
+{
+    return EnderecoAmbiente("TAVOLITE_SITE_URL", QString::fromLatin1(SiteFabricanteFixo));
+}
+
+QString EmailContatoFabricante()
+{
+    return QStringLiteral("contato@corvane.com.br");
 }
 
 TKVRestAPIAuthorizationBasic AutenticacaoServico()

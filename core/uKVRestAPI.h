@@ -10,6 +10,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
+class QUrl;
 
 struct TKVRestAPIAuthorizationBasic
 {
@@ -83,6 +84,16 @@ QString EnderecoServico();
 // a plain-HTTP address on this machine; otherwise the built-in address.
 QString EnderecoAmbiente(const char *variavel, const QString &fixo);
 TKVRestAPIAuthorizationBasic AutenticacaoServico();
+// The maker's site (the update history page); TAVOLITE_SITE_URL replaces it as above.
+QString EnderecoSiteFabricante();
+QString EmailContatoFabricante();
+
+// "localhost" or a loopback address.
+bool HostLocal(const QUrl &url);
+// Credentials, e-mails and programs only travel encrypted; plain HTTP is only for this machine.
+bool EnderecoSeguro(const QUrl &url);
+// Same scheme, host and port.
+bool MesmaOrigem(const QUrl &a, const QUrl &b);
 
 // Reply of the update-information call.
 struct TInfoAtualizacaoServico

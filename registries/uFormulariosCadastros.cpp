@@ -4,6 +4,7 @@
 #include "core/uAdminMaster.h"
 #include "core/uFormularioModal.h"
 #include "core/uFormulariosRegistrados.h"
+#include "registries/forms/frmAgenda.h"
 #include "registries/forms/frmCEP.h"
 #include "registries/forms/frmCadAdminMaster.h"
 #include "registries/forms/frmCadBancos.h"
@@ -83,6 +84,7 @@ void RegistrarFormulariosCadastros()
     // A new product, for the editors of a later layer that offer to register one.
     RegistrarFormulario<TFormCadProduto>(QStringLiteral("TFormCadProduto"));
     RegistrarFormulario<TFormListagemServicos>(QStringLiteral("TFormListagemServicos"));
+    RegistrarFormulario<TFormAgenda>(QStringLiteral("TFormAgenda"));
     DefinirCadastroAdminMaster([](QWidget *pai) {
         TFormCadAdminMaster form(pai);
         return ExecutarModal(form) == QDialog::Accepted;

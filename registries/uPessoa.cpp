@@ -148,10 +148,16 @@ QString TPessoa::ListarTelefones(int IDPessoa)
             .Param(QStringLiteral("PESSOA_ID"), IDPessoa));
     QString texto;
     for (int i = 1; i <= r.CountItem(); ++i)
-        texto += QStringLiteral("(%1) %2 - %3 (%4)\n")
-                     .arg(r.GetItemList(i, QStringLiteral("DD")), r.GetItemList(i, QStringLiteral("TELEFONE")),
-                          r.GetItemList(i, QStringLiteral("OPERADORA")), r.GetItemList(i, QStringLiteral("DESCRICAO")));
+        texto += LinhaTelefone(r.GetItemList(i, QStringLiteral("DD")), r.GetItemList(i, QStringLiteral("TELEFONE")),
+                               r.GetItemList(i, QStringLiteral("OPERADORA")),
+                               r.GetItemList(i, QStringLiteral("DESCRICAO")));
     return texto;
+}
+
+QString TPessoa::LinhaTelefone(const QString &DD, const QString &Telefone, const QString &Operadora,
+                               const QString &Tipo)
+{
+    return QStringLiteral("(%1) %2 - %3 (%4)\n").arg(DD, Telefone, Operadora, Tipo);
 }
 
 QString TPessoa::TipoClassificacao(int IDPessoa)
@@ -169,13 +175,20 @@ QString TPessoa::TipoClassificacao(int IDPessoa)
     if (r.CountItem() == 0)
         return QString();
     // A NULL id (role not held) reads as empty text.
-    static const QPair<const char *, const char *> papeis[] = {{"FABRICANTE_ID", "FABRICANTE"},
-                                                               {"FORNECEDOR_ID", "FORNECEDOR"},
-                                                               {"CLIENTE_ID", "CLIENTE"},
-                                                               {"FUNCIONARIO_ID", "FUNCIONÁRIO"}};
+    const auto tem = [&r](const char *campo) { return !r.GetItemList(1, QString::fromLatin1(campo)).isEmpty(); };
+    return TextoClassificacao(tem("FABRICANTE_ID"), tem("FORNECEDOR_ID"), tem("CLIENTE_ID"), tem("FUNCIONARIO_ID"));
+}
+
+QString TPessoa::TextoClassificacao(bool Fabricante, bool Fornecedor, bool Cliente, bool Funcionario)
+{
     QString texto;
-    for (const auto &p : papeis)
-        if (!r.GetItemList(1, QString::fromLatin1(p.first)).isEmpty())
-            texto += QString::fromUtf8(p.second) + QLatin1Char('\n');
+    if (Fabricante)
+        texto += QStringLiteral("FABRICANTE\n");
+    if (Fornecedor)
+        texto += QStringLiteral("FORNECEDOR\n");
+    if (Cliente)
+        texto += QStringLiteral("CLIENTE\n");
+    if (Funcionario)
+        texto += QStringLiteral("FUNCIONÁRIO\n");
     return texto;
 }

@@ -48,8 +48,12 @@ public:
     static TCVTipoPessoa PFOuPJ(int IDPessoa);
     // "(DD) phone - carrier (type)" per phone, each line ending in a line break.
     static QString ListarTelefones(int IDPessoa);
+    // One line of ListarTelefones.
+    static QString LinhaTelefone(const QString &DD, const QString &Telefone, const QString &Operadora,
+                                 const QString &Tipo);
     // The roles held, one per line in the order FABRICANTE, FORNECEDOR, CLIENTE, FUNCIONÁRIO.
     static QString TipoClassificacao(int IDPessoa);
+    static QString TextoClassificacao(bool Fabricante, bool Fornecedor, bool Cliente, bool Funcionario);
 
     // The role table of a role; empty for caEmpresa.
     static QString TabelaPapel(TTipoCad Tipo);

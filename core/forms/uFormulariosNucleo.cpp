@@ -1,14 +1,18 @@
 #include "core/forms/uFormulariosNucleo.h"
 
 #include "core/forms/frmAlterarSenha.h"
+#include "core/forms/frmBlocoNotas.h"
 #include "core/forms/frmBuscaAvancadaCombBox.h"
 #include "core/forms/frmConfiguracoes.h"
 #include "core/forms/frmControleAcesso.h"
 #include "core/forms/frmLoginAcesso.h"
 #include "core/forms/frmSelecaoInicial.h"
 #include "core/forms/frmSelecaoPasta.h"
+#include "core/forms/frmSobre.h"
 #include "core/forms/frmTransferenciaAdmin.h"
 #include "core/forms/frmTrocarUsuario.h"
+#include "core/forms/uComandosPrincipal.h"
+#include "core/forms/uVerificarAtualizacao.h"
 #include "core/uDialogos.h"
 #include "core/uFormularioModal.h"
 #include "core/uFormulariosRegistrados.h"
@@ -30,6 +34,10 @@ void RegistrarFormulariosNucleo()
     RegistrarFormulario<TFormAlterarSenha>(QStringLiteral("TFormAlterarSenha"));
     RegistrarFormulario<TFormSelecaoInicial>(QStringLiteral("TFormSelecaoInicial"));
     RegistrarFormulario<TFormTransferenciaAdmin>(QStringLiteral("TFormTransferenciaAdmin"));
+    RegistrarFormulario<TFormBlocoNotas>(QStringLiteral("TFormBlocoNotas"));
+    RegistrarFormulario<TFormSobre>(QStringLiteral("TFormSobre"));
+    RegistrarRotina(QString::fromLatin1(RotinaVerificarAtualizacao),
+                    [](QWidget *pai) { return int(VerificarAtualizacao(pai)); });
     RegistrarFormulario<TFormConfiguracoes>(QStringLiteral("TFormConfiguracoes"));
     RegistrarFormulario<TFormControleAcesso>(QStringLiteral("TFormControleAcesso"));
 }

@@ -17,12 +17,14 @@
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"
+#include "tests/support/ServidorHttpTeste.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -135,6 +137,16 @@ void TestInicializacao::novaInstalacaoAteOTrabalho()
                         true);
         return true;
     });
+    // A new installation checks for updates at login: the service has nothing newer.
+    ServidorHttpTeste servico;
+    servico.UsarComoServico();
+    const auto semServico = qScopeGuard([] { qunsetenv("TAVOLITE_API_URL"); });
+    servico.corpo = QStringLiteral("{\"software\":{\"date\":\"2026-12-12\",\"url_update\":"
+                                   "\"https://api.corvane.com.br/tavolite_setup.exe\",\"code\":%1,"
+                                   "\"version\":\"%2\"}}")
+                        .arg(VersionInfoValue(QStringLiteral("CodeVersion")),
+                             VersionInfoValue(QStringLiteral("ProductVersion")))
+                        .toUtf8();
     Modais().Responder([](QDialog &f) { qobject_cast<TFormSelecaoInicial *>(&f)->BtnNovoCadastro->click(); });
     Modais().Responder([](QDialog &f) {
         auto *login = qobject_cast<TFormLoginAcesso *>(&f);
@@ -142,11 +154,12 @@ void TestInicializacao::novaInstalacaoAteOTrabalho()
         login->EdtSenha->setText(QStringLiteral("c123"));
         login->BtnOK->click();
     });
-    // Once logged in, the user reads the status bar and leaves.
+    // Once logged in, the user reads the status bar and leaves. The start-up check waits on the
+    // service in a loop that takes no user input: nobody can close the window until it is over.
     QString usuario;
     std::function<void()> trabalhar = [&] {
         auto *w = TavoliteApp();
-        if (!w || !w->LoginAtivo()) {
+        if (!w || !w->LoginAtivo() || QThread::currentThread()->loopLevel() > 1) {
             QTimer::singleShot(0, qApp, trabalhar);
             return;
         }
@@ -159,6 +172,8 @@ void TestInicializacao::novaInstalacaoAteOTrabalho()
     DefinirCadastroAdminMaster({});
     QCOMPARE(Modais().abertos, QStringList({"TFormSelecaoInicial", "TFormLoginAcesso"}));
     QCOMPARE(usuario, QStringLiteral("CARLA"));
+    QCOMPARE(servico.pedidos.size(), 1);
+    QVERIFY(servico.pedidos.constFirst().caminho.startsWith("/v1/software/info/update/"));
     QCOMPARE(Respostas().Textos(), QStringList {"Tem certeza que deseja sair do sistema?"});
 }
 

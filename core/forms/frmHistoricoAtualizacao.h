@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/uAtualizacaoSistema.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QTextBrowser;
+
+// "Histórico de Atualizações": the version history, from the file beside the executable or from
+// the maker's site. When it can't be read the window says so in place of the page.
+class TFormHistoricoAtualizao : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormHistoricoAtualizao(QWidget *parent = nullptr);
+
+    TTipoAtualizacao TipoAtualizacao = atLocal;
+
+    QTextBrowser *HtmlEdNavega = nullptr;
+    QPushButton *BtnOK = nullptr;
+
+    // The history file beside the executable.
+    static QString ArquivoHistoricoLocal();
+    // The history page of the maker's site.
+    static QString EnderecoHistoricoServidor();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void FormShow();
+    void MostrarFalha(const QString &texto, const QString &causa);
+};
