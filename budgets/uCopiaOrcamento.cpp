@@ -109,6 +109,8 @@ bool DuplicarOrcamento(int OrigemID, TTipoCopiaOrcamento Tipo, TOrcamento &Novo,
             throw std::runtime_error(Novo.UltimoErro().toStdString());
         CopiarLinhas(db, OrigemID, Novo.ID);
         CopiarDesenhos(db, OrigemID, Novo.ID);
+        // The source's stored value may lag behind its lines: the copy's comes from what it holds.
+        Novo.Valor = RecalcularOrcamentoGravado(db, Novo.ID);
         tr.commit();
     } catch (const std::exception &e) {
         Erro = CausaErro(e);

@@ -1,25 +1,46 @@
 #pragma once
 
+#include "budgets/uOrcamento.h"
 #include "budgets/uProjetoDesenho.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QVector>
 
-class TOrcamento;
+class Database;
 
 // What the editor writes besides the budget row when the user saves.
 struct TGravacaoOrcamento
 {
     QVector<TProjetoDesenho> Desenhos; // replace every drawing row of the budget
-    QVector<int> OrdemLinhas; // line IDs in the order shown; the first gets position 1
-    bool BaixarEstoque = false; // the save approves an open budget
+    QVector<int> OrdemLinhas; // line IDs in the order shown; lines the window does not know follow
+    // The row as this window last read or wrote it. The stations share the file: a stored row
+    // that no longer matches it was changed elsewhere, and the save must not undo that.
+    TOrcamento Lido;
 };
 
-// One user's save as one transaction: the drawing rows, the line positions, the stock decrease
-// and the budget row (every column) are written together or not at all. False with the cause
-// in Erro (also logged); nothing changed then.
-bool GravarOrcamento(TOrcamento &Orcamento, const TGravacaoOrcamento &Gravacao, QString &Erro);
+struct TResultadoGravacao
+{
+    bool Gravado = false;
+    // Refused because the stored row changed since it was read (nothing written); Atual tells
+    // what it holds now.
+    bool AlteradoEmOutraEstacao = false;
+    // This save took the budget from open to approved, and the stock of its products out.
+    bool Aprovado = false;
+    QString Erro; // why nothing was written (also logged)
+    TOrcamento Atual; // the stored row after the save, or as found when refused
+};
+
+// One user's save as one transaction, decided from the stored row: the drawing rows, the line
+// positions, the budget row (every column), the stock decrease when the stored budget was open
+// and this save approves it, and the value recomputed from the stored lines — together or not
+// at all. Orcamento.Valor takes the value stored.
+TResultadoGravacao GravarOrcamento(TOrcamento &Orcamento, const TGravacaoOrcamento &Gravacao);
+
+// Inside the caller's transaction: the budget's lines numbered 1..n in their stored order, and
+// its value made the sale total of its stored lines with its stored discount. Answers the value;
+// throws on an engine error.
+double RecalcularOrcamentoGravado(Database &db, int OrcamentoID);
 
 // "date - time" in the short formats, as the budget keeps its last change.
 QString TextoDataHoraAlteracao(const QDateTime &Momento);

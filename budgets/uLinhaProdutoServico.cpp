@@ -1,5 +1,6 @@
 #include "budgets/uLinhaProdutoServico.h"
 
+#include "budgets/uLimitesOrcamento.h"
 #include "budgets/uOrcamento.h"
 #include "core/uErros.h"
 #include "core/uFuncoes.h"
@@ -41,8 +42,35 @@ int ItemDaLinha(int LinhaID)
         .toInt();
 }
 
+namespace {
+
+QString ValidarLinha(const TOrcamentoItem &l, const TOrcamentoDetalheItem &d)
+{
+    const double v = ValorMaximoOrcamento, q = QtdeMaximaOrcamento, p = PercentualMaximoOrcamento;
+    const struct
+    {
+        double valor, minimo, maximo;
+        const char *campo;
+    } figuras[] = {{double(l.Qtde), 0, q, "a quantidade"},    {l.ValorCusto, -v, v, "o custo"},
+                   {l.ValorVenda, -v, v, "o valor de venda"}, {l.Fator, -p, p, "o fator"},
+                   {d.Qtde, 0, q, "a quantidade do item"},    {d.Preco, -v, v, "o preço do item"}};
+    for (const auto &f : figuras) {
+        const QString r = ValidarNumero(f.valor, f.minimo, f.maximo, QString::fromUtf8(f.campo));
+        if (!r.isEmpty())
+            return r;
+    }
+    return QString();
+}
+
+} // namespace
+
 bool GravarLinhaSimples(TOrcamentoItem &Linha, TOrcamentoDetalheItem Detalhe, QString &Erro)
 {
+    Erro = ValidarLinha(Linha, Detalhe);
+    if (!Erro.isEmpty()) {
+        RegistrarFalha(lcBudgets(), QStringLiteral("Gravação da linha do orçamento"), Erro);
+        return false;
+    }
     const int idAnterior = Linha.ID;
     const bool ok = ExecutarEmTransacao(QStringLiteral("Gravação da linha do orçamento"), lcBudgets(), [&] {
         if (!(idAnterior == 0 ? Linha.Salvar(false) : Linha.Atualizar(false)))

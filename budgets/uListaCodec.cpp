@@ -32,15 +32,19 @@ QString Codificar(const QList<QStringList> &Linhas)
     return linhas.join(QLatin1Char(';'));
 }
 
-QList<QStringList> Decodificar(const QString &Texto, int QtdeCampos)
+QList<QStringList> Decodificar(const QString &Texto, int QtdeCampos, bool *Completa)
 {
     QList<QStringList> r;
+    if (Completa)
+        *Completa = true;
     if (Texto.isEmpty())
         return r;
     for (const QString &linha : Texto.split(QLatin1Char(';'))) {
         const QStringList campos = linha.split(QLatin1Char('|'));
         if (campos.size() != QtdeCampos) {
             qCWarning(lcBudgets).noquote() << "Linha de lista ignorada:" << linha;
+            if (Completa && !linha.isEmpty()) // an empty row loses nothing
+                *Completa = false;
             continue;
         }
         r << campos;
@@ -99,15 +103,18 @@ using namespace TListaCodec;
 namespace {
 
 // Decodes the rows of N fields with Ler, which answers false for a row whose numbers do not read.
-template<class T, class F> QList<T> DecodificarCom(const QString &texto, int n, F ler)
+template<class T, class F> QList<T> DecodificarCom(const QString &texto, int n, bool *completa, F ler)
 {
     QList<T> r;
-    for (const QStringList &c : Decodificar(texto, n)) {
+    for (const QStringList &c : Decodificar(texto, n, completa)) {
         T item;
-        if (ler(c, item))
+        if (ler(c, item)) {
             r << item;
-        else
+        } else {
             qCWarning(lcBudgets).noquote() << "Linha de lista ignorada:" << c.join(QLatin1Char('|'));
+            if (completa)
+                *completa = false;
+        }
     }
     return r;
 }
@@ -130,11 +137,13 @@ QString CodificarCustosAdicionais(const QList<TCustoAdicional> &Lista)
     });
 }
 
-QList<TCustoAdicional> DecodificarCustosAdicionais(const QString &Texto)
+QList<TCustoAdicional> DecodificarCustosAdicionais(const QString &Texto, bool *Completa)
 {
-    return DecodificarCom<TCustoAdicional>(Texto, 4, [](const QStringList &c, TCustoAdicional &i) {
+    return DecodificarCom<TCustoAdicional>(Texto, 4, Completa, [](const QStringList &c, TCustoAdicional &i) {
         i.Descricao = c[1];
-        return LerInteiro(c[0], i.Item) && LerNumero(c[2], i.Porcentagem) && LerNumero(c[3], i.Valor);
+        // A cost of NaN or infinity would carry into every total.
+        return LerInteiro(c[0], i.Item) && LerNumero(c[2], i.Porcentagem) && LerNumero(c[3], i.Valor)
+            && std::isfinite(i.Porcentagem) && std::isfinite(i.Valor);
     });
 }
 
@@ -143,9 +152,9 @@ QString CodificarTopicos(const QList<TTopicoCustom> &Lista)
     return CodificarCom(Lista, [](const TTopicoCustom &t) { return QStringList {t.Titulo, t.Valor}; });
 }
 
-QList<TTopicoCustom> DecodificarTopicos(const QString &Texto)
+QList<TTopicoCustom> DecodificarTopicos(const QString &Texto, bool *Completa)
 {
-    return DecodificarCom<TTopicoCustom>(Texto, 2, [](const QStringList &c, TTopicoCustom &t) {
+    return DecodificarCom<TTopicoCustom>(Texto, 2, Completa, [](const QStringList &c, TTopicoCustom &t) {
         t.Titulo = c[0];
         t.Valor = c[1];
         return true;
@@ -157,9 +166,9 @@ QString CodificarFotos(const QList<TFotoMontagem> &Lista)
     return CodificarCom(Lista, [](const TFotoMontagem &f) { return QStringList {f.Descricao, f.Arquivo}; });
 }
 
-QList<TFotoMontagem> DecodificarFotos(const QString &Texto)
+QList<TFotoMontagem> DecodificarFotos(const QString &Texto, bool *Completa)
 {
-    return DecodificarCom<TFotoMontagem>(Texto, 2, [](const QStringList &c, TFotoMontagem &f) {
+    return DecodificarCom<TFotoMontagem>(Texto, 2, Completa, [](const QStringList &c, TFotoMontagem &f) {
         f.Descricao = c[0];
         f.Arquivo = c[1];
         return true;
@@ -173,9 +182,9 @@ QString CodificarCircuitos(const QList<TCircuito> &Lista)
     });
 }
 
-QList<TCircuito> DecodificarCircuitos(const QString &Texto)
+QList<TCircuito> DecodificarCircuitos(const QString &Texto, bool *Completa)
 {
-    return DecodificarCom<TCircuito>(Texto, 3, [](const QStringList &c, TCircuito &i) {
+    return DecodificarCom<TCircuito>(Texto, 3, Completa, [](const QStringList &c, TCircuito &i) {
         i.Circuito = c[0];
         i.Descricao = c[1];
         return LerInteiro(c[2], i.TamanhoFonte);

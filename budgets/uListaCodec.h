@@ -10,8 +10,9 @@
 namespace TListaCodec {
 
 QString Codificar(const QList<QStringList> &Linhas);
-// The rows of exactly QtdeCampos fields; an empty text has none.
-QList<QStringList> Decodificar(const QString &Texto, int QtdeCampos);
+// The rows of exactly QtdeCampos fields; an empty text has none. Completa (when given) tells
+// whether every row was read.
+QList<QStringList> Decodificar(const QString &Texto, int QtdeCampos, bool *Completa = nullptr);
 // A field as it may be stored: without ";" and "|".
 QString Campo(const QString &Texto);
 QString Numero(double Valor);
@@ -56,11 +57,13 @@ struct TCircuito
     bool operator==(const TCircuito &) const = default;
 };
 
+// The decoders skip a row that does not read back; Completa (when given) is false then, so the
+// caller can keep the stored text instead of writing the list back without it.
 QString CodificarCustosAdicionais(const QList<TCustoAdicional> &Lista);
-QList<TCustoAdicional> DecodificarCustosAdicionais(const QString &Texto);
+QList<TCustoAdicional> DecodificarCustosAdicionais(const QString &Texto, bool *Completa = nullptr);
 QString CodificarTopicos(const QList<TTopicoCustom> &Lista);
-QList<TTopicoCustom> DecodificarTopicos(const QString &Texto);
+QList<TTopicoCustom> DecodificarTopicos(const QString &Texto, bool *Completa = nullptr);
 QString CodificarFotos(const QList<TFotoMontagem> &Lista);
-QList<TFotoMontagem> DecodificarFotos(const QString &Texto);
+QList<TFotoMontagem> DecodificarFotos(const QString &Texto, bool *Completa = nullptr);
 QString CodificarCircuitos(const QList<TCircuito> &Lista);
-QList<TCircuito> DecodificarCircuitos(const QString &Texto);
+QList<TCircuito> DecodificarCircuitos(const QString &Texto, bool *Completa = nullptr);

@@ -1,8 +1,10 @@
 #include "budgets/uOrcamento.h"
 
 #include "budgets/uCopiaOrcamento.h"
+#include "budgets/uLimitesOrcamento.h"
 #include "budgets/uOrcamentoDetalheItem.h"
 #include "budgets/uOrcamentoItem.h"
+#include "core/uErros.h"
 #include "core/uFuncoesRTTI.h"
 #include "core/uKVSQL.h"
 #include "core/uLog.h"
@@ -83,6 +85,16 @@ void Executar(const QString &sql, const TParametrosSQL &parametros)
     st.exec();
 }
 
+// A factor or price out of the budget's bounds changes nothing: false, with the cause kept.
+bool FiguraValida(double Valor, double Maximo, const QString &Campo)
+{
+    const QString erro = ValidarNumero(Valor, -Maximo, Maximo, Campo);
+    if (erro.isEmpty())
+        return true;
+    RegistrarFalha(lcBudgets(), QStringLiteral("Alteração do orçamento"), erro);
+    return false;
+}
+
 // Boards take their cost from their product rows and their sale value from cost and factor.
 // Two statements: SQLite reads every SET expression against the old row, and the sale value
 // needs the new cost.
@@ -145,6 +157,8 @@ QString Texto(const Statement &st, int i)
 
 bool TOrcamento::AlterarFatorGeral(int OrcamentoID, double Fator)
 {
+    if (!FiguraValida(Fator, PercentualMaximoOrcamento, QStringLiteral("o fator")))
+        return false;
     const TParametrosSQL p {{QStringLiteral("ID_ORCAMENTO"), OrcamentoID}, {QStringLiteral("FATOR"), Fator}};
     return ExecutarEmTransacao(QStringLiteral("Alteração do fator do orçamento"), lcBudgets(), [&] {
         // The new factor is the parameter itself: SQLite's SET reads the old row.
@@ -164,6 +178,8 @@ bool TOrcamento::AlterarFatorGeral(int OrcamentoID, double Fator)
 
 bool TOrcamento::AlterarItemLista(int OrcamentoID, int ItemID, int NovoItemID, double NovoValor)
 {
+    if (!FiguraValida(NovoValor, ValorMaximoOrcamento, QStringLiteral("o novo valor")))
+        return false;
     const TParametrosSQL p {{QStringLiteral("ID_ORCAMENTO"), OrcamentoID},
                             {QStringLiteral("ITEM_ATUAL"), ItemID},
                             {QStringLiteral("ITEM_NOVO"), NovoItemID},
@@ -180,6 +196,8 @@ bool TOrcamento::AlterarItemLista(int OrcamentoID, int ItemID, int NovoItemID, d
 
 bool TOrcamento::AlterarValorLista(int OrcamentoID, int ItemID, double NovoValor)
 {
+    if (!FiguraValida(NovoValor, ValorMaximoOrcamento, QStringLiteral("o novo valor")))
+        return false;
     const TParametrosSQL p {{QStringLiteral("ID_ORCAMENTO"), OrcamentoID},
                             {QStringLiteral("ID_ITEM"), ItemID},
                             {QStringLiteral("NOVO_VALOR"), NovoValor}};

@@ -26,7 +26,8 @@ bool TOrcamentoDocumento::Carregar(int OrcamentoID)
         QHash<int, int> indice;
         for (const TOrcamentoItem &i : itens) {
             indice.insert(i.ID, int(Linhas.size()));
-            Linhas.append(TLinhaOrcamento {i, {}, DecodificarCircuitos(i.Circuitos)});
+            bool completa = true;
+            Linhas.append(TLinhaOrcamento {i, {}, DecodificarCircuitos(i.Circuitos, &completa), !completa});
         }
         for (TOrcamentoDetalheItem &d : detalhes) {
             const auto it = indice.constFind(d.OrcamentoDetalheID);
@@ -40,10 +41,34 @@ bool TOrcamentoDocumento::Carregar(int OrcamentoID)
         RegistrarFalha(lcBudgets(), QStringLiteral("Carga do orçamento %1").arg(OrcamentoID), erro);
         return false;
     }
-    CustosAdicionais = DecodificarCustosAdicionais(Orcamento.CustoAdicional);
-    Topicos = DecodificarTopicos(Orcamento.TopicoCustom);
-    Fotos = DecodificarFotos(Orcamento.ImgFotos);
+    bool completa = true;
+    CustosAdicionais = DecodificarCustosAdicionais(Orcamento.CustoAdicional, &completa);
+    CustoAdicionalGuardado = completa ? QString() : Orcamento.CustoAdicional;
+    Topicos = DecodificarTopicos(Orcamento.TopicoCustom, &completa);
+    TopicoCustomGuardado = completa ? QString() : Orcamento.TopicoCustom;
+    Fotos = DecodificarFotos(Orcamento.ImgFotos, &completa);
+    ImgFotosGuardado = completa ? QString() : Orcamento.ImgFotos;
     return true;
+}
+
+QStringList TOrcamentoDocumento::ListasIlegiveis() const
+{
+    QStringList r;
+    if (!CustoAdicionalGuardado.isEmpty())
+        r << QStringLiteral("custos adicionais");
+    if (!TopicoCustomGuardado.isEmpty())
+        r << QStringLiteral("tópicos das condições comerciais");
+    if (!ImgFotosGuardado.isEmpty())
+        r << QStringLiteral("fotos da montagem");
+    for (const TLinhaOrcamento &l : Linhas)
+        if (l.CircuitosIlegiveis)
+            r << QStringLiteral("circuitos de %1").arg(l.Item.Descricao);
+    return r;
+}
+
+QString TextoListaGuardado(const QString &Guardado, const QString &Codificado)
+{
+    return Guardado.isEmpty() ? Codificado : Guardado;
 }
 
 void TOrcamentoDocumento::AplicarTotais(const TTotaisOrcamento &Totais)
@@ -54,11 +79,12 @@ void TOrcamentoDocumento::AplicarTotais(const TTotaisOrcamento &Totais)
 
 void TOrcamentoDocumento::CodificarListas()
 {
-    Orcamento.CustoAdicional = CodificarCustosAdicionais(CustosAdicionais);
-    Orcamento.TopicoCustom = CodificarTopicos(Topicos);
-    Orcamento.ImgFotos = CodificarFotos(Fotos);
+    Orcamento.CustoAdicional = TextoListaGuardado(CustoAdicionalGuardado, CodificarCustosAdicionais(CustosAdicionais));
+    Orcamento.TopicoCustom = TextoListaGuardado(TopicoCustomGuardado, CodificarTopicos(Topicos));
+    Orcamento.ImgFotos = TextoListaGuardado(ImgFotosGuardado, CodificarFotos(Fotos));
     for (TLinhaOrcamento &l : Linhas)
-        l.Item.Circuitos = CodificarCircuitos(l.Circuitos);
+        if (!l.CircuitosIlegiveis)
+            l.Item.Circuitos = CodificarCircuitos(l.Circuitos);
 }
 
 const TLinhaOrcamento *TOrcamentoDocumento::Linha(int ItemID) const

@@ -1,6 +1,7 @@
 #include "budgets/uQuadro.h"
 
 #include "budgets/uBuscaProdutos.h"
+#include "budgets/uLimitesOrcamento.h"
 #include "budgets/uOrcamentoDetalheItem.h"
 #include "budgets/uOrcamentoItem.h"
 #include "core/uErros.h"
@@ -52,7 +53,9 @@ bool TQuadro::Carregar(int QDID, QString &Erro)
         Qtde = linha.Qtde;
         Fator = linha.Fator;
         Observacao = linha.Observacao;
-        Circuitos = DecodificarCircuitos(linha.Circuitos);
+        bool completa = true;
+        Circuitos = DecodificarCircuitos(linha.Circuitos, &completa);
+        CircuitosGuardados = completa ? QString() : linha.Circuitos;
 
         Statement st(Database::named(QStringLiteral("BD")),
                      QStringLiteral("SELECT PROD.ID, QD.qtde, UM.siglaUnidade, PROD.nomeItem,"
@@ -97,8 +100,28 @@ bool TQuadro::Carregar(int QDID, QString &Erro)
     return true;
 }
 
+QString TQuadro::Validar() const
+{
+    QString r = ValidarNumero(Qtde, 0, QtdeMaximaOrcamento, QStringLiteral("a quantidade de quadros"));
+    if (r.isEmpty())
+        r = ValidarNumero(Fator, -PercentualMaximoOrcamento, PercentualMaximoOrcamento, QStringLiteral("o fator"));
+    for (const TItemQuadro &i : Itens) {
+        if (r.isEmpty())
+            r = ValidarNumero(i.Qtde, 0, QtdeMaximaOrcamento, QStringLiteral("a quantidade de %1").arg(i.Nome));
+        if (r.isEmpty())
+            r = ValidarNumero(i.Preco, -ValorMaximoOrcamento, ValorMaximoOrcamento,
+                              QStringLiteral("o preço de %1").arg(i.Nome));
+    }
+    return r;
+}
+
 bool TQuadro::Gravar(QString &Erro)
 {
+    Erro = Validar();
+    if (!Erro.isEmpty()) {
+        RegistrarFalha(lcBudgets(), QStringLiteral("Gravação do quadro/painel"), Erro);
+        return false;
+    }
     const TTotaisQuadro totais = Totais();
     TOrcamentoItem linha;
     linha.ID = ID;
@@ -110,7 +133,7 @@ bool TQuadro::Gravar(QString &Erro)
     linha.Fator = Fator;
     linha.Descricao = Nome;
     linha.FolhaQD = Folha;
-    linha.Circuitos = CodificarCircuitos(Circuitos);
+    linha.Circuitos = CircuitosGuardados.isEmpty() ? CodificarCircuitos(Circuitos) : CircuitosGuardados;
     linha.Observacao = Observacao;
     linha.Tipo = QStringLiteral("P");
 

@@ -45,6 +45,9 @@ public:
     QString Observacao;
     QVector<TItemQuadro> Itens;
     QList<TCircuito> Circuitos;
+    // The stored circuit text when it did not decode whole (empty when it did): written back as
+    // stored until the circuits are replaced (cleared by whoever changes them).
+    QString CircuitosGuardados;
 
     TTotaisQuadro Totais() const { return CalcularTotaisQuadro(Itens, Qtde, Fator); }
     // The index of the product in the list, -1 when absent.
@@ -53,7 +56,10 @@ public:
     // Loads the line and its products in two statements. False with the cause when the line
     // does not exist or the database failed.
     bool Carregar(int QDID, QString &Erro);
+    // Empty when every figure is a finite number within the budget's bounds; else why not.
+    QString Validar() const;
     // Writes the line and replaces its product rows in one transaction; a new board (ID 0) gets
-    // its ID only when everything was written. False with the cause (logged); nothing changed then.
+    // its ID only when everything was written. False with the cause (logged); nothing changed then,
+    // also when the line was deleted meanwhile (at another station) or a figure is not valid.
     bool Gravar(QString &Erro);
 };

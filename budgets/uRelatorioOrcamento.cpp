@@ -1,5 +1,6 @@
 #include "budgets/uRelatorioOrcamento.h"
 
+#include "budgets/uCotacao.h"
 #include "budgets/uOrcamentoDocumento.h"
 #include "core/uConfigSys.h"
 #include "core/uFuncoes.h"
@@ -119,7 +120,13 @@ void DefinirVariaveisRelatorioOrcamento(Report &Relatorio, bool IncluirCarta, bo
 
 QString NomeArquivoPDFOrcamento(const QString &OrcamentoN, int Revisao)
 {
+    const QString nome = TrechoNomeArquivo(OrcamentoN);
     if (Revisao == 0)
-        return OrcamentoN + QStringLiteral(".pdf");
-    return OrcamentoN + QStringLiteral("_RV_") + QString::number(Revisao) + QStringLiteral(".pdf");
+        return nome + QStringLiteral(".pdf");
+    return nome + QStringLiteral("_RV_") + QString::number(Revisao) + QStringLiteral(".pdf");
+}
+
+QString PastaPDFOrcamento(const QString &OrcamentoN)
+{
+    return TrechoNomeArquivo(OrcamentoN);
 }

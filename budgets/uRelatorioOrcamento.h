@@ -46,5 +46,8 @@ QString SubstituirMarcadoresComplemento(const QString &Texto, const std::functio
 void DefinirVariaveisRelatorioOrcamento(Report &Relatorio, bool IncluirCarta, bool IncluirCapa,
                                         const TConfigSys &Config);
 
-// The budget PDF: n + ".pdf" for revision 0, else n + "_RV_" + r + ".pdf".
+// The budget PDF: n + ".pdf" for revision 0, else n + "_RV_" + r + ".pdf"; the number made safe
+// as the quotation files make it (TrechoNomeArquivo), so no number names a file elsewhere.
 QString NomeArquivoPDFOrcamento(const QString &OrcamentoN, int Revisao);
+// The budget's sub-folder of the budget-PDF folder: its number made safe in the same way.
+QString PastaPDFOrcamento(const QString &OrcamentoN);

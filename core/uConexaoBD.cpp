@@ -59,11 +59,12 @@ bool TConexaoBD::ConectarBD()
         if (!versao.next() || versao.value(0).toInt() == 0)
             throw DatabaseError(QStringLiteral("O arquivo de banco de dados está incompleto: a sua criação foi "
                                                "interrompida. Crie o banco de dados novamente."));
+        // The structure update runs the program's own functions too.
+        RegistrarFuncoes(db);
         QString causa;
         if (AtualizarEstrutura && !AtualizarEstrutura(db, &causa))
             throw DatabaseError(QStringLiteral("A estrutura do banco de dados não pôde ser atualizada: %1").arg(causa));
         db.registerAs(Banco);
-        RegistrarFuncoes(db);
         return true;
     } catch (const std::exception &e) {
         Base().close();

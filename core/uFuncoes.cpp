@@ -66,7 +66,8 @@ QString RemoverAcentos(const QString &texto)
             r += c;
             continue;
         }
-        // One code point at a time, so that one character without an ASCII form gives one "?".
+        // One code point at a time: a character without an ASCII form (Cyrillic, Greek, CJK, an
+        // emoji) stays as it is, so that it is found by itself and by nothing else.
         char32_t cp = c.unicode();
         QString umCaractere(c);
         if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
@@ -92,7 +93,7 @@ QString RemoverAcentos(const QString &texto)
             continue;
         }
         const QString parecido = SemelhanteAscii(cp);
-        r += parecido.isEmpty() ? QStringLiteral("?") : parecido;
+        r += parecido.isEmpty() ? umCaractere : parecido;
     }
     return r;
 }

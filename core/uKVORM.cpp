@@ -7,6 +7,7 @@
 #include "core/uLog.h"
 #include "platform/Database.h"
 
+#include <cmath>
 #include <functional>
 
 using namespace kvorm_detalhe;
@@ -38,8 +39,13 @@ QVariant ValorParaBanco(const TPropriedade &p, const TKVORM &entidade, bool somb
         const QDate &d = *static_cast<const QDate *>(m);
         return DataEhVazia(d) ? QVariant() : QVariant(d);
     }
-    case TTipoCampo::Double:
-        return *static_cast<const double *>(m);
+    case TTipoCampo::Double: {
+        // SQLite keeps NaN as NULL and sums an infinity into every total: neither is a value.
+        const double v = *static_cast<const double *>(m);
+        if (!std::isfinite(v))
+            throw DatabaseError(QStringLiteral("o valor de %1 não é um número válido").arg(p.Campo.Nome));
+        return v;
+    }
     case TTipoCampo::Boolean:
         return int(*static_cast<const bool *>(m));
     }
@@ -173,6 +179,7 @@ bool TKVORM::Salvar(bool IgnoraNulos)
     return true;
 }
 
+// A row that is not there (deleted elsewhere, or key 0) makes the update fail, nothing written.
 bool TKVORM::Atualizar(bool IgnoraNulos)
 {
     const Plano &p = PlanoDe(*this);
@@ -186,6 +193,13 @@ bool TKVORM::Atualizar(bool IgnoraNulos)
             const int indice = BindItens(st, 1, p, itens, *this);
             st.bind(indice, chave);
             st.exec();
+            // A row deleted meanwhile (by another station) must not pass for a saved one: the
+            // caller would go on writing rows that hang from it.
+            if (db.changes() == 0)
+                throw DatabaseError(QStringLiteral("o registro %1 não existe mais em %2 (pode ter sido excluído "
+                                                   "em outra estação)")
+                                        .arg(chave)
+                                        .arg(t.Nome));
         }
     });
 }

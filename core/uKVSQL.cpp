@@ -4,6 +4,7 @@
 #include "core/uFuncoes.h"
 #include "core/uFuncoesRTTI.h"
 #include "core/uLog.h"
+#include "core/uTextoBusca.h"
 #include "platform/Database.h"
 
 #include <QRegularExpression>
@@ -201,7 +202,7 @@ TClausulaSQL TKVSQL::Like(const QString &Campo, const QString &Valor, TLike Like
         c.Texto = inicio;
         return c;
     }
-    QString v = Valor;
+    QString v = TextoBusca(Valor); // a control character typed is no part of the text
     v.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
         .replace(QLatin1Char('%'), QLatin1String("\\%"))
         .replace(QLatin1Char('_'), QLatin1String("\\_"));

@@ -22,6 +22,7 @@ constexpr TPassoEstrutura Passos[] = {
     {3, {"atualizacao/03_contas.sql", "schema/51_contas_indices.sql", "schema/52_parcelas_contas.sql"}},
     // the own company with its phones, accounts and documents
     {4, {"atualizacao/04_telefone_montadora.sql", "schema/23_montadora.sql"}},
+    {5, {"atualizacao/05_nomes_sem_acento.sql"}}, // twins keep the characters without an ASCII form
 };
 
 int VersaoInstalada(Database &db)

@@ -9,4 +9,5 @@ class Database;
 // records its version, in one transaction, so a step cut off leaves the file as it was and a
 // step another station took first is not run twice. Every row is kept. A file of an unknown
 // (0) or newer version is left alone. False, with the cause in erro, when a step failed.
+// The connection carries the program's SQL functions (SEMACENTO) when it is called.
 bool AtualizarBancoDados(Database &db, QString *erro = nullptr);

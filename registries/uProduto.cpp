@@ -4,6 +4,7 @@
 #include "core/uFuncoes.h"
 #include "core/uKVSQL.h"
 #include "core/uLog.h"
+#include "core/uTextoBusca.h"
 #include "core/uTransacaoSQL.h"
 #include "platform/Database.h"
 
@@ -144,7 +145,7 @@ TClausulaSQL NomeOuTag(const QString &texto)
 
 TClausulaSQL TProduto::CondicaoBusca(const QString &Buscar, TTipoBuscaProd TipoBusca)
 {
-    const QString t = RemoverAcentos(Buscar);
+    const QString t = RemoverAcentos(TextoBusca(Buscar));
     switch (TipoBusca) {
     case bpCodigo:
         return Contem("PROD.codigo", t);

@@ -364,6 +364,7 @@ QWidget *TFormAddQuadro::MontarCircuitos()
     connect(NxGridCircuito, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (FCarregando)
             return;
+        Quadro.CircuitosGuardados.clear(); // the user's list replaces the stored one
         // Circuit and description in upper case; the font held between 5 and 72.
         const QSignalBlocker bloqueio(NxGridCircuito);
         if (item->column() == ColFonte) {
@@ -489,6 +490,18 @@ void TFormAddQuadro::CarregarQuadro(int ID)
     }
     Quadro = quadro;
     MostrarQuadro();
+    // Circuits that did not read back are not shown; the save keeps them as stored until the
+    // circuit list is changed here.
+    if (!quadro.CircuitosGuardados.isEmpty()) {
+        RegistrarFalha(lcBudgets(), QStringLiteral("Carga do quadro/painel %1").arg(ID),
+                       QStringLiteral("circuitos ilegíveis: ") + quadro.CircuitosGuardados);
+        TKVMsgBox::Msg(QStringLiteral("Orçamento"),
+                       QStringLiteral("Parte da lista de circuitos do quadro #1 não pôde ser lida. Os circuitos que "
+                                      "não puderam ser lidos não aparecem na tela, mas continuam guardados como "
+                                      "estavam; se você alterar a lista, ela será gravada apenas com o que aparece "
+                                      "na tela."),
+                       msgAtencao, {quadro.Nome});
+    }
 }
 
 void TFormAddQuadro::MostrarQuadro()
@@ -793,6 +806,7 @@ QString TFormAddQuadro::SerializarCircuitos() const
 void TFormAddQuadro::BtnIncluirCircuitoClick()
 {
     LerCircuitosGrade();
+    Quadro.CircuitosGuardados.clear();
     Quadro.Circuitos.append(TCircuito {QStringLiteral("CIRCUITO"), QStringLiteral("INSIRA A DESCRIÇÃO"), FontePadrao});
     CarregarCircuitos(CodificarCircuitos(Quadro.Circuitos));
     NxGridCircuito->setCurrentCell(NxGridCircuito->rowCount() - 1, ColDescricaoCircuito);
@@ -812,6 +826,7 @@ void TFormAddQuadro::BtnDeletaCircuitoClick()
         != msgRSim)
         return;
     NxGridCircuito->removeRow(linha);
+    Quadro.CircuitosGuardados.clear();
     MarcarAlterado();
 }
 

@@ -13,6 +13,7 @@
 #include "core/uLoginAcesso.h"
 #include "core/uPermissaoAcesso.h"
 #include "core/uRelogio.h"
+#include "core/uTextoBusca.h"
 #include "platform/ImageList.h"
 
 #include <QAction>
@@ -255,7 +256,8 @@ void TFormListagemOrcamento::CarregarRegistros()
 {
     TLoading espera;
     espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
-    Filtrar(Condicao(qMax(0, CombTipoBusca->currentIndex()), RemoverAcentos(EdtBusca->text().trimmed().toUpper())));
+    Filtrar(Condicao(qMax(0, CombTipoBusca->currentIndex()),
+                     RemoverAcentos(TextoBusca(EdtBusca->text()).trimmed().toUpper())));
     espera.Close();
 }
 

@@ -398,6 +398,7 @@ void TFormNovoOrcamento::FormShow()
     TFormDialogoGenericoComum::FormShow();
     OrcamentoGeral = TOrcamento();
     OrcamentoGeral.ObterDados(OrcamentoID);
+    FLido = OrcamentoGeral;
     CarregarOrcamento();
     FormatarFonteGrid(NxGridItensOrcamento);
     FormatarFonteGrid(NxGridListaGeral);

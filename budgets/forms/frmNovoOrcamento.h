@@ -266,6 +266,7 @@ public:
     void CarregarCondicoesPagamento(int ID);
     void CarregarDesenhos();
     void DefinirTipoOrcamento(int Indice);
+    void AvisarListasIlegiveis();
 
     // Saving: the whole road with its checks and messages, and the copy into the entity with the
     // write itself. SalvarOrcamento answers whether the budget was written.
@@ -342,6 +343,10 @@ private:
     bool FPreenchendoGrade = false; // grids filled by code: their change events do nothing
 
     bool FAlterado = false;
+    // The budget row as this window last read or wrote it: what the save checks the stored row
+    // against, so that a change made at another station is never undone from here.
+    TOrcamento FLido;
+    bool FAprovouAoSalvar = false; // the last save took the budget from open to approved
     int ClientePrincipal = 0;
     TOrcamentoDocumento FDocumento; // lines and their products, for the grids and the totals
 };

@@ -3,11 +3,14 @@
 #include "budgets/forms/uClientesOrcamento.h"
 #include "budgets/uRegrasStatusOrcamento.h"
 #include "core/dtmPrincipal.h"
+#include "core/uErros.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
+#include "core/uKVMsgBox.h"
 #include "core/uKVSQL.h"
 #include "core/uLoading.h"
+#include "core/uLog.h"
 #include "registries/uPessoa.h"
 
 #include <QCheckBox>
@@ -107,6 +110,23 @@ void TFormNovoOrcamento::CarregarOrcamento()
     AtualizarBloqueioStatus();
     FAlterado = false;
     espera.Close();
+    AvisarListasIlegiveis();
+}
+
+// A list whose stored text does not read back whole is told at once: its rows that could not be
+// read are not shown, and the save keeps the text as stored until the list is changed here.
+void TFormNovoOrcamento::AvisarListasIlegiveis()
+{
+    const QStringList listas = FDocumento.ListasIlegiveis();
+    if (listas.isEmpty())
+        return;
+    const QString texto = QStringLiteral(
+        "Parte das listas a seguir não pôde ser lida: #1. As linhas que não puderam ser lidas não aparecem na tela, "
+        "mas continuam guardadas como estavam; se você alterar uma dessas listas, ela será gravada apenas com o que "
+        "aparece na tela.");
+    RegistrarFalha(lcBudgets(), QStringLiteral("Carga do orçamento %1").arg(OrcamentoGeral.OrcamentoN),
+                   QStringLiteral("listas ilegíveis: ") + listas.join(QStringLiteral(", ")));
+    TKVMsgBox::Msg(QStringLiteral("Orçamento"), texto, msgAtencao, {listas.join(QStringLiteral("; "))});
 }
 
 void TFormNovoOrcamento::CarregarClientes()

@@ -251,7 +251,9 @@ void TFormNovoOrcamento::BtnAddCondPagClick()
 
 void TFormNovoOrcamento::CarregarTopicos(const QString &Texto)
 {
-    FDocumento.Topicos = DecodificarTopicos(Texto);
+    bool completa = true;
+    FDocumento.Topicos = DecodificarTopicos(Texto, &completa);
+    FDocumento.TopicoCustomGuardado = completa ? QString() : Texto;
     const QSignalBlocker bloqueio(NxGridCondicoesComerciais);
     NxGridCondicoesComerciais->setRowCount(0);
     for (const TTopicoCustom &t : std::as_const(FDocumento.Topicos)) {
@@ -263,13 +265,14 @@ void TFormNovoOrcamento::CarregarTopicos(const QString &Texto)
 
 QString TFormNovoOrcamento::SerializarTopicos() const
 {
-    return CodificarTopicos(FDocumento.Topicos);
+    return TextoListaGuardado(FDocumento.TopicoCustomGuardado, CodificarTopicos(FDocumento.Topicos));
 }
 
 void TFormNovoOrcamento::NxGridCondicoesComerciaisChange()
 {
     QTableWidget *g = NxGridCondicoesComerciais;
     FDocumento.Topicos.clear();
+    FDocumento.TopicoCustomGuardado.clear(); // the user's list replaces the stored one
     for (int r = 0; r < g->rowCount(); ++r)
         FDocumento.Topicos.append({CelulaTexto(g, ColTopico, r), CelulaTexto(g, ColValorTopico, r)});
     MarcarAlterado();
@@ -340,13 +343,16 @@ void TFormNovoOrcamento::C1Click()
 
 void TFormNovoOrcamento::CarregarCustoAdicional(const QString &Texto)
 {
-    FDocumento.CustosAdicionais = DecodificarCustosAdicionais(Texto);
+    bool completa = true;
+    FDocumento.CustosAdicionais = DecodificarCustosAdicionais(Texto, &completa);
+    FDocumento.CustoAdicionalGuardado = completa ? QString() : Texto;
     RecalcularCustoAdicional();
 }
 
 QString TFormNovoOrcamento::SerializarCustoAdicional() const
 {
-    return CodificarCustosAdicionais(FDocumento.CustosAdicionais);
+    return TextoListaGuardado(FDocumento.CustoAdicionalGuardado,
+                              CodificarCustosAdicionais(FDocumento.CustosAdicionais));
 }
 
 void TFormNovoOrcamento::MostrarCustoAdicional()
@@ -397,12 +403,14 @@ void TFormNovoOrcamento::NxGridCustoAdicionalChange(int Linha, int Coluna)
         DefinirCelulaFloat(g, ColValor,
                            FDocumento.Totais().ValorTotalVenda * CelulaFloat(g, ColPorcValor, Linha) / 100.0, Linha);
     }
+    FDocumento.CustoAdicionalGuardado.clear(); // the user's list replaces the stored one
     RecalcularCustoAdicional();
     MarcarAlterado();
 }
 
 void TFormNovoOrcamento::BtnAdicionarAdicionalClick()
 {
+    FDocumento.CustoAdicionalGuardado.clear();
     const int n = int(FDocumento.CustosAdicionais.size()) + 1;
     FDocumento.CustosAdicionais.append({n, QStringLiteral("INSIRA SUA DESCRIÇÃO DO ITEM ") + QString::number(n), 0, 0});
     RecalcularCustoAdicional();
@@ -425,6 +433,7 @@ void TFormNovoOrcamento::BtnRemoverAdicionalClick()
         != msgRSim)
         return;
     FDocumento.CustosAdicionais.removeAt(r);
+    FDocumento.CustoAdicionalGuardado.clear();
     RecalcularCustoAdicional();
     MarcarAlterado();
 }

@@ -145,7 +145,9 @@ void TFormNovoOrcamento::AdicionarLinhaFoto(const TFotoMontagem &Foto, const QIm
 
 void TFormNovoOrcamento::CarregarFotos(const QString &Texto)
 {
-    FDocumento.Fotos = DecodificarFotos(Texto);
+    bool completa = true;
+    FDocumento.Fotos = DecodificarFotos(Texto, &completa);
+    FDocumento.ImgFotosGuardado = completa ? QString() : Texto;
     const QString pasta = PastaFotos();
     NxGridFotosMontagem->setRowCount(0);
     for (const TFotoMontagem &f : std::as_const(FDocumento.Fotos))
@@ -154,13 +156,14 @@ void TFormNovoOrcamento::CarregarFotos(const QString &Texto)
 
 QString TFormNovoOrcamento::SerializarFotos() const
 {
-    return CodificarFotos(FDocumento.Fotos);
+    return TextoListaGuardado(FDocumento.ImgFotosGuardado, CodificarFotos(FDocumento.Fotos));
 }
 
 void TFormNovoOrcamento::NxGridFotosMontagemChange(int, int)
 {
     QTableWidget *g = NxGridFotosMontagem;
     FDocumento.Fotos.clear();
+    FDocumento.ImgFotosGuardado.clear(); // the user's list replaces the stored one
     for (int r = 0; r < g->rowCount(); ++r)
         FDocumento.Fotos.append({CelulaTexto(g, ColDescFoto, r), CelulaTexto(g, ColArquivoFoto, r)});
     MarcarAlterado();

@@ -167,6 +167,9 @@ void TFormNovoOrcamento::CarregarItensOrcamento()
         FDocumento.CustosAdicionais = anterior.CustosAdicionais;
         FDocumento.Topicos = anterior.Topicos;
         FDocumento.Fotos = anterior.Fotos;
+        FDocumento.CustoAdicionalGuardado = anterior.CustoAdicionalGuardado;
+        FDocumento.TopicoCustomGuardado = anterior.TopicoCustomGuardado;
+        FDocumento.ImgFotosGuardado = anterior.ImgFotosGuardado;
     }
     QTableWidget *g = NxGridItensOrcamento;
     g->setUpdatesEnabled(false);

@@ -145,14 +145,15 @@ void TFormNovoOrcamento::MIG1Click()
         return;
 
     const QString numero = OrcamentoGeral.OrcamentoN;
-    const QString pasta = QDir(raiz).filePath(numero);
+    const QString subpasta = PastaPDFOrcamento(numero);
+    const QString pasta = QDir(raiz).filePath(subpasta);
     const QString arquivo = NomeArquivoPDFOrcamento(numero, OrcamentoGeral.Revisao);
     const QString falha = QStringLiteral("O arquivo #1 do orçamento #2 não foi gerado.");
     TLoading espera;
     espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
     if (!PrepararRelatorioOrcamento())
         return;
-    if (!QFileInfo(pasta).isDir() && !QDir(raiz).mkdir(numero)) {
+    if (!QFileInfo(pasta).isDir() && !QDir(raiz).mkdir(subpasta)) {
         espera.Close();
         MsgFalha(lcBudgets(), Titulo, falha,
                  QStringLiteral("a pasta %1 não pôde ser criada.").arg(QDir::toNativeSeparators(pasta)), msgErro,

@@ -68,14 +68,13 @@ bool TFormNovoOrcamento::BtnSalvarAlteracoesClick()
             != msgRSim)
         return false;
 
-    const bool estavaAberto = CombStatus->isEnabled();
     if (!SalvarOrcamento())
         return false;
     TKVMsgBox::Msg(Titulo, QStringLiteral("O orçamento #1 foi salvo com sucesso."), msgAtencao,
                    {OrcamentoGeral.OrcamentoN});
 
     // The receivable is offered once, when this save approved an open budget.
-    if (StatusOrc == StAprovado && estavaAberto && FormularioRegistrado(QStringLiteral("TFormCadCR"))
+    if (FAprovouAoSalvar && FormularioRegistrado(QStringLiteral("TFormCadCR"))
         && TKVMsgBox::Msg(Titulo,
                           QStringLiteral("Como o orçamento foi aprovado, você deseja configurar essas informações no "
                                          "financeiro de contas à receber?"),
@@ -133,16 +132,28 @@ bool TFormNovoOrcamento::SalvarOrcamento()
     gravacao.OrdemLinhas.reserve(NxGridItensOrcamento->rowCount());
     for (int r = 0; r < NxGridItensOrcamento->rowCount(); ++r)
         gravacao.OrdemLinhas << CelulaInteiro(NxGridItensOrcamento, 0, r);
-    // Stock leaves once: when this save takes an open budget to approved.
-    gravacao.BaixarEstoque = o.StatusID == StAprovado + 1 && StatusOrc == stAberto && CombStatus->isEnabled();
+    // Whether this save approves (and takes stock) is decided from the stored row, not from what
+    // the window shows: another station may have saved the budget since.
+    gravacao.Lido = FLido;
 
-    QString erro;
-    if (!GravarOrcamento(o, gravacao, erro)) {
-        MsgFalha(lcBudgets(), Titulo,
-                 QStringLiteral("O orçamento #1 não foi salvo; suas alterações continuam na tela."), erro, msgErro,
-                 {o.OrcamentoN});
+    FAprovouAoSalvar = false;
+    const TResultadoGravacao gravado = GravarOrcamento(o, gravacao);
+    if (gravado.AlteradoEmOutraEstacao) {
+        TKVMsgBox::Msg(Titulo,
+                       QStringLiteral("#1 Para não desfazer o que foi feito lá, suas alterações não foram salvas; "
+                                      "elas continuam na tela. Feche e abra o orçamento novamente para ver como "
+                                      "ele está agora."),
+                       msgAtencao, {gravado.Erro});
         return false;
     }
+    if (!gravado.Gravado) {
+        MsgFalha(lcBudgets(), Titulo,
+                 QStringLiteral("O orçamento #1 não foi salvo; suas alterações continuam na tela."), gravado.Erro,
+                 msgErro, {o.OrcamentoN});
+        return false;
+    }
+    FLido = gravado.Atual;
+    FAprovouAoSalvar = gravado.Aprovado;
     for (int r = 0; r < NxGridItensOrcamento->rowCount(); ++r)
         DefinirCelulaInteiro(NxGridItensOrcamento, 1, r + 1, r);
     StatusOrc = StatusOrcamentoDe(o.StatusID);

@@ -60,6 +60,7 @@ void TFormNovoOrcamento::BtnSalvarObsClick()
 {
     if (TOrcamento::SalvarObservacao(OrcamentoID, MemoObservacao->toPlainText())) {
         OrcamentoGeral.Observacao = MemoObservacao->toPlainText();
+        FLido.Observacao = OrcamentoGeral.Observacao;
         TKVMsgBox::Msg(Titulo, QStringLiteral("As observações foram salvas com sucesso."), msgAtencao);
     } else {
         MsgFalha(Titulo, QStringLiteral("Ocorreu um erro ao salvar as observações."), UltimaFalha());

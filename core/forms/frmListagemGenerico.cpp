@@ -8,6 +8,7 @@
 #include "core/uKVSQL.h"
 #include "core/uLoginAcesso.h"
 #include "core/uPermissaoAcesso.h"
+#include "core/uTextoBusca.h"
 #include "platform/ImageList.h"
 
 #include <QComboBox>
@@ -244,7 +245,7 @@ void TFormListagemGenerico::CarregarRegistros()
 
 void TFormListagemGenerico::Buscar()
 {
-    const QString texto = EdtBusca->text().trimmed();
+    const QString texto = TextoBusca(EdtBusca->text()).trimmed();
     DefinirFonteGrid();
     if (texto.isEmpty() || FTiposBusca.isEmpty()) {
         CarregarRegistros();

@@ -225,6 +225,30 @@ private Q_SLOTS:
         QCOMPARE(Contador(), 14);
     }
 
+    // A source whose stored value lags behind its lines (a line operation cut off before the
+    // save) and whose positions have gaps: the copy's value and positions come from its lines.
+    void copiaRecalculaValorEPosicoes()
+    {
+        const int o = m_exemplo.Orcamento;
+        Executar(QStringLiteral("UPDATE tb_Orcamento SET valorOrcamento = 999 WHERE ID = :ID;"), o);
+        Executar(QStringLiteral("UPDATE tb_Orcamento_Itens_Descricao SET ordemItem = ordemItem * 3"), o);
+        const QStringList antes = Conteudo(o, true);
+        TOrcamento novo;
+        QString erro;
+        QVERIFY2(DuplicarOrcamento(o, coRevisao, novo, erro), qPrintable(erro));
+        // 635,62 + 60 + 300 + 300 less the 10 % discount.
+        QCOMPARE(novo.Valor, 1166.058);
+        QCOMPARE(
+            ValorSQL(QStringLiteral("SELECT valorOrcamento FROM tb_Orcamento WHERE ID = %1").arg(novo.ID)).toDouble(),
+            1166.058);
+        QCOMPARE(ValorSQL(QStringLiteral("SELECT GROUP_CONCAT(ordemItem, ',') FROM (SELECT ordemItem FROM"
+                                         " tb_Orcamento_Itens_Descricao WHERE orcamentoID = %1 ORDER BY ID)")
+                              .arg(novo.ID))
+                     .toString(),
+                 QStringLiteral("1,2,3,4"));
+        QCOMPARE(Conteudo(o, true), antes);
+    }
+
     void colunasCopiaComSombra()
     {
         const QString c = ColunasCopia(TOrcamento::Definicao(), {QStringLiteral("ID")});

@@ -6,6 +6,8 @@
 #include "tests/support/OrcamentoTeste.h"
 #include "tests/support/PastaTeste.h"
 
+#include <limits>
+
 class TestLinhaProdutoServico : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,9 @@ private Q_SLOTS:
     void falhaNaoDeixaNada_data();
     void falhaNaoDeixaNada();
     void regravarSubstituiDetalhe();
+    void linhaExcluidaEmOutraEstacao();
+    void numeroInvalidoRecusado_data();
+    void numeroInvalidoRecusado();
     void importarVaiDepoisDasExistentes();
     void importarSemLinhas();
 
@@ -175,6 +180,62 @@ void TestLinhaProdutoServico::regravarSubstituiDetalhe()
     QCOMPARE(ItemDaLinha(id), p2);
     QCOMPARE(ValorSQL(QStringLiteral("SELECT descricaoItem FROM tb_Orcamento_Itens_Descricao")).toString(),
              QStringLiteral("Plugue"));
+}
+
+// Another station deleted the line: its save is refused and leaves no product row behind.
+void TestLinhaProdutoServico::linhaExcluidaEmOutraEstacao()
+{
+    const int orc = GravarOrcamentoTeste(QStringLiteral("2601-1"));
+    const int produto = GravarProdutoTeste(QStringLiteral("TI"), QStringLiteral("Tomada"), 10);
+    TOrcamentoItem l = LinhaAvulsa(orc);
+    QString erro;
+    QVERIFY(GravarLinhaSimples(l, Detalhe(produto), erro));
+    const int id = l.ID;
+    BDTeste().exec(QStringLiteral("DELETE FROM tb_Orcamento_Itens_Detalhe; DELETE FROM tb_Orcamento_Itens_Descricao"));
+    l.Qtde = 5;
+    QVERIFY(!GravarLinhaSimples(l, Detalhe(produto), erro));
+    QVERIFY2(erro.contains(QStringLiteral("não existe mais")), qPrintable(erro));
+    QCOMPARE(l.ID, id);
+    QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Descricao"), 0);
+    QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe"), 0);
+}
+
+void TestLinhaProdutoServico::numeroInvalidoRecusado_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<double>("valor");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("custo NaN") << "o custo" << nan;
+    QTest::newRow("venda infinita") << "o valor de venda" << inf;
+    QTest::newRow("venda 1e308") << "o valor de venda" << 1e308;
+    QTest::newRow("fator -infinito") << "o fator" << -inf;
+    QTest::newRow("preço do item NaN") << "o preço do item" << nan;
+    QTest::newRow("quantidade do item 1e308") << "a quantidade do item" << 1e308;
+}
+
+void TestLinhaProdutoServico::numeroInvalidoRecusado()
+{
+    QFETCH(QString, campo);
+    QFETCH(double, valor);
+    const int orc = GravarOrcamentoTeste(QStringLiteral("2601-1"));
+    TOrcamentoItem l = LinhaAvulsa(orc);
+    TOrcamentoDetalheItem d = Detalhe(GravarProdutoTeste(QStringLiteral("TI"), QStringLiteral("Tomada"), 10));
+    if (campo == QLatin1String("o custo"))
+        l.ValorCusto = valor;
+    else if (campo == QLatin1String("o valor de venda"))
+        l.ValorVenda = valor;
+    else if (campo == QLatin1String("o fator"))
+        l.Fator = valor;
+    else if (campo == QStringLiteral("o preço do item"))
+        d.Preco = valor;
+    else
+        d.Qtde = valor;
+    QString erro;
+    QVERIFY(!GravarLinhaSimples(l, d, erro));
+    QVERIFY2(erro.startsWith(campo), qPrintable(erro));
+    QCOMPARE(l.ID, 0);
+    QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Descricao"), 0);
 }
 
 // The copies keep the source's order and come after every line already there, whatever the

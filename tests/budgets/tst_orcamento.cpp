@@ -1,3 +1,4 @@
+#include "budgets/uGravacaoOrcamento.h"
 #include "budgets/uListaCodec.h"
 #include "budgets/uOrcamento.h"
 #include "budgets/uOrcamentoItem.h"
@@ -10,6 +11,7 @@
 #include "tests/support/PastaTeste.h"
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -76,6 +78,8 @@ private Q_SLOTS:
     void revisaoProxima();
     void produtoAvulsoExiste();
     void observacaoVaziaEhNula();
+    void numeroInvalidoNaoMudaNada_data();
+    void numeroInvalidoNaoMudaNada();
 
 private:
     std::unique_ptr<PastaTeste> m_pasta;
@@ -354,6 +358,63 @@ void TestOrcamento::observacaoVaziaEhNula()
     QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Descricao", "observacao = 'Painel externo'"), 1);
     QVERIFY(TOrcamentoItem::SalvarObservacao(e.QD1, QString()));
     QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Descricao", "observacao IS NULL AND ID = " + QString::number(e.QD1)), 1);
+}
+
+void TestOrcamento::numeroInvalidoNaoMudaNada_data()
+{
+    QTest::addColumn<int>("operacao");
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("causa");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("fator NaN") << 0 << nan << "o fator";
+    QTest::newRow("fator infinito") << 0 << inf << "o fator";
+    QTest::newRow("valor da lista 1e308") << 1 << 1e308 << "o novo valor";
+    QTest::newRow("troca a -infinito") << 2 << -inf << "o novo valor";
+    QTest::newRow("desconto NaN") << 3 << nan << "o desconto";
+    QTest::newRow("desconto infinito") << 3 << inf << "o desconto";
+    QTest::newRow("desconto acima de 100") << 3 << 150.0 << "o desconto";
+    QTest::newRow("imposto 1e308") << 4 << 1e308 << "o imposto";
+}
+
+// NaN is stored as NULL and an infinity turns every total into one: the model refuses both, and
+// numbers beyond its bounds, before anything is written.
+void TestOrcamento::numeroInvalidoNaoMudaNada()
+{
+    QFETCH(int, operacao);
+    QFETCH(double, valor);
+    QFETCH(QString, causa);
+    const OrcamentoExemplo e = MontarOrcamentoExemplo();
+    const auto estado = []() -> QString {
+        return ValorSQL("SELECT group_concat(ID || ':' || valorTotal || ':' || precoUnitario, ',') FROM"
+                        " tb_Orcamento_Itens_Detalhe")
+                   .toString()
+            + ValorSQL("SELECT group_concat(ID || ':' || fator || ':' || valorVenda, ',') FROM"
+                       " tb_Orcamento_Itens_Descricao")
+                  .toString()
+            + ValorSQL("SELECT desconto || ':' || imposto || ':' || valorOrcamento FROM tb_Orcamento").toString();
+    };
+    const QString antes = estado();
+    bool ok = true;
+    QString erro;
+    if (operacao <= 2) {
+        ok = operacao == 0  ? TOrcamento::AlterarFatorGeral(e.Orcamento, valor)
+            : operacao == 1 ? TOrcamento::AlterarValorLista(e.Orcamento, e.A, valor)
+                            : TOrcamento::AlterarItemLista(e.Orcamento, e.C, e.L, valor);
+        erro = UltimaFalha();
+    } else {
+        TOrcamento o;
+        o.ObterDados(e.Orcamento);
+        TGravacaoOrcamento g;
+        g.Lido = o;
+        (operacao == 3 ? o.Desconto : o.Imposto) = valor;
+        const TResultadoGravacao r = GravarOrcamento(o, g);
+        ok = r.Gravado;
+        erro = r.Erro;
+    }
+    QVERIFY(!ok);
+    QVERIFY2(erro.startsWith(causa), qPrintable(erro));
+    QCOMPARE(estado(), antes);
 }
 
 TAVOLITE_TEST_MAIN(TestOrcamento)

@@ -26,15 +26,20 @@ void TestOrcamentoCodec::custosAdicionais_data()
     QTest::addColumn<QString>("texto");
     QTest::addColumn<int>("linhas");
     QTest::addColumn<double>("ultimoValor");
-    QTest::newRow("vazio") << "" << 0 << 0.0;
-    QTest::newRow("uma") << "1|Frete|2|0" << 1 << 0.0;
-    QTest::newRow("vírgula decimal") << "1|Frete|2,5|0;2|Seguro|0|150,75" << 2 << 150.75;
-    QTest::newRow("campos a menos") << "1|Frete|2;2|Seguro|0|150" << 1 << 150.0;
-    QTest::newRow("campos a mais") << "1|Frete|2|0|x;2|Seguro|0|150" << 1 << 150.0;
-    QTest::newRow("número ilegível") << "1|Frete|dois|0;2|Seguro|0|150" << 1 << 150.0;
-    QTest::newRow("agrupamento recusado") << "1|Frete|0|1.500,00;2|Seguro|0|150" << 1 << 150.0;
-    QTest::newRow("ponto e vírgula final") << "1|Frete|2|0;" << 1 << 0.0;
-    QTest::newRow("só separadores") << ";;|;" << 0 << 0.0;
+    QTest::addColumn<bool>("completa");
+    QTest::newRow("vazio") << "" << 0 << 0.0 << true;
+    QTest::newRow("uma") << "1|Frete|2|0" << 1 << 0.0 << true;
+    QTest::newRow("vírgula decimal") << "1|Frete|2,5|0;2|Seguro|0|150,75" << 2 << 150.75 << true;
+    QTest::newRow("campos a menos") << "1|Frete|2;2|Seguro|0|150" << 1 << 150.0 << false;
+    QTest::newRow("campos a mais") << "1|Frete|2|0|x;2|Seguro|0|150" << 1 << 150.0 << false;
+    QTest::newRow("número ilegível") << "1|Frete|dois|0;2|Seguro|0|150" << 1 << 150.0 << false;
+    QTest::newRow("agrupamento recusado") << "1|Frete|0|1.500,00;2|Seguro|0|150" << 1 << 150.0 << false;
+    QTest::newRow("ponto decimal") << "1|Frete|2.5|0;2|Seguro|0|150" << 1 << 150.0 << false;
+    QTest::newRow("número enorme") << "1|Frete|0|1e999;2|Seguro|0|150" << 1 << 150.0 << false;
+    QTest::newRow("não é número") << "1|Frete|0|nan;2|Seguro|0|150" << 1 << 150.0 << false;
+    QTest::newRow("infinito") << "1|Frete|inf|0;2|Seguro|0|150" << 1 << 150.0 << false;
+    QTest::newRow("ponto e vírgula final") << "1|Frete|2|0;" << 1 << 0.0 << true;
+    QTest::newRow("só separadores") << ";;|;" << 0 << 0.0 << false;
 }
 
 void TestOrcamentoCodec::custosAdicionais()
@@ -42,8 +47,11 @@ void TestOrcamentoCodec::custosAdicionais()
     QFETCH(QString, texto);
     QFETCH(int, linhas);
     QFETCH(double, ultimoValor);
-    const QList<TCustoAdicional> lista = DecodificarCustosAdicionais(texto);
+    QFETCH(bool, completa);
+    bool lida = !completa;
+    const QList<TCustoAdicional> lista = DecodificarCustosAdicionais(texto, &lida);
     QCOMPARE(lista.size(), linhas);
+    QCOMPARE(lida, completa); // the caller can tell the user and keep the stored text
     if (linhas > 0)
         QCOMPARE(lista.last().Valor, ultimoValor);
     // What was read is written back the same way.

@@ -149,7 +149,11 @@ void TestOrcamentoTotais::documentoCarregaOrcamentoExemplo()
     doc.CodificarListas();
     QCOMPARE(doc.Orcamento.Valor, 1166.058);
     QCOMPARE(doc.Orcamento.CustoAdicional, QStringLiteral("1|Frete|2|23,32116;2|Seguro|0|150"));
-    QCOMPARE(doc.Linhas[0].Item.Circuitos, QStringLiteral("C1|Luz|8"));
+    // The circuit row that does not read back is not dropped: the stored text stays until the
+    // circuits are replaced.
+    QVERIFY(doc.Linhas[0].CircuitosIlegiveis);
+    QCOMPARE(doc.Linhas[0].Item.Circuitos, QStringLiteral("C1|Luz|8;quebrada"));
+    QCOMPARE(doc.ListasIlegiveis(), QStringList {QStringLiteral("circuitos de QD-01")});
 }
 
 void TestOrcamentoTotais::documentoInexistente()

@@ -7,6 +7,8 @@
 #include "tests/support/OrcamentoTeste.h"
 #include "tests/support/PastaTeste.h"
 
+#include <limits>
+
 class TestQuadro : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,10 @@ private Q_SLOTS:
     void falhaNaoGravaNada_data();
     void falhaNaoGravaNada();
     void circuitoInvalidoEIgnorado();
+    void circuitosIlegiveisMantidosAteSubstituir();
+    void linhaExcluidaEmOutraEstacao();
+    void numeroInvalidoRecusado_data();
+    void numeroInvalidoRecusado();
 
 private:
     TQuadro Exemplo();
@@ -208,6 +214,81 @@ void TestQuadro::circuitoInvalidoEIgnorado()
     QCOMPARE(q.Circuitos,
              (QList<TCircuito> {{QStringLiteral("C1"), QStringLiteral("LUZ"), 8},
                                 {QStringLiteral("C4"), QStringLiteral("MOTOR"), 10}}));
+}
+
+// The circuits that did not read back stay stored as they were until the list is replaced.
+void TestQuadro::circuitosIlegiveisMantidosAteSubstituir()
+{
+    const int orc = GravarOrcamentoTeste(QStringLiteral("2612-3"));
+    const int linha = GravarLinhaTeste(orc, 1, QStringLiteral("P"), QStringLiteral("QD"), 1, 0, 0, 0);
+    const QString texto = QStringLiteral("C1|LUZ|8;C2|SEM FONTE");
+    Statement st(BDTeste(), QStringLiteral("UPDATE tb_Orcamento_Itens_Descricao SET descricaoCircuitos = :C"));
+    st.bind(QStringLiteral("C"), texto).exec();
+    TQuadro q;
+    QString erro;
+    QVERIFY(q.Carregar(linha, erro));
+    QCOMPARE(q.CircuitosGuardados, texto);
+    q.Nome = QStringLiteral("QD RENOMEADO");
+    QVERIFY2(q.Gravar(erro), qPrintable(erro));
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT descricaoCircuitos FROM tb_Orcamento_Itens_Descricao")).toString(), texto);
+    q.CircuitosGuardados.clear();
+    QVERIFY(q.Gravar(erro));
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT descricaoCircuitos FROM tb_Orcamento_Itens_Descricao")).toString(),
+             QStringLiteral("C1|LUZ|8"));
+}
+
+// Another station deleted the board: saving it is refused, and no product row is left under the
+// dead line's key.
+void TestQuadro::linhaExcluidaEmOutraEstacao()
+{
+    TQuadro q = Exemplo();
+    QString erro;
+    QVERIFY(q.Gravar(erro));
+    BDTeste().exec(QStringLiteral("DELETE FROM tb_Orcamento_Itens_Detalhe; DELETE FROM tb_Orcamento_Itens_Descricao"));
+    q.Fator = 10;
+    QVERIFY(!q.Gravar(erro));
+    QVERIFY2(erro.contains(QStringLiteral("não existe mais")), qPrintable(erro));
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Orcamento_Itens_Detalhe")), 0);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Orcamento_Itens_Descricao")), 0);
+}
+
+void TestQuadro::numeroInvalidoRecusado_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("causa");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("quantidade NaN") << "qtde" << nan << "a quantidade de Disjuntor";
+    QTest::newRow("quantidade infinita") << "qtde" << inf << "a quantidade de Disjuntor";
+    QTest::newRow("quantidade 1e308") << "qtde" << 1e308 << "a quantidade de Disjuntor";
+    QTest::newRow("quantidade negativa") << "qtde" << -1.0 << "a quantidade de Disjuntor";
+    QTest::newRow("preço NaN") << "preco" << nan << "o preço de Disjuntor";
+    QTest::newRow("preço -infinito") << "preco" << -inf << "o preço de Disjuntor";
+    QTest::newRow("preço 1e308") << "preco" << 1e308 << "o preço de Disjuntor";
+    QTest::newRow("fator NaN") << "fator" << nan << "o fator";
+}
+
+// NaN would be stored as NULL and an infinity would make every total one: refused, nothing written.
+void TestQuadro::numeroInvalidoRecusado()
+{
+    QFETCH(QString, campo);
+    QFETCH(double, valor);
+    QFETCH(QString, causa);
+    TQuadro q = Exemplo();
+    q.Itens[0].Nome = QStringLiteral("Disjuntor");
+    if (campo == QLatin1String("qtde"))
+        q.Itens[0].Qtde = valor;
+    else if (campo == QLatin1String("preco"))
+        q.Itens[0].Preco = valor;
+    else
+        q.Fator = valor;
+    QString erro;
+    QVERIFY(!q.Gravar(erro));
+    QVERIFY2(erro.startsWith(causa), qPrintable(erro));
+    QCOMPARE(q.ID, 0);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Orcamento_Itens_Descricao")), 0);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Orcamento_Itens_Detalhe")), 0);
 }
 
 TAVOLITE_TEST_MAIN(TestQuadro)

@@ -259,17 +259,35 @@ void TestRelatorioOrcamento::variaveis()
 
 void TestRelatorioOrcamento::nomeArquivoPdf_data()
 {
+    QTest::addColumn<QString>("numero");
     QTest::addColumn<int>("revisao");
+    QTest::addColumn<QString>("pasta");
     QTest::addColumn<QString>("nome");
-    QTest::newRow("revisão 0") << 0 << "2405-17.pdf";
-    QTest::newRow("revisão 3") << 3 << "2405-17_RV_3.pdf";
+    QTest::newRow("revisão 0") << "2405-17" << 0 << "2405-17"
+                               << "2405-17.pdf";
+    QTest::newRow("revisão 3") << "2405-17" << 3 << "2405-17"
+                               << "2405-17_RV_3.pdf";
+    // A number never names a place outside the budget-PDF folder.
+    QTest::newRow("pasta acima") << "../fora" << 0 << "__fora"
+                                 << "__fora.pdf";
+    QTest::newRow("caminho absoluto") << "/etc/x" << 1 << "_etc_x"
+                                      << "_etc_x_RV_1.pdf";
+    QTest::newRow("barra invertida") << "..\\fora" << 0 << "__fora"
+                                     << "__fora.pdf";
+    QTest::newRow("controle") << QStringLiteral("24\n05") << 0 << "24_05"
+                              << "24_05.pdf";
+    QTest::newRow("ponto") << "." << 0 << "_"
+                           << "_.pdf";
 }
 
 void TestRelatorioOrcamento::nomeArquivoPdf()
 {
+    QFETCH(QString, numero);
     QFETCH(int, revisao);
+    QFETCH(QString, pasta);
     QFETCH(QString, nome);
-    QCOMPARE(NomeArquivoPDFOrcamento(QStringLiteral("2405-17"), revisao), nome);
+    QCOMPARE(NomeArquivoPDFOrcamento(numero, revisao), nome);
+    QCOMPARE(PastaPDFOrcamento(numero), pasta);
 }
 
 TAVOLITE_TEST_MAIN(TestRelatorioOrcamento)

@@ -170,16 +170,21 @@ void TestFuncoes::removerAcentos_data()
                                    << "Rua 7, no 12 - (A/B) 100%";
     QTest::newRow("caixa mantida") << "SÃO João"
                                    << "SAO Joao";
+    // Without an ASCII form a character stays as it is: "мир" must not find "лес".
     QTest::newRow("grego") << "αβ"
-                           << "??";
+                           << "αβ";
+    QTest::newRow("cirilico") << "мир лес"
+                              << "мир лес";
     QTest::newRow("cirilico com acento") << "й"
-                                         << "?";
+                                         << "й";
     QTest::newRow("ideograma") << "電x"
-                               << "?x";
+                               << "電x";
     QTest::newRow("fora do plano basico") << "a😀b"
-                                          << "a?b";
-    QTest::newRow("hangul vira um so") << "한"
-                                       << "?";
+                                          << "a😀b";
+    QTest::newRow("hangul inteiro") << "한"
+                                    << "한";
+    QTest::newRow("latina e cirilica") << "Ação мир"
+                                       << "Acao мир";
     QTest::newRow("marca solta some") << QString("e") + QChar(0x0301) << "e";
     QTest::newRow("vazio") << ""
                            << "";

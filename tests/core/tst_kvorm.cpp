@@ -39,6 +39,7 @@ private Q_SLOTS:
     void qtdeRegistrosEUnicoID();
     void classeForaDaTabelaFalhaAntes();
     void chaveZeroESemConexao();
+    void atualizarRegistroExcluidoFalha();
 
 private:
     std::unique_ptr<BancoTeste> m_bd;
@@ -617,7 +618,9 @@ void TestKVORM::chaveZeroESemConexao()
     m_bd->db().exec("INSERT INTO tb_Pais (nomePais) VALUES ('A')");
     TPais p;
     p.Nome = QStringLiteral("B");
-    QVERIFY(p.Atualizar(false)); // no row has key 0: nothing changes, and that is no error
+    // No row has key 0: nothing changes, and an update that reached no row says so.
+    QVERIFY(!p.Atualizar(false));
+    QVERIFY2(p.UltimoErro().contains(QStringLiteral("não existe mais")), qPrintable(p.UltimoErro()));
     QVERIFY(p.Deletar());
     QCOMPARE(m_bd->Valor("SELECT nomePais FROM tb_Pais").toString(), QStringLiteral("A"));
 
@@ -629,6 +632,23 @@ void TestKVORM::chaveZeroESemConexao()
     QVERIFY(p.ExisteRelacionamentos(1) == false); // no references declared: the database is not asked
     QVERIFY_THROWS_EXCEPTION(DatabaseError, p.ObterDados(1));
     QCOMPARE(p.ID, 0);
+}
+
+// Another station deleted the person: saving it is a failure with its cause, and the row of the
+// second table, still there, keeps what it held.
+void TestKVORM::atualizarRegistroExcluidoFalha()
+{
+    TPessoaFisica p;
+    p.Nome = QStringLiteral("José");
+    p.CPF = QStringLiteral("52998224725");
+    QVERIFY(p.Salvar(false));
+    m_bd->db().exec(QStringLiteral("DELETE FROM tb_Pessoa WHERE ID = %1").arg(p.ID));
+    p.CPF = QStringLiteral("11144477735");
+    QVERIFY(!p.Atualizar(false));
+    QVERIFY2(p.UltimoErro().contains(QStringLiteral("não existe mais em tb_Pessoa")), qPrintable(p.UltimoErro()));
+    QCOMPARE(m_bd->Valor("SELECT cpf FROM tb_Pessoa_Fisica").toString(), QStringLiteral("52998224725"));
+    QCOMPARE(m_bd->Contar("tb_Pessoa", "1"), 0);
+    QCOMPARE(m_bd->db().transactionDepth(), 0);
 }
 
 TAVOLITE_TEST_MAIN(TestKVORM)

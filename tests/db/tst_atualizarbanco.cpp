@@ -10,6 +10,7 @@
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
 
+#include <QFile>
 namespace {
 
 // What the company data added is taken away again, and the first cut of its phones table that
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void versaoDesconhecidaOuMaisNovaFicaComoEsta_data();
     void versaoDesconhecidaOuMaisNovaFicaComoEsta();
     void falhaNaoMudaNadaENaoConecta();
+    void nomesSemAcentoRefeitos();
     void arquivoDaVersaoAnteriorGanhaContasCompletas();
     void arquivoDaVersao3GanhaDadosEmpresa();
 
@@ -223,8 +225,8 @@ void TestAtualizarBanco::arquivoDaVersao3GanhaDadosEmpresa()
                      QStringLiteral("schema/51_contas_indices.sql"), QStringLiteral("schema/52_parcelas_contas.sql")});
     BDTeste().exec(QStringLiteral("DELETE FROM tb_BDVersion; INSERT INTO tb_BDVersion (VersionID) VALUES (3);"));
     QVERIFY2(Reconectar(), qPrintable(ConexaoBD().UltimoErro()));
-    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), 4);
-    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), 2);
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), VersaoAtual());
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), VersaoAtual() - 2);
     QCOMPARE(ValorSQL("SELECT tipoTelefoneID || '/' || tipoOperadoraID || '/' || COALESCE(telefone, '-')"
                       " FROM tb_Telefone_Montadora")
                  .toString(),
@@ -265,7 +267,42 @@ void TestAtualizarBanco::arquivoDaVersao3GanhaDadosEmpresa()
     QCOMPARE(ContarLinhas(QStringLiteral("tb_DocDigitalizado_Montadora")), 1);
     // Taken once: the next connection finds the version and changes nothing.
     QVERIFY(Reconectar());
-    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), 2);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), VersaoAtual() - 2);
+}
+
+// A file of the version before: its index in place, and the twins of names in other scripts made
+// of "?" (so that "мир" found "лес"). They are made again from the names, and the index follows.
+void TestAtualizarBanco::nomesSemAcentoRefeitos()
+{
+    QFile indice(QStringLiteral(":/db/schema/31_busca_produtos.sql"));
+    QVERIFY(indice.open(QIODevice::ReadOnly));
+    BDTeste().exec(QString::fromUtf8(indice.readAll()));
+    BDTeste().exec(QStringLiteral(
+        "DELETE FROM tb_BDVersion; INSERT INTO tb_BDVersion (VersionID) VALUES (4);"
+        " INSERT INTO tb_Prod_Servico (codigo, nomeItem, nomeItem_NAOACENTO, tipoItem) VALUES"
+        " ('R1', 'Painel мир', 'Painel ???', 'P'), ('R2', 'Painel лес', 'Painel ???', 'P'),"
+        " ('R3', 'Lâmpada 😀', 'Lampada ?', 'P'), ('R4', 'Relé', 'Rele', 'P');"
+        " INSERT INTO tb_Pessoa (nome, nome_NAOACENTO) VALUES ('Иван Ação', '???? Acao'), ('Sem Gêmeo', NULL);"
+        " INSERT INTO tb_Pais (nomePais, nomePais_NAOACENTO) VALUES ('Ελλάδα', '??????');"));
+    QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("мир"), bpNome), 0);
+
+    QVERIFY2(Reconectar(), qPrintable(ConexaoBD().UltimoErro()));
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), VersaoAtual());
+    QCOMPARE(
+        ValorSQL(QStringLiteral("SELECT GROUP_CONCAT(nomeItem_NAOACENTO, '/') FROM"
+                                " (SELECT nomeItem_NAOACENTO FROM tb_Prod_Servico WHERE codigo LIKE 'R_' ORDER BY ID)"))
+            .toString(),
+        QStringLiteral("Painel мир/Painel лес/Lampada 😀/Rele"));
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT nome_NAOACENTO FROM tb_Pessoa WHERE nome = 'Иван Ação'")).toString(),
+             QStringLiteral("Иван Acao"));
+    QVERIFY(ValorSQL(QStringLiteral("SELECT nome_NAOACENTO IS NULL FROM tb_Pessoa WHERE nome = 'Sem Gêmeo'")).toBool());
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT nomePais_NAOACENTO FROM tb_Pais WHERE nomePais = 'Ελλάδα'")).toString(),
+             QStringLiteral("Ελλάδα")); // kept whole: its letter has no ASCII form
+    BDTeste().exec(
+        QStringLiteral("INSERT INTO tb_Prod_Servico_Busca (tb_Prod_Servico_Busca) VALUES ('integrity-check')"));
+    QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("мир"), bpNome), 1);
+    QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("Painel лес"), bpNome), 1);
+    QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("😀"), bpNome), 1);
 }
 
 TAVOLITE_TEST_MAIN(TestAtualizarBanco)

@@ -202,6 +202,15 @@ void TestProduto::qtdeProdutosBusca_data()
     QTest::newRow("nome = fabricante") << "cabo = sié" << int(bpNome) << 1;
     QTest::newRow("nome = outro fabricante") << "caixa=siemens" << int(bpNome) << 0;
     QTest::newRow("aspas em volta do igual") << "\"cabo=sié\"" << int(bpNome) << 0;
+    // A control character typed or pasted is no part of the text searched for.
+    QTest::newRow("NUL no meio") << QStringLiteral("cab") + QChar(0) + QStringLiteral("o") << int(bpNome) << 1;
+    QTest::newRow("NUL no código") << QStringLiteral("CB") + QChar(0) + QStringLiteral("-") << int(bpCodigo) << 2;
+    QTest::newRow("tabulação") << QStringLiteral("\tcaixa\r\n") << int(bpNome) << 1;
+    // Characters without an ASCII form find themselves and nothing else.
+    QTest::newRow("cirílico") << QStringLiteral("мир") << int(bpNome) << 1;
+    QTest::newRow("outro cirílico") << QStringLiteral("лес") << int(bpNome) << 1;
+    QTest::newRow("emoji") << QStringLiteral("😀") << int(bpNome) << 1;
+    QTest::newRow("ideograma") << QStringLiteral("電") << int(bpNome) << 0;
 }
 
 void TestProduto::qtdeProdutosBusca()
@@ -219,6 +228,9 @@ void TestProduto::qtdeProdutosBusca()
     comFornecedor.FornecedorID = forn;
     QVERIFY(comFornecedor.Salvar());
     GravarServicoTeste("Montagem", 1);
+    GravarProdutoTeste("RU-1", "Painel мир", 1);
+    GravarProdutoTeste("RU-2", "Painel лес", 1);
+    GravarProdutoTeste("LP", "Lâmpada 😀", 1);
     BDTeste().exec(QStringLiteral("UPDATE tb_Prod_Servico SET tags = 'MONTAGEM' WHERE tipoItem = 'S'"));
     QCOMPARE(TProduto::QtdeProdutosBusca(busca, TTipoBuscaProd(tipo)), esperado);
 }

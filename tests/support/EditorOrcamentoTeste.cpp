@@ -89,6 +89,15 @@ TFormNovoOrcamento &EditorOrcamentoTeste::Editor() const
     return *m_editor;
 }
 
+std::unique_ptr<TFormNovoOrcamento> EditorOrcamentoTeste::AbrirOutro() const
+{
+    auto outro = std::make_unique<TFormNovoOrcamento>();
+    outro->OrcamentoID = Orcamento;
+    outro->show();
+    QApplication::setActiveWindow(outro.get());
+    return outro;
+}
+
 void EditorOrcamentoTeste::Fechar()
 {
     m_editor.reset();

@@ -47,6 +47,9 @@ public:
     TFormNovoOrcamento &Abrir(const QString &aba = QString());
     TFormNovoOrcamento &Editor() const;
     void Fechar();
+    // Another editor on Orcamento, shown and active, as a second station's window on the same
+    // file; the editor Abrir opened stays open.
+    std::unique_ptr<TFormNovoOrcamento> AbrirOutro() const;
 
     QString PastaDados() const;
 

@@ -14,6 +14,7 @@
 #include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -63,8 +64,16 @@ private Q_SLOTS:
     void editarClienteRecarregaContatos();
     void contatoDeOutroClienteRecusado();
     void vendedorComNomeInteiro();
+    void duasEstacoesAprovamBaixaUmaVez();
+    void janelaAntigaNaoDesfazAprovacao();
+    void aprovarPorOperacaoDeLinhaBaixaUmaVez();
+    void alteradoEmOutraEstacaoRecusado();
+    void totalEPosicoesDasLinhasGravadas();
+    void listasIlegiveisAvisadasEMantidas_data();
+    void listasIlegiveisAvisadasEMantidas();
 
 private:
+    double Estoque() const { return ValorSQL("SELECT qtdeEstoque FROM tb_Prod_Servico").toDouble(); }
     TFormNovoOrcamento &Abrir() { return m_ed.Abrir(); }
     QVariant Gravado(const char *coluna) const { return m_ed.ValorOrcamento(QString::fromLatin1(coluna)); }
     EditorOrcamentoTeste m_ed;
@@ -546,6 +555,172 @@ void TestFrmNovoOrcamento::vendedorComNomeInteiro()
     QCoreApplication::sendPostedEvents();
     QVERIFY2(f.CombVendResp->width() > f.CombVendResp->fontMetrics().horizontalAdvance(nome),
              qPrintable(QString::number(f.CombVendResp->width())));
+}
+
+// Two stations approve the same open budget: the stock leaves once, and the second save, whose
+// window still remembers an open budget, is refused with its edits kept.
+void TestFrmNovoOrcamento::duasEstacoesAprovamBaixaUmaVez()
+{
+    TFormNovoOrcamento &a = Abrir();
+    const std::unique_ptr<TFormNovoOrcamento> b = m_ed.AbrirOutro();
+    Escolher(a.CombStatus, QStringLiteral("Aprovado"));
+    Escolher(b->CombStatus, QStringLiteral("Aprovado"));
+    b->EdtProjeto->setText(QStringLiteral("OBRA DA ESTAÇÃO B"));
+    QVERIFY(a.BtnSalvarAlteracoesClick());
+    QCOMPARE(Estoque(), 7.0);
+    Respostas().Limpar();
+    QVERIFY(!b->BtnSalvarAlteracoesClick());
+    QCOMPARE(Estoque(), 7.0);
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.first().tipo, msgAtencao);
+    QVERIFY2(Respostas().chamadas.first().mensagem.startsWith(
+                 QStringLiteral("O orçamento 2301-15 (RV-2) foi aprovado em outra estação depois de aberto nesta "
+                                "janela.")),
+             qPrintable(Respostas().chamadas.first().mensagem));
+    QCOMPARE(b->EdtProjeto->text(), QStringLiteral("OBRA DA ESTAÇÃO B"));
+    QVERIFY(!b->RegistroAlterado);
+    QCOMPARE(Gravado("projeto").toString(), QString());
+    QCOMPARE(Gravado("statusID").toInt(), 3);
+}
+
+// A window still showing the budget open saves after another station approved it: the budget
+// stays approved, no stock comes back, and a later approval takes nothing again.
+void TestFrmNovoOrcamento::janelaAntigaNaoDesfazAprovacao()
+{
+    TFormNovoOrcamento &antiga = Abrir();
+    {
+        const std::unique_ptr<TFormNovoOrcamento> outra = m_ed.AbrirOutro();
+        Escolher(outra->CombStatus, QStringLiteral("Aprovado"));
+        QVERIFY(outra->BtnSalvarAlteracoesClick());
+    }
+    QCOMPARE(Estoque(), 7.0);
+    QApplication::setActiveWindow(&antiga);
+    antiga.EdtProjeto->setText(QStringLiteral("OUTRA OBRA"));
+    Respostas().Limpar();
+    QVERIFY(!antiga.BtnSalvarAlteracoesClick());
+    QCOMPARE(Gravado("statusID").toInt(), 3);
+    QCOMPARE(Gravado("projeto").toString(), QString());
+    QCOMPARE(Estoque(), 7.0);
+
+    // Opened again, it shows the approval and saves without taking stock.
+    TFormNovoOrcamento &nova = Abrir();
+    QVERIFY(!nova.CombStatus->isEnabled());
+    nova.EdtProjeto->setText(QStringLiteral("OUTRA OBRA"));
+    QVERIFY(nova.BtnSalvarAlteracoesClick());
+    QCOMPARE(Gravado("projeto").toString(), QStringLiteral("OUTRA OBRA"));
+    QCOMPARE(Estoque(), 7.0);
+}
+
+// An approval chosen in the window and saved by a line operation (under the wait window) takes
+// the stock too, once.
+void TestFrmNovoOrcamento::aprovarPorOperacaoDeLinhaBaixaUmaVez()
+{
+    TFormNovoOrcamento &f = m_ed.Abrir(QStringLiteral("TabItens"));
+    Escolher(f.CombStatus, QStringLiteral("Aprovado"));
+    f.NxGridItensOrcamento->selectRow(1); // the loose product, without product rows
+    Respostas().Responder(msgRSim);
+    f.BtnRemoverItem->click();
+    QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Descricao"), 1);
+    QCOMPARE(Gravado("statusID").toInt(), 3);
+    QCOMPARE(Estoque(), 7.0);
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(Estoque(), 7.0);
+}
+
+// Any column changed at another station since the window read the budget refuses the save; the
+// window's edits stay, and the budget keeps what the other station wrote.
+void TestFrmNovoOrcamento::alteradoEmOutraEstacaoRecusado()
+{
+    TFormNovoOrcamento &f = Abrir();
+    m_ed.AlterarOrcamento({{QStringLiteral("desconto"), 15}});
+    f.EdtProjeto->setText(QStringLiteral("MINHA OBRA"));
+    QVERIFY(!f.BtnSalvarAlteracoesClick());
+    QVERIFY(Respostas().Ultima().contains(QStringLiteral("foi alterado em outra estação")));
+    QCOMPARE(Gravado("desconto").toDouble(), 15.0);
+    QCOMPARE(Gravado("projeto").toString(), QString());
+    QCOMPARE(f.EdtProjeto->text(), QStringLiteral("MINHA OBRA"));
+
+    // Its own observation save is no change from elsewhere: the next save goes through.
+    TFormNovoOrcamento &g = Abrir();
+    g.MemoObservacao->setPlainText(QStringLiteral("Entregar pela manhã"));
+    g.BtnSalvarObsClick();
+    g.EdtProjeto->setText(QStringLiteral("MINHA OBRA"));
+    QVERIFY(g.BtnSalvarAlteracoesClick());
+    QCOMPARE(Gravado("projeto").toString(), QStringLiteral("MINHA OBRA"));
+    // The value follows what was found stored, the 15 % discount included: 180 less 27.
+    QCOMPARE(Gravado("valorOrcamento").toDouble(), 153.0);
+}
+
+// The stored value and positions come from the stored lines in the save's transaction: a line
+// operation cut off before its save (the value left stale, a gap in the positions), or a line
+// added at another station after the window loaded, are set right by the next save.
+void TestFrmNovoOrcamento::totalEPosicoesDasLinhasGravadas()
+{
+    m_ed.AlterarOrcamento({{QStringLiteral("valorOrcamento"), 999}});
+    BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento_Itens_Descricao SET ordemItem = 5 WHERE ID = %1").arg(m_linha2));
+    TFormNovoOrcamento &f = m_ed.Abrir(QStringLiteral("TabItens"));
+    QCOMPARE(f.LblValorVenda->text(), QStringLiteral("180,00"));
+    const int nova = GravarLinhaTeste(m_orc, 2, QStringLiteral("S"), QStringLiteral("Montagem"), 1, 10, 0, 10);
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(Gravado("valorOrcamento").toDouble(), 190.0);
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT GROUP_CONCAT(ID || ':' || ordemItem, ' ') FROM"
+                                     " (SELECT ID, ordemItem FROM tb_Orcamento_Itens_Descricao ORDER BY ordemItem)"))
+                 .toString(),
+             QStringLiteral("%1:1 %2:2 %3:3").arg(m_linha1).arg(m_linha2).arg(nova));
+}
+
+void TestFrmNovoOrcamento::listasIlegiveisAvisadasEMantidas_data()
+{
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("lista");
+    QTest::newRow("ponto por vírgula") << "custoAdicional"
+                                       << "1|Frete|2.5|10,00;2|Seguro|0|150,00"
+                                       << "custos adicionais";
+    QTest::newRow("campo a menos") << "custoAdicional"
+                                   << "1|Frete|0;2|Seguro|0|150,00"
+                                   << "custos adicionais";
+    QTest::newRow("número enorme") << "custoAdicional"
+                                   << "1|Frete|0|1e999"
+                                   << "custos adicionais";
+    QTest::newRow("não é número") << "custoAdicional"
+                                  << "1|Frete|0|nan"
+                                  << "custos adicionais";
+    QTest::newRow("tópico sem valor") << "topicoCustom"
+                                      << "Garantia|12 meses;Prazo"
+                                      << "tópicos das condições comerciais";
+    QTest::newRow("foto com campo a mais") << "imgFotos"
+                                           << "Quadro|Foto_1.jpg|x"
+                                           << "fotos da montagem";
+}
+
+// A stored list that does not read back whole is told when the budget opens, and the save keeps
+// its text as stored; a list the user changes replaces it.
+void TestFrmNovoOrcamento::listasIlegiveisAvisadasEMantidas()
+{
+    QFETCH(QString, coluna);
+    QFETCH(QString, texto);
+    QFETCH(QString, lista);
+    m_ed.AlterarOrcamento({{coluna, texto}});
+    TFormNovoOrcamento &f = Abrir();
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.first().tipo, msgAtencao);
+    QVERIFY2(Respostas().chamadas.first().mensagem.contains(lista), qPrintable(Respostas().Ultima()));
+    f.EdtProjeto->setText(QStringLiteral("OUTRA OBRA"));
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(Gravado(coluna.toLatin1().constData()).toString(), texto);
+
+    TFormNovoOrcamento &g = Abrir();
+    if (coluna == QLatin1String("custoAdicional")) {
+        g.BtnAdicionarAdicionalClick();
+    } else if (coluna == QLatin1String("topicoCustom")) {
+        g.NxGridCondicoesComerciais->item(0, 1)->setText(QStringLiteral("24 meses"));
+    } else {
+        g.NxGridFotosMontagem->setRowCount(0);
+        g.NxGridFotosMontagem->cellChanged(0, 0);
+    }
+    QVERIFY(g.BtnSalvarAlteracoesClick());
+    QVERIFY(Gravado(coluna.toLatin1().constData()).toString() != texto);
 }
 
 TAVOLITE_TEST_MAIN(TestFrmNovoOrcamento)
