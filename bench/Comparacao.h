@@ -26,6 +26,16 @@ inline void ImprimirComparacao(const char *figura, double nosso, double base, co
     std::fflush(stdout);
 }
 
+// A figure whose reference does other work (a window against the queries it runs, a whole
+// decode against a reduced one): both are printed for scale, with no ratio.
+inline void ImprimirReferencia(const char *figura, double nosso, const char *referencia, double valor,
+                               const char *unidade = "ms")
+{
+    std::printf("  %-34s Tavolite %10.2f %-3s  (referência, outro trabalho: %s %.2f %s)\n", figura, nosso, unidade,
+                referencia, valor, unidade);
+    std::fflush(stdout);
+}
+
 // The best of that many runs of the step, in nanoseconds.
 inline qint64 MelhorTempo(int rodadas, const std::function<void()> &passo)
 {

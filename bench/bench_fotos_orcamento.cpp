@@ -1,6 +1,7 @@
 // The budget editor opening a budget with 30 assembly photos of 12 megapixels (4000 x 3000 JPEG):
-// the whole window with its photo grid of thumbnails decoded at the size they are shown, against
-// a plain Qt program that decodes every photo whole and scales it for the cell, in the same run.
+// the whole window with its photo grid of thumbnails decoded at the size they are shown, and the
+// thumbnails against a plain Qt program that decodes the same photos at the same reduced size,
+// in the same run.
 // Prints the best time of each and the ratio (goal: the editor opens under 1 s).
 #include "bench/Comparacao.h"
 #include "budgets/forms/frmNovoOrcamento.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTableWidget>
@@ -126,12 +128,16 @@ int main(int argc, char **argv)
         for (const QString &a : arquivos)
             LerImagemReduzida(a, Celula);
     });
-    const double inteiras = Melhor([&] {
-        for (const QString &a : arquivos)
-            (void)QImage(a).scaled(Celula, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Plain Qt decoding the same photos at the cell's size, as ours does.
+    const double reduzidas = Melhor([&] {
+        for (const QString &a : arquivos) {
+            QImageReader r(a);
+            r.setScaledSize(r.size().scaled(Celula, Qt::KeepAspectRatio));
+            (void)r.read();
+        }
     });
-    ImprimirComparacao("Abrir o editor (fotos inteiras)", abrir, inteiras);
-    ImprimirComparacao("30 miniaturas (fotos inteiras)", miniaturas, inteiras);
+    ImprimirReferencia("Abrir o editor", abrir, "30 fotos reduzidas em Qt puro", reduzidas);
+    ImprimirComparacao("30 miniaturas", miniaturas, reduzidas);
     std::printf("  meta: abrir < 1000 ms: %s\n", abrir < 1000 ? "ok" : "ACIMA");
     ConexaoBD().DesconectarBD();
     if (!completo)
