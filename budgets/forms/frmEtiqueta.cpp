@@ -23,6 +23,7 @@ QSpinBox *Medida(QWidget *pai, const char *nome, const QString &sufixo)
     auto *s = new QSpinBox(pai);
     s->setObjectName(QString::fromLatin1(nome));
     s->setRange(0, 100);
+    DefinirTag(s, 1); // keeps its range when the form is standardised
     s->setSuffix(sufixo);
     s->setAlignment(Qt::AlignRight);
     s->setMinimumWidth(90);
