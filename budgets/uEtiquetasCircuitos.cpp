@@ -16,8 +16,8 @@ QList<TRegistroEtiqueta> RegistrosEtiquetasQuadro(const QString &NomeQuadro, con
     if (Cabecalho)
         r.append({NomeQuadro, 8, 1});
     for (const TCircuito &c : Circuitos)
-        r.append({c.Circuito.isEmpty() ? c.Descricao : c.Circuito + QStringLiteral(" - ") + c.Descricao,
-                  c.TamanhoFonte, 0});
+        r.append(
+            {c.Circuito.isEmpty() ? c.Descricao : c.Circuito + QStringLiteral(" - ") + c.Descricao, c.TamanhoFonte, 0});
     return r;
 }
 

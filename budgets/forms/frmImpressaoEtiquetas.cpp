@@ -55,7 +55,8 @@ TFormImpressaoEtiquetas::TFormImpressaoEtiquetas(QWidget *parent)
     setObjectName(QStringLiteral("FormImpressaoEtiquetas"));
     LblTitulo->setText(Titulo);
     setWindowTitle(Titulo);
-    LblDescricao->setText(QStringLiteral("Imprime as etiquetas de circuitos de quadros e painéis elétricos em folhas A4."));
+    LblDescricao->setText(
+        QStringLiteral("Imprime as etiquetas de circuitos de quadros e painéis elétricos em folhas A4."));
     DefinirLogo(dtmPrincipal().ImgLista32, dtmPrincipal().ImgLista32.indexOf(QStringLiteral("img32_print")));
     HelpContext = 148;
 
@@ -75,9 +76,10 @@ TFormImpressaoEtiquetas::TFormImpressaoEtiquetas(QWidget *parent)
                     {QStringLiteral("NxColCircuitos"), QString(), tcTexto, 0, false}});
     NxGridPaineisQuadros->verticalHeader()->setDefaultSectionSize(32);
     PnSemEtiqueta = CriarPainelListaVazia(
-        Conteudo, QStringLiteral(" Não foram encontrados quadros ou painéis com referência a impressão de etiquetas."
-                                 "\n\nAs etiquetas devem ser desenvolvidas no orçamento de cada quadro, na aba "
-                                 "\"Identificação de Circuitos\""));
+        Conteudo,
+        QStringLiteral(" Não foram encontrados quadros ou painéis com referência a impressão de etiquetas."
+                       "\n\nAs etiquetas devem ser desenvolvidas no orçamento de cada quadro, na aba "
+                       "\"Identificação de Circuitos\""));
     PnSemEtiqueta->hide();
 
     ChkSelecionarTudo = new QCheckBox(QStringLiteral("Selecionar tudo"), Conteudo);
@@ -201,8 +203,9 @@ void TFormImpressaoEtiquetas::BtnRemoveEtiquetaClick()
         TKVMsgBox::Msg(QStringLiteral("Registro não selecionado"), QStringLiteral("Defina um registro."), msgAtencao);
         return;
     }
-    if (TKVMsgBox::Msg(QStringLiteral("Deletar registro"), QStringLiteral("Tem certeza que deseja deletar o registro #1?"),
-                       msgInterrogacao, {TextoSelecionado(CombModeloEtiqueta)})
+    if (TKVMsgBox::Msg(QStringLiteral("Deletar registro"),
+                       QStringLiteral("Tem certeza que deseja deletar o registro #1?"), msgInterrogacao,
+                       {TextoSelecionado(CombModeloEtiqueta)})
         != msgRSim)
         return;
     TEtiqueta e;

@@ -65,8 +65,9 @@ TFormImpressaoRotuloTransporte::TFormImpressaoRotuloTransporte(QWidget *parent)
     NxGridPaineisQuadros->verticalHeader()->setDefaultSectionSize(32);
     TornarEditavel(NxGridPaineisQuadros, {ColNotaFiscal});
     PnSemEtiqueta = CriarPainelListaVazia(
-        Conteudo, QStringLiteral(" Não foram encontrados quadros ou painéis para referência a impressão de rótulos de "
-                                 "etiquetas de transporte"));
+        Conteudo,
+        QStringLiteral(" Não foram encontrados quadros ou painéis para referência a impressão de rótulos de "
+                       "etiquetas de transporte"));
     PnSemEtiqueta->hide();
 
     LblNotaFiscal = new QLabel(QStringLiteral("Aplicar Número Nota Fiscal"), Conteudo);
@@ -178,7 +179,9 @@ bool TFormImpressaoRotuloTransporte::ImprimirRotulos(bool Imprimir)
         opcoes.Rodape = RodapeRotuloEmpresa();
     } catch (const std::exception &e) {
         // The labels still print; the footer then only asks for the company data.
-        RegistrarFalha(lcBudgets(), QStringLiteral("Dados da empresa para o rótulo"), CausaErro(e));
+        MsgFalha(lcBudgets(), Titulo,
+                 QStringLiteral("Não foi possível ler os dados da empresa para o rodapé dos rótulos."), CausaErro(e),
+                 msgAtencao);
         opcoes.Rodape = RodapeRotulo(TMontadoraQD(), nullptr);
     }
     opcoes.GuiaCorte = ChkGuiaCorte->isChecked();

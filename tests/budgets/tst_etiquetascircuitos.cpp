@@ -107,8 +107,7 @@ void TestEtiquetasCircuitos::registros()
     QFETCH(QString, circuitos);
     QFETCH(bool, cabecalho);
     QFETCH(Registros, esperados);
-    QCOMPARE(RegistrosEtiquetasQuadro(QStringLiteral("QDG-01"), DecodificarCircuitos(circuitos), cabecalho),
-             esperados);
+    QCOMPARE(RegistrosEtiquetasQuadro(QStringLiteral("QDG-01"), DecodificarCircuitos(circuitos), cabecalho), esperados);
 }
 
 void TestEtiquetasCircuitos::registrosDoDocumento()

@@ -110,14 +110,19 @@ void TestRotulosTransporte::rodape_data()
     QTest::addColumn<QString>("esperado");
     const QString email = QStringLiteral("contato@silva.ind.br");
     QTest::newRow("nome, e-mail e telefone")
-        << "Quadros Silva" << "Silva Ltda" << email << true
-        << "Quadros Silva\n\nEmail: contato@silva.ind.br\nTelefone: (11) - 3456-7890";
-    QTest::newRow("nome e e-mail") << "Quadros Silva" << "" << email << false
-                                   << "Quadros Silva\nEmail: contato@silva.ind.br";
-    QTest::newRow("nome e telefone") << "Quadros Silva" << "" << "" << true
-                                     << "Quadros Silva\nTelefone: (11) - 3456-7890";
-    QTest::newRow("só a razão social") << "" << "Silva D'Ávila Ltda" << "" << false << "Silva D'Ávila Ltda";
-    QTest::newRow("nada") << "" << "" << "" << false
+        << "Quadros Silva"
+        << "Silva Ltda" << email << true << "Quadros Silva\n\nEmail: contato@silva.ind.br\nTelefone: (11) - 3456-7890";
+    QTest::newRow("nome e e-mail") << "Quadros Silva"
+                                   << "" << email << false << "Quadros Silva\nEmail: contato@silva.ind.br";
+    QTest::newRow("nome e telefone") << "Quadros Silva"
+                                     << ""
+                                     << "" << true << "Quadros Silva\nTelefone: (11) - 3456-7890";
+    QTest::newRow("só a razão social") << ""
+                                       << "Silva D'Ávila Ltda"
+                                       << "" << false << "Silva D'Ávila Ltda";
+    QTest::newRow("nada") << ""
+                          << ""
+                          << "" << false
                           << "Preencha as informações da empresa como razão social, nome Fantasia, email e telefone "
                              "na Aba Empresa, no botão Inf.Empresa.";
 }
@@ -206,9 +211,9 @@ void TestRotulosTransporte::rotulosEmPdf()
     QVERIFY2(r.exportPdf(pdf, PdfSettings()), qPrintable(r.errorString()));
     QCOMPARE(PaginasPdf(pdf), 1);
     const QString texto = TextoPdf(pdf);
-    for (const QString &esperado : {o.Cliente, o.Pedido, QStringLiteral("'Quadros Silva'"),
-                                    QStringLiteral("Email: contato@silva.ind.br"),
-                                    QStringLiteral("Telefone: (11) - 3456-7890'"), QStringLiteral("000.123")})
+    for (const QString &esperado :
+         {o.Cliente, o.Pedido, QStringLiteral("'Quadros Silva'"), QStringLiteral("Email: contato@silva.ind.br"),
+          QStringLiteral("Telefone: (11) - 3456-7890'"), QStringLiteral("000.123")})
         QVERIFY2(texto.contains(esperado), qPrintable(esperado));
     QCOMPARE(texto.contains(QStringLiteral("2 DE 3")), item);
     // 99 x 93 mm, two across: the board names sit in the middle of their labels.
@@ -221,9 +226,9 @@ void TestRotulosTransporte::rotulosEmPdf()
              qPrintable(QString::number(centros.value(QStringLiteral("QDB")).x())));
     QVERIFY(qAbs(centros.value(QStringLiteral("QDC")).y() - centros.value(QStringLiteral("QDA")).y() - 93) < 0.5);
     QVERIFY(qAbs(centros.value(QStringLiteral("QDA")).x() - (105 - 99 / 2.0)) < 0.5);
-    QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                            QStringLiteral("80"), QStringLiteral("-singlefile"), pdf,
-                                                            pdf.chopped(4)}),
+    QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                QStringLiteral("-singlefile"), pdf, pdf.chopped(4)}),
              0);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 QString TextoPdf(const QString &arquivo, int pagina)
 {
@@ -37,8 +37,9 @@ constexpr double MmPorPonto = 25.4 / 72;
 QList<PalavraPdf> PalavrasPdf(const QString &arquivo, int pagina)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina),
-                                          QStringLiteral("-l"), QString::number(pagina), arquivo, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+             QString::number(pagina), arquivo, QStringLiteral("-")});
     p.waitForFinished(60000);
     QList<PalavraPdf> r;
     QXmlStreamReader xml(p.readAllStandardOutput());
@@ -56,8 +57,8 @@ QList<PalavraPdf> PalavrasPdf(const QString &arquivo, int pagina)
 QSizeF TamanhoPaginaPdf(const QString &arquivo, int pagina)
 {
     QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
-                                        QString::number(pagina), arquivo});
+    p.start(QStringLiteral("pdfinfo"),
+            {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"), QString::number(pagina), arquivo});
     p.waitForFinished(60000);
     static const QRegularExpression tamanho(QStringLiteral("size:\\s+([0-9.]+) x ([0-9.]+) pts"));
     const QRegularExpressionMatch m = tamanho.match(QString::fromUtf8(p.readAllStandardOutput()));

@@ -154,9 +154,12 @@ void TestFrmEtiqueta::editar_data()
 {
     QTest::addColumn<QString>("gravado");
     QTest::addColumn<QString>("mostrado");
-    QTest::newRow("retrato") << "R" << "Retrato";
-    QTest::newRow("paisagem") << "P" << "Paisagem";
-    QTest::newRow("outro valor é paisagem") << "X" << "Paisagem";
+    QTest::newRow("retrato") << "R"
+                             << "Retrato";
+    QTest::newRow("paisagem") << "P"
+                              << "Paisagem";
+    QTest::newRow("outro valor é paisagem") << "X"
+                                            << "Paisagem";
 }
 
 void TestFrmEtiqueta::editar()
@@ -175,9 +178,9 @@ void TestFrmEtiqueta::editar()
     f.BtnOK->click();
     QCOMPARE(Respostas().Ultima(), QStringLiteral("Sucesso|O registro foi editado com sucesso."));
     QCOMPARE(f.result(), int(QDialog::Accepted));
-    QCOMPARE(ValorSQL(QStringLiteral("SELECT modoImpressao || altura FROM tb_Etiqueta WHERE ID = %1").arg(id))
-                 .toString(),
-             QStringLiteral("R30"));
+    QCOMPARE(
+        ValorSQL(QStringLiteral("SELECT modoImpressao || altura FROM tb_Etiqueta WHERE ID = %1").arg(id)).toString(),
+        QStringLiteral("R30"));
     QCOMPARE(ContarLinhas(QStringLiteral("tb_Etiqueta"), QStringLiteral("descricaoEtiqueta = 'PIMACO'")), 1);
 }
 

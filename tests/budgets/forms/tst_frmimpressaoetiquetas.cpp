@@ -133,8 +133,7 @@ void TestFrmImpressaoEtiquetas::janela()
     QCOMPARE(f.I1->text(), QStringLiteral("Imprimir Etiquetas"));
     // The seeded stocks and the test's model, by their text; nothing chosen yet.
     QVERIFY(ItensCombo(f.CombModeloEtiqueta).contains(QStringLiteral("Teste 38mm x 21mm - (5 colunas)")));
-    QVERIFY(ItensCombo(f.CombModeloEtiqueta)
-                .contains(QStringLiteral("Etiqueta A4 grande 100mm x 50mm - (2 colunas)")));
+    QVERIFY(ItensCombo(f.CombModeloEtiqueta).contains(QStringLiteral("Etiqueta A4 grande 100mm x 50mm - (2 colunas)")));
     QCOMPARE(IDSelecionado(f.CombModeloEtiqueta), -1);
     // The boards with circuits, in budget order, ticked.
     QTableWidget *g = f.NxGridPaineisQuadros;
@@ -200,8 +199,8 @@ void TestFrmImpressaoEtiquetas::imprimeOsMarcadosNaOrdem()
     QCOMPARE(impressao.impressoes, 1);
     QCOMPARE(impressao.previews, 1);
     QCOMPARE(Descricoes(dtmPrincipal().VTEtiqueta),
-             QStringList({"QDG-01 Geral/8/1", "Q1 - Iluminação sala/12/0", "Q2 - /10/0", "Tomadas/12/0",
-                          "QD-02/8/1", "C1 - LUZ/8/0"}));
+             QStringList({"QDG-01 Geral/8/1", "Q1 - Iluminação sala/12/0", "Q2 - /10/0", "Tomadas/12/0", "QD-02/8/1",
+                          "C1 - LUZ/8/0"}));
     QCOMPARE(PaginasPdf(impressao.arquivoImpressao), 1);
     const QString texto = TextoPdf(impressao.arquivoImpressao).simplified();
     for (const char *esperado : {"QDG-01", "Iluminação", "Tomadas", "QD-02", "C1 - LUZ"})
@@ -271,8 +270,9 @@ void TestFrmImpressaoEtiquetas::deletarModelo()
     SelecionarModelo(m_modelo);
     Respostas().Responder(msgRNao);
     f.BtnRemoveEtiqueta->click();
-    QCOMPARE(Respostas().Ultima(), QStringLiteral("Deletar registro|Tem certeza que deseja deletar o registro Teste"
-                                                  " 38mm x 21mm - (5 colunas)?"));
+    QCOMPARE(Respostas().Ultima(),
+             QStringLiteral("Deletar registro|Tem certeza que deseja deletar o registro Teste"
+                            " 38mm x 21mm - (5 colunas)?"));
     QCOMPARE(ContarLinhas(QStringLiteral("tb_Etiqueta"), QStringLiteral("ID = %1").arg(m_modelo)), 1);
     Respostas().Responder(msgRSim);
     f.BtnRemoveEtiqueta->click();
