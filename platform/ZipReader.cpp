@@ -285,6 +285,8 @@ bool ZipReader::readTo(int index, const std::function<bool(const char *, qint64)
             break;
         total += n;
         m_bytesRead += n;
+        if (onRead)
+            onRead(m_bytesRead);
         if (!sink(buffer.get(), n)) {
             zip_fclose(f);
             return false;

@@ -73,6 +73,8 @@ public:
 
     // Asked between blocks while reading; true stops with Cancelled.
     std::function<bool()> isCancelled;
+    // Told the bytes of entry data read so far (bytesRead()) after each block.
+    std::function<void(qint64 bytesRead)> onRead;
     // Bytes of entry data read, for progress across calls.
     qint64 bytesRead() const { return m_bytesRead; }
 

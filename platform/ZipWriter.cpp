@@ -332,10 +332,11 @@ bool ZipWriter::commit()
     if (ok) {
         for (const ZipReader::Entry &e : check.entries())
             total += e.size;
-        ok = check.test([&](const ZipReader::Entry &) {
+        check.onRead = [&](qint64 lidos) {
             if (onProgress && total > 0)
-                onProgress(ParteEscrita + (1.0 - ParteEscrita) * double(check.bytesRead()) / double(total));
-        });
+                onProgress(ParteEscrita + (1.0 - ParteEscrita) * double(lidos) / double(total));
+        };
+        ok = check.test();
     }
     if (!ok) {
         const QString motivo = check.errorString();
