@@ -112,7 +112,9 @@ bool TConexaoBD::PodeReparar(QString *motivo) const
     case DatabaseFile::Kind::Ours:
         break;
     }
-    if (!QFileInfo(ArquivoDados).isWritable())
+    // The owner's write bit too: a file made read-only on purpose stays so, also for root.
+    const QFileInfo info(ArquivoDados);
+    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
         return recusar(QStringLiteral("O arquivo \"%1\" está protegido contra gravação e não foi alterado.")
                            .arg(ArquivoDados));
     const int outros = Database::connectionsOn(ArquivoDados) - (dtmPrincipal().AbsBaseDados.isOpen() ? 1 : 0);

@@ -47,6 +47,11 @@ TInformacoesBackup LerInformacoesArquivoBackup(const QString &arquivo)
         info.Causa = zip.errorString();
         return info;
     }
+    // A wrong password is told now, not after the user agreed to lose the data in use.
+    if (!zip.checkPassword()) {
+        info.Causa = zip.errorString();
+        return info;
+    }
     info.DataHorario = QString::fromLatin1(zip.comment());
     if (zip.indexOf(QStringLiteral("config.ini")) >= 0) {
         QByteArray dados;

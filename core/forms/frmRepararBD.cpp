@@ -52,6 +52,7 @@ TFormRepararBD::TFormRepararBD(QWidget *parent)
         "processo pode demorar entre 2 a 10 minutos. Durante este processo, não faça conexão com a base de dados "
         "ativa."));
     LblInformacao->setWordWrap(true);
+    LblInformacao->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LblInfo = Criar<QLabel>(Conteudo, "LblInfo");
     LblInfo->setAlignment(Qt::AlignCenter);
     JvWGProgresso = Criar<QProgressBar>(Conteudo, "JvWGProgresso");
@@ -72,7 +73,8 @@ TFormRepararBD::TFormRepararBD(QWidget *parent)
     layout->addWidget(LblImportante);
     layout->addWidget(LblAviso);
     layout->addSpacing(6);
-    layout->addWidget(LblInformacao, 1);
+    layout->addWidget(LblInformacao);
+    layout->addStretch(1);
     layout->addWidget(LblInfo);
     layout->addWidget(JvWGProgresso);
     layout->addLayout(botoes);

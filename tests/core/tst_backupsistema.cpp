@@ -18,8 +18,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <zip.h>
 
 namespace {
 
@@ -51,23 +49,6 @@ TRestauracaoBackup Restauracao(const QString &arquivo, const QString &destino)
     r.NomeArquivoBD = QString::fromLatin1(NomeArquivoBD);
     r.Momento = Agora();
     return r;
-}
-
-// An archive like a backup's, made from libzip directly with one entry the backup never writes.
-QString ArquivoComItem(const QString &arquivo, const QByteArray &nome, bool link)
-{
-    const QString bd = ConexaoBD().ArquivoDados;
-    int erro = 0;
-    zip_t *za = zip_open(QFile::encodeName(arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
-    zip_file_add(za, "bd/bd_tavolite.ABS", zip_source_file(za, QFile::encodeName(bd).constData(), 0, -1), 0);
-    static const char dados[] = "fora";
-    const zip_int64_t i = zip_file_add(za, nome.constData(), zip_source_buffer(za, dados, 4, 0), 0);
-    if (link)
-        zip_file_set_external_attributes(za, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
-    for (zip_int64_t k = 0; k <= i; ++k)
-        zip_file_set_encryption(za, zip_uint64_t(k), ZIP_EM_TRAD_PKWARE, SenhaBackup().constData());
-    zip_close(za);
-    return arquivo;
 }
 
 } // namespace
@@ -380,11 +361,11 @@ void TestBackupSistema::arquivoRuimNaoTocaOsDados()
         QVERIFY(w.addData(QStringLiteral("config.ini"), "[Pasta]\r\n"));
         QVERIFY(w.commit());
     } else if (caso == QLatin1String("sobe")) {
-        ArquivoComItem(ruim, "doc_projeto/../../fora.txt", false);
+        ArquivoBackupComItemTeste(ruim, "doc_projeto/../../fora.txt", false);
     } else if (caso == QLatin1String("absoluto")) {
-        ArquivoComItem(ruim, "/tmp/fora-tavolite-restauracao.txt", false);
+        ArquivoBackupComItemTeste(ruim, "/tmp/fora-tavolite-restauracao.txt", false);
     } else if (caso == QLatin1String("link")) {
-        ArquivoComItem(ruim, "doc_projeto/link", true);
+        ArquivoBackupComItemTeste(ruim, "doc_projeto/link", true);
     } else if (caso == QLatin1String("sembanco")) {
         ZipWriter w;
         w.setPassword(SenhaBackup());

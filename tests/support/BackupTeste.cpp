@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QTest>
+#include <sys/stat.h>
+#include <zip.h>
 
 namespace {
 
@@ -66,4 +68,23 @@ QString CriarBackupTeste()
         return QString();
     }
     return backup.Arquivo;
+}
+
+QString ArquivoBackupComItemTeste(const QString &arquivo, const QByteArray &nome, bool link)
+{
+    int erro = 0;
+    zip_t *za = zip_open(QFile::encodeName(arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    if (!za)
+        return QString();
+    static const char comentario[] = "10/12/2026 18:09:56";
+    zip_set_archive_comment(za, comentario, sizeof comentario - 1);
+    zip_file_add(za, "bd/bd_tavolite.ABS",
+                 zip_source_file(za, QFile::encodeName(ConexaoBD().ArquivoDados).constData(), 0, -1), 0);
+    static const char dados[] = "fora";
+    const zip_int64_t i = zip_file_add(za, nome.constData(), zip_source_buffer(za, dados, 4, 0), 0);
+    if (link)
+        zip_file_set_external_attributes(za, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+    for (zip_int64_t k = 0; k <= i; ++k)
+        zip_file_set_encryption(za, zip_uint64_t(k), ZIP_EM_TRAD_PKWARE, SenhaBackup().constData());
+    return zip_close(za) == 0 ? arquivo : QString();
 }

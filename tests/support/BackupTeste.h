@@ -15,3 +15,6 @@ QMap<QString, QByteArray> LerArvoreTeste(const QString &pasta);
 // The backup of the settings in use (the connection stays open), at the clock's moment;
 // answers the archive's path (empty when it failed, the test failed then too).
 QString CriarBackupTeste();
+// An archive like a backup's (the test database, the backup's password and comment) with one
+// more entry of that raw name, a link when asked: what the backup itself never writes.
+QString ArquivoBackupComItemTeste(const QString &arquivo, const QByteArray &nome, bool link);
