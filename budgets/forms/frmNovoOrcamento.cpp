@@ -235,11 +235,11 @@ QWidget *TFormNovoOrcamento::MontarProjeto()
     TabDesenhoProjeto = Aba(PgProjeto, "TabDesenhoProjeto", QStringLiteral("Desenho"));
 
     EdtProjeto = Nomeado(new QLineEdit(TabInfoProjeto), "EdtProjeto");
-    LimitarTamanho(EdtProjeto, QStringLiteral("tb_Orcamento"), QStringLiteral("projeto"));
+    LimitarTamanho<TOrcamento>(EdtProjeto, QStringLiteral("projeto"));
     EdtProjetista = Nomeado(new QLineEdit(TabInfoProjeto), "EdtProjetista");
-    LimitarTamanho(EdtProjetista, QStringLiteral("tb_Orcamento"), QStringLiteral("projetistaResp"));
+    LimitarTamanho<TOrcamento>(EdtProjetista, QStringLiteral("projetistaResp"));
     EdtBairro = Nomeado(new QLineEdit(TabInfoProjeto), "EdtBairro");
-    LimitarTamanho(EdtBairro, QStringLiteral("tb_Orcamento"), QStringLiteral("projetoBairro"));
+    LimitarTamanho<TOrcamento>(EdtBairro, QStringLiteral("projetoBairro"));
     CombPais = Nomeado(new QComboBox(TabInfoProjeto), "CombPais");
     CombEstado = Nomeado(new QComboBox(TabInfoProjeto), "CombEstado");
     CombCidade = Nomeado(new QComboBox(TabInfoProjeto), "CombCidade");
@@ -267,7 +267,7 @@ QWidget *TFormNovoOrcamento::MontarCondicoes()
     CombPrazoEntrega = Nomeado(new QComboBox(w), "CombPrazoEntrega");
     CombCondicoesPagamento = Nomeado(new QComboBox(w), "CombCondicoesPagamento");
     EdtTransporte = Nomeado(new QLineEdit(w), "EdtTransporte");
-    LimitarTamanho(EdtTransporte, QStringLiteral("tb_Orcamento"), QStringLiteral("transporte"));
+    LimitarTamanho<TOrcamento>(EdtTransporte, QStringLiteral("transporte"));
     SpnDiasUteis = Nomeado(new QSpinBox(w), "SpnDiasUteis");
     SpnDiasUteis->setRange(0, 100);
     SpnDiasUteis->setFixedWidth(110);
