@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 // A combo with its add (and edit) buttons on one row.
@@ -396,9 +398,6 @@ void TFormNovoOrcamento::BtnAddCidadeClick()
 void TFormNovoOrcamento::FormShow()
 {
     TFormDialogoGenericoComum::FormShow();
-    OrcamentoGeral = TOrcamento();
-    OrcamentoGeral.ObterDados(OrcamentoID);
-    FLido = OrcamentoGeral;
     CarregarOrcamento();
     FormatarFonteGrid(NxGridItensOrcamento);
     FormatarFonteGrid(NxGridListaGeral);
@@ -419,27 +418,73 @@ void TFormNovoOrcamento::MarcarAlterado()
         FAlterado = true;
 }
 
+// Each header control writes its field of the budget row as soon as it changes; most mark the
+// budget too (the client's, the place's and the figures' own handlers do it for theirs).
 void TFormNovoOrcamento::LigarAlteracoes()
 {
-    const auto marcar = [this] { MarcarAlterado(); };
-    connect(DtOrcamento, &QDateEdit::dateChanged, this, marcar);
-    for (QComboBox *c :
-         {CombStatus, CombStatusMont, CombCidade, CombVendResp, CombPrazoEntrega, CombCondicoesPagamento, CombContResp})
-        connect(c, &QComboBox::currentIndexChanged, this, marcar);
-    for (QLineEdit *e : {EdtProjeto, EdtProjetista, EdtBairro, EdtTransporte})
-        connect(e, &QLineEdit::textChanged, this, marcar);
-    for (QPlainTextEdit *m : {MemoComplemento, MemoObservacao})
-        connect(m, &QPlainTextEdit::textChanged, this, marcar);
-    connect(SpnDiasUteis, &QSpinBox::valueChanged, this, marcar);
-    for (QDoubleSpinBox *e : {EdtNFatorGeral, EdtNImposto, EdtNDesconto})
-        connect(e, &QDoubleSpinBox::valueChanged, this, marcar);
-    for (QCheckBox *c : {ChkIncluirObs, ChkIncluirCarta, ChkIncluirCapa})
-        connect(c, &QCheckBox::toggled, this, marcar);
+    using Leitor = std::function<void(TOrcamento &)>;
+    const auto ligar = [this](QObject *controle, const Leitor &ler, bool marca = true) {
+        FLeitores.insert(controle, ler);
+        const auto mudou = [this, controle, marca] {
+            LerControle(controle);
+            if (marca)
+                MarcarAlterado();
+        };
+        if (auto *c = qobject_cast<QComboBox *>(controle))
+            connect(c, &QComboBox::currentIndexChanged, this, mudou);
+        else if (auto *e = qobject_cast<QLineEdit *>(controle))
+            connect(e, &QLineEdit::textChanged, this, mudou);
+        else if (auto *m = qobject_cast<QPlainTextEdit *>(controle))
+            connect(m, &QPlainTextEdit::textChanged, this, mudou);
+        else if (auto *n = qobject_cast<QDoubleSpinBox *>(controle))
+            connect(n, &QDoubleSpinBox::valueChanged, this, mudou);
+        else if (auto *i = qobject_cast<QSpinBox *>(controle))
+            connect(i, &QSpinBox::valueChanged, this, mudou);
+        else if (auto *k = qobject_cast<QCheckBox *>(controle))
+            connect(k, &QCheckBox::toggled, this, mudou);
+        else if (auto *d = qobject_cast<QDateEdit *>(controle))
+            connect(d, &QDateEdit::dateChanged, this, mudou);
+    };
+    const auto id = [](QComboBox *c) { return [c] { return IDSelecionado(c); }; };
+    ligar(DtOrcamento, [this](TOrcamento &o) { o.DataOrcamento = DtOrcamento->date(); });
+    ligar(CombStatus, [f = id(CombStatus)](TOrcamento &o) { o.StatusID = f(); });
+    ligar(CombStatusMont, [f = id(CombStatusMont)](TOrcamento &o) { o.StatusMontID = f(); });
+    ligar(CombVendResp, [f = id(CombVendResp)](TOrcamento &o) { o.VendedorRespID = f(); });
+    ligar(CombCliente, [f = id(CombCliente)](TOrcamento &o) { o.ClienteID = f(); }, false);
+    ligar(CombContResp, [this](TOrcamento &o) { o.ContatoAdicional = ValorSelecionado(CombContResp); });
+    ligar(EdtProjeto, [this](TOrcamento &o) { o.Projeto = EdtProjeto->text(); });
+    ligar(EdtProjetista, [this](TOrcamento &o) { o.ProjestistaResponsavel = EdtProjetista->text(); });
+    ligar(CombPais, [f = id(CombPais)](TOrcamento &o) { o.ProjetoPaisID = f(); }, false);
+    ligar(CombEstado, [f = id(CombEstado)](TOrcamento &o) { o.ProjetoEstadoID = f(); }, false);
+    ligar(CombCidade, [f = id(CombCidade)](TOrcamento &o) { o.ProjetoCidadeID = f(); });
+    ligar(EdtBairro, [this](TOrcamento &o) { o.ProjetoBairro = EdtBairro->text(); });
+    ligar(CombPrazoEntrega, [f = id(CombPrazoEntrega)](TOrcamento &o) { o.PrazoEntregaID = f(); });
+    ligar(EdtTransporte, [this](TOrcamento &o) { o.Transporte = EdtTransporte->text(); });
+    ligar(CombCondicoesPagamento, [f = id(CombCondicoesPagamento)](TOrcamento &o) { o.PagamentoID = f(); });
+    ligar(SpnDiasUteis, [this](TOrcamento &o) { o.ValidadeDias = SpnDiasUteis->value(); });
+    ligar(MemoComplemento, [this](TOrcamento &o) { o.Complemento = MemoComplemento->toPlainText(); });
+    ligar(MemoObservacao, [this](TOrcamento &o) { o.Observacao = MemoObservacao->toPlainText(); });
+    ligar(EdtNFatorGeral, [this](TOrcamento &o) { o.FatorGeral = EdtNFatorGeral->value(); });
+    ligar(EdtNImposto, [this](TOrcamento &o) { o.Imposto = EdtNImposto->value(); }, false);
+    ligar(EdtNDesconto, [this](TOrcamento &o) { o.Desconto = EdtNDesconto->value(); }, false);
+    ligar(ChkIncluirObs, [this](TOrcamento &o) { o.IncluirObs = ChkIncluirObs->isChecked(); });
+    ligar(ChkIncluirCarta, [this](TOrcamento &o) { o.IncluirCarta = ChkIncluirCarta->isChecked(); });
+    ligar(ChkIncluirCapa, [this](TOrcamento &o) { o.IncluirCapa = ChkIncluirCapa->isChecked(); });
+}
+
+void TFormNovoOrcamento::LerControle(QObject *Controle)
+{
+    if (FMostrando)
+        return;
+    const auto leitor = FLeitores.constFind(Controle);
+    if (leitor != FLeitores.constEnd())
+        (*leitor)(FDocumento.Orcamento);
 }
 
 void TFormNovoOrcamento::CombClienteChange()
 {
     CarregarContatosCliente(IDSelecionado(CombCliente));
+    LerControle(CombContResp);
     LimparInfoContato();
     if (isActiveWindow()) {
         FAlterado = true;
@@ -457,6 +502,7 @@ void TFormNovoOrcamento::CombPaisChange()
 {
     const int pais = IDSelecionado(CombPais);
     CarregarEstados(pais, -1);
+    LerControle(CombEstado);
     // States and cities of country 1 come with the database.
     BtnAddEstado->setEnabled(pais > 1);
     BtnAddCidade->setEnabled(pais > 1);
@@ -469,6 +515,7 @@ void TFormNovoOrcamento::CombPaisChange()
 void TFormNovoOrcamento::CombEstadoChange()
 {
     CarregarCidades(IDSelecionado(CombEstado), -1);
+    LerControle(CombCidade);
     MarcarAlterado();
 }
 
@@ -481,6 +528,7 @@ void TFormNovoOrcamento::BtnAddClienteClick()
     if (const int id = AbrirCadastroCliente(this, 0)) {
         CarregarClientesOrcamento(CombCliente, false);
         SelecionarID(CombCliente, id);
+        LerControle(CombCliente);
         // The new client's own contacts and document, as choosing it in the combo gives.
         CombClienteChange();
         MarcarAlterado();
@@ -499,6 +547,7 @@ void TFormNovoOrcamento::BtnEditaClienteClick()
         // Its contacts may have changed: the chosen one stays chosen while it still exists.
         CarregarContatosCliente(id);
         SelecionarValor(CombContResp, contato);
+        LerControle(CombContResp);
         CarregarInfoContato(ValorSelecionado(CombContResp));
     }
 }
@@ -513,7 +562,7 @@ void TFormNovoOrcamento::BtnAddVendClick()
 
 bool TFormNovoOrcamento::Bloqueado() const
 {
-    return OrcamentoBloqueado(StatusOrc, StatusMontagem);
+    return FDocumento.Bloqueado();
 }
 
 void TFormNovoOrcamento::reject()

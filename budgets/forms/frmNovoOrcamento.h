@@ -6,8 +6,10 @@
 #include "budgets/uProjetoDesenho.h"
 #include "core/forms/frmDialogoGenericoComum.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -29,9 +31,9 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
-// The editor of one budget: it loads the budget OrcamentoID when shown, edits its header,
-// client, contact, project and commercial fields, and saves the whole budget in one
-// transaction. RegistroAlterado tells the opener that something was saved.
+// The editor of one budget: it loads the budget OrcamentoID into its document when shown, shows
+// the document and edits it through it, and saves the document in one transaction.
+// RegistroAlterado tells the opener that something was saved.
 class TFormNovoOrcamento : public TFormDialogoGenericoComum
 {
     Q_OBJECT
@@ -41,9 +43,9 @@ public:
 
     int OrcamentoID = 0;
     bool RegistroAlterado = false;
-    TOrcamento OrcamentoGeral;
-    TStatusOrcamento StatusOrc = stAberto;
-    TStatusMontagem StatusMontagem = stAguardando;
+
+    // The budget as edited: the window's only state.
+    const TOrcamentoDocumento &Documento() const { return FDocumento; }
 
     QTabWidget *PgOrcamento = nullptr;
     QWidget *TabInformacao = nullptr;
@@ -143,11 +145,10 @@ public:
     QAction *ActLGAlterarValores = nullptr;
     QAction *ActLGAlterarItem = nullptr;
     QAction *ActLGRemoverItem = nullptr;
-    // The totals last shown (CalcularTotais).
-    TTotaisOrcamento Totais;
-
+    // The lines again as stored, shown with the totals.
     void CarregarItensOrcamento();
-    void CalcularTotais();
+    void MostrarLinhas();
+    void CalcularTotais(); // shows the document's totals
     void CarregarListaGeral(int IndiceOrdem);
     void ImportarItensOrcamento(int OrigemID);
     int QtdeItensSemValor() const;
@@ -171,6 +172,7 @@ public:
     QAction *MIE3 = nullptr; // one file per supplier
     QAction *MIe4 = nullptr; // the ticked rows, where the user chooses
     void MontarExportacaoCotacao();
+    QVector<TLinhaCotacao> LinhasCotacaoMarcadas() const;
     void ExportarListaCotacao(TExportacaoCotacao Exportacao);
     void MIE1Click();
     void MIE2Click();
@@ -228,21 +230,17 @@ public:
     void NxGridDesenhoCellDblClick(int Linha);
     void BtnAnalisaEstoqueClick();
 
-    void CarregarCustoAdicional(const QString &Texto);
-    QString SerializarCustoAdicional() const;
-    // Shows the additional costs as the last totals left them, with the footer; the totals
+    // Shows the additional costs as the document holds them, with the footer; the totals
     // refresh calls it.
     void MostrarCustoAdicional();
+    // The topics replaced by those of a stored text (a topic file), and shown.
     void CarregarTopicos(const QString &Texto);
-    QString SerializarTopicos() const;
-    void CarregarFotos(const QString &Texto);
-    QString SerializarFotos() const;
-    QVector<TProjetoDesenho> DesenhosGrid() const;
+    void MostrarTopicos();
+    void MostrarFotos();
+    void MostrarDesenhos();
     bool CopiarFoto(const QString &Origem, QString &Nome);
     bool CopiarDesenho(const QString &Origem, QString &Nome);
     bool ExportarFoto(const QString &Pasta, const QString &Nome);
-    QString TextoGruposItens() const;
-    QString TextoListaGeral() const;
     // Which combos stay editable and whether the budget is locked follow its statuses; a locked
     // budget keeps only its documents, labels, exports, help and the observation save.
     void AtualizarBloqueioStatus();
@@ -250,8 +248,12 @@ public:
 
     bool Alterado() const { return FAlterado; }
 
-    // Loading.
+    // Loading: the document read, then shown.
     void CarregarOrcamento();
+    // Every control from the document; their change events write nothing back meanwhile.
+    void MostrarDocumento();
+    // A changed header control written into the document.
+    void LerControle(QObject *Controle);
     void CarregarClientes();
     void CarregarContatosCliente(int ClienteID);
     void CarregarInfoContato(const QString &Valor);
@@ -268,20 +270,15 @@ public:
     void DefinirTipoOrcamento(int Indice);
     void AvisarListasIlegiveis();
 
-    // Saving: the whole road with its checks and messages, and the copy into the entity with the
-    // write itself. SalvarOrcamento answers whether the budget was written.
+    // Saving: the whole road with its checks and messages, and the document's write.
+    // SalvarOrcamento answers whether the budget was written.
     bool BtnSalvarAlteracoesClick();
     bool SalvarOrcamento();
 
-    // Budget report and PDF (frmNovoOrcamentoRelatorio.cpp).
-    // Fills the report's datasets from the budget as the window shows it, loads the configured
-    // template and sets its variables; false (the user told) when the template cannot be loaded.
-    bool PrepararRelatorioOrcamento();
+    // Budget report and PDF (frmNovoOrcamentoRelatorio.cpp), from the document.
     void MIp1Click(); // preview, printing from there
     void MIG1Click(); // the budget PDF in its folder
     void O1Click(); // the template chooser
-    // The budget object with the window's unsaved edits and its lines in the grid's order.
-    TOrcamentoDocumento DocumentoRelatorio() const;
 
 protected:
     void FormCreate() override;
@@ -326,6 +323,7 @@ private:
     void AvisarConcluido(const QString &Sucesso, const QStringList &Args, bool Salvo);
     void AbrirLinha(const QString &Tipo, int LinhaID, int Ordem, bool Novo);
     void SelecionarLinha(int Linha);
+    void MoverLinha(int Deslocamento);
 
     // Conditions, attachments and status.
     void MontarCondicoesComerciais();
@@ -342,11 +340,15 @@ private:
     void AdicionarLinhaFoto(const TFotoMontagem &Foto, const QImage &Miniatura);
     bool FPreenchendoGrade = false; // grids filled by code: their change events do nothing
 
+    void LerCustosAdicionais(int Linha, int Coluna);
+    void LerDesenhos();
+
+    // What each header control writes into the budget row (LigarAlteracoes).
+    QHash<QObject *, std::function<void(TOrcamento &)>> FLeitores;
+
     bool FAlterado = false;
-    // The budget row as this window last read or wrote it: what the save checks the stored row
-    // against, so that a change made at another station is never undone from here.
-    TOrcamento FLido;
+    bool FMostrando = false; // the document being shown: change events write nothing back
     bool FAprovouAoSalvar = false; // the last save took the budget from open to approved
-    int ClientePrincipal = 0;
-    TOrcamentoDocumento FDocumento; // lines and their products, for the grids and the totals
+    TOrcamentoDocumento FDocumento;
+    QVector<TItemListaGeral> FListaGeral; // the general list as shown
 };

@@ -1,6 +1,7 @@
 // Loading the budget into the editor's controls.
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/forms/uClientesOrcamento.h"
+#include "budgets/uDadosOrcamento.h"
 #include "budgets/uRegrasStatusOrcamento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uErros.h"
@@ -27,12 +28,6 @@
 
 namespace {
 
-QString NomePessoa(int ID)
-{
-    return TKVSQL::GetCampoUnico(QStringLiteral("tb_Pessoa"), QStringLiteral("nome"), QStringLiteral("ID"),
-                                 QString::number(ID));
-}
-
 void CarregarComboFiltrado(QComboBox *combo, const QString &sql, int filtro, int id)
 {
     CarregarComboSQL(combo, TClausulaSQL(sql).Param(QStringLiteral("F"), filtro));
@@ -51,9 +46,19 @@ void CarregarTabela(QComboBox *combo, const QString &tabela, const QString &colu
 
 void TFormNovoOrcamento::CarregarOrcamento()
 {
+    if (!FDocumento.Carregar(OrcamentoID))
+        MsgFalha(lcBudgets(), QStringLiteral("Orçamento"), QStringLiteral("O orçamento não foi carregado."),
+                 FDocumento.Erro());
+    MostrarDocumento();
+    AvisarListasIlegiveis();
+}
+
+void TFormNovoOrcamento::MostrarDocumento()
+{
     TLoading espera;
     espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
-    const TOrcamento &o = OrcamentoGeral;
+    FMostrando = true;
+    const TOrcamento &o = FDocumento.Orcamento;
 
     LblNOrcamento->setText(o.OrcamentoN);
     LblNRevisaoOrc->setText(QString::number(o.Revisao));
@@ -98,19 +103,19 @@ void TFormNovoOrcamento::CarregarOrcamento()
     ChkIncluirCarta->setChecked(o.IncluirCarta);
     ChkIncluirCapa->setChecked(o.IncluirCapa);
 
-    CarregarDesenhos();
-    CarregarItensOrcamento();
-    CarregarCustoAdicional(o.CustoAdicional);
-    CarregarTopicos(o.TopicoCustom);
-    CarregarFotos(o.ImgFotos);
+    MostrarDesenhos();
+    MostrarTopicos();
+    MostrarFotos();
+    FMostrando = false;
+    // The row takes what the controls can hold (a key they do not offer reads as none), as the
+    // save has always written it.
+    for (auto it = FLeitores.constBegin(); it != FLeitores.constEnd(); ++it)
+        LerControle(it.key());
+    MostrarLinhas();
 
-    ClientePrincipal = o.ClienteID;
-    StatusOrc = StatusOrcamentoDe(o.StatusID);
-    StatusMontagem = TStatusMontagem(o.StatusMontID - 1);
     AtualizarBloqueioStatus();
     FAlterado = false;
     espera.Close();
-    AvisarListasIlegiveis();
 }
 
 // A list whose stored text does not read back whole is told at once: its rows that could not be
@@ -124,7 +129,7 @@ void TFormNovoOrcamento::AvisarListasIlegiveis()
         "Parte das listas a seguir não pôde ser lida: #1. As linhas que não puderam ser lidas não aparecem na tela, "
         "mas continuam guardadas como estavam; se você alterar uma dessas listas, ela será gravada apenas com o que "
         "aparece na tela.");
-    RegistrarFalha(lcBudgets(), QStringLiteral("Carga do orçamento %1").arg(OrcamentoGeral.OrcamentoN),
+    RegistrarFalha(lcBudgets(), QStringLiteral("Carga do orçamento %1").arg(FDocumento.Orcamento.OrcamentoN),
                    QStringLiteral("listas ilegíveis: ") + listas.join(QStringLiteral(", ")));
     TKVMsgBox::Msg(QStringLiteral("Orçamento"), texto, msgAtencao, {listas.join(QStringLiteral("; "))});
 }
@@ -133,7 +138,7 @@ void TFormNovoOrcamento::CarregarClientes()
 {
     LimparInfoContato();
     CarregarClientesOrcamento(CombCliente, false);
-    SelecionarID(CombCliente, OrcamentoGeral.ClienteID);
+    SelecionarID(CombCliente, FDocumento.Orcamento.ClienteID);
 }
 
 void TFormNovoOrcamento::CarregarContatosCliente(int ClienteID)
@@ -155,42 +160,12 @@ void TFormNovoOrcamento::LimparInfoContato()
 
 void TFormNovoOrcamento::CarregarInfoContato(const QString &Valor)
 {
-    LimparInfoContato();
-    TKVListItem linhas;
-    // A 36-character value is an additional contact's guid; anything else is the client's own ID.
-    if (Valor.size() == 36) {
-        linhas = TKVSQL::SQLComando(
-            TClausulaSQL(
-                QStringLiteral("SELECT CA.nome AS NOME, CA.email AS EMAIL, CA.ddNumero AS DD, CA.telefone AS TELEFONE, "
-                               "OP.nomeOperadora AS OPERADORA, TT.descricaoTipo AS TIPO_TELEFONE, "
-                               "PROF.nomeProfissao AS PROFISSAO FROM tb_ContatoAdicional CA "
-                               "LEFT JOIN tb_Operadora OP ON OP.ID = CA.tipoOperadoraID "
-                               "LEFT JOIN tb_Tipo_Telefone TT ON TT.ID = CA.tipoTelefoneID "
-                               "LEFT JOIN tb_Profissao PROF ON PROF.ID = CA.profissaoID WHERE guid = :GUID"))
-                .Param(QStringLiteral("GUID"), Valor));
-        if (linhas.CountItem() > 0)
-            LblContEmail->setText(linhas.GetItemList(1, QStringLiteral("EMAIL")));
-    } else {
-        const int pessoa = Valor.toInt();
-        if (pessoa <= 0)
-            return;
-        linhas = TKVSQL::SQLComando(
-            TClausulaSQL(QStringLiteral("SELECT TP.ddNumero AS DD, TP.telefone AS TELEFONE, "
-                                        "TT.descricaoTipo AS TIPO_TELEFONE, OP.nomeOperadora AS OPERADORA "
-                                        "FROM tb_Telefone_Pessoa TP "
-                                        "LEFT JOIN tb_Operadora OP ON OP.ID = TP.tipoOperadoraID "
-                                        "LEFT JOIN tb_Tipo_Telefone TT ON TT.ID = TP.tipoTelefoneID "
-                                        "WHERE TP.pessoaID = :ID ORDER BY TP.ID LIMIT 1"))
-                .Param(QStringLiteral("ID"), pessoa));
-        LblContEmail->setText(TKVSQL::GetCampoUnico(QStringLiteral("tb_Pessoa"), QStringLiteral("email"),
-                                                    QStringLiteral("ID"), QString::number(pessoa)));
-    }
-    if (linhas.CountItem() == 0)
-        return;
-    LblContDD->setText(linhas.GetItemList(1, QStringLiteral("DD")));
-    LblContTelefone->setText(linhas.GetItemList(1, QStringLiteral("TELEFONE")));
-    LblContTipotelefone->setText(linhas.GetItemList(1, QStringLiteral("TIPO_TELEFONE")));
-    LblContOperadora->setText(linhas.GetItemList(1, QStringLiteral("OPERADORA")));
+    const TInfoContato c = LerInfoContato(Valor);
+    LblContEmail->setText(c.Email);
+    LblContDD->setText(c.DD);
+    LblContTelefone->setText(c.Telefone);
+    LblContTipotelefone->setText(c.TipoTelefone);
+    LblContOperadora->setText(c.Operadora);
 }
 
 void TFormNovoOrcamento::CarregarPaises(int ID)

@@ -4,6 +4,7 @@
 #include "budgets/forms/uClientesOrcamento.h"
 #include "budgets/forms/uGradeEditavel.h"
 #include "budgets/uListaCodec.h"
+#include "budgets/uRelatorioOrcamento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uDialogos.h"
 #include "core/uErros.h"
@@ -254,6 +255,11 @@ void TFormNovoOrcamento::CarregarTopicos(const QString &Texto)
     bool completa = true;
     FDocumento.Topicos = DecodificarTopicos(Texto, &completa);
     FDocumento.TopicoCustomGuardado = completa ? QString() : Texto;
+    MostrarTopicos();
+}
+
+void TFormNovoOrcamento::MostrarTopicos()
+{
     const QSignalBlocker bloqueio(NxGridCondicoesComerciais);
     NxGridCondicoesComerciais->setRowCount(0);
     for (const TTopicoCustom &t : std::as_const(FDocumento.Topicos)) {
@@ -261,11 +267,6 @@ void TFormNovoOrcamento::CarregarTopicos(const QString &Texto)
         DefinirCelulaTexto(NxGridCondicoesComerciais, ColTopico, t.Titulo, r);
         DefinirCelulaTexto(NxGridCondicoesComerciais, ColValorTopico, t.Valor, r);
     }
-}
-
-QString TFormNovoOrcamento::SerializarTopicos() const
-{
-    return TextoListaGuardado(FDocumento.TopicoCustomGuardado, CodificarTopicos(FDocumento.Topicos));
 }
 
 void TFormNovoOrcamento::NxGridCondicoesComerciaisChange()
@@ -298,7 +299,7 @@ void TFormNovoOrcamento::BtnRemoverTopicoClick()
     }
     if (TKVMsgBox::Msg(QStringLiteral("Deletar registro"),
                        QStringLiteral("Tem certeza que deseja deletar o registro #1?"), msgInterrogacao,
-                       {CelulaTexto(g, ColTopico, r)})
+                       {FDocumento.Topicos.value(r).Titulo})
         != msgRSim)
         return;
     g->removeRow(r);
@@ -317,7 +318,8 @@ void TFormNovoOrcamento::S1Click()
         return;
     XmlStore xml;
     xml.FileName = CaminhoTopicos(arquivo);
-    xml.writeString(QStringLiteral("topicos"), SerializarTopicos());
+    xml.writeString(QStringLiteral("topicos"),
+                    TextoListaGuardado(FDocumento.TopicoCustomGuardado, CodificarTopicos(FDocumento.Topicos)));
     if (!xml.save())
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("Os tópicos customizados não foram salvos no arquivo."),
                  xml.errorString());
@@ -340,20 +342,6 @@ void TFormNovoOrcamento::C1Click()
 }
 
 // ---- additional costs ----
-
-void TFormNovoOrcamento::CarregarCustoAdicional(const QString &Texto)
-{
-    bool completa = true;
-    FDocumento.CustosAdicionais = DecodificarCustosAdicionais(Texto, &completa);
-    FDocumento.CustoAdicionalGuardado = completa ? QString() : Texto;
-    RecalcularCustoAdicional();
-}
-
-QString TFormNovoOrcamento::SerializarCustoAdicional() const
-{
-    return TextoListaGuardado(FDocumento.CustoAdicionalGuardado,
-                              CodificarCustosAdicionais(FDocumento.CustosAdicionais));
-}
 
 void TFormNovoOrcamento::MostrarCustoAdicional()
 {
@@ -429,7 +417,7 @@ void TFormNovoOrcamento::BtnRemoverAdicionalClick()
     }
     if (TKVMsgBox::Msg(QStringLiteral("Deletar registro"),
                        QStringLiteral("Tem certeza que deseja deletar o registro #1?"), msgInterrogacao,
-                       {CelulaTexto(g, ColDescricao, r)})
+                       {FDocumento.CustosAdicionais.value(r).Descricao})
         != msgRSim)
         return;
     FDocumento.CustosAdicionais.removeAt(r);
@@ -439,25 +427,6 @@ void TFormNovoOrcamento::BtnRemoverAdicionalClick()
 }
 
 // ---- complement ----
-
-QString TFormNovoOrcamento::TextoGruposItens() const
-{
-    QTableWidget *g = NxGridItensOrcamento;
-    int colID = ColunaPorNome(g, QStringLiteral("NxColOrcID"));
-    if (colID < 0)
-        colID = ColunaPorNome(g, QStringLiteral("NxColID"));
-    const int colTipo = ColunaPorNome(g, QStringLiteral("NxColTipo"));
-    QStringList textos;
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (CelulaTexto(g, colTipo, r) == QLatin1String("P"))
-            textos << TOrcamento::ListaItensQD(CelulaInteiro(g, colID, r));
-    return textos.join(QLatin1Char('\n'));
-}
-
-QString TFormNovoOrcamento::TextoListaGeral() const
-{
-    return TOrcamento::ListaGeralItens(OrcamentoID);
-}
 
 namespace {
 
@@ -483,12 +452,12 @@ void AcrescentarTexto(QPlainTextEdit *memo, const std::function<QString()> &text
 
 void TFormNovoOrcamento::I1Click()
 {
-    AcrescentarTexto(MemoComplemento, [this] { return TextoGruposItens(); });
+    AcrescentarTexto(MemoComplemento, [this] { return TextoGruposItens(FDocumento); });
 }
 
 void TFormNovoOrcamento::I2Click()
 {
-    AcrescentarTexto(MemoComplemento, [this] { return TextoListaGeral(); });
+    AcrescentarTexto(MemoComplemento, [this] { return TOrcamento::ListaGeralItens(FDocumento.Orcamento.ID); });
 }
 
 void TFormNovoOrcamento::I3Click()

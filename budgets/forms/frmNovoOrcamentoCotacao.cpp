@@ -1,66 +1,25 @@
 // The quotation lists of the general item list: the menu of "Exportar Lista Cotação" and the
-// rows it exports, as the list and its ticks show them.
+// rows it exports, the list as shown with its ticks.
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/forms/uComponentesOrcamento.h"
 #include "budgets/uExportarCotacao.h"
 #include "core/uKVHelpers.h"
-#include "core/uKVSQL.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QHash>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 
-namespace {
-
-// The supplier's name is not a column of the list; the file names need it.
-QString NomeFornecedor(int ID, QHash<int, QString> &Nomes)
+// The list as shown, with the rows the user ticked.
+QVector<TLinhaCotacao> TFormNovoOrcamento::LinhasCotacaoMarcadas() const
 {
-    if (ID <= 0)
-        return QString();
-    auto it = Nomes.constFind(ID);
-    if (it == Nomes.constEnd())
-        it = Nomes.insert(ID,
-                          TKVSQL::GetCampoUnico(QStringLiteral("tb_Pessoa"), QStringLiteral("nome"),
-                                                QStringLiteral("ID"), QString::number(ID)));
-    return *it;
+    const int sel = ColunaPorNome(NxGridListaGeral, QStringLiteral("NxColSel"));
+    QVector<bool> marcados;
+    for (int r = 0; r < NxGridListaGeral->rowCount(); ++r)
+        marcados << CelulaBoolean(NxGridListaGeral, sel, r);
+    return LinhasCotacao(FListaGeral, marcados);
 }
-
-QVector<TLinhaCotacao> LinhasCotacao(const QTableWidget *g)
-{
-    const auto col = [g](const char *nome) { return ColunaPorNome(g, QString::fromLatin1(nome)); };
-    const int qtde = col("NxColQtdeTotal"), sigla = col("NxColSigla"), unitario = col("NxColVUnitario"),
-              total = col("NxColVTotal"), fabID = col("NxColFabID"), fornID = col("NxColFornID"),
-              nome = col("NxColNomeProduto"), codigo = col("NxColCodigo"), fabricante = col("NxColFabricante"),
-              sel = col("NxColSel"), produto = col("NxColProdutoID"), custo = col("NxColCustoTotal");
-    QHash<int, QString> fornecedores;
-    QVector<TLinhaCotacao> linhas;
-    linhas.reserve(g->rowCount());
-    for (int r = 0; r < g->rowCount(); ++r) {
-        TLinhaCotacao l;
-        TItemListaGeral &i = l.Item;
-        i.ProdutoID = CelulaInteiro(g, produto, r);
-        i.QtdeTotal = CelulaFloat(g, qtde, r);
-        i.Sigla = CelulaTexto(g, sigla, r);
-        i.ValorUnitario = CelulaFloat(g, unitario, r);
-        i.ValorTotal = CelulaFloat(g, total, r);
-        i.CustoTotal = CelulaFloat(g, custo, r);
-        i.FabricanteID = CelulaInteiro(g, fabID, r);
-        i.FornecedorID = CelulaInteiro(g, fornID, r);
-        i.Descricao = CelulaTexto(g, nome, r);
-        i.Codigo = CelulaTexto(g, codigo, r);
-        i.Fabricante = CelulaTexto(g, fabricante, r);
-        i.Fornecedor = NomeFornecedor(i.FornecedorID, fornecedores);
-        l.Selecionado = CelulaBoolean(g, sel, r);
-        linhas << l;
-    }
-    return linhas;
-}
-
-} // namespace
 
 void TFormNovoOrcamento::MontarExportacaoCotacao()
 {
@@ -83,9 +42,7 @@ void TFormNovoOrcamento::ExportarListaCotacao(TExportacaoCotacao Exportacao)
     TOpcoesCotacao opcoes;
     opcoes.SemValores = ChkExportarSemPreco->isChecked();
     opcoes.ColunaValores = ChkItemPrecos->isChecked();
-    const TRemetenteCotacao remetente {OrcamentoGeral.OrcamentoN, OrcamentoGeral.Revisao, EdtFuncResp->text(),
-                                       OrcamentoGeral.FuncionarioRespOrcID};
-    ExportarCotacao(this, LinhasCotacao(NxGridListaGeral), Exportacao, opcoes, remetente);
+    ExportarCotacao(this, LinhasCotacaoMarcadas(), Exportacao, opcoes, RemetenteCotacao(FDocumento));
 }
 
 void TFormNovoOrcamento::MIE1Click()

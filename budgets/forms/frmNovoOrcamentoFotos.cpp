@@ -143,29 +143,21 @@ void TFormNovoOrcamento::AdicionarLinhaFoto(const TFotoMontagem &Foto, const QIm
     DefinirCelulaBoolean(g, ColSelFoto, false, r);
 }
 
-void TFormNovoOrcamento::CarregarFotos(const QString &Texto)
+void TFormNovoOrcamento::MostrarFotos()
 {
-    bool completa = true;
-    FDocumento.Fotos = DecodificarFotos(Texto, &completa);
-    FDocumento.ImgFotosGuardado = completa ? QString() : Texto;
     const QString pasta = PastaFotos();
     NxGridFotosMontagem->setRowCount(0);
     for (const TFotoMontagem &f : std::as_const(FDocumento.Fotos))
         AdicionarLinhaFoto(f, LerImagemReduzida(pasta + f.Arquivo, TamanhoMiniatura));
 }
 
-QString TFormNovoOrcamento::SerializarFotos() const
+// Only the description is edited in the grid; the tick chooses photos to export.
+void TFormNovoOrcamento::NxGridFotosMontagemChange(int Linha, int Coluna)
 {
-    return TextoListaGuardado(FDocumento.ImgFotosGuardado, CodificarFotos(FDocumento.Fotos));
-}
-
-void TFormNovoOrcamento::NxGridFotosMontagemChange(int, int)
-{
-    QTableWidget *g = NxGridFotosMontagem;
-    FDocumento.Fotos.clear();
-    FDocumento.ImgFotosGuardado.clear(); // the user's list replaces the stored one
-    for (int r = 0; r < g->rowCount(); ++r)
-        FDocumento.Fotos.append({CelulaTexto(g, ColDescFoto, r), CelulaTexto(g, ColArquivoFoto, r)});
+    if (Coluna == ColDescFoto && Linha >= 0 && Linha < FDocumento.Fotos.size()) {
+        FDocumento.Fotos[Linha].Descricao = CelulaTexto(NxGridFotosMontagem, ColDescFoto, Linha);
+        FDocumento.ImgFotosGuardado.clear(); // the user's list replaces the stored one
+    }
     MarcarAlterado();
 }
 
@@ -189,8 +181,11 @@ void TFormNovoOrcamento::BtnIncluirFotoClick()
         MsgFalha(TituloInclusao, FalhaInclusao, UltimaFalha());
         return;
     }
-    AdicionarLinhaFoto({QFileInfo(origem).fileName(), nome}, miniatura);
-    NxGridFotosMontagemChange(0, 0);
+    const TFotoMontagem foto {QFileInfo(origem).fileName(), nome};
+    FDocumento.Fotos.append(foto);
+    FDocumento.ImgFotosGuardado.clear();
+    AdicionarLinhaFoto(foto, miniatura);
+    MarcarAlterado();
     NxGridFotosMontagem->setFocus();
     NxGridFotosMontagem->selectRow(NxGridFotosMontagem->rowCount() - 1);
 }
@@ -202,10 +197,12 @@ void TFormNovoOrcamento::BtnDeletarFotoClick()
     if (SemSelecao(g))
         return;
     const int r = LinhaSelecionada(g);
-    if (!ConfirmarExclusao(CelulaTexto(g, ColDescFoto, r)))
+    if (!ConfirmarExclusao(FDocumento.Fotos.value(r).Descricao))
         return;
+    FDocumento.Fotos.removeAt(r);
+    FDocumento.ImgFotosGuardado.clear();
     g->removeRow(r);
-    NxGridFotosMontagemChange(0, 0);
+    MarcarAlterado();
 }
 
 void TFormNovoOrcamento::ChkEdicaoClick()
@@ -234,8 +231,8 @@ void TFormNovoOrcamento::BtnExportarClick()
         TLoading espera;
         espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
         for (int r = 0; r < g->rowCount(); ++r)
-            if (CelulaBoolean(g, ColSelFoto, r) && !ExportarFoto(pasta, CelulaTexto(g, ColArquivoFoto, r)))
-                causas << CelulaTexto(g, ColDescFoto, r) + QStringLiteral(": ") + UltimaFalha();
+            if (CelulaBoolean(g, ColSelFoto, r) && !ExportarFoto(pasta, FDocumento.Fotos.value(r).Arquivo))
+                causas << FDocumento.Fotos.value(r).Descricao + QStringLiteral(": ") + UltimaFalha();
         espera.Close();
     }
     if (!causas.isEmpty())
@@ -274,15 +271,13 @@ void TFormNovoOrcamento::MontarDesenhos()
     connect(NxGridDesenho, &QTableWidget::cellDoubleClicked, this, &TFormNovoOrcamento::NxGridDesenhoCellDblClick);
 }
 
-void TFormNovoOrcamento::CarregarDesenhos()
+void TFormNovoOrcamento::MostrarDesenhos()
 {
-    const QVector<TProjetoDesenho> desenhos = TKVORM::ObterLista<TProjetoDesenho>(
-        TClausulaSQL(QStringLiteral("WHERE orcamentoID = :ID ORDER BY ID")).Param(QStringLiteral("ID"), OrcamentoID));
     const QString pasta = DiretorioSistema(dsProjeto);
     QTableWidget *g = NxGridDesenho;
     const QSignalBlocker bloqueio(g);
     g->setRowCount(0);
-    for (const TProjetoDesenho &d : desenhos) {
+    for (const TProjetoDesenho &d : std::as_const(FDocumento.Desenhos)) {
         const int r = AdicionarLinha(g);
         // A drawing whose file left the folder shows icon 0 and cannot be opened.
         DefinirCelulaInteiro(g, ColImagem,
@@ -294,23 +289,11 @@ void TFormNovoOrcamento::CarregarDesenhos()
     LblDescricao->setText(QStringLiteral("Cliente: ") + CombCliente->currentText());
 }
 
-QVector<TProjetoDesenho> TFormNovoOrcamento::DesenhosGrid() const
+// Only the description is edited in the grid.
+void TFormNovoOrcamento::NxGridDesenhoChange(int Linha, int Coluna)
 {
-    QVector<TProjetoDesenho> desenhos;
-    const QTableWidget *g = NxGridDesenho;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        TProjetoDesenho d;
-        d.OrcamentoID = OrcamentoID;
-        d.ArquivoOrigem = CelulaTexto(g, ColNomeArquivo, r);
-        d.Descricao = CelulaTexto(g, ColDescricaoDoc, r);
-        d.ArquivoAcesso = CelulaTexto(g, ColArquivoAcesso, r);
-        desenhos << d;
-    }
-    return desenhos;
-}
-
-void TFormNovoOrcamento::NxGridDesenhoChange(int, int)
-{
+    if (Coluna == ColDescricaoDoc && Linha >= 0 && Linha < FDocumento.Desenhos.size())
+        FDocumento.Desenhos[Linha].Descricao = CelulaTexto(NxGridDesenho, ColDescricaoDoc, Linha);
     MarcarAlterado();
 }
 
@@ -329,19 +312,17 @@ void TFormNovoOrcamento::BtnIncluiDesenhoClick()
         MsgFalha(TituloInclusao, FalhaInclusao, UltimaFalha());
         return;
     }
-    QTableWidget *g = NxGridDesenho;
     const QString arquivo = QFileInfo(origem).fileName();
-    {
-        const QSignalBlocker bloqueio(g);
-        const int r = AdicionarLinha(g);
-        DefinirCelulaInteiro(g, ColImagem, IndiceIconeArquivo(arquivo), r);
-        DefinirCelulaTexto(g, ColNomeArquivo, arquivo, r);
-        DefinirCelulaTexto(g, ColDescricaoDoc, QString::fromLatin1(PrefixoProjeto) + arquivo, r);
-        DefinirCelulaTexto(g, ColArquivoAcesso, nome, r);
-    }
-    NxGridDesenhoChange(0, 0);
-    g->setFocus();
-    g->selectRow(g->rowCount() - 1);
+    TProjetoDesenho d;
+    d.OrcamentoID = OrcamentoID;
+    d.ArquivoOrigem = arquivo;
+    d.Descricao = QString::fromLatin1(PrefixoProjeto) + arquivo;
+    d.ArquivoAcesso = nome;
+    FDocumento.Desenhos.append(d);
+    MostrarDesenhos();
+    MarcarAlterado();
+    NxGridDesenho->setFocus();
+    NxGridDesenho->selectRow(NxGridDesenho->rowCount() - 1);
 }
 
 // The stored file stays in the project folder.
@@ -351,38 +332,41 @@ void TFormNovoOrcamento::BtnDeletaDesenhoClick()
     if (SemSelecao(g))
         return;
     const int r = LinhaSelecionada(g);
-    if (!ConfirmarExclusao(CelulaTexto(g, ColNomeArquivo, r)))
+    if (!ConfirmarExclusao(FDocumento.Desenhos.value(r).ArquivoOrigem))
         return;
-    g->removeRow(r);
-    NxGridDesenhoChange(0, 0);
+    FDocumento.Desenhos.removeAt(r);
+    MostrarDesenhos();
+    MarcarAlterado();
 }
 
 void TFormNovoOrcamento::NxGridDesenhoCellDblClick(int Linha)
 {
-    const QTableWidget *g = NxGridDesenho;
-    const QString arquivo = DiretorioSistema(dsProjeto) + CelulaTexto(g, ColArquivoAcesso, Linha);
-    if (CelulaTexto(g, ColArquivoAcesso, Linha).isEmpty() || !QFileInfo::exists(arquivo)) {
+    if (Linha < 0 || Linha >= FDocumento.Desenhos.size())
+        return;
+    const TProjetoDesenho &d = FDocumento.Desenhos[Linha];
+    const QString arquivo = DiretorioSistema(dsProjeto) + d.ArquivoAcesso;
+    if (d.ArquivoAcesso.isEmpty() || !QFileInfo::exists(arquivo)) {
         TKVMsgBox::Msg(QStringLiteral("Arquivo não existe"),
                        QStringLiteral("O arquivo \"#1\" não existe mais no diretório das imagens digitalizadas. "
                                       "Verifique se o diretório do caminho não foi modificado."),
-                       msgAtencao, {CelulaTexto(g, ColNomeArquivo, Linha)});
+                       msgAtencao, {d.ArquivoOrigem});
         return;
     }
     try {
         ExecutarArquivo(arquivo);
     } catch (const std::exception &e) {
         MsgFalha(Titulo, QStringLiteral("O arquivo \"#1\" não pôde ser aberto."), CausaErro(e), msgErro,
-                 {CelulaTexto(g, ColNomeArquivo, Linha)});
+                 {d.ArquivoOrigem});
     }
 }
 
 void TFormNovoOrcamento::NxGridFotosMontagemCellDblClick(int Linha)
 {
-    const QTableWidget *g = NxGridFotosMontagem;
-    if (Linha < 0 || Linha >= g->rowCount())
+    if (Linha < 0 || Linha >= FDocumento.Fotos.size())
         return;
+    const TFotoMontagem &f = FDocumento.Fotos[Linha];
     TFormVisualizarFotos form(this);
-    form.CarregarFoto(PastaFotos() + CelulaTexto(g, ColArquivoFoto, Linha));
-    form.PnDescricao->setText(CelulaTexto(g, ColDescFoto, Linha));
+    form.CarregarFoto(PastaFotos() + f.Arquivo);
+    form.PnDescricao->setText(f.Descricao);
     ExecutarModal(form);
 }

@@ -157,20 +157,14 @@ void TFormNovoOrcamento::MontarItens()
 
 void TFormNovoOrcamento::CarregarItensOrcamento()
 {
-    // The lists of the budget row may hold edits not saved yet: a reload of the lines keeps them.
-    const bool recarga = FDocumento.Orcamento.ID == OrcamentoID && OrcamentoID > 0;
-    const TOrcamentoDocumento anterior = recarga ? FDocumento : TOrcamentoDocumento();
-    if (!FDocumento.Carregar(OrcamentoID)) {
+    // Only the lines come again: the header, the lists and the drawings keep their edits.
+    if (!FDocumento.CarregarLinhas())
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("Os itens do orçamento não foram carregados."), FDocumento.Erro());
-        FDocumento = TOrcamentoDocumento();
-    } else if (recarga) {
-        FDocumento.CustosAdicionais = anterior.CustosAdicionais;
-        FDocumento.Topicos = anterior.Topicos;
-        FDocumento.Fotos = anterior.Fotos;
-        FDocumento.CustoAdicionalGuardado = anterior.CustoAdicionalGuardado;
-        FDocumento.TopicoCustomGuardado = anterior.TopicoCustomGuardado;
-        FDocumento.ImgFotosGuardado = anterior.ImgFotosGuardado;
-    }
+    MostrarLinhas();
+}
+
+void TFormNovoOrcamento::MostrarLinhas()
+{
     QTableWidget *g = NxGridItensOrcamento;
     g->setUpdatesEnabled(false);
     g->setRowCount(0);
@@ -178,6 +172,7 @@ void TFormNovoOrcamento::CarregarItensOrcamento()
     for (int i = 0; i < FDocumento.Linhas.size(); ++i) {
         const TOrcamentoItem &l = FDocumento.Linhas[i].Item;
         DefinirCelulaInteiro(g, ColID, l.ID, i);
+        DefinirCelulaInteiro(g, ColItem, i + 1, i);
         DefinirCelulaInteiro(g, ColQtde, l.Qtde, i);
         DefinirCelulaTexto(g, ColDescricao, l.Descricao, i);
         DefinirCelulaFloat(g, ColValorUnitario, ValorUnitarioLinha(l), i);
@@ -187,26 +182,23 @@ void TFormNovoOrcamento::CarregarItensOrcamento()
         DefinirCelulaFloat(g, ColValorTotal, l.ValorVenda, i);
         DefinirCelulaTexto(g, ColTipo, l.Tipo, i);
     }
-    RenumerarColuna(g, ColItem);
     g->setUpdatesEnabled(true);
     CalcularTotais();
 }
 
 void TFormNovoOrcamento::CalcularTotais()
 {
-    FDocumento.Orcamento.Desconto = EdtNDesconto->value();
-    FDocumento.Orcamento.Imposto = EdtNImposto->value();
-    Totais = FDocumento.Totais();
-    FDocumento.AplicarTotais(Totais);
-    DefinirValorLabel(LblValorImposto, Totais.ValorImposto);
-    DefinirValorLabel(LblValorCusto, Totais.ValorCusto);
-    DefinirValorLabel(LblValorSubtotal, Totais.ValorTotal);
-    DefinirValorLabel(LblValorSaldoTotal, Totais.ValorSaldoTotal);
-    DefinirValorLabel(LblValorVenda, Totais.ValorTotalVenda);
-    DefinirValorLabel(LblValorDesconto, Totais.ValorDesconto);
-    LblValorMargemLucro->setText(TextoMargemLucro(Totais.MargemLucro));
+    const TTotaisOrcamento totais = FDocumento.Totais();
+    FDocumento.AplicarTotais(totais);
+    DefinirValorLabel(LblValorImposto, totais.ValorImposto);
+    DefinirValorLabel(LblValorCusto, totais.ValorCusto);
+    DefinirValorLabel(LblValorSubtotal, totais.ValorTotal);
+    DefinirValorLabel(LblValorSaldoTotal, totais.ValorSaldoTotal);
+    DefinirValorLabel(LblValorVenda, totais.ValorTotalVenda);
+    DefinirValorLabel(LblValorDesconto, totais.ValorDesconto);
+    LblValorMargemLucro->setText(TextoMargemLucro(totais.MargemLucro));
     // A budget sold at a loss stands out.
-    LblValorMargemLucro->setStyleSheet(Totais.MargemLucro < 0 ? QStringLiteral("font-weight: bold; color: #C00000;")
+    LblValorMargemLucro->setStyleSheet(totais.MargemLucro < 0 ? QStringLiteral("font-weight: bold; color: #C00000;")
                                                               : QStringLiteral("font-weight: bold; color: #1F4E79;"));
     if (NxGridCustoAdicional)
         MostrarCustoAdicional();
@@ -214,22 +206,20 @@ void TFormNovoOrcamento::CalcularTotais()
 
 void TFormNovoOrcamento::EdtNDescontoChange()
 {
-    if (!isActiveWindow())
-        return;
-    if (EdtNDesconto->value() > 100) {
+    if (isActiveWindow() && EdtNDesconto->value() > 100) {
         EdtNDesconto->setValue(100); // comes back here once
         return;
     }
+    LerControle(EdtNDesconto);
     CalcularTotais();
-    FAlterado = true;
+    MarcarAlterado();
 }
 
 void TFormNovoOrcamento::EdtNImpostoChange()
 {
-    if (!isActiveWindow())
-        return;
+    LerControle(EdtNImposto);
     CalcularTotais();
-    FAlterado = true;
+    MarcarAlterado();
 }
 
 void TFormNovoOrcamento::SelecionarLinha(int Linha)
@@ -267,7 +257,7 @@ void TFormNovoOrcamento::BtnAdicionarItemClick()
     tipo.IDOrcamentoGeral = OrcamentoID;
     if (ExecutarModal(tipo) != QDialog::Accepted)
         return;
-    const int proxima = NxGridItensOrcamento->rowCount() + 1;
+    const int proxima = int(FDocumento.Linhas.size()) + 1;
     switch (tipo.TipoAdd) {
     case addQD:
         AbrirLinha(QStringLiteral("P"), 0, proxima, true);
@@ -291,9 +281,8 @@ void TFormNovoOrcamento::BtnEditarItemClick()
         FaltaDefinir(QStringLiteral("pelo menos um item na lista para editar"));
         return;
     }
-    const QString tipo = CelulaTexto(NxGridItensOrcamento, ColTipo, r);
-    const int id = CelulaInteiro(NxGridItensOrcamento, ColID, r);
-    AbrirLinha(tipo, id, tipo == QLatin1String("S") ? CelulaInteiro(NxGridItensOrcamento, ColItem, r) : r + 1, false);
+    const TOrcamentoItem &linha = FDocumento.Linhas[r].Item;
+    AbrirLinha(linha.Tipo, linha.ID, r + 1, false);
 }
 
 // The line dialog of that kind; on OK the lines are reloaded, the budget saved and the line
@@ -303,12 +292,10 @@ void TFormNovoOrcamento::AbrirLinha(const QString &Tipo, int LinhaID, int Ordem,
     int resultado = QDialog::Rejected;
     if (Tipo == QLatin1String("P")) {
         TFormAddQuadro form(this);
-        form.OrcamentoID = OrcamentoID;
+        form.Orcamento = OrcamentoDoQuadro(FDocumento);
         form.QDID = LinhaID;
         form.OrdemItem = Ordem;
         form.Status = Novo ? mNovo : mEditar;
-        form.StatusOrc = StatusOrc;
-        form.StatusMontagem = StatusMontagem;
         ExecutarModal(form);
         // A board is saved inside its editor, possibly more than once: what counts is whether it was.
         resultado = form.RegistroAlterado ? QDialog::Accepted : QDialog::Rejected;
@@ -333,8 +320,11 @@ void TFormNovoOrcamento::AbrirLinha(const QString &Tipo, int LinhaID, int Ordem,
         return;
     CarregarItensOrcamento();
     SalvarOrcamento();
-    SelecionarLinha(Novo ? NxGridItensOrcamento->rowCount() - 1
-                         : LocalizarLinhaInteiro(NxGridItensOrcamento, ColID, LinhaID));
+    int linha = int(FDocumento.Linhas.size()) - 1;
+    if (!Novo)
+        for (linha = 0; linha < FDocumento.Linhas.size() && FDocumento.Linhas[linha].Item.ID != LinhaID; ++linha) {
+        }
+    SelecionarLinha(linha);
 }
 
 void TFormNovoOrcamento::ImportarItensOrcamento(int OrigemID)
@@ -360,13 +350,13 @@ void TFormNovoOrcamento::BtnRemoverItemClick()
         FaltaDefinir(QStringLiteral("pelo menos um item na lista para excluir"));
         return;
     }
-    const QString descricao = CelulaTexto(NxGridItensOrcamento, ColDescricao, r);
+    const QString descricao = FDocumento.Linhas[r].Item.Descricao;
     if (TKVMsgBox::Msg(Titulo,
                        QStringLiteral("Tem certeza que deseja deletar o item #1? Atenção: Esta ação é irreversível."),
                        msgInterrogacao, {descricao})
         != msgRSim)
         return;
-    if (!TOrcamento::DeletarItem(CelulaInteiro(NxGridItensOrcamento, ColID, r))) {
+    if (!TOrcamento::DeletarItem(FDocumento.Linhas[r].Item.ID)) {
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao deletar o item #1."), UltimaFalha(), msgErro,
                  {descricao});
         return;
@@ -381,43 +371,42 @@ void TFormNovoOrcamento::BtnDuplicarItemClick()
         FaltaDefinir(QStringLiteral("pelo menos um item na lista para duplicar"));
         return;
     }
-    const QString descricao = CelulaTexto(NxGridItensOrcamento, ColDescricao, r);
+    const QString descricao = FDocumento.Linhas[r].Item.Descricao;
     if (TKVMsgBox::Msg(Titulo, QStringLiteral("Tem certeza que deseja duplicar o quadro #1?"), msgInterrogacao,
                        {descricao})
         == msgRNao)
         return;
-    if (!TOrcamento::DuplicarItem(OrcamentoID, CelulaInteiro(NxGridItensOrcamento, ColID, r),
-                                  NxGridItensOrcamento->rowCount() + 1)) {
+    if (!TOrcamento::DuplicarItem(OrcamentoID, FDocumento.Linhas[r].Item.ID, int(FDocumento.Linhas.size()) + 1)) {
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu ao erro duplicar o item #1."), UltimaFalha(), msgErro,
                  {descricao});
         return;
     }
     const bool salvo = RecarregarESalvar(false);
-    const int ultima = NxGridItensOrcamento->rowCount() - 1;
+    const int ultima = int(FDocumento.Linhas.size()) - 1;
     SelecionarLinha(ultima);
     AvisarConcluido(QStringLiteral("O item #1 foi duplicado com sucesso."),
-                    {CelulaTexto(NxGridItensOrcamento, ColDescricao, ultima)}, salvo);
+                    {ultima >= 0 ? FDocumento.Linhas[ultima].Item.Descricao : QString()}, salvo);
+}
+
+// The new order is the document's; the next save writes it.
+void TFormNovoOrcamento::MoverLinha(int Deslocamento)
+{
+    const int r = LinhaSelecionada(NxGridItensOrcamento);
+    if (r < 0 || !FDocumento.MoverLinha(r, r + Deslocamento))
+        return;
+    MostrarLinhas();
+    SelecionarLinha(r + Deslocamento);
+    MarcarAlterado();
 }
 
 void TFormNovoOrcamento::BtnSubirItemClick()
 {
-    if (LinhaSelecionada(NxGridItensOrcamento) <= 0)
-        return;
-    MoverLinhaAcima(NxGridItensOrcamento);
-    RenumerarColuna(NxGridItensOrcamento, ColItem);
-    NxGridItensOrcamento->setFocus();
-    MarcarAlterado();
+    MoverLinha(-1);
 }
 
 void TFormNovoOrcamento::BtnDescerItemClick()
 {
-    const int r = LinhaSelecionada(NxGridItensOrcamento);
-    if (r < 0 || r >= NxGridItensOrcamento->rowCount() - 1)
-        return;
-    MoverLinhaAbaixo(NxGridItensOrcamento);
-    RenumerarColuna(NxGridItensOrcamento, ColItem);
-    NxGridItensOrcamento->setFocus();
-    MarcarAlterado();
+    MoverLinha(1);
 }
 
 void TFormNovoOrcamento::BtnAlterarFatorGeralClick()

@@ -173,7 +173,8 @@ void TFormNovoOrcamento::MontarListaGeral()
 
 void TFormNovoOrcamento::CarregarListaGeral(int IndiceOrdem)
 {
-    const QVector<TItemListaGeral> itens = TOrcamento::ItensListaGeral(OrcamentoID, IndiceOrdem);
+    FListaGeral = TOrcamento::ItensListaGeral(OrcamentoID, IndiceOrdem);
+    const QVector<TItemListaGeral> &itens = FListaGeral;
     QTableWidget *g = NxGridListaGeral;
     g->setUpdatesEnabled(false);
     g->setRowCount(0);
@@ -214,8 +215,8 @@ void TFormNovoOrcamento::CarregarListaGeral(int IndiceOrdem)
 int TFormNovoOrcamento::QtdeItensSemValor() const
 {
     int n = 0;
-    for (int r = 0; r < NxGridListaGeral->rowCount(); ++r)
-        if (CelulaFloat(NxGridListaGeral, ColVUnitario, r) == 0)
+    for (const TItemListaGeral &i : FListaGeral)
+        if (i.ValorUnitario == 0)
             ++n;
     return n;
 }
@@ -243,11 +244,11 @@ void TFormNovoOrcamento::CombOrdenarChange()
 void TFormNovoOrcamento::NxGridListaGeralCellDblClick()
 {
     const int r = LinhaSelecionada(NxGridListaGeral);
-    if (r < 0 || !PermissaoConcedida(paProdutoEditar))
+    if (r < 0 || r >= FListaGeral.size() || !PermissaoConcedida(paProdutoEditar))
         return;
     TFormCadProduto form(this);
     form.Status = mEditar;
-    form.IDProduto = CelulaInteiro(NxGridListaGeral, ColProdutoID, r);
+    form.IDProduto = FListaGeral[r].ProdutoID;
     ExecutarModal(form);
 }
 
@@ -262,11 +263,12 @@ void TFormNovoOrcamento::AtualizarAcoesLista()
 void TFormNovoOrcamento::ActLGAlterarValoresExecute()
 {
     const int r = LinhaSelecionada(NxGridListaGeral);
-    if (r < 0 || Bloqueado())
+    if (r < 0 || r >= FListaGeral.size() || Bloqueado())
         return;
+    const TItemListaGeral item = FListaGeral[r];
     TFormAlterarValor valor(this);
-    valor.PnProduto->setText(CelulaTexto(NxGridListaGeral, ColNomeProduto, r));
-    valor.EdtNValor->setValue(CelulaFloat(NxGridListaGeral, ColVUnitario, r));
+    valor.PnProduto->setText(item.Descricao);
+    valor.EdtNValor->setValue(item.ValorUnitario);
     if (ExecutarModal(valor) != QDialog::Accepted)
         return;
     if (TKVMsgBox::Msg(Titulo,
@@ -275,8 +277,7 @@ void TFormNovoOrcamento::ActLGAlterarValoresExecute()
                        msgInterrogacao)
         != msgRSim)
         return;
-    if (!TOrcamento::AlterarValorLista(OrcamentoID, CelulaInteiro(NxGridListaGeral, ColProdutoID, r),
-                                       valor.NovoValor())) {
+    if (!TOrcamento::AlterarValorLista(OrcamentoID, item.ProdutoID, valor.NovoValor())) {
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro na alteração do item. Tente novamente."),
                  UltimaFalha());
         return;
@@ -290,42 +291,45 @@ void TFormNovoOrcamento::ActLGAlterarValoresExecute()
 void TFormNovoOrcamento::ActLGAlterarItemExecute()
 {
     const int r = LinhaSelecionada(NxGridListaGeral);
-    if (r < 0 || Bloqueado())
+    if (r < 0 || r >= FListaGeral.size() || Bloqueado())
         return;
+    const TItemListaGeral item = FListaGeral[r];
     TFormAlterarProduto picker(this);
     TInfoProduto novo;
     if (ExecutarModal(picker) != QDialog::Accepted || !picker.ProdutoSelecionado(novo))
         return;
     if (TKVMsgBox::Msg(Titulo,
                        QStringLiteral("Tem certeza que deseja alterar o item #1 pelo #2? Essa ação é irreversível."),
-                       msgInterrogacao, {CelulaTexto(NxGridListaGeral, ColNomeProduto, r), novo.Nome})
+                       msgInterrogacao, {item.Descricao, novo.Nome})
         != msgRSim)
         return;
-    if (!TOrcamento::AlterarItemLista(OrcamentoID, CelulaInteiro(NxGridListaGeral, ColProdutoID, r), novo.ProdutoID,
-                                      novo.Valor)) {
+    if (!TOrcamento::AlterarItemLista(OrcamentoID, item.ProdutoID, novo.ProdutoID, novo.Valor)) {
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao alterar o item."), UltimaFalha());
         return;
     }
     const bool salvo = RecarregarESalvar(true);
-    const int linha = LocalizarLinhaInteiro(NxGridListaGeral, ColProdutoID, novo.ProdutoID);
-    if (linha >= 0)
-        NxGridListaGeral->selectRow(linha);
+    for (int linha = 0; linha < FListaGeral.size(); ++linha)
+        if (FListaGeral[linha].ProdutoID == novo.ProdutoID) {
+            NxGridListaGeral->selectRow(linha);
+            break;
+        }
     AvisarConcluido(QStringLiteral("O item foi alterado com sucesso."), {}, salvo);
 }
 
 void TFormNovoOrcamento::ActLGRemoverItemExecute()
 {
     const int r = LinhaSelecionada(NxGridListaGeral);
-    if (r < 0 || Bloqueado())
+    if (r < 0 || r >= FListaGeral.size() || Bloqueado())
         return;
-    const QString nome = CelulaTexto(NxGridListaGeral, ColNomeProduto, r);
+    const int produto = FListaGeral[r].ProdutoID;
+    const QString nome = FListaGeral[r].Descricao;
     if (TKVMsgBox::Msg(Titulo,
                        QStringLiteral("Tem certeza que deseja remover o item #1 de todo este orçamento? Essa ação é "
                                       "irreversível."),
                        msgInterrogacao, {nome})
         != msgRSim)
         return;
-    if (!TOrcamento::DeletarItemLista(OrcamentoID, CelulaInteiro(NxGridListaGeral, ColProdutoID, r))) {
+    if (!TOrcamento::DeletarItemLista(OrcamentoID, produto)) {
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao deletar o item."), UltimaFalha());
         return;
     }

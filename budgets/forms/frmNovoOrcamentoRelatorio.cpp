@@ -1,35 +1,22 @@
-// The editor's budget report: the datasets filled from the budget as the window shows it, the
-// preview and the budget PDF.
+// The editor's budget report, from its document: the preview and the budget PDF.
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/forms/frmTemplateOrcamento.h"
-#include "budgets/forms/uClientesOrcamento.h"
 #include "budgets/uRelatorioOrcamento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uConfigSys.h"
 #include "core/uErros.h"
 #include "core/uFormularioModal.h"
 #include "core/uFuncoes.h"
-#include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoading.h"
 #include "core/uLog.h"
 #include "platform/PdfExport.h"
 #include "platform/Report.h"
-#include "platform/ReportDataset.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QTableWidget>
 
 namespace {
 
@@ -49,70 +36,10 @@ void TFormNovoOrcamento::LigarMenuRelatorio()
     ligar("O1", &TFormNovoOrcamento::O1Click);
 }
 
-TOrcamentoDocumento TFormNovoOrcamento::DocumentoRelatorio() const
-{
-    TOrcamentoDocumento d = FDocumento;
-    TOrcamento &o = d.Orcamento;
-    o.ID = OrcamentoID;
-    o.OrcamentoN = LblNOrcamento->text();
-    o.Revisao = LblNRevisaoOrc->text().toInt();
-    o.DataOrcamento = DtOrcamento->date();
-    o.ClienteID = IDSelecionado(CombCliente);
-    o.VendedorRespID = IDSelecionado(CombVendResp);
-    o.PrazoEntregaID = IDSelecionado(CombPrazoEntrega);
-    o.PagamentoID = IDSelecionado(CombCondicoesPagamento);
-    o.Projeto = EdtProjeto->text();
-    o.Transporte = EdtTransporte->text();
-    o.ValidadeDias = SpnDiasUteis->value();
-    o.Complemento = MemoComplemento->toPlainText();
-    o.Observacao = MemoObservacao->toPlainText();
-    o.IncluirObs = ChkIncluirObs->isChecked();
-    o.Imposto = EdtNImposto->value();
-    o.Desconto = EdtNDesconto->value();
-    // The lines in the order the grid shows them.
-    d.Linhas.clear();
-    const QTableWidget *g = NxGridItensOrcamento;
-    int colID = ColunaPorNome(g, QStringLiteral("NxColOrcID"));
-    if (colID < 0)
-        colID = ColunaPorNome(g, QStringLiteral("NxColID"));
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (const TLinhaOrcamento *l = FDocumento.Linha(CelulaInteiro(g, colID, r)))
-            d.Linhas.append(*l);
-    return d;
-}
-
-bool TFormNovoOrcamento::PrepararRelatorioOrcamento()
-{
-    const TOrcamentoDocumento d = DocumentoRelatorio();
-    TTextosRelatorioOrcamento t;
-    t.Cliente = TextoSelecionado(CombCliente);
-    if (d.Orcamento.ClienteID > 0)
-        t.CPFCNPJ = ObterCPFCNPJ(d.Orcamento.ClienteID);
-    t.Contato = TextoSelecionado(CombContResp);
-    t.DD = LblContDD->text();
-    t.Telefone = LblContTelefone->text();
-    t.Email = LblContEmail->text();
-    t.PrazoEntrega = TextoSelecionado(CombPrazoEntrega);
-    t.CondicaoPagamento = TextoSelecionado(CombCondicoesPagamento);
-    t.Responsavel = EdtFuncResp->text();
-    t.Vendedor = TextoSelecionado(CombVendResp);
-
-    const QString complemento = SubstituirMarcadoresComplemento(
-        d.Orcamento.Complemento, [this] { return TextoGruposItens(); }, [this] { return TextoListaGeral(); });
-
-    TdtmPrincipal &dtm = dtmPrincipal();
-    PreencherRelatorioOrcamento(d, t, complemento, dtm.VTOrcamento, dtm.VTOrcamentoItens, dtm.VTOrcamentoCondComercial);
-    if (!dtm.CarregarTemplate(ConfigSys().DiretorioTemplate + ConfigSys().TemplateOrcamento))
-        return false;
-    DefinirVariaveisRelatorioOrcamento(dtm.FrxGeral, ChkIncluirCarta->isChecked(), ChkIncluirCapa->isChecked(),
-                                       ConfigSys());
-    return true;
-}
-
 // With the cover letter asked for, its file must be there.
 bool TFormNovoOrcamento::CartaApresentacaoDisponivel() const
 {
-    if (!ChkIncluirCarta->isChecked() || QFileInfo(ConfigSys().CartaApresentacaoRTF).isFile())
+    if (!FDocumento.Orcamento.IncluirCarta || QFileInfo(ConfigSys().CartaApresentacaoRTF).isFile())
         return true;
     TKVMsgBox::Msg(Titulo, QStringLiteral("Por favor, defina #1."), msgAtencao,
                    {QStringLiteral("o arquivo RTF da carta de apresentação, pois o mesmo não existe ou não foi "
@@ -126,7 +53,7 @@ void TFormNovoOrcamento::MIp1Click()
         return;
     TLoading espera;
     espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
-    const bool pronto = PrepararRelatorioOrcamento() && dtmPrincipal().FrxGeral.prepare();
+    const bool pronto = PrepararRelatorioOrcamento(FDocumento) && dtmPrincipal().FrxGeral.prepare();
     espera.Close();
     if (pronto)
         dtmPrincipal().FrxGeral.showPreview(this);
@@ -144,14 +71,14 @@ void TFormNovoOrcamento::MIG1Click()
     if (!CartaApresentacaoDisponivel())
         return;
 
-    const QString numero = OrcamentoGeral.OrcamentoN;
+    const QString numero = FDocumento.Orcamento.OrcamentoN;
     const QString subpasta = PastaPDFOrcamento(numero);
     const QString pasta = QDir(raiz).filePath(subpasta);
-    const QString arquivo = NomeArquivoPDFOrcamento(numero, OrcamentoGeral.Revisao);
+    const QString arquivo = NomeArquivoPDFOrcamento(numero, FDocumento.Orcamento.Revisao);
     const QString falha = QStringLiteral("O arquivo #1 do orçamento #2 não foi gerado.");
     TLoading espera;
     espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
-    if (!PrepararRelatorioOrcamento())
+    if (!PrepararRelatorioOrcamento(FDocumento))
         return;
     if (!QFileInfo(pasta).isDir() && !QDir(raiz).mkdir(subpasta)) {
         espera.Close();

@@ -1,12 +1,12 @@
 // The status lock of the budget editor, the observation saved alone and the stock check.
 #include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/uEstoqueOrcamento.h"
 #include "budgets/uRegrasStatusOrcamento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uErros.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "platform/ImageList.h"
-#include "registries/uProduto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +33,7 @@ template<class W> void DesabilitarPorPrefixo(QWidget *janela, const QString &pre
 
 void TFormNovoOrcamento::AtualizarBloqueioStatus()
 {
-    const TRegrasStatus regras = RegrasStatus(StatusOrc, StatusMontagem);
+    const TRegrasStatus regras = RegrasStatus(FDocumento.StatusOrc(), FDocumento.StatusMontagem());
     CombStatus->setEnabled(regras.CombStatus);
     CombStatusMont->setEnabled(regras.CombStatusMont);
     if (!regras.Bloqueado) {
@@ -58,9 +58,8 @@ void TFormNovoOrcamento::AtualizarBloqueioStatus()
 
 void TFormNovoOrcamento::BtnSalvarObsClick()
 {
-    if (TOrcamento::SalvarObservacao(OrcamentoID, MemoObservacao->toPlainText())) {
-        OrcamentoGeral.Observacao = MemoObservacao->toPlainText();
-        FLido.Observacao = OrcamentoGeral.Observacao;
+    if (TOrcamento::SalvarObservacao(OrcamentoID, FDocumento.Orcamento.Observacao)) {
+        FDocumento.Lido.Observacao = FDocumento.Orcamento.Observacao;
         TKVMsgBox::Msg(Titulo, QStringLiteral("As observações foram salvas com sucesso."), msgAtencao);
     } else {
         MsgFalha(Titulo, QStringLiteral("Ocorreu um erro ao salvar as observações."), UltimaFalha());
@@ -71,24 +70,17 @@ void TFormNovoOrcamento::BtnSalvarObsClick()
 // already taken from the stock, which TemEstoque accounts for.
 void TFormNovoOrcamento::BtnAnalisaEstoqueClick()
 {
-    QTableWidget *g = NxGridListaGeral;
-    const int colProduto = ColunaPorNome(g, QStringLiteral("NxColProdutoID"));
-    const int colQtde = ColunaPorNome(g, QStringLiteral("NxColQtdeTotal"));
-    if (colProduto < 0 || colQtde < 0)
-        return;
-    bool falta = false;
+    QVector<int> faltam;
     try {
-        for (int r = 0; r < g->rowCount(); ++r) {
-            if (TProduto::TemEstoque(OrcamentoID, CelulaInteiro(g, colProduto, r), CelulaFloat(g, colQtde, r)))
-                continue;
-            ColorirLinha(g, r, QColor(255, 187, 187));
-            falta = true;
-        }
+        faltam = ItensSemEstoque(FDocumento, FListaGeral);
     } catch (const std::exception &e) {
         MsgFalha(QStringLiteral("Produto"), QStringLiteral("Não foi possível analisar o estoque da lista."),
                  CausaErro(e));
         return;
     }
+    for (const int r : std::as_const(faltam))
+        ColorirLinha(NxGridListaGeral, r, QColor(255, 187, 187));
+    const bool falta = !faltam.isEmpty();
     if (falta)
         TKVMsgBox::Msg(QStringLiteral("Produto"),
                        QStringLiteral("Os itens em vermelho, indica falta na ánalise de estoque."), msgAtencao);

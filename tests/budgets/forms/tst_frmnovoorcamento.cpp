@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -716,8 +717,13 @@ void TestFrmNovoOrcamento::listasIlegiveisAvisadasEMantidas()
     } else if (coluna == QLatin1String("topicoCustom")) {
         g.NxGridCondicoesComerciais->item(0, 1)->setText(QStringLiteral("24 meses"));
     } else {
-        g.NxGridFotosMontagem->setRowCount(0);
-        g.NxGridFotosMontagem->cellChanged(0, 0);
+        // A photo the user adds.
+        const QString foto = m_ed.PastaDados() + QStringLiteral("/nova.png");
+        QImage imagem(40, 30, QImage::Format_RGB32);
+        imagem.fill(Qt::darkGreen);
+        QVERIFY(imagem.save(foto));
+        DialogosTeste().Responder(foto);
+        g.BtnIncluirFoto->click();
     }
     QVERIFY(g.BtnSalvarAlteracoesClick());
     QVERIFY(Gravado(coluna.toLatin1().constData()).toString() != texto);

@@ -436,7 +436,7 @@ void TestFrmNovoOrcamentoItens::quadroNovoEEditado()
     const auto anotar = [&](QDialog &d) {
         auto *q = qobject_cast<TFormAddQuadro *>(&d);
         QVERIFY(q);
-        abertos << QStringLiteral("%1 %2 %3 %4").arg(q->OrcamentoID).arg(q->QDID).arg(q->OrdemItem).arg(int(q->Status));
+        abertos << QStringLiteral("%1 %2 %3 %4").arg(q->Orcamento.OrcamentoID).arg(q->QDID).arg(q->OrdemItem).arg(int(q->Status));
         d.reject();
     };
     Modais().Responder([](QDialog &d) { qobject_cast<TFormAddTipo *>(&d)->btnAddQuadro->click(); });
