@@ -1,6 +1,7 @@
 // The editor's save road: its checks, the write of the whole budget and the follow-up on approval.
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/forms/uClientesOrcamento.h"
+#include "budgets/forms/uPainelItensOrcamento.h"
 #include "budgets/uFormulariosOrcamentos.h"
 #include "budgets/uGravacaoOrcamento.h"
 #include "budgets/uRegrasStatusOrcamento.h"
@@ -10,14 +11,13 @@
 #include "core/uLoginAcesso.h"
 #include "registries/uPessoa.h"
 
-
 namespace {
 
 const QString Titulo = QStringLiteral("Orçamento");
 
 bool FaltaDefinir(const QString &oQue)
 {
-    TKVMsgBox::Msg(Titulo, QStringLiteral("Por favor, defina #1."), msgAtencao, {oQue});
+    TPainelOrcamento::FaltaDefinir(oQue);
     return false;
 }
 
@@ -99,7 +99,7 @@ bool TFormNovoOrcamento::SalvarOrcamento()
         return false;
     }
     FAprovouAoSalvar = gravado.Aprovado;
-    MostrarLinhas(); // numbered as saved
+    FItens->MostrarLinhas(); // numbered as saved
     AtualizarBloqueioStatus();
     RegistroAlterado = true;
     FAlterado = false;

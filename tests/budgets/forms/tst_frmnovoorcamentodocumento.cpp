@@ -114,7 +114,7 @@ void TestFrmNovoOrcamentoDocumento::idaEVolta()
     QCOMPARE(d.CustosAdicionais.size(), lido.CustosAdicionais.size() + 1);
 
     Componente<QPushButton>(f, "BtnSalvarAlteracoes")->click();
-    QCOMPARE(Respostas().Ultima(), QStringLiteral("O orçamento %1 foi salvo com sucesso.").arg(d.Orcamento.OrcamentoN));
+    QCOMPARE(Respostas().Textos().last(), QStringLiteral("O orçamento %1 foi salvo com sucesso.").arg(d.Orcamento.OrcamentoN));
     QVERIFY(!f.Alterado());
 
     TOrcamentoDocumento salvo;
