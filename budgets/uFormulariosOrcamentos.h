@@ -13,3 +13,17 @@ struct TParamCadCR
     int CombBeneficiario = 0; // the client
     double EdtNValor = 0;
 };
+
+// "TFormImpressaoEtiquetas": the circuit labels of a budget.
+struct TParamImpressaoEtiquetas
+{
+    int OrcamentoID = 0;
+};
+
+// "TFormImpressaoRotuloTransporte": the transport labels of a budget.
+struct TParamRotuloTransporte
+{
+    int OrcID = 0;
+    QString Cliente;
+    QString NumeroPedido; // the budget number, with " (RV-r)" from revision 1 on
+};
