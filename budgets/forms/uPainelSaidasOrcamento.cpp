@@ -2,6 +2,8 @@
 
 #include "budgets/forms/frmTemplateOrcamento.h"
 #include "budgets/forms/uComponentesOrcamento.h"
+#include "budgets/uDadosOrcamento.h"
+#include "budgets/uFormulariosOrcamentos.h"
 #include "budgets/uOrcamentoDocumento.h"
 #include "budgets/uRelatorioOrcamento.h"
 #include "core/dtmPrincipal.h"
@@ -79,9 +81,29 @@ void TPainelSaidasOrcamento::MontarMenus()
     item(PMDocx, "o2", QStringLiteral("Opções"), QStringLiteral("TFormOpcoesDocx"));
     item(PMDocx, "AbrirTemplatePasta", QStringLiteral("Abrir Pasta Templates"), QStringLiteral("TFormGerarDocx"));
     auto *impressao = Nomeado(new QMenu(this), "PMImpressao");
-    item(impressao, "MII5", QStringLiteral("Etiquetas de Circuitos"), QStringLiteral("TFormImpressaoEtiquetas"));
-    item(impressao, "MIR2", QStringLiteral("Rótulos de Transportes"), QStringLiteral("TFormImpressaoRotuloTransporte"));
+    connect(item(impressao, "MII5", QStringLiteral("Etiquetas de Circuitos"), QStringLiteral("TFormImpressaoEtiquetas")),
+            &QAction::triggered, this, &TPainelSaidasOrcamento::MII5Click);
+    connect(item(impressao, "MIR2", QStringLiteral("Rótulos de Transportes"),
+                 QStringLiteral("TFormImpressaoRotuloTransporte")),
+            &QAction::triggered, this, &TPainelSaidasOrcamento::MIR2Click);
     BtnImpressor->setMenu(impressao);
+}
+
+void TPainelSaidasOrcamento::MII5Click()
+{
+    TParamImpressaoEtiquetas p;
+    p.OrcamentoID = Doc().Orcamento.ID;
+    AbrirFormulario(QStringLiteral("TFormImpressaoEtiquetas"), window(), p);
+}
+
+void TPainelSaidasOrcamento::MIR2Click()
+{
+    const TOrcamento &o = Doc().Orcamento;
+    TParamRotuloTransporte p;
+    p.OrcID = o.ID;
+    p.Cliente = NomePessoa(o.ClienteID);
+    p.NumeroPedido = NumeroOrcamentoExibicao(o.OrcamentoN, o.Revisao);
+    AbrirFormulario(QStringLiteral("TFormImpressaoRotuloTransporte"), window(), p);
 }
 
 void TPainelSaidasOrcamento::MostrarControles()

@@ -20,6 +20,8 @@ public:
     void MIp1Click(); // preview, printing from there
     void MIG1Click(); // the budget PDF in its folder
     void O1Click(); // the template chooser
+    void MII5Click(); // circuit labels
+    void MIR2Click(); // transport labels
 
 protected:
     void MostrarControles() override;

@@ -1,13 +1,18 @@
+#include "budgets/forms/frmImpressaoEtiquetas.h"
+#include "budgets/forms/frmImpressaoRotuloTransporte.h"
 #include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/uFormulariosOrcamentos.h"
 #include "budgets/uOrcamentoDocumento.h"
 #include "core/uComparacaoEntidades.h"
 #include "tests/support/ClienteTeste.h"
 #include "tests/support/ComponenteTeste.h"
 #include "tests/support/EditorOrcamentoTeste.h"
+#include "tests/support/FormulariosTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
 #include "tests/support/RespostasTeste.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -53,11 +58,13 @@ class TestFrmNovoOrcamentoDocumento : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { RegistrarFormulariosOrcamentos(); }
     void init();
     void cleanup();
 
     void idaEVolta();
     void controlesEscrevemNoDocumento();
+    void etiquetasDoDocumento();
 
 private:
     EditorOrcamentoTeste m_ed;
@@ -145,6 +152,29 @@ void TestFrmNovoOrcamentoDocumento::controlesEscrevemNoDocumento()
     TOrcamentoDocumento guardado;
     QVERIFY(guardado.Carregar(m_ed.Orcamento));
     QVERIFY(guardado.Orcamento.ProjetoBairro.isEmpty());
+}
+
+// The label items open their windows on the budget the editor holds.
+void TestFrmNovoOrcamentoDocumento::etiquetasDoDocumento()
+{
+    m_ed.AlterarOrcamento({{QStringLiteral("revisao"), 2}});
+    TFormNovoOrcamento &f = m_ed.Abrir();
+    int etiquetas = 0;
+    TParamRotuloTransporte rotulo;
+    Modais().Limpar();
+    Modais().Responder([&](QDialog &d) { etiquetas = dynamic_cast<TFormImpressaoEtiquetas &>(d).OrcamentoID; });
+    Modais().Responder([&](QDialog &d) {
+        auto &r = dynamic_cast<TFormImpressaoRotuloTransporte &>(d);
+        rotulo = {r.OrcID, r.Cliente, r.NumeroPedido};
+    });
+    Componente<QAction>(f, "MII5")->trigger();
+    Componente<QAction>(f, "MIR2")->trigger();
+    QCOMPARE(Modais().abertos,
+             (QStringList {QStringLiteral("TFormImpressaoEtiquetas"), QStringLiteral("TFormImpressaoRotuloTransporte")}));
+    QCOMPARE(etiquetas, m_ed.Orcamento);
+    QCOMPARE(rotulo.OrcID, m_ed.Orcamento);
+    QCOMPARE(rotulo.Cliente, QStringLiteral("Bruno Lima"));
+    QCOMPARE(rotulo.NumeroPedido, f.Documento().Orcamento.OrcamentoN + QStringLiteral(" (RV-2)"));
 }
 
 TAVOLITE_TEST_MAIN(TestFrmNovoOrcamentoDocumento)
