@@ -1,0 +1,13 @@
+#pragma once
+
+#include "budgets/finance/forms/frmExtratoMovGenerico.h"
+
+// The statement of the receivables: the generic statement under its Name.
+class TFormMovContasReceber : public TFormExtratoMovGenerico
+{
+public:
+    explicit TFormMovContasReceber(QWidget *parent = nullptr)
+        : TFormExtratoMovGenerico(QStringLiteral("FormMovContasReceber"), parent)
+    {
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "budgets/finance/forms/frmExtratoMovGenerico.h"
+
+// The statement of payables and receivables with the running balance: the generic statement under its Name.
+class TFormMovFinanceira : public TFormExtratoMovGenerico
+{
+public:
+    explicit TFormMovFinanceira(QWidget *parent = nullptr)
+        : TFormExtratoMovGenerico(QStringLiteral("FormMovFinanceira"), parent)
+    {
+    }
+};
