@@ -137,6 +137,7 @@ TFormExtratoMovGenerico::TFormExtratoMovGenerico(const QString &Nome, QWidget *p
     LblTotal->setFont(fonte);
     LblInfoSaldo->setFont(fonte);
     auto *saldo = new QHBoxLayout;
+    saldo->setSpacing(0);
     saldo->addStretch();
     saldo->addWidget(LblInfoSaldo);
     saldo->addSpacing(13); // the caption's right edge 13 pixels left of the total

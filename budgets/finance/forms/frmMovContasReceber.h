@@ -5,6 +5,7 @@
 // The statement of the receivables: the generic statement under its Name.
 class TFormMovContasReceber : public TFormExtratoMovGenerico
 {
+    Q_OBJECT
 public:
     explicit TFormMovContasReceber(QWidget *parent = nullptr)
         : TFormExtratoMovGenerico(QStringLiteral("FormMovContasReceber"), parent)

@@ -35,7 +35,7 @@
 namespace {
 
 constexpr int AjudaNotificacao = 154;
-constexpr int LarguraPainel = 340;
+constexpr int LarguraPainel = 430;
 constexpr int Margem = 10;
 constexpr int DeslocamentoSombra = 3;
 const QColor CorAlerta(0xFF, 0xA6, 0xA6); // $00A6A6FF
@@ -104,6 +104,7 @@ TPainelNotificacao::TPainelNotificacao(QWidget *janela)
                                        {QStringLiteral("NxColTipo"), QString(), tcTexto, 0, false},
                                        {QStringLiteral("NxColSubDetalhe"), QString(), tcTexto, 0, false}});
     NxGridNotificacao->setWordWrap(true);
+    NxGridNotificacao->setTextElideMode(Qt::ElideNone);
     NxGridNotificacao->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     NxGridNotificacao->verticalHeader()->setDefaultSectionSize(80);
     NxGridNotificacao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
