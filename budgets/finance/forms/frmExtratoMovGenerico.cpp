@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int ImgBuscar = 11; // ImgLista16
+constexpr int ImgBuscar = 12; // ImgLista16
 constexpr int ImgVisualizar = 48; // ImgLista24
 constexpr int ImgExportar = 56;
 constexpr int ImgFechar = 19;
@@ -116,10 +116,11 @@ TFormExtratoMovGenerico::TFormExtratoMovGenerico(const QString &Nome, QWidget *p
     NxGridExtrato->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     NxGridExtrato->verticalHeader()->setDefaultSectionSize(38);
     NxGridExtrato->setWordWrap(true);
+    NxGridExtrato->setTextElideMode(Qt::ElideNone);
     NxGridExtrato->setIconSize(QSize(16, 16));
     QHeaderView *cab = NxGridExtrato->horizontalHeader();
     cab->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int larguras[TModeloExtrato::QtdeColunas] = {40, 30, 110, 230, 0, 120, 120, 34};
+    const int larguras[TModeloExtrato::QtdeColunas] = {40, 30, 130, 230, 0, 120, 120, 34};
     for (int c = 0; c < TModeloExtrato::QtdeColunas; ++c) {
         NxGridExtrato->setColumnHidden(c, !TModeloExtrato::ColunaVisivel(c, def.MostraSaldo));
         if (c == TModeloExtrato::NxColReferente)

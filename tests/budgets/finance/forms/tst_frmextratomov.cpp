@@ -290,6 +290,8 @@ void TestFrmExtratoMov::movimentacaoDoMes()
     QCOMPARE(Celula(f, 5, TModeloExtrato::NxColAtrasado).toInt(), 0);
     QVERIFY(!Celula(f, 5, TModeloExtrato::NxColNomeRazao, Qt::BackgroundRole).isValid());
     QCOMPARE(Celula(f, 5, TModeloExtrato::NxColPago).toInt(), -1);
+    QCoreApplication::processEvents();
+    QVERIFY2(ProblemasJanela(f).isEmpty(), qPrintable(ProblemasJanela(f).join(QLatin1Char('\n'))));
     f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmMovFinanceira.png"));
 
     // Negative opening balance: red.
