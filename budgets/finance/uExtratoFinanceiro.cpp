@@ -10,6 +10,8 @@
 #include "platform/Report.h"
 #include "platform/ReportDataset.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr int ImgPago = 31;
@@ -24,7 +26,7 @@ constexpr int AjudaMovimentacao = 232;
 // due date. The compound is ordered by the date the row is listed on.
 QString SelecaoKind(const QString &codigo, const QString &tabela, const QString &pessoa, bool todoPeriodo)
 {
-    QString sql = QStringLiteral("SELECT PC.ID, PC.contaID, PC.parcela, PC.tipoConta, PC.pago, PC.valor,"
+    QString sql = QStringLiteral("SELECT PC.ID, PC.contaID, PC.parcela, PC.tipoConta = 'CR', PC.pago, PC.valor,"
                                  " PC.dataVencimento AS DATA_VENC, PC.dataPagamento AS DATA_PAG,"
                                  " COALESCE(PC.dataPagamento, PC.dataVencimento) AS NOVA_DATA,"
                                  " P.nome, D.tituloDescricao, C.referencia"
@@ -52,9 +54,21 @@ QString SelecaoReceber(bool todoPeriodo)
                        todoPeriodo);
 }
 
+// "yyyy-mm-dd" read digit by digit: a statement of years reads two dates a row.
 QDate Data(const Statement::Cell &c)
 {
-    return c.type() == Statement::NullColumn ? QDate() : QDate::fromString(c.toText().left(10), Qt::ISODate);
+    if (c.type() == Statement::NullColumn)
+        return QDate();
+    const QString t = c.toText();
+    if (t.size() < 10 || t.at(4) != QLatin1Char('-') || t.at(7) != QLatin1Char('-'))
+        return QDate::fromString(t.left(10), Qt::ISODate);
+    const auto n = [&t](int de, int qtde) {
+        int v = 0;
+        for (int i = de; i < de + qtde; ++i)
+            v = v * 10 + (t.at(i).unicode() - '0');
+        return v;
+    };
+    return QDate(n(0, 4), n(5, 2), n(8, 2));
 }
 
 // The Part's three sums of a period: the whole time for "Todo Período".
@@ -62,6 +76,19 @@ double SomaPeriodo(const TPeriodoExtrato &p, double (*total)(TContaTipo),
                    double (*periodo)(TContaTipo, const QDate &, const QDate &), TContaTipo conta)
 {
     return p.TodoPeriodo ? total(conta) : periodo(conta, p.Inicio, p.Fim);
+}
+
+// Receivables minus payables paid on or after the date.
+double PagasDesde(const QDate &Inicio)
+{
+    const QString soma = QStringLiteral("(SELECT COALESCE(SUM(valor), 0) FROM tb_Parcelas_Contas WHERE tipoConta = '%1'"
+                                        " AND dataPagamento IS NOT NULL AND dataPagamento >= :INICIO)");
+    Statement st(Database::named(QStringLiteral("BD")),
+                 QStringLiteral("SELECT ") + soma.arg(QStringLiteral("CR")) + QStringLiteral(" - ")
+                     + soma.arg(QStringLiteral("CP")),
+                 Statement::Reuse);
+    st.bind(QStringLiteral("INICIO"), FormatarDataSQL(Inicio));
+    return st.next() ? st.value(0).toDouble() : 0.0;
 }
 
 } // namespace
@@ -182,15 +209,16 @@ QString TLinhaExtrato::TextoParcela() const
 
 void CalcularSaldos(QVector<TLinhaExtrato> &Linhas, double Inicial, const QDate &Hoje)
 {
-    double saldo = Inicial;
+    // In cents: the balance after a hundred thousand rows is still exact.
+    qint64 saldo = qRound64(Inicial * 100);
     for (TLinhaExtrato &l : Linhas) {
         if (l.Abertura()) {
-            l.Saldo = saldo;
+            l.Saldo = double(saldo) / 100;
             continue;
         }
         if (l.Pago)
-            saldo = ArredondarPar(saldo + l.Valor, 2);
-        l.Saldo = saldo;
+            saldo += qRound64(l.Valor * 100);
+        l.Saldo = double(saldo) / 100;
         l.Atrasado = !l.Pago && l.Vencimento.isValid() && l.Vencimento <= Hoje;
     }
 }
@@ -216,21 +244,33 @@ QVector<TLinhaExtrato> ParcelasExtrato(TVarianteExtrato Variante, const TPeriodo
         st.bind(QStringLiteral("INICIO"), FormatarDataSQL(Periodo.Inicio));
         st.bind(QStringLiteral("FIM"), FormatarDataSQL(Periodo.Fim));
     }
+    // An account's texts are read once: a statement of years repeats each many times.
+    struct TTextosConta
+    {
+        QString Pessoa, Descricao, Referencia;
+    };
+    QHash<qint64, TTextosConta> contas;
+    const QString cp = QStringLiteral("CP"), cr = QStringLiteral("CR");
     QVector<TLinhaExtrato> linhas;
     while (st.next()) {
         TLinhaExtrato l;
         l.ID = int(st.cell(0).toInt());
         l.ContaID = int(st.cell(1).toInt());
         l.Parcela = int(st.cell(2).toInt());
-        l.Codigo = st.cell(3).toText();
+        const bool receber = st.cell(3).toInt() == 1;
+        l.Codigo = receber ? cr : cp;
         l.Pago = st.cell(4).toInt() == 1;
         const double valor = ArredondarPar(st.cell(5).toDouble(), 2);
-        l.Valor = l.Codigo == QLatin1String("CR") ? valor : -valor;
+        l.Valor = receber ? valor : -valor;
         l.Vencimento = Data(st.cell(6));
         l.Pagamento = Data(st.cell(7));
-        l.Pessoa = st.cell(9).toText();
-        l.Descricao = st.cell(10).toText();
-        l.Referencia = st.cell(11).toText();
+        const qint64 chave = (qint64(l.ContaID) << 1) | (receber ? 1 : 0);
+        auto it = contas.constFind(chave);
+        if (it == contas.constEnd())
+            it = contas.insert(chave, {st.cell(9).toText(), st.cell(10).toText(), st.cell(11).toText()});
+        l.Pessoa = it->Pessoa;
+        l.Descricao = it->Descricao;
+        l.Referencia = it->Referencia;
         linhas.append(std::move(l));
     }
     return linhas;
@@ -243,18 +283,21 @@ TExtratoFinanceiro ConsultarExtrato(TVarianteExtrato Variante, const TPeriodoExt
     e.Periodo = Periodo;
     e.Simbolo = Simbolo;
     double inicial = 0;
+    e.Linhas = ParcelasExtrato(Variante, Periodo);
     if (Variante == veMovimentacao) {
         inicial = Periodo.TodoPeriodo ? 0.0 : TParcelasContas::SaldoAcumulado(Periodo.Inicio);
         TLinhaExtrato abertura;
         abertura.Descricao = QString::fromUtf8(TextoSaldoAcumulativo);
         abertura.Valor = inicial;
-        e.Linhas.append(abertura);
+        e.Linhas.prepend(abertura);
     }
-    e.Linhas += ParcelasExtrato(Variante, Periodo);
     CalcularSaldos(e.Linhas, inicial, Hoje());
     switch (Variante) {
     case veMovimentacao:
-        e.Total = TParcelasContas::SaldoAcumuladoTotal();
+        // The all-time balance is the opening balance plus what was paid from the start on:
+        // only the rows after the start are read again.
+        e.Total = Periodo.TodoPeriodo ? TParcelasContas::SaldoAcumuladoTotal()
+                                      : ArredondarPar(inicial + PagasDesde(Periodo.Inicio), 2);
         break;
     case veContasReceber:
         if (Periodo.TodoPeriodo) {
