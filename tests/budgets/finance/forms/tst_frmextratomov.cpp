@@ -4,6 +4,7 @@
 #include "budgets/finance/forms/frmMovimentacaoFinanceira.h"
 #include "budgets/finance/forms/uModeloExtrato.h"
 #include "budgets/finance/forms/uPainelNotificacao.h"
+#include "budgets/finance/uFormulariosFinanceiro.h"
 #include "budgets/uFormulariosOrcamentos.h"
 #include "core/dtmPrincipal.h"
 #include "core/forms/frmTavoliteApp.h"
@@ -52,7 +53,6 @@ class FormContaRegistrado : public QDialog
 public:
     using QDialog::QDialog;
     int IDAtivo = 0;
-    int Status = 0;
     bool RegistroAlterado = false;
 };
 QList<int> &ContasAbertas()
@@ -68,14 +68,13 @@ bool &SalvarConta()
 
 void RegistrarFormCP()
 {
-    RegistrarFormulario<FormContaRegistrado, TParamCadCP>(
+    RegistrarFormulario<FormContaRegistrado, TParamCadConta>(
         QStringLiteral("TFormCadCP"), [](QWidget *pai) { return new FormContaRegistrado(pai); },
-        [](FormContaRegistrado &f, const TParamCadCP &p) {
-            QCOMPARE(p.Status, int(mEditar));
+        [](FormContaRegistrado &f, const TParamCadConta &p) {
             f.IDAtivo = p.IDAtivo;
             ContasAbertas() << p.IDAtivo;
         },
-        [](const FormContaRegistrado &f, TParamCadCP &p) { p.RegistroAlterado = f.RegistroAlterado; });
+        [](const FormContaRegistrado &f, TParamCadConta &p) { p.RegistroAlterado = f.RegistroAlterado; });
 }
 
 void Selecionar(TFormExtratoMovGenerico &f, int preset)
@@ -167,6 +166,10 @@ void TestFrmExtratoMov::cleanup()
 
 void TestFrmExtratoMov::hubAbreCadaExtrato()
 {
+    // The main window's "Extrato / Movimentação" opens it by name.
+    RegistrarFormulariosFinanceiro();
+    const std::unique_ptr<QDialog> registrado = CriarFormulario(QStringLiteral("TFormMovimentacaoFinanceira"), nullptr);
+    QVERIFY(qobject_cast<TFormMovimentacaoFinanceira *>(registrado.get()));
     TFormMovimentacaoFinanceira hub;
     hub.show();
     QCOMPARE(hub.windowTitle(), QStringLiteral("Extrato / Movimentação"));

@@ -38,8 +38,7 @@ const QDate Hoje14(2026, 3, 14);
 struct PedidoConta
 {
     QString Form;
-    int Status = -1;
-    int IDAtivo = 0;
+    int IDAtivo = 0; // above 0: that account, for editing
 };
 QList<PedidoConta> &Pedidos()
 {
@@ -55,21 +54,19 @@ public:
     {
         setObjectName(nome);
     }
-    int Status = 0;
     int IDAtivo = 0;
     bool RegistroAlterado = false;
 };
 
-template<class P> void RegistrarFormConta(const QString &nome)
+void RegistrarFormConta(const QString &nome)
 {
-    RegistrarFormulario<FormContaRegistrado, P>(
+    RegistrarFormulario<FormContaRegistrado, TParamCadConta>(
         nome, [nome](QWidget *pai) { return new FormContaRegistrado(pai, nome); },
-        [nome](FormContaRegistrado &f, const P &p) {
-            f.Status = p.Status;
+        [nome](FormContaRegistrado &f, const TParamCadConta &p) {
             f.IDAtivo = p.IDAtivo;
-            Pedidos() << PedidoConta {nome, p.Status, p.IDAtivo};
+            Pedidos() << PedidoConta {nome, p.IDAtivo};
         },
-        [](const FormContaRegistrado &f, P &p) { p.RegistroAlterado = f.RegistroAlterado; });
+        [](const FormContaRegistrado &f, TParamCadConta &p) { p.RegistroAlterado = f.RegistroAlterado; });
 }
 
 // Pays every installment of the account the form was opened on and saves, as the user would.
@@ -308,7 +305,7 @@ void TestPainelNotificacao::duploCliqueOrcamentoEProduto()
 void TestPainelNotificacao::duploCliqueContaSemDireito()
 {
     Povoar();
-    RegistrarFormConta<TParamCadCP>(QStringLiteral("TFormCadCP"));
+    RegistrarFormConta(QStringLiteral("TFormCadCP"));
     LogarUsuarioTeste(false);
     AbrirNotificacao(m_janela.get());
     TPainelNotificacao *p = PainelNotificacao(m_janela.get());
@@ -323,8 +320,8 @@ void TestPainelNotificacao::duploCliqueContaSemDireito()
 void TestPainelNotificacao::duploCliqueContaAlteradaAtualiza()
 {
     Povoar();
-    RegistrarFormConta<TParamCadCP>(QStringLiteral("TFormCadCP"));
-    RegistrarFormConta<TParamCadCR>(QStringLiteral("TFormCadCR"));
+    RegistrarFormConta(QStringLiteral("TFormCadCP"));
+    RegistrarFormConta(QStringLiteral("TFormCadCR"));
     LogarUsuarioTeste(true);
     AbrirNotificacao(m_janela.get());
     TPainelNotificacao *p = PainelNotificacao(m_janela.get());
@@ -335,7 +332,6 @@ void TestPainelNotificacao::duploCliqueContaAlteradaAtualiza()
     QCOMPARE(Pedidos().size(), 1);
     QCOMPARE(Pedidos().at(0).Form, QStringLiteral("TFormCadCR"));
     QCOMPARE(Pedidos().at(0).IDAtivo, m_receber);
-    QCOMPARE(Pedidos().at(0).Status, int(mEditar));
     QCOMPARE(p->NxGridNotificacao->rowCount(), 4);
     // The payable paid and saved: the panel is built again without it, and stays open.
     Modais().Responder(PagarESalvar);
