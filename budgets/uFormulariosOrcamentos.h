@@ -18,3 +18,17 @@ struct TParamCadConta
     bool RegistroAlterado = false; // read back: at least one save succeeded
 };
 using TParamCadCR = TParamCadConta;
+
+// "TFormImpressaoEtiquetas": the circuit labels of a budget.
+struct TParamImpressaoEtiquetas
+{
+    int OrcamentoID = 0;
+};
+
+// "TFormImpressaoRotuloTransporte": the transport labels of a budget.
+struct TParamRotuloTransporte
+{
+    int OrcID = 0;
+    QString Cliente;
+    QString NumeroPedido; // the budget number, with " (RV-r)" from revision 1 on
+};

@@ -717,7 +717,9 @@ void TestFrmAddQuadro::circuitos()
 void TestFrmAddQuadro::previewEtiquetas()
 {
     QVERIFY(InstalarTemplates());
-    BDTeste().exec(QStringLiteral("INSERT INTO tb_Etiqueta (descricaoEtiqueta, modoImpressao, qtdeColunas, largura,"
+    // The one model of this test in place of the stocks a new file brings.
+    BDTeste().exec(QStringLiteral("DELETE FROM tb_Etiqueta;"
+                                  " INSERT INTO tb_Etiqueta (descricaoEtiqueta, modoImpressao, qtdeColunas, largura,"
                                   " altura) VALUES ('Pimaco', 'R', 4, 38, 21)"));
     PreviewTeste preview;
     setReportInteraction(&preview);
