@@ -4,6 +4,8 @@
 #include "budgets/forms/frmCalculoQDBarramento.h"
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/forms/uPesquisaProdutos.h"
+#include "budgets/uEtiqueta.h"
+#include "budgets/uEtiquetasCircuitos.h"
 #include "budgets/uOrcamentoItem.h"
 #include "core/dtmPrincipal.h"
 #include "core/uConfigSys.h"
@@ -837,9 +839,7 @@ void TFormAddQuadro::CarregarModelosEtiqueta()
     PMEtiqueta->clear();
     TKVListItem modelos;
     try {
-        modelos = TKVSQL::SQLComando(
-            QStringLiteral("SELECT ID, descricaoEtiqueta || ' ' || largura || 'mm' || ' x ' || altura || 'mm - ('"
-                           " || qtdeColunas || ' colunas)' AS DESCRICAO FROM tb_Etiqueta ORDER BY DESCRICAO ASC"));
+        modelos = TKVSQL::SQLComando(TEtiqueta::SQLModelos());
     } catch (const std::exception &e) {
         RegistrarFalha(lcBudgets(), QStringLiteral("Modelos de etiqueta"), CausaErro(e));
     }
@@ -853,45 +853,23 @@ void TFormAddQuadro::CarregarModelosEtiqueta()
     }
 }
 
+// The labels of the circuits as edited, built as the circuit-label window builds them.
 void TFormAddQuadro::VisualizarEtiquetasCircuitos(QAction *Item)
 {
     Item->setChecked(true);
-    TKVListItem modelo;
+    TEtiqueta modelo;
     try {
-        modelo = TKVSQL::SQLComando(
-            TClausulaSQL(QStringLiteral("SELECT modoImpressao, qtdeColunas, largura, altura FROM tb_Etiqueta"
-                                        " WHERE ID = :ID"))
-                .Param(QStringLiteral("ID"), LerTag(Item)));
+        modelo.ObterDados(LerTag(Item));
     } catch (const std::exception &e) {
         MsgFalha(lcBudgets(), QStringLiteral("Orçamento"), QStringLiteral("Não foi possível ler o modelo de etiqueta."),
                  CausaErro(e));
         return;
     }
-    if (modelo.CountItem() == 0)
+    if (modelo.ID <= 0)
         return;
-    ReportDataset &etiquetas = dtmPrincipal().VTEtiqueta;
-    etiquetas.clear();
-    etiquetas.addField(QStringLiteral("DESCRICAO"), ReportDataset::FieldType::Text, 255);
-    etiquetas.addField(QStringLiteral("FONTE"), ReportDataset::FieldType::Integer);
-    etiquetas.addField(QStringLiteral("TAG_QUADRO"), ReportDataset::FieldType::Integer);
-    for (int r = 0; r < NxGridCircuito->rowCount(); ++r) {
-        const QString circuito = CelulaTexto(NxGridCircuito, ColCircuito, r);
-        const QString descricao = CelulaTexto(NxGridCircuito, ColDescricaoCircuito, r);
-        etiquetas.appendRow({circuito.isEmpty() ? descricao : circuito + QStringLiteral(" - ") + descricao,
-                             CelulaInteiro(NxGridCircuito, ColFonte, r), 0});
-    }
-    TdtmPrincipal &dtm = dtmPrincipal();
-    if (!dtm.CarregarTemplate(ComSeparador(ConfigSys().DiretorioTemplate) + QStringLiteral("etiqueta.tvx")))
-        return;
-    dtm.FrxGeral.setVariable(QStringLiteral("QTDE_COLUNAS"),
-                             modelo.GetItemList(1, QStringLiteral("qtdeColunas")).toInt());
-    dtm.FrxGeral.setVariable(QStringLiteral("MODO_PAISAGEM"),
-                             CitarTextoLinhaUnica(modelo.GetItemList(1, QStringLiteral("modoImpressao"))));
-    dtm.FrxGeral.setVariable(QStringLiteral("LARGURA_COLUNA"),
-                             ConverterParaPixel(1, modelo.GetItemList(1, QStringLiteral("largura")).toInt()));
-    dtm.FrxGeral.setVariable(QStringLiteral("ALTURA_COLUNA"),
-                             ConverterParaPixel(1, modelo.GetItemList(1, QStringLiteral("altura")).toInt()));
-    dtm.FrxGeral.showPreview(this);
+    LerCircuitosGrade();
+    if (PrepararRelatorioEtiquetas(RegistrosEtiquetasQuadro(EdtNomeQuadro->text(), Quadro.Circuitos, false), modelo))
+        dtmPrincipal().FrxGeral.showPreview(this);
 }
 
 void TFormAddQuadro::BtnAddEtiquetaClick()
