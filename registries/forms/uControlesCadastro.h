@@ -2,6 +2,7 @@
 
 // Building blocks of the record forms' layouts (persons, products, services).
 
+#include "core/forms/uControlesFormulario.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 
@@ -35,18 +36,7 @@ private:
     int &m_contador;
 };
 
-template<class W> W *Criar(QWidget *pai, const char *nome)
-{
-    auto *w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QPlainTextEdit *CriarMemo(QWidget *pai, const char *nome);
-// An icon button of a grid (add, edit, delete) with its hint; the image is of ImgLista24.
-QPushButton *BotaoGrid(QWidget *pai, const char *nome, const char *imagem, const QString &dica);
-// A button with a caption and an image of ImgLista24.
-QPushButton *BotaoTexto(QWidget *pai, const char *nome, const QString &texto, const char *imagem, int largura = 130);
 QTableWidget *CriarGrid(QWidget *pai, const char *nome, const QList<TColunaGrid> &colunas);
 QGridLayout *Grade(QWidget *w, int margem = 8);
 
