@@ -1,6 +1,7 @@
 #include "budgets/forms/uPainelSaidasOrcamento.h"
 
 #include "budgets/forms/frmTemplateOrcamento.h"
+#include "budgets/forms/uAcoesDocx.h"
 #include "budgets/forms/uComponentesOrcamento.h"
 #include "budgets/uDadosOrcamento.h"
 #include "budgets/uFormulariosOrcamentos.h"
@@ -77,9 +78,12 @@ void TPainelSaidasOrcamento::MontarMenus()
     connect(item(PMGerarPDF, "O1", QStringLiteral("Opções Template Exportação"), QString()), &QAction::triggered, this,
             &TPainelSaidasOrcamento::O1Click);
     PMDocx = Nomeado(new QMenu(this), "PMDocx");
-    item(PMDocx, "G1", QStringLiteral("Gerar Orcamento DOCX (MS Word)"), QStringLiteral("TFormGerarDocx"));
-    item(PMDocx, "o2", QStringLiteral("Opções"), QStringLiteral("TFormOpcoesDocx"));
-    item(PMDocx, "AbrirTemplatePasta", QStringLiteral("Abrir Pasta Templates"), QStringLiteral("TFormGerarDocx"));
+    connect(item(PMDocx, "G1", QStringLiteral("Gerar Orcamento DOCX (MS Word)"), QString()), &QAction::triggered, this,
+            [this] { GerarDocxOrcamento(window(), Doc()); });
+    connect(item(PMDocx, "o2", QStringLiteral("Opções"), QString()), &QAction::triggered, this,
+            [this] { OpcoesDocx(window()); });
+    connect(item(PMDocx, "AbrirTemplatePasta", QStringLiteral("Abrir Pasta Templates"), QString()), &QAction::triggered,
+            this, [] { AbrirPastaTemplatesDocx(); });
     auto *impressao = Nomeado(new QMenu(this), "PMImpressao");
     connect(item(impressao, "MII5", QStringLiteral("Etiquetas de Circuitos"), QStringLiteral("TFormImpressaoEtiquetas")),
             &QAction::triggered, this, &TPainelSaidasOrcamento::MII5Click);
