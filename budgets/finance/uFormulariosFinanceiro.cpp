@@ -4,7 +4,10 @@
 #include "budgets/finance/forms/frmCadCR.h"
 #include "budgets/finance/forms/frmListagemCP.h"
 #include "budgets/finance/forms/frmListagemCR.h"
+#include "budgets/finance/forms/frmMovimentacaoFinanceira.h"
+#include "budgets/finance/forms/uPainelNotificacao.h"
 #include "budgets/uFormulariosOrcamentos.h"
+#include "core/forms/uComandosPrincipal.h"
 #include "core/uFormulariosRegistrados.h"
 
 namespace {
@@ -32,4 +35,15 @@ void RegistrarFormulariosFinanceiro()
     RegistrarFormulario<TFormListagemCR>(QStringLiteral("TFormListagemCR"));
     RegistrarCadastroConta<TFormCadCP>(QStringLiteral("TFormCadCP"));
     RegistrarCadastroConta<TFormCadCR>(QStringLiteral("TFormCadCR"));
+    RegistrarFormulario<TFormMovimentacaoFinanceira>(QStringLiteral("TFormMovimentacaoFinanceira"));
+    RegistrarRotina(QString::fromLatin1(RotinaAbrirNotificacao), [](QWidget *janela) {
+        AbrirNotificacao(janela);
+        return 0;
+    });
+    RegistrarRotina(QString::fromLatin1(RotinaFecharNotificacao), [](QWidget *janela) {
+        FecharNotificacao(janela);
+        return 0;
+    });
+    RegistrarRotina(QString::fromLatin1(RotinaNotificacaoVisivel),
+                    [](QWidget *janela) { return NotificacaoVisivel(janela) ? 1 : 0; });
 }

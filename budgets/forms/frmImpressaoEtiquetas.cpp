@@ -230,7 +230,9 @@ void TFormImpressaoEtiquetas::NxGridPaineisQuadrosCellDblClick(int Linha)
     if (id <= 0)
         return;
     TFormAddQuadro form(this);
-    form.OrcamentoID = OrcamentoID;
+    // The budget's statuses decide whether the board may still change.
+    form.Orcamento = OrcamentoDoQuadro(FDocumento);
+    form.Orcamento.OrcamentoID = OrcamentoID;
     form.QDID = id;
     form.Status = mEditar;
     form.Preparar();

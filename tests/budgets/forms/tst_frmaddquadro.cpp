@@ -143,7 +143,7 @@ void TestFrmAddQuadro::cleanup()
 TFormAddQuadro &TestFrmAddQuadro::Abrir(TCVModoSalvar status, int qdid)
 {
     m_form = std::make_unique<TFormAddQuadro>();
-    m_form->OrcamentoID = m_orc;
+    m_form->Orcamento.OrcamentoID = m_orc;
     m_form->OrdemItem = 1;
     m_form->Status = status;
     m_form->QDID = qdid;
@@ -485,8 +485,8 @@ void TestFrmAddQuadro::bloqueado()
     QVERIFY(q.Gravar(erro));
 
     TFormAddQuadro &f = Abrir(mEditar, q.ID);
-    f.StatusOrc = TStatusOrcamento(statusOrc);
-    f.StatusMontagem = TStatusMontagem(statusMontagem);
+    f.Orcamento.StatusOrc = TStatusOrcamento(statusOrc);
+    f.Orcamento.StatusMontagem = TStatusMontagem(statusMontagem);
     f.show();
     QVERIFY(f.Bloqueado());
     for (QPushButton *b : {f.BtnOK, f.BtnCancelar, f.BtnEditarItem, f.BtnRemoverItem, f.BtnSubirItem, f.BtnDescerItem,

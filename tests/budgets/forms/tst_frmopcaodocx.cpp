@@ -1,6 +1,8 @@
 #include "budgets/forms/frmConversao.h"
 #include "budgets/forms/frmCopiaTemplate.h"
 #include "budgets/forms/frmOpcaoDocx.h"
+#include "budgets/forms/uAcoesDocx.h"
+#include "budgets/uOrcamentoDocumento.h"
 #include "budgets/uConfigJSON.h"
 #include "budgets/uTemplatesDocx.h"
 #include "core/uConfigSys.h"
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void conversaoComSucessoOfereceAbrir();
     void conversaoSemTemplateNemGerador();
     void geradorQueFalhaOuNaoTermina();
+    void comandosDoEditor();
 
 private:
     QTemporaryDir m_dir;
@@ -334,6 +337,48 @@ void TestFrmOpcaoDocx::geradorQueFalhaOuNaoTermina()
     QVERIFY(!f.Terminou());
     f.BtnFechar->click();
     QCOMPARE(f.result(), int(QDialog::Accepted));
+}
+
+void TestFrmOpcaoDocx::comandosDoEditor()
+{
+    // "Opções": OK keeps the chosen template and the PDF option in the settings file.
+    ConfigSys().TemplateDocx = "default.docx";
+    ConfigSys().ConverterPDFDocx = false;
+    ConfigSys().SalvarConfig(false);
+    Modais().Responder([](QDialog &d) {
+        auto &f = static_cast<TFormOpcaoDocx &>(d);
+        f.FileListBXDocx->setCurrentRow(f.LocalizarTemplate("simples.docx"));
+        f.ChkConverterPDF->setChecked(true);
+        f.BtnOK->click();
+    });
+    OpcoesDocx(nullptr);
+    ConfigSys().CarregarConfig(false);
+    QCOMPARE(ConfigSys().TemplateDocx, QStringLiteral("simples.docx"));
+    QVERIFY(ConfigSys().ConverterPDFDocx);
+
+    // "Gerar": the job of the document, the template of the settings, the result in the DOCX folder.
+    TOrcamentoDocumento d;
+    d.Orcamento.OrcamentoN = "2302-15";
+    d.Orcamento.Revisao = 2;
+    QString json;
+    Modais().Responder([&](QDialog &dialogo) {
+        auto &f = static_cast<TFormConversao &>(dialogo);
+        json = f.ArquivoJSON;
+        QVERIFY(QFile::exists(json));
+        QCOMPARE(f.ArquivoTemplate, PastaTemplatesDocx() + "simples.docx");
+        QCOMPARE(f.ArquivoDOCX, ConfigSys().DiretorioOrcDOCX + "2302-15_RV_2.docx");
+        // Our templates are there from the first use on; the generator is beside the program.
+        QTRY_VERIFY(f.Terminou());
+        QVERIFY(Log(f).contains("Template OK"));
+        QVERIFY(Log(f).contains("Compilador Inexistente"));
+        f.BtnFechar->click();
+    });
+    GerarDocxOrcamento(nullptr, d);
+    QCOMPARE(Modais().abertos, (QStringList {"TFormOpcaoDocx", "TFormConversao"}));
+    QVERIFY(!QFile::exists(json));
+
+    AbrirPastaTemplatesDocx();
+    QCOMPARE(AbridorTeste().abertos, QStringList {PastaTemplatesDocx()});
 }
 
 TAVOLITE_TEST_MAIN(TestFrmOpcaoDocx)

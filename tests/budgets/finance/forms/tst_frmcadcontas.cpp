@@ -19,6 +19,7 @@
 #include "tests/support/ArquivoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
+#include "tests/support/ComponenteTeste.h"
 #include "tests/support/EditorOrcamentoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
@@ -985,7 +986,7 @@ void TestFrmCadContas::orcamentoAprovadoOfereceContaReceber()
     const int orcamento = ed.GravarOrcamentoDoCliente(cliente, QStringLiteral("2603-15"), 2);
     GravarLinhaTeste(orcamento, 1, QStringLiteral("S"), QStringLiteral("MONTAGEM"), 1, 1000, 50, 1500);
     TFormNovoOrcamento &editor = ed.Abrir();
-    Escolher(editor.CombStatus, QStringLiteral("Aprovado"));
+    Escolher(Componente<QComboBox>(editor, "CombStatus"), QStringLiteral("Aprovado"));
     Respostas().Limpar();
     Respostas().Responder(msgROK); // saved
     Respostas().Responder(msgRSim); // the receivable

@@ -1,8 +1,10 @@
-// The general item list tab: every product of the budget summed over its lines, and the
-// changes made to a product everywhere in the budget.
+#include "budgets/forms/uPainelListaGeralOrcamento.h"
+
 #include "budgets/forms/frmAlterarProduto.h"
-#include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/forms/uComponentesOrcamento.h"
+#include "budgets/uEstoqueOrcamento.h"
+#include "budgets/uExportarCotacao.h"
+#include "budgets/uOrcamentoDocumento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uErros.h"
 #include "core/uFormularioModal.h"
@@ -89,9 +91,10 @@ QString TextoFabricanteFornecedor(const TItemListaGeral &i)
 
 } // namespace
 
-void TFormNovoOrcamento::MontarListaGeral()
+TPainelListaGeralOrcamento::TPainelListaGeralOrcamento(TJanelaOrcamento &Janela, QWidget *parent)
+    : TPainelOrcamento(Janela, "TabListaGeral", parent)
 {
-    QWidget *aba = TabListaGeral;
+    QWidget *aba = this;
     CombOrdenar = Nomeado(new QComboBox(aba), "CombOrdenar");
     CombOrdenar->addItems({QStringLiteral("Qtde"), QStringLiteral("Produto"), QStringLiteral("Fabricante"),
                            QStringLiteral("Fornecedor"), QStringLiteral("Valor Unitário"),
@@ -152,28 +155,36 @@ void TFormNovoOrcamento::MontarListaGeral()
     l->addLayout(topo);
     l->addWidget(NxGridListaGeral, 1);
 
-    connect(PgOrcamento, &QTabWidget::currentChanged, this, [this](int) {
-        if (PgOrcamento->currentWidget() == TabListaGeral)
-            TabListaGeralShow();
-    });
-    connect(CombOrdenar, &QComboBox::activated, this, &TFormNovoOrcamento::CombOrdenarChange);
+    connect(CombOrdenar, &QComboBox::activated, this, &TPainelListaGeralOrcamento::CombOrdenarChange);
     connect(NxGridListaGeral, &QTableWidget::cellDoubleClicked, this,
-            &TFormNovoOrcamento::NxGridListaGeralCellDblClick);
-    connect(NxGridListaGeral, &QTableWidget::itemSelectionChanged, this, &TFormNovoOrcamento::AtualizarAcoesLista);
+            &TPainelListaGeralOrcamento::NxGridListaGeralCellDblClick);
+    connect(NxGridListaGeral, &QTableWidget::itemSelectionChanged, this, &TPainelListaGeralOrcamento::AtualizarAcoesLista);
     connect(NxGridListaGeral, &QTableWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         AtualizarAcoesLista();
         PMOpcaoLista->popup(NxGridListaGeral->viewport()->mapToGlobal(p));
     });
-    connect(BtnAnalisaEstoque, &QPushButton::clicked, this, &TFormNovoOrcamento::BtnAnalisaEstoqueClick);
-    connect(ActLGAlterarValores, &QAction::triggered, this, &TFormNovoOrcamento::ActLGAlterarValoresExecute);
-    connect(ActLGAlterarItem, &QAction::triggered, this, &TFormNovoOrcamento::ActLGAlterarItemExecute);
-    connect(ActLGRemoverItem, &QAction::triggered, this, &TFormNovoOrcamento::ActLGRemoverItemExecute);
+    connect(BtnAnalisaEstoque, &QPushButton::clicked, this, &TPainelListaGeralOrcamento::BtnAnalisaEstoqueClick);
+    connect(ActLGAlterarValores, &QAction::triggered, this, &TPainelListaGeralOrcamento::ActLGAlterarValoresExecute);
+    connect(ActLGAlterarItem, &QAction::triggered, this, &TPainelListaGeralOrcamento::ActLGAlterarItemExecute);
+    connect(ActLGRemoverItem, &QAction::triggered, this, &TPainelListaGeralOrcamento::ActLGRemoverItemExecute);
+    MontarExportacaoCotacao();
     AtualizarAcoesLista();
 }
 
-void TFormNovoOrcamento::CarregarListaGeral(int IndiceOrdem)
+void TPainelListaGeralOrcamento::MostrarControles()
 {
-    const QVector<TItemListaGeral> itens = TOrcamento::ItensListaGeral(OrcamentoID, IndiceOrdem);
+    // The list is read when its tab is shown (TabListaGeralShow).
+}
+
+void TPainelListaGeralOrcamento::OrdenarPorProduto()
+{
+    CombOrdenar->setCurrentIndex(1);
+}
+
+void TPainelListaGeralOrcamento::CarregarListaGeral()
+{
+    FListaGeral = TOrcamento::ItensListaGeral(Doc().Orcamento.ID, CombOrdenar->currentIndex());
+    const QVector<TItemListaGeral> &itens = FListaGeral;
     QTableWidget *g = NxGridListaGeral;
     g->setUpdatesEnabled(false);
     g->setRowCount(0);
@@ -211,62 +222,69 @@ void TFormNovoOrcamento::CarregarListaGeral(int IndiceOrdem)
     AtualizarAcoesLista();
 }
 
-int TFormNovoOrcamento::QtdeItensSemValor() const
+int TPainelListaGeralOrcamento::QtdeItensSemValor() const
 {
     int n = 0;
-    for (int r = 0; r < NxGridListaGeral->rowCount(); ++r)
-        if (CelulaFloat(NxGridListaGeral, ColVUnitario, r) == 0)
+    for (const TItemListaGeral &i : FListaGeral)
+        if (i.ValorUnitario == 0)
             ++n;
     return n;
 }
 
-void TFormNovoOrcamento::TabListaGeralShow()
+void TPainelListaGeralOrcamento::TabListaGeralShow()
 {
     TLoading espera;
     espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
-    CarregarListaGeral(CombOrdenar->currentIndex());
+    CarregarListaGeral();
     espera.Close();
     const bool temLinhas = NxGridListaGeral->rowCount() > 0;
     BtnExportarLista->setEnabled(temLinhas);
     BtnAnalisaEstoque->setEnabled(temLinhas);
 }
 
-void TFormNovoOrcamento::CombOrdenarChange()
+void TPainelListaGeralOrcamento::CombOrdenarChange()
 {
     TLoading espera;
     espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
-    CarregarListaGeral(CombOrdenar->currentIndex());
+    CarregarListaGeral();
     espera.Close();
 }
 
 // The product's record; the list is not reloaded afterwards.
-void TFormNovoOrcamento::NxGridListaGeralCellDblClick()
+void TPainelListaGeralOrcamento::NxGridListaGeralCellDblClick()
 {
     const int r = LinhaSelecionada(NxGridListaGeral);
-    if (r < 0 || !PermissaoConcedida(paProdutoEditar))
+    if (r < 0 || r >= FListaGeral.size() || !PermissaoConcedida(paProdutoEditar))
         return;
-    TFormCadProduto form(this);
+    TFormCadProduto form(window());
     form.Status = mEditar;
-    form.IDProduto = CelulaInteiro(NxGridListaGeral, ColProdutoID, r);
+    form.IDProduto = FListaGeral[r].ProdutoID;
     ExecutarModal(form);
 }
 
-void TFormNovoOrcamento::AtualizarAcoesLista()
+int TPainelListaGeralOrcamento::LinhaEscolhida() const
 {
-    const bool pode = LinhaSelecionada(NxGridListaGeral) >= 0 && !Bloqueado();
+    const int r = LinhaSelecionada(NxGridListaGeral);
+    return r >= 0 && r < FListaGeral.size() && !Bloqueado() ? r : -1;
+}
+
+void TPainelListaGeralOrcamento::AtualizarAcoesLista()
+{
+    const bool pode = LinhaEscolhida() >= 0;
     ActLGAlterarValores->setEnabled(pode);
     ActLGAlterarItem->setEnabled(pode);
     ActLGRemoverItem->setEnabled(pode);
 }
 
-void TFormNovoOrcamento::ActLGAlterarValoresExecute()
+void TPainelListaGeralOrcamento::ActLGAlterarValoresExecute()
 {
-    const int r = LinhaSelecionada(NxGridListaGeral);
-    if (r < 0 || Bloqueado())
+    const int r = LinhaEscolhida();
+    if (r < 0)
         return;
-    TFormAlterarValor valor(this);
-    valor.PnProduto->setText(CelulaTexto(NxGridListaGeral, ColNomeProduto, r));
-    valor.EdtNValor->setValue(CelulaFloat(NxGridListaGeral, ColVUnitario, r));
+    const TItemListaGeral item = FListaGeral[r];
+    TFormAlterarValor valor(window());
+    valor.PnProduto->setText(item.Descricao);
+    valor.EdtNValor->setValue(item.ValorUnitario);
     if (ExecutarModal(valor) != QDialog::Accepted)
         return;
     if (TKVMsgBox::Msg(Titulo,
@@ -275,59 +293,117 @@ void TFormNovoOrcamento::ActLGAlterarValoresExecute()
                        msgInterrogacao)
         != msgRSim)
         return;
-    if (!TOrcamento::AlterarValorLista(OrcamentoID, CelulaInteiro(NxGridListaGeral, ColProdutoID, r),
-                                       valor.NovoValor())) {
+    if (!TOrcamento::AlterarValorLista(Doc().Orcamento.ID, item.ProdutoID, valor.NovoValor())) {
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro na alteração do item. Tente novamente."),
                  UltimaFalha());
         return;
     }
-    const bool salvo = RecarregarESalvar(true);
+    const bool salvo = FJanela.RecarregarESalvar(true);
     if (r < NxGridListaGeral->rowCount())
         NxGridListaGeral->selectRow(r);
     AvisarConcluido(QStringLiteral("O valor do item foi alterado com sucesso."), {}, salvo);
 }
 
-void TFormNovoOrcamento::ActLGAlterarItemExecute()
+void TPainelListaGeralOrcamento::ActLGAlterarItemExecute()
 {
-    const int r = LinhaSelecionada(NxGridListaGeral);
-    if (r < 0 || Bloqueado())
+    const int r = LinhaEscolhida();
+    if (r < 0)
         return;
-    TFormAlterarProduto picker(this);
+    const TItemListaGeral item = FListaGeral[r];
+    TFormAlterarProduto picker(window());
     TInfoProduto novo;
     if (ExecutarModal(picker) != QDialog::Accepted || !picker.ProdutoSelecionado(novo))
         return;
     if (TKVMsgBox::Msg(Titulo,
                        QStringLiteral("Tem certeza que deseja alterar o item #1 pelo #2? Essa ação é irreversível."),
-                       msgInterrogacao, {CelulaTexto(NxGridListaGeral, ColNomeProduto, r), novo.Nome})
+                       msgInterrogacao, {item.Descricao, novo.Nome})
         != msgRSim)
         return;
-    if (!TOrcamento::AlterarItemLista(OrcamentoID, CelulaInteiro(NxGridListaGeral, ColProdutoID, r), novo.ProdutoID,
-                                      novo.Valor)) {
+    if (!TOrcamento::AlterarItemLista(Doc().Orcamento.ID, item.ProdutoID, novo.ProdutoID, novo.Valor)) {
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao alterar o item."), UltimaFalha());
         return;
     }
-    const bool salvo = RecarregarESalvar(true);
-    const int linha = LocalizarLinhaInteiro(NxGridListaGeral, ColProdutoID, novo.ProdutoID);
-    if (linha >= 0)
-        NxGridListaGeral->selectRow(linha);
+    const bool salvo = FJanela.RecarregarESalvar(true);
+    for (int linha = 0; linha < FListaGeral.size(); ++linha)
+        if (FListaGeral[linha].ProdutoID == novo.ProdutoID) {
+            NxGridListaGeral->selectRow(linha);
+            break;
+        }
     AvisarConcluido(QStringLiteral("O item foi alterado com sucesso."), {}, salvo);
 }
 
-void TFormNovoOrcamento::ActLGRemoverItemExecute()
+void TPainelListaGeralOrcamento::ActLGRemoverItemExecute()
 {
-    const int r = LinhaSelecionada(NxGridListaGeral);
-    if (r < 0 || Bloqueado())
+    const int r = LinhaEscolhida();
+    if (r < 0)
         return;
-    const QString nome = CelulaTexto(NxGridListaGeral, ColNomeProduto, r);
+    const int produto = FListaGeral[r].ProdutoID;
+    const QString nome = FListaGeral[r].Descricao;
     if (TKVMsgBox::Msg(Titulo,
                        QStringLiteral("Tem certeza que deseja remover o item #1 de todo este orçamento? Essa ação é "
                                       "irreversível."),
                        msgInterrogacao, {nome})
         != msgRSim)
         return;
-    if (!TOrcamento::DeletarItemLista(OrcamentoID, CelulaInteiro(NxGridListaGeral, ColProdutoID, r))) {
+    if (!TOrcamento::DeletarItemLista(Doc().Orcamento.ID, produto)) {
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao deletar o item."), UltimaFalha());
         return;
     }
-    AvisarConcluido(QStringLiteral("O item foi deletado com sucesso."), {}, RecarregarESalvar(true));
+    AvisarConcluido(QStringLiteral("O item foi deletado com sucesso."), {}, FJanela.RecarregarESalvar(true));
+}
+
+// ---- stock check ----
+
+// Rows whose product lacks stock for this budget turn red.
+void TPainelListaGeralOrcamento::BtnAnalisaEstoqueClick()
+{
+    QVector<int> faltam;
+    try {
+        faltam = ItensSemEstoque(Doc(), FListaGeral);
+    } catch (const std::exception &e) {
+        MsgFalha(QStringLiteral("Produto"), QStringLiteral("Não foi possível analisar o estoque da lista."),
+                 CausaErro(e));
+        return;
+    }
+    for (const int r : std::as_const(faltam))
+        ColorirLinha(NxGridListaGeral, r, QColor(255, 187, 187));
+    if (!faltam.isEmpty())
+        TKVMsgBox::Msg(QStringLiteral("Produto"),
+                       QStringLiteral("Os itens em vermelho, indica falta na ánalise de estoque."), msgAtencao);
+    else
+        TKVMsgBox::Msg(QStringLiteral("Produto"), QStringLiteral("Todos os itens tem no estoque."), msgInformacao);
+}
+
+// ---- quotation lists ----
+
+void TPainelListaGeralOrcamento::MontarExportacaoCotacao()
+{
+    PMExportarLista = Nomeado(new QMenu(this), "PMExportarLista");
+    const auto item = [this](const char *nome, const QString &texto, TExportacaoCotacao exportacao) {
+        QAction *a = PMExportarLista->addAction(texto);
+        a->setObjectName(QString::fromLatin1(nome));
+        connect(a, &QAction::triggered, this, [this, exportacao] { ExportarListaCotacao(exportacao); });
+    };
+    item("MIE1", QStringLiteral("Exportar tudo em um único arquivo"), TExportacaoCotacao::Tudo);
+    item("MIE2", QStringLiteral("Exportar fabricante em cada arquivo"), TExportacaoCotacao::PorFabricante);
+    item("MIE3", QStringLiteral("Exportar fornecedor em cada arquivo"), TExportacaoCotacao::PorFornecedor);
+    item("MIe4", QStringLiteral("Exportar itens selecionados"), TExportacaoCotacao::Selecionados);
+    BtnExportarLista->setMenu(PMExportarLista);
+}
+
+QVector<TLinhaCotacao> TPainelListaGeralOrcamento::LinhasCotacaoMarcadas() const
+{
+    const int sel = ColunaPorNome(NxGridListaGeral, QStringLiteral("NxColSel"));
+    QVector<bool> marcados;
+    for (int r = 0; r < NxGridListaGeral->rowCount(); ++r)
+        marcados << CelulaBoolean(NxGridListaGeral, sel, r);
+    return LinhasCotacao(FListaGeral, marcados);
+}
+
+void TPainelListaGeralOrcamento::ExportarListaCotacao(TExportacaoCotacao Exportacao)
+{
+    TOpcoesCotacao opcoes;
+    opcoes.SemValores = ChkExportarSemPreco->isChecked();
+    opcoes.ColunaValores = ChkItemPrecos->isChecked();
+    ExportarCotacao(window(), LinhasCotacaoMarcadas(), Exportacao, opcoes, RemetenteCotacao(Doc()));
 }
