@@ -2,12 +2,6 @@
 
 #include "core/dtmPrincipal.h"
 #include "core/uControlesVisuais.h"
-#include "core/uErros.h"
-#include "core/uFuncoesRTTI.h"
-#include "core/uFuncoesSistema.h"
-#include "core/uKVORM.h"
-#include "core/uLog.h"
-#include "platform/Database.h"
 #include "platform/ImageList.h"
 
 #include <QDialog>
@@ -33,18 +27,6 @@ QPushButton *BotaoGrid(QWidget *pai, const char *nome, const char *imagem, const
     b->setIconSize(QSize(20, 20));
     b->setToolTip(dica);
     b->setFixedSize(32, 30);
-    return b;
-}
-
-QPushButton *BotaoTexto(QWidget *pai, const char *nome, const QString &texto, const char *imagem, int largura)
-{
-    auto *b = Criar<QPushButton>(pai, nome);
-    const ImageList &l = dtmPrincipal().ImgLista24;
-    b->setText(texto);
-    b->setIcon(l.icon(l.indexOf(QString::fromLatin1(imagem))));
-    b->setIconSize(QSize(20, 20));
-    b->setMinimumWidth(largura);
-    b->setFixedHeight(32);
     return b;
 }
 
@@ -103,38 +85,4 @@ QHBoxLayout *CriarBotoesOKCancelar(QDialog *dialogo, QPushButton *&ok, QPushButt
     botoes->addWidget(cancelar);
     botoes->addWidget(ok);
     return botoes;
-}
-
-bool GravarCadastro(TKVORM &entidade, bool novo, const QString &contador, int &id, TCVTipoMsg tipoErroEdicao)
-{
-    bool ok = false;
-    QString causa;
-    try {
-        Transaction tr(Database::named(QStringLiteral("BD")));
-        ok = novo ? entidade.Salvar(false) : entidade.Atualizar(false);
-        if (!ok)
-            causa = entidade.UltimoErro();
-        if (ok && novo) {
-            id = ValorChave(entidade, QStringLiteral("ID"));
-            if (!(ok = AtualizarGeradorID(contador, id)))
-                causa = UltimaFalha();
-        }
-        if (ok)
-            tr.commit();
-    } catch (const std::exception &e) {
-        ok = false;
-        causa = CausaErro(e);
-    }
-    if (!ok) {
-        MsgFalha(lcRegistries(), QStringLiteral("Erro"),
-                 novo ? QStringLiteral("Ocorreu um erro ao incluir o registro.")
-                      : QStringLiteral("Ocorreu um erro ao editar o registro."),
-                 causa, novo ? msgAtencao : tipoErroEdicao);
-        return false;
-    }
-    TKVMsgBox::Msg(QStringLiteral("Sucesso"),
-                   novo ? QStringLiteral("O registro foi incluído com sucesso.")
-                        : QStringLiteral("O registro foi editado com sucesso."),
-                   msgAtencao);
-    return true;
 }

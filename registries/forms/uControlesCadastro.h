@@ -2,6 +2,8 @@
 
 // Building blocks of the record forms' layouts (persons, products, services).
 
+#include "core/forms/frmCadRegistro.h"
+#include "core/uControlesVisuais.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 
@@ -18,23 +20,6 @@ class QTableWidget;
 class QWidget;
 class TKVORM;
 
-// While alive, the program is filling the form: its changes do not make the record dirty.
-class TPreenchendoForm
-{
-public:
-    explicit TPreenchendoForm(int &contador)
-        : m_contador(contador)
-    {
-        ++m_contador;
-    }
-    ~TPreenchendoForm() { --m_contador; }
-    TPreenchendoForm(const TPreenchendoForm &) = delete;
-    TPreenchendoForm &operator=(const TPreenchendoForm &) = delete;
-
-private:
-    int &m_contador;
-};
-
 template<class W> W *Criar(QWidget *pai, const char *nome)
 {
     auto *w = new W(pai);
@@ -45,8 +30,6 @@ template<class W> W *Criar(QWidget *pai, const char *nome)
 QPlainTextEdit *CriarMemo(QWidget *pai, const char *nome);
 // An icon button of a grid (add, edit, delete) with its hint; the image is of ImgLista24.
 QPushButton *BotaoGrid(QWidget *pai, const char *nome, const char *imagem, const QString &dica);
-// A button with a caption and an image of ImgLista24.
-QPushButton *BotaoTexto(QWidget *pai, const char *nome, const QString &texto, const char *imagem, int largura = 130);
 QTableWidget *CriarGrid(QWidget *pai, const char *nome, const QList<TColunaGrid> &colunas);
 QGridLayout *Grade(QWidget *w, int margem = 8);
 
@@ -58,8 +41,3 @@ QHBoxLayout *CriarRodapeCadastro(QWidget *form, QLayout *layoutForm, QPushButton
 // "OK" (the default button, accepting through the dialog's own check) and "Cancelar" at the
 // right of a small dialog.
 QHBoxLayout *CriarBotoesOKCancelar(QDialog *dialogo, QPushButton *&ok, QPushButton *&cancelar);
-
-// Inserts (novo: also storing the new key in the counter, both in one transaction) or updates
-// the entity, then tells the user "incluído" or "editado". On a failure tells why (the
-// update's failure with tipoErroEdicao) and answers false; the new key goes to id.
-bool GravarCadastro(TKVORM &entidade, bool novo, const QString &contador, int &id, TCVTipoMsg tipoErroEdicao);
