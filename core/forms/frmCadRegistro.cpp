@@ -65,24 +65,28 @@ void TFormCadRegistro::BtnSalvarCadastroClick()
 
 bool TFormCadRegistro::GravarRegistro(TKVORM &entidade, const std::function<bool(int id)> &gravarFilhos)
 {
+    // The mapping keeps the cause of a failed write as this thread's last failure.
+    return GravarRegistro([this, &entidade, &gravarFilhos](int &id) {
+        if (!(Status == mNovo ? entidade.Salvar(false) : entidade.Atualizar(false)))
+            return false;
+        id = ValorChave(entidade, QStringLiteral("ID"));
+        return !gravarFilhos || gravarFilhos(id);
+    });
+}
+
+bool TFormCadRegistro::GravarRegistro(const std::function<bool(int &id)> &gravar)
+{
     const bool novo = Status == mNovo;
     bool ok = false;
     QString causa;
     int id = 0;
     try {
+        // One user action, one transaction: the record, what belongs to it and the counter.
         Transaction tr(Database::named(QStringLiteral("BD")));
-        ok = novo ? entidade.Salvar(false) : entidade.Atualizar(false);
-        if (!ok)
-            causa = entidade.UltimoErro();
-        id = ValorChave(entidade, QStringLiteral("ID"));
-        // Each step keeps the cause of its failure as this thread's last one.
-        if (ok && gravarFilhos && !gravarFilhos(id))
-            ok = false;
-        if (ok && novo && !Contador.isEmpty())
-            ok = AtualizarGeradorID(Contador, id);
+        ok = gravar(id) && (!novo || Contador.isEmpty() || AtualizarGeradorID(Contador, id));
         if (ok)
             tr.commit();
-        else if (causa.isEmpty())
+        else
             causa = UltimaFalha();
     } catch (const std::exception &e) {
         ok = false;
@@ -144,5 +148,7 @@ void TFormCadRegistro::MarcarAlterado()
 
 void TFormCadRegistro::AtualizarTitulo(const QString &nome)
 {
+    if (SubTituloJanela.isEmpty())
+        return; // not shown yet: showing sets the title
     setWindowTitle(nome.isEmpty() ? SubTituloJanela : SubTituloJanela + QStringLiteral(" - ") + nome);
 }

@@ -126,6 +126,9 @@ protected:
     // failure nothing is stored, the form and its edits stay as they were and the user is told
     // why. gravarFilhos keeps the cause of its failure as this thread's last (RegistrarFalha).
     bool GravarRegistro(TKVORM &entidade, const std::function<bool(int id)> &gravarFilhos = {});
+    // The same for a record stored by a routine of its own: gravar stores it, gives its id and
+    // keeps the cause of a failure as this thread's last one.
+    bool GravarRegistro(const std::function<bool(int &id)> &gravar);
 
     // Marks the record dirty when the user changed a control while the form is shown.
     void MarcarAlterado();

@@ -12,7 +12,6 @@
 
 class QDialog;
 class QGridLayout;
-class QLayout;
 class QHBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,11 +31,6 @@ QPlainTextEdit *CriarMemo(QWidget *pai, const char *nome);
 QPushButton *BotaoGrid(QWidget *pai, const char *nome, const char *imagem, const QString &dica);
 QTableWidget *CriarGrid(QWidget *pai, const char *nome, const QList<TColunaGrid> &colunas);
 QGridLayout *Grade(QWidget *w, int margem = 8);
-
-// The footer of a record form under a separator: "Ajuda", "Novo" and "Salvar" at the right; the
-// form adds it to its own layout. Answers the footer's row, for a form that puts more in it.
-QHBoxLayout *CriarRodapeCadastro(QWidget *form, QLayout *layoutForm, QPushButton *&ajuda, QPushButton *&novo,
-                                 QPushButton *&salvar);
 
 // "OK" (the default button, accepting through the dialog's own check) and "Cancelar" at the
 // right of a small dialog.
