@@ -52,11 +52,13 @@ private:
 //       ... title, description, logo, HelpContext, the widgets in Conteudo ...
 //       Contador = "tb_Produto";                  // the counter a new record moves
 //       DefinirDireitoIncluir(paServicoIncluir);  // checked when a new record is saved
-//       LigarAlteracao(EdtDescricao);             // each editor makes the record dirty
+//       LigarAlteracao(EdtDescricao, &QLineEdit::textChanged); // each editor makes it dirty
 //   }
 //   void TFormCadServico::FormShow()       { load the record (Status mEditar) or show the next id }
 //   bool TFormCadServico::ValidarCampos()  { required fields: tell the user, answer false }
 //   bool TFormCadServico::SalvarRegistro() { TServico s; fill s from the controls; return GravarRegistro(s); }
+//   (a record with child rows keeps them as objects and stores them in GravarRegistro's second
+//   argument, e.g. TFormCadGenPessoa with TSatelitesPessoa)
 //   void TFormCadServico::RegistroGravado(int id, bool novo) { show the stored id, keep it }
 //   void TFormCadServico::NovoRegistro()   { empty the controls for a new record }
 //
