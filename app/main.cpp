@@ -1,3 +1,4 @@
+#include "budgets/finance/uFormulariosFinanceiro.h"
 #include "budgets/uFormulariosOrcamentos.h"
 #include "core/forms/frmAjuda.h"
 #include "core/forms/uInicializacao.h"
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     DefinirExibidorAjuda(MostrarJanelaAjuda);
     RegistrarFormulariosCadastros();
     RegistrarFormulariosOrcamentos();
+    RegistrarFormulariosFinanceiro();
     // A file of an older version gains what this version's structure adds when it is opened.
     ConexaoBD().AtualizarEstrutura = AtualizarBancoDados;
     // The event loop has its own handler; this one covers the start before and after it.

@@ -266,7 +266,7 @@ int main(int argc, char **argv)
     });
     bool ok = true;
     const double salvar = Melhor([&](int r) {
-        form->EdtProjeto->setText(QStringLiteral("Obra %1").arg(r));
+        form->findChild<QLineEdit *>(QStringLiteral("EdtProjeto"))->setText(QStringLiteral("Obra %1").arg(r));
         ok = form->SalvarOrcamento() && ok;
     });
     const double salvarBruto = Melhor([&](int r) { SalvarBruto(db, r); });
@@ -278,9 +278,9 @@ int main(int argc, char **argv)
     TKVMsgBox::DefinirRespondedor(&sim);
     form->show();
     QApplication::setActiveWindow(form.get());
-    QTableWidget *grade = form->NxGridItensOrcamento;
+    QTableWidget *grade = form->findChild<QTableWidget *>(QStringLiteral("NxGridItensOrcamento"));
     const double totais = Melhor([&](int r) {
-        form->EdtNDesconto->setValue(r % 2 ? 10 : 12); // recomputes as the user's typing does
+        form->findChild<QDoubleSpinBox *>(QStringLiteral("EdtNDesconto"))->setValue(r % 2 ? 10 : 12); // recomputes as the user's typing does
     });
     std::vector<double> linhas(300 * 4);
     for (int i = 0; i < 300; ++i)
@@ -302,9 +302,9 @@ int main(int argc, char **argv)
     const auto selecionar = [grade](int linha) { grade->selectRow(linha); };
     const double duplicar = Melhor([&](int) {
         selecionar(0);
-        form->BtnDuplicarItem->click();
+        form->findChild<QPushButton *>(QStringLiteral("BtnDuplicarItem"))->click();
         selecionar(grade->rowCount() - 1);
-        form->BtnRemoverItem->click();
+        form->findChild<QPushButton *>(QStringLiteral("BtnRemoverItem"))->click();
     });
     QTableWidget itensBruto(0, 8);
     const double duplicarBruto = Melhor([&](int r) {
@@ -314,7 +314,7 @@ int main(int argc, char **argv)
     Linha("Duplicar + remover linha", duplicar / 2, duplicarBruto / 2, 100);
     const double mover = Melhor([&](int r) {
         selecionar(r % 2 ? 1 : 2);
-        (r % 2 ? form->BtnSubirItem : form->BtnDescerItem)->click();
+        (r % 2 ? form->findChild<QPushButton *>(QStringLiteral("BtnSubirItem")) : form->findChild<QPushButton *>(QStringLiteral("BtnDescerItem")))->click();
         ok = form->SalvarOrcamento() && ok;
     });
     const double moverBruto = Melhor([&](int r) { SalvarBruto(db, r); });

@@ -120,7 +120,7 @@ int main(int argc, char **argv)
         form->show();
         QApplication::processEvents();
     });
-    const bool completo = form->NxGridFotosMontagem->rowCount() == QtdeFotos;
+    const bool completo = form->findChild<QTableWidget *>(QStringLiteral("NxGridFotosMontagem"))->rowCount() == QtdeFotos;
     form.reset();
     const double miniaturas = Melhor([&] {
         for (const QString &a : arquivos)

@@ -1,6 +1,8 @@
 #include "budgets/uCotacao.h"
 
+#include "budgets/uDadosOrcamento.h"
 #include "budgets/uOrcamento.h"
+#include "budgets/uOrcamentoDocumento.h"
 #include "core/uConfigSys.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesSistema.h"
@@ -153,4 +155,25 @@ void DefinirVariaveisCotacao(Report &Relatorio, const TRemetenteCotacao &Remeten
         email = TKVSQL::GetCampoUnico(QStringLiteral("tb_Pessoa"), QStringLiteral("email"), QStringLiteral("ID"),
                                       QString::number(Remetente.FuncionarioRespID));
     Relatorio.setVariable(QStringLiteral("EMAIL"), CitarTextoLinhaUnica(email));
+}
+
+QVector<TLinhaCotacao> LinhasCotacao(const QVector<TItemListaGeral> &Itens, const QVector<bool> &Marcados)
+{
+    QVector<TLinhaCotacao> linhas;
+    linhas.reserve(Itens.size());
+    for (int i = 0; i < Itens.size(); ++i)
+        linhas.append({Itens[i], i < Marcados.size() && Marcados[i]});
+    return linhas;
+}
+
+QVector<TLinhaCotacao> LinhasCotacao(const TOrcamentoDocumento &Documento, int IndiceOrdem)
+{
+    return LinhasCotacao(TOrcamento::ItensListaGeral(Documento.Orcamento.ID, IndiceOrdem));
+}
+
+TRemetenteCotacao RemetenteCotacao(const TOrcamentoDocumento &Documento)
+{
+    const TOrcamento &o = Documento.Orcamento;
+    // The responsible employee as the editor shows it, in upper case.
+    return {o.OrcamentoN, o.Revisao, NomePessoa(o.FuncionarioRespOrcID).toUpper(), o.FuncionarioRespOrcID};
 }

@@ -7,6 +7,7 @@
 
 class Report;
 class ReportDataset;
+class TOrcamentoDocumento;
 
 // The quotation lists sent to manufacturers and suppliers, made from the budget's general list.
 enum class TExportacaoCotacao {
@@ -23,6 +24,13 @@ struct TLinhaCotacao
     bool Selecionado = false;
 };
 
+// The rows of a general list as the export reads them; Marcados holds the ticks by position (none
+// when shorter).
+QVector<TLinhaCotacao> LinhasCotacao(const QVector<TItemListaGeral> &Itens, const QVector<bool> &Marcados = {});
+// The general list of the document's budget in that order (TOrcamento::ItensListaGeral), none
+// ticked: the export without any window.
+QVector<TLinhaCotacao> LinhasCotacao(const TOrcamentoDocumento &Documento, int IndiceOrdem = 1);
+
 struct TOpcoesCotacao
 {
     bool SemValores = false; // "Exportar apenas itens sem valores": only rows priced 0 (not the ticked rows)
@@ -37,6 +45,9 @@ struct TRemetenteCotacao
     QString ContatoResp; // the responsible employee as the editor shows it
     int FuncionarioRespID = 0; // tb_Pessoa ID of the budget's responsible employee
 };
+
+// The sender of the document's lists: its number, revision and responsible employee.
+TRemetenteCotacao RemetenteCotacao(const TOrcamentoDocumento &Documento);
 
 // One file of an export: its name (empty for the ticked rows, named by the user) and its rows.
 struct TArquivoCotacao

@@ -2,11 +2,14 @@
 
 #include "budgets/uLimitesOrcamento.h"
 #include "budgets/uOrcamento.h"
+#include "budgets/uOrcamentoDocumento.h"
+#include "budgets/uRegrasStatusOrcamento.h"
 #include "budgets/uTotaisOrcamento.h"
 #include "core/uComparacaoEntidades.h"
 #include "core/uErros.h"
 #include "core/uFuncoes.h"
 #include "core/uLog.h"
+#include "core/uRelogio.h"
 #include "platform/Database.h"
 #include "registries/uProduto.h"
 
@@ -176,6 +179,34 @@ TResultadoGravacao GravarOrcamento(TOrcamento &Orcamento, const TGravacaoOrcamen
     }
     Orcamento.Valor = r.Atual.Valor;
     r.Gravado = true;
+    return r;
+}
+
+TResultadoGravacao GravarDocumento(TOrcamentoDocumento &Documento, int FuncionarioID)
+{
+    Documento.CodificarListas();
+    // The document keeps what the user chose (a blank status too, which the Save button refuses);
+    // what is written is a copy.
+    TOrcamento o = Documento.Orcamento;
+    o.StatusID = StatusIDGravar(o.StatusID, Documento.Lido.StatusID);
+    o.FuncionarioRespOrcEdicaoID = FuncionarioID;
+    o.DataHoraAlteracao = TextoDataHoraAlteracao(Agora());
+    o.Valor = Documento.Totais().ValorTotalVenda;
+    TGravacaoOrcamento gravacao;
+    gravacao.Desenhos = Documento.Desenhos;
+    gravacao.OrdemLinhas.reserve(Documento.Linhas.size());
+    for (const TLinhaOrcamento &l : std::as_const(Documento.Linhas))
+        gravacao.OrdemLinhas << l.Item.ID;
+    gravacao.Lido = Documento.Lido;
+    const TResultadoGravacao r = GravarOrcamento(o, gravacao);
+    if (!r.Gravado)
+        return r;
+    Documento.Lido = r.Atual;
+    Documento.Orcamento.Valor = o.Valor;
+    Documento.Orcamento.FuncionarioRespOrcEdicaoID = o.FuncionarioRespOrcEdicaoID;
+    Documento.Orcamento.DataHoraAlteracao = o.DataHoraAlteracao;
+    for (int i = 0; i < Documento.Linhas.size(); ++i)
+        Documento.Linhas[i].Item.OrdemItem = i + 1;
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include <QVector>
 
 class Database;
+class TOrcamentoDocumento;
 
 // What the editor writes besides the budget row when the user saves.
 struct TGravacaoOrcamento
@@ -36,6 +37,12 @@ struct TResultadoGravacao
 // and this save approves it, and the value recomputed from the stored lines — together or not
 // at all. Orcamento.Valor takes the value stored.
 TResultadoGravacao GravarOrcamento(TOrcamento &Orcamento, const TGravacaoOrcamento &Gravacao);
+
+// The document saved as the user's save writes it, with or without its window: the last change
+// by FuncionarioID now, the lists encoded, a blank status kept as stored, the drawings and the lines
+// in the document's order. On success the document takes the stored row as the one it read, its
+// value and its change stamp.
+TResultadoGravacao GravarDocumento(TOrcamentoDocumento &Documento, int FuncionarioID);
 
 // Inside the caller's transaction: the budget's lines numbered 1..n in their stored order, and
 // its value made the sale total of its stored lines with its stored discount. Answers the value;

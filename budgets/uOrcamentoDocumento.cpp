@@ -1,9 +1,35 @@
 #include "budgets/uOrcamentoDocumento.h"
 
+#include "budgets/uRegrasStatusOrcamento.h"
 #include "core/uErros.h"
 #include "core/uLog.h"
 
 #include <QHash>
+
+QVector<TLinhaOrcamento> TOrcamentoDocumento::LerLinhas(int OrcamentoID) const
+{
+    const auto porOrcamento = [OrcamentoID](const char *ordem) {
+        return TClausulaSQL(QStringLiteral("WHERE orcamentoID = :ID ORDER BY ") + QLatin1String(ordem))
+            .Param(QStringLiteral("ID"), OrcamentoID);
+    };
+    const QVector<TOrcamentoItem> itens = TKVORM::ObterLista<TOrcamentoItem>(porOrcamento("ordemItem, ID"));
+    QVector<TOrcamentoDetalheItem> detalhes
+        = TKVORM::ObterLista<TOrcamentoDetalheItem>(porOrcamento("orcamentoDetalheID, ordemItem, ID"));
+    QVector<TLinhaOrcamento> linhas;
+    linhas.reserve(itens.size());
+    QHash<int, int> indice;
+    for (const TOrcamentoItem &i : itens) {
+        indice.insert(i.ID, int(linhas.size()));
+        bool completa = true;
+        linhas.append(TLinhaOrcamento {i, {}, DecodificarCircuitos(i.Circuitos, &completa), !completa});
+    }
+    for (TOrcamentoDetalheItem &d : detalhes) {
+        const auto it = indice.constFind(d.OrcamentoDetalheID);
+        if (it != indice.constEnd())
+            linhas[*it].Detalhes.append(std::move(d));
+    }
+    return linhas;
+}
 
 bool TOrcamentoDocumento::Carregar(int OrcamentoID)
 {
@@ -15,25 +41,9 @@ bool TOrcamentoDocumento::Carregar(int OrcamentoID)
             Orcamento = TOrcamento();
             return false;
         }
-        const auto porOrcamento = [OrcamentoID](const char *ordem) {
-            return TClausulaSQL(QStringLiteral("WHERE orcamentoID = :ID ORDER BY ") + QLatin1String(ordem))
-                .Param(QStringLiteral("ID"), OrcamentoID);
-        };
-        const QVector<TOrcamentoItem> itens = TKVORM::ObterLista<TOrcamentoItem>(porOrcamento("ordemItem, ID"));
-        QVector<TOrcamentoDetalheItem> detalhes
-            = TKVORM::ObterLista<TOrcamentoDetalheItem>(porOrcamento("orcamentoDetalheID, ordemItem, ID"));
-        Linhas.reserve(itens.size());
-        QHash<int, int> indice;
-        for (const TOrcamentoItem &i : itens) {
-            indice.insert(i.ID, int(Linhas.size()));
-            bool completa = true;
-            Linhas.append(TLinhaOrcamento {i, {}, DecodificarCircuitos(i.Circuitos, &completa), !completa});
-        }
-        for (TOrcamentoDetalheItem &d : detalhes) {
-            const auto it = indice.constFind(d.OrcamentoDetalheID);
-            if (it != indice.constEnd())
-                Linhas[*it].Detalhes.append(std::move(d));
-        }
+        Linhas = LerLinhas(OrcamentoID);
+        Desenhos = TKVORM::ObterLista<TProjetoDesenho>(
+            TClausulaSQL(QStringLiteral("WHERE orcamentoID = :ID ORDER BY ID")).Param(QStringLiteral("ID"), OrcamentoID));
     } catch (const std::exception &e) {
         const QString erro = CausaErro(e);
         *this = TOrcamentoDocumento();
@@ -41,6 +51,7 @@ bool TOrcamentoDocumento::Carregar(int OrcamentoID)
         RegistrarFalha(lcBudgets(), QStringLiteral("Carga do orçamento %1").arg(OrcamentoID), erro);
         return false;
     }
+    Lido = Orcamento;
     bool completa = true;
     CustosAdicionais = DecodificarCustosAdicionais(Orcamento.CustoAdicional, &completa);
     CustoAdicionalGuardado = completa ? QString() : Orcamento.CustoAdicional;
@@ -49,6 +60,42 @@ bool TOrcamentoDocumento::Carregar(int OrcamentoID)
     Fotos = DecodificarFotos(Orcamento.ImgFotos, &completa);
     ImgFotosGuardado = completa ? QString() : Orcamento.ImgFotos;
     return true;
+}
+
+bool TOrcamentoDocumento::CarregarLinhas()
+{
+    try {
+        Linhas = LerLinhas(Orcamento.ID);
+    } catch (const std::exception &e) {
+        m_erro = CausaErro(e);
+        RegistrarFalha(lcBudgets(), QStringLiteral("Carga dos itens do orçamento %1").arg(Orcamento.OrcamentoN),
+                       m_erro);
+        return false;
+    }
+    return true;
+}
+
+bool TOrcamentoDocumento::MoverLinha(int De, int Para)
+{
+    if (De < 0 || Para < 0 || De >= Linhas.size() || Para >= Linhas.size())
+        return false;
+    Linhas.move(De, Para);
+    return true;
+}
+
+TStatusOrcamento TOrcamentoDocumento::StatusOrc() const
+{
+    return StatusOrcamentoDe(Lido.StatusID);
+}
+
+TStatusMontagem TOrcamentoDocumento::StatusMontagem() const
+{
+    return TStatusMontagem(Lido.StatusMontID - 1);
+}
+
+bool TOrcamentoDocumento::Bloqueado() const
+{
+    return OrcamentoBloqueado(StatusOrc(), StatusMontagem());
 }
 
 QStringList TOrcamentoDocumento::ListasIlegiveis() const
@@ -93,4 +140,9 @@ const TLinhaOrcamento *TOrcamentoDocumento::Linha(int ItemID) const
         if (l.Item.ID == ItemID)
             return &l;
     return nullptr;
+}
+
+TOrcamentoDoQuadro OrcamentoDoQuadro(const TOrcamentoDocumento &Documento)
+{
+    return {Documento.Orcamento.ID, Documento.StatusOrc(), Documento.StatusMontagem()};
 }

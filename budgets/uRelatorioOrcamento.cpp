@@ -1,7 +1,9 @@
 #include "budgets/uRelatorioOrcamento.h"
 
 #include "budgets/uCotacao.h"
+#include "budgets/uDadosOrcamento.h"
 #include "budgets/uOrcamentoDocumento.h"
+#include "core/dtmPrincipal.h"
 #include "core/uConfigSys.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesSistema.h"
@@ -105,6 +107,31 @@ QString SubstituirMarcadoresComplemento(const QString &Texto, const std::functio
     if (texto.contains(MarcadorLista))
         texto.replace(MarcadorLista, ListaGeral());
     return texto;
+}
+
+QString TextoGruposItens(const TOrcamentoDocumento &Documento)
+{
+    QStringList textos;
+    for (const TLinhaOrcamento &l : Documento.Linhas)
+        if (l.Item.Tipo == QLatin1String("P"))
+            textos << TOrcamento::ListaItensQD(l.Item.ID);
+    return textos.join(QLatin1Char('\n'));
+}
+
+bool PrepararRelatorioOrcamento(const TOrcamentoDocumento &Documento)
+{
+    const int id = Documento.Orcamento.ID;
+    const QString complemento = SubstituirMarcadoresComplemento(
+        Documento.Orcamento.Complemento, [&Documento] { return TextoGruposItens(Documento); },
+        [id] { return TOrcamento::ListaGeralItens(id); });
+    TdtmPrincipal &dtm = dtmPrincipal();
+    PreencherRelatorioOrcamento(Documento, TextosRelatorioOrcamento(Documento), complemento, dtm.VTOrcamento,
+                                dtm.VTOrcamentoItens, dtm.VTOrcamentoCondComercial);
+    if (!dtm.CarregarTemplate(ConfigSys().DiretorioTemplate + ConfigSys().TemplateOrcamento))
+        return false;
+    DefinirVariaveisRelatorioOrcamento(dtm.FrxGeral, Documento.Orcamento.IncluirCarta, Documento.Orcamento.IncluirCapa,
+                                       ConfigSys());
+    return true;
 }
 
 void DefinirVariaveisRelatorioOrcamento(Report &Relatorio, bool IncluirCarta, bool IncluirCapa,

@@ -42,6 +42,15 @@ void PreencherRelatorioOrcamento(const TOrcamentoDocumento &Documento, const TTe
 QString SubstituirMarcadoresComplemento(const QString &Texto, const std::function<QString()> &GruposItens,
                                         const std::function<QString()> &ListaGeral);
 
+// The board lines' item texts in the document's order, one after the other ("<grupo_itens>").
+QString TextoGruposItens(const TOrcamentoDocumento &Documento);
+
+// The whole preparation of the budget report from the document, with or without its editor: the
+// datasets of the data module filled (the complement's markers replaced), the configured template
+// loaded and the variables set (cover letter and cover as the document asks). False when the
+// template could not be loaded (the user was told).
+bool PrepararRelatorioOrcamento(const TOrcamentoDocumento &Documento);
+
 // The report's variables from the settings (texts quoted as report expressions).
 void DefinirVariaveisRelatorioOrcamento(Report &Relatorio, bool IncluirCarta, bool IncluirCapa,
                                         const TConfigSys &Config);

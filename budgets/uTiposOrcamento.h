@@ -10,6 +10,15 @@ enum TStatusOrcamento { stAberto, stCancelado, StAprovado };
 // Assembly status: the tb_Status_Montagem row ID minus 1.
 enum TStatusMontagem { stAguardando, stProjetoCancelado, StEmMontagem, stFinalizado };
 
+// What a line editor needs of its budget: which one, and the statuses that may lock it
+// (OrcamentoDoQuadro gives it from the budget's document).
+struct TOrcamentoDoQuadro
+{
+    int OrcamentoID = 0;
+    TStatusOrcamento StatusOrc = stAberto;
+    TStatusMontagem StatusMontagem = stAguardando;
+};
+
 // One row of the budget's general item list: a product summed over every line, per unit price.
 struct TItemListaGeral
 {

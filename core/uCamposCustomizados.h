@@ -18,7 +18,8 @@
 //           static const TEntidade d = TEntidade::Classe<TPais>("TPais")
 //               .Tabela("tb_Pais", "ID", "", "")
 //               .Campo("ID", &TPais::ID, "ID")
-//               .Campo("Nome", &TPais::Nome, "nomePais", true); // true: keeps nomePais_NAOACENTO
+//               .Campo("Nome", &TPais::Nome, "nomePais", true) // true: keeps nomePais_NAOACENTO
+//               .Tamanho(60); // the most characters nomePais takes (the forms limit their edits by it)
 //           return d;
 //       }
 //   };
@@ -47,9 +48,11 @@
 //       }
 //   };
 //
-// Every class that declares members must be in the class-to-table table (uFuncoesRTTI), and
-// every concrete class must override Entidade(): the mapping refuses an object whose
-// Entidade() belongs to another class.
+// The declaration is all there is: each class's members belong to the table its own Tabela
+// names (a class that declares members without one fails at its first mapping operation), and
+// the sizes of its free-text columns are declared beside them, so a new entity needs no edit
+// anywhere else. Every concrete class must override Entidade(): the mapping refuses an object
+// whose Entidade() belongs to another class.
 
 #include <QDate>
 #include <QList>
@@ -57,6 +60,7 @@
 #include <QVector>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -74,10 +78,12 @@ struct TTabela
 };
 
 // Column of a member; with ComAcento the column has an accent-free shadow Nome + "_NAOACENTO".
+// Tamanho: the most characters a free-text column takes (0: none declared).
 struct TCampo
 {
     QString Nome;
     bool ComAcento = false;
+    int Tamanho = 0;
 };
 
 // Further tables (one, or several joined by ",") that hold rows keyed by CampoFK.
@@ -204,6 +210,17 @@ public:
             p.Campo = TCampo{coluna, comAcento};
             p.Acesso = std::make_shared<TAcessoMembroDe<C, M>>(membro);
             m_propriedades << p;
+            return std::move(*this);
+        }
+        // The most characters the column of the Campo just declared takes (SQLite keeps any
+        // length; the limit keeps lists, labels and reports readable).
+        Construtor &&Tamanho(int tamanho) &&
+        {
+            if (m_propriedades.isEmpty() || m_propriedades.last().Tipo != TTipoCampo::String || tamanho <= 0)
+                throw std::invalid_argument(
+                    QString(m_classe + QStringLiteral(": Tamanho só vale para a coluna de texto declarada antes dele"))
+                        .toStdString());
+            m_propriedades.last().Campo.Tamanho = tamanho;
             return std::move(*this);
         }
 

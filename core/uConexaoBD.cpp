@@ -6,6 +6,7 @@
 #include "core/uLog.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
+#include "platform/DatabaseFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -94,45 +95,82 @@ void TConexaoBD::Otimizar()
     Base().vacuum();
 }
 
+bool TConexaoBD::PodeReparar(QString *motivo) const
+{
+    const auto recusar = [&](const QString &texto) {
+        if (motivo)
+            *motivo = texto;
+        return false;
+    };
+    switch (DatabaseFile::inspect(ArquivoDados)) {
+    case DatabaseFile::Kind::Missing:
+        return recusar(QStringLiteral("O arquivo de banco de dados não foi encontrado: %1").arg(ArquivoDados));
+    case DatabaseFile::Kind::Foreign:
+        return recusar(QStringLiteral("O arquivo \"%1\" não é um banco de dados do Tavolite e não foi alterado.")
+                           .arg(ArquivoDados));
+    case DatabaseFile::Kind::NotDatabase:
+    case DatabaseFile::Kind::Ours:
+        break;
+    }
+    // The owner's write bit too: a file made read-only on purpose stays so, also for root.
+    const QFileInfo info(ArquivoDados);
+    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
+        return recusar(QStringLiteral("O arquivo \"%1\" está protegido contra gravação e não foi alterado.")
+                           .arg(ArquivoDados));
+    const int outros = Database::connectionsOn(ArquivoDados) - (dtmPrincipal().AbsBaseDados.isOpen() ? 1 : 0);
+    if (outros > 0)
+        return recusar(QStringLiteral("O banco de dados está aberto em %1 outra(s) estação(ões) e não foi alterado.")
+                           .arg(outros));
+    return true;
+}
+
 bool TConexaoBD::RepararBD(QString *relatorio)
 {
     const bool estavaAberta = Base().isOpen();
     Base().close();
-    bool ok = false;
-    {
-        Database verif;
-        QString erro;
-        if (verif.open(ArquivoDados, &erro)) {
-            QString r;
+    QString r;
+    bool ok = PodeReparar(&r);
+    if (ok) {
+        r = DatabaseFile::check(ArquivoDados);
+        if (r == QLatin1String("ok")) {
+            // A sound file is compacted in place: the engine's own transaction keeps it whole.
+            Database db;
+            QString erro;
             try {
-                r = verif.integrityCheck();
+                ok = db.open(ArquivoDados, &erro);
+                if (ok)
+                    db.vacuum();
+                else
+                    r = erro;
             } catch (const DatabaseError &e) {
+                ok = false;
                 r = e.message();
             }
-            verif.close();
-            if (relatorio)
-                *relatorio = r;
-            ok = (r == QLatin1String("ok"));
-        } else if (relatorio) {
-            *relatorio = erro;
-        }
-    }
-    if (!ok && QFileInfo::exists(ArquivoDados)) {
-        const QString novo = ArquivoDados + QStringLiteral(".reparo");
-        QFile::remove(novo);
-        QString erro;
-        if (Database::recoverInto(ArquivoDados, novo, &erro)) {
-            // A journal left by the damaged file would be played back into the new one.
-            for (const char *lado : {"-journal", "-wal", "-shm"})
-                QFile::remove(ArquivoDados + QLatin1String(lado));
-            QFile::remove(ArquivoDados);
-            ok = QFile::rename(novo, ArquivoDados);
         } else {
+            ok = false;
+            const QString novo = ArquivoDados + QStringLiteral(".reparo");
+            for (const char *const *lado = DatabaseFile::sideSuffixes(); *lado; ++lado)
+                QFile::remove(novo + QLatin1String(*lado));
             QFile::remove(novo);
-            if (relatorio)
-                *relatorio += QLatin1Char('\n') + erro;
+            QString erro;
+            if (!Database::recoverInto(ArquivoDados, novo, &erro)) {
+                r += QLatin1Char('\n') + erro;
+            } else if (const QString novoEstado = DatabaseFile::check(novo); novoEstado != QLatin1String("ok")) {
+                r += QStringLiteral("\nO arquivo reconstruído não passou na verificação: ") + novoEstado;
+            } else {
+                // The old file stays in place until the new one takes its name in one step.
+                ok = DatabaseFile::replace(novo, ArquivoDados, &erro);
+                if (!ok)
+                    r += QLatin1Char('\n') + erro;
+            }
+            if (!ok)
+                QFile::remove(novo);
         }
     }
+    if (!ok)
+        RegistrarFalha(lcCore(), QStringLiteral("Reparação de %1").arg(ArquivoDados), r);
+    if (relatorio)
+        *relatorio = r;
     if (estavaAberta)
         ConectarBD();
     return ok;

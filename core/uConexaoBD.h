@@ -24,8 +24,14 @@ public:
     void DesconectarBD();
     int MaxConnections() const;
     void Otimizar();
-    // Checks the file; a damaged one is rebuilt from every readable row. False when it
-    // could not be repaired. Runs with the connection closed.
+    // Whether the file may be repaired: a file of ours, not protected against writing, held by
+    // no other program (this one's connection closed). False with the reason.
+    bool PodeReparar(QString *motivo = nullptr) const;
+    // Checks the file (PodeReparar first: a refused file is left as it was); a damaged one is
+    // rebuilt from every readable row into a new file, checked, and put in place by one rename;
+    // a sound one is compacted. False when it could not be repaired, with the reason in
+    // relatorio (the engine's report of a file it rebuilt, "ok" for a sound one). Runs with
+    // the connection closed; reopens it when it was open.
     bool RepararBD(QString *relatorio = nullptr);
     static int VersaoInstaladaBD();
     // Programs connected to the file now.

@@ -1,8 +1,5 @@
 #include "core/uControlesVisuais.h"
 
-#include "core/dtmPrincipal.h"
-#include "platform/ImageList.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -14,7 +11,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -187,17 +183,4 @@ void TGrupoVerificacao::Limpar()
 {
     qDeleteAll(m_itens);
     m_itens.clear();
-}
-
-QPushButton *BotaoTexto(QWidget *pai, const char *nome, const QString &texto, const char *imagem, int largura)
-{
-    auto *b = new QPushButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    const ImageList &l = dtmPrincipal().ImgLista24;
-    b->setText(texto);
-    b->setIcon(l.icon(l.indexOf(QString::fromLatin1(imagem))));
-    b->setIconSize(QSize(20, 20));
-    b->setMinimumWidth(largura);
-    b->setFixedHeight(32);
-    return b;
 }

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 
 // Band painted with a diagonal gradient (the forms' header background).
 class TFundoGradiente : public QWidget
@@ -44,9 +43,6 @@ private:
 // The white surface of the forms and the look of their title label (large, bold, dark blue).
 void PintarFundoBranco(QWidget *form);
 void EstilizarTitulo(QLabel *titulo);
-
-// A button with a caption and an image of ImgLista24 (named by its key).
-QPushButton *BotaoTexto(QWidget *pai, const char *nome, const QString &texto, const char *imagem, int largura = 130);
 
 // Enter moves the focus to the next control of the form, as Tab does; an Enter that a
 // button, a grid or a multi-line editor needs keeps its own meaning.

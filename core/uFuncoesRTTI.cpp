@@ -11,82 +11,20 @@
 using namespace kvorm_detalhe;
 
 // ---------------------------------------------------------------------------------------------
-// Class-to-table table
+// Tables of the classes
 
 EClasseSemTabela::EClasseSemTabela(const QString &classe)
-    : std::runtime_error(
-        QStringLiteral("Classe \"%1\" não encontrada na tabela de classes e tabelas.").arg(classe).toStdString())
+    : std::runtime_error(QStringLiteral("A classe \"%1\" não declara sua tabela.").arg(classe).toStdString())
     , m_classe(classe)
 {
 }
 
-const QList<QPair<QString, QString>> &TabelaClasses()
-{
-    static const QList<QPair<QString, QString>> linhas = {
-        {QStringLiteral("TPessoa"), QStringLiteral("tb_Pessoa")},
-        {QStringLiteral("TPessoaFisica"), QStringLiteral("tb_Pessoa_Fisica")},
-        {QStringLiteral("TPessoaJuridica"), QStringLiteral("tb_Pessoa_Juridica")},
-        {QStringLiteral("TFuncionario"), QStringLiteral("tb_Funcionario")},
-        {QStringLiteral("TClientePF"), QStringLiteral("tb_Cliente")},
-        {QStringLiteral("TClientePJ"), QStringLiteral("tb_Cliente")},
-        {QStringLiteral("TCategoria"), QStringLiteral("tb_Categoria")},
-        {QStringLiteral("TEndereco"), QStringLiteral("tb_Endereco")},
-        {QStringLiteral("TFornecedorPF"), QStringLiteral("tb_Fornecedor")},
-        {QStringLiteral("TFornecedorPJ"), QStringLiteral("tb_Fornecedor")},
-        {QStringLiteral("TFabricantePF"), QStringLiteral("tb_Fabricante")},
-        {QStringLiteral("TFabricantePJ"), QStringLiteral("tb_Fabricante")},
-        {QStringLiteral("TBairro"), QStringLiteral("tb_Bairro")},
-        {QStringLiteral("TCidade"), QStringLiteral("tb_Cidade")},
-        {QStringLiteral("TValidadeDias"), QStringLiteral("tb_ValidadeDias")},
-        {QStringLiteral("TUnidadeMedida"), QStringLiteral("tb_Unidade_Medida")},
-        {QStringLiteral("TFormaPagamento"), QStringLiteral("tb_Condicao_Pagamento")},
-        {QStringLiteral("TProduto"), QStringLiteral("tb_Prod_Servico")},
-        {QStringLiteral("TServico"), QStringLiteral("tb_Prod_Servico")},
-        {QStringLiteral("TProfissao"), QStringLiteral("tb_Profissao")},
-        {QStringLiteral("TOperadoraTelefonia"), QStringLiteral("tb_Operadora")},
-        {QStringLiteral("TOrcamento"), QStringLiteral("tb_Orcamento")},
-        {QStringLiteral("TContatoAdicional"), QStringLiteral("tb_ContatoAdicional")},
-        {QStringLiteral("TEtiqueta"), QStringLiteral("tb_Etiqueta")},
-        {QStringLiteral("TOrcamentoItem"), QStringLiteral("tb_Orcamento_Itens_Descricao")},
-        {QStringLiteral("TOrcamentoDetalheItem"), QStringLiteral("tb_Orcamento_Itens_Detalhe")},
-        {QStringLiteral("TContaReceber"), QStringLiteral("tb_Contas_Receber")},
-        {QStringLiteral("TContaPagar"), QStringLiteral("tb_Contas_Pagar")},
-        {QStringLiteral("TContaDescricao"), QStringLiteral("tb_Descricao_Contas")},
-        {QStringLiteral("TLoginAcesso"), QStringLiteral("tb_LoginAcesso")},
-        {QStringLiteral("TMontadoraQD"), QStringLiteral("tb_Montadora_Quadro")},
-        {QStringLiteral("TTelefonePessoa"), QStringLiteral("tb_Telefone_Pessoa")},
-        {QStringLiteral("TContaBancaria"), QStringLiteral("tb_Conta_Bancaria")},
-        {QStringLiteral("TTipoTelefone"), QStringLiteral("tb_Tipo_Telefone")},
-        {QStringLiteral("TBanco"), QStringLiteral("tb_Banco")},
-        {QStringLiteral("TPais"), QStringLiteral("tb_Pais")},
-        {QStringLiteral("TStatusOrcamento"), QStringLiteral("tb_Status")},
-        {QStringLiteral("TEstado"), QStringLiteral("tb_Estado")},
-        {QStringLiteral("TNacionalidade"), QStringLiteral("tb_Nacionalidade")},
-        {QStringLiteral("TDocDigitalizado"), QStringLiteral("tb_DocDigitalizado")},
-        {QStringLiteral("TAdminMaster"), QStringLiteral("tb_AdminMaster")},
-        {QStringLiteral("TContaBancariaMontadora"), QStringLiteral("tb_Conta_Bancaria_Montadora")},
-        {QStringLiteral("TTelefoneMontadora"), QStringLiteral("tb_Telefone_Montadora")},
-        {QStringLiteral("TDocDigitalizadoMontadora"), QStringLiteral("tb_DocDigitalizado_Montadora")},
-        {QStringLiteral("TDocComprovante"), QStringLiteral("tb_DocComprovante")},
-        {QStringLiteral("TParcelasContas"), QStringLiteral("tb_Parcelas_Contas")},
-        {QStringLiteral("TProjetoDesenho"), QStringLiteral("tb_ProjetoDesenho")},
-        {QStringLiteral("TConfiguracao"), QStringLiteral("tb_Configuracao")},
-    };
-    return linhas;
-}
-
 QString TabelaDaClasse(const QString &nomeClasse)
 {
-    static const QHash<QString, QString> porClasse = [] {
-        QHash<QString, QString> h;
-        for (const auto &linha : TabelaClasses())
-            h.insert(linha.first, linha.second);
-        return h;
-    }();
-    const auto it = porClasse.constFind(nomeClasse);
-    if (it == porClasse.constEnd())
+    const TEntidade *e = TRegistroEntidades::Procurar(nomeClasse);
+    if (!e || !e->TemTabela())
         throw EClasseSemTabela(nomeClasse);
-    return it.value();
+    return e->Tabela().NomeTabela;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -300,7 +238,9 @@ std::unique_ptr<const Plano> ConstruirPlano(const TEntidade &e)
     for (const TEntidade *c = &e; c; c = c->Base()) {
         if (c->Propriedades().isEmpty())
             continue;
-        const QString tabela = TabelaDaClasse(c->NomeClasse()); // throws for a class not in the table
+        if (!c->TemTabela()) // its members would belong to no table
+            throw EClasseSemTabela(c->NomeClasse());
+        const QString tabela = c->Tabela().NomeTabela;
         for (const TPropriedade &prop : c->Propriedades()) {
             Item it;
             it.Prop = &prop;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Reading an entity through its declaration: the class-to-table table, the column entries
-// the mapping writes and loads, and the setters by property name.
+// Reading an entity through its declaration: the table of each class, the column entries the
+// mapping writes and loads, and the setters by property name.
 //
 // A column entry is one text of six fields joined by "¦":
 //   table ¦ column ¦ value ¦ type ¦ property ¦ "COM_ACENTO"/"SEM_ACENTO"
@@ -22,7 +22,7 @@
 
 class TKVORM;
 
-// The class-to-table table has no row for the class.
+// The class declares no table (its members belong to none), or no class of that name is declared.
 class EClasseSemTabela : public std::runtime_error
 {
 public:
@@ -35,9 +35,8 @@ private:
 
 inline const QChar SeparadorCampos = QChar(0x00A6); // "¦"
 
-// The 48 rows (class, table).
-const QList<QPair<QString, QString>> &TabelaClasses();
-// Table of a class name; throws EClasseSemTabela when the name is not in the table.
+// The table the class of that name declares (exact name, among the declarations built so far:
+// TRegistroEntidades); throws EClasseSemTabela when there is none.
 QString TabelaDaClasse(const QString &nomeClasse);
 
 QString ObterNomeTabela(const TKVORM &entidade);
@@ -143,7 +142,7 @@ QString TextoInsert(const Plano &p, const TabelaEscrita &t, const QVector<int> &
 QString TextoUpdate(const Plano &p, const TabelaEscrita &t, const QVector<int> &itens);
 
 // The plan of the object's class; throws std::logic_error when the object's class does not
-// override Entidade(), and EClasseSemTabela as the lookup does.
+// override Entidade(), and EClasseSemTabela when a class of it declares members but no table.
 const Plano &PlanoDe(const TKVORM &entidade);
 const TEntidade &DefinicaoDe(const TKVORM &entidade);
 std::unique_ptr<const Plano> ConstruirPlano(const TEntidade &e);

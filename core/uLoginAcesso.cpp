@@ -19,6 +19,7 @@ const TEntidade &TLoginAcesso::Definicao()
               .Campo(QStringLiteral("ID"), &TLoginAcesso::ID, QStringLiteral("ID"))
               .Campo(QStringLiteral("FuncID"), &TLoginAcesso::FuncID, QStringLiteral("funcionarioID"))
               .Campo(QStringLiteral("Usuario"), &TLoginAcesso::Usuario, QStringLiteral("usuarioAcesso"))
+              .Tamanho(12)
               .Campo(QStringLiteral("Senha"), &TLoginAcesso::Senha, QStringLiteral("senhaAcesso"))
               .Campo(QStringLiteral("Permissao"), &TLoginAcesso::Permissao, QStringLiteral("permissoesAcesso"));
     return d;
@@ -118,7 +119,7 @@ bool TLoginAcesso::ExisteLogin(const QString &nome, int IDExceto)
 QString TLoginAcesso::GerarNomeLogin(const QString &nomePessoa, int pessoaID,
                                      const std::function<bool(const QString &)> &existe)
 {
-    const int tamanho = TamanhoCampo(QStringLiteral("tb_LoginAcesso"), QStringLiteral("usuarioAcesso"));
+    const int tamanho = TamanhoCampo<TLoginAcesso>(QStringLiteral("usuarioAcesso"));
     QString base = NomeLoginArmazenado(PrimeiroNome(nomePessoa.trimmed()));
     if (base.isEmpty())
         base = QStringLiteral("USUARIO");

@@ -11,7 +11,8 @@ namespace {
 struct TPassoEstrutura
 {
     int Versao;
-    // Run in this order; "schema/..." are creation scripts, "atualizacao/..." the update's own.
+    // Run in this order; "schema/..." and "seed/..." are the creation's scripts, "atualizacao/..."
+    // the update's own.
     const char *Scripts[3]; // unused places stay null
 };
 
@@ -23,6 +24,7 @@ constexpr TPassoEstrutura Passos[] = {
     // the own company with its phones, accounts and documents
     {4, {"atualizacao/04_telefone_montadora.sql", "schema/23_montadora.sql"}},
     {5, {"atualizacao/05_nomes_sem_acento.sql"}}, // twins keep the characters without an ASCII form
+    {6, {"seed/45_etiquetas.sql"}}, // the common A4 label stocks
 };
 
 int VersaoInstalada(Database &db)

@@ -93,16 +93,21 @@ public:
     {
         if (m_fd < 0)
             return 1;
-        int n = m_slot >= 0 ? 1 : 0;
-        for (int i = 0; i < m_max; ++i) {
-            if (i == m_slot)
+        return (m_slot >= 0 ? 1 : 0) + heldBy(m_fd, m_max, m_slot);
+    }
+    // Slots of the side file open as fd held by other connections (skip: our own).
+    static int heldBy(int fd, int max, int skip = -1)
+    {
+        int n = 0;
+        for (int i = 0; i < max; ++i) {
+            if (i == skip)
                 continue;
             struct flock fl = {};
             fl.l_type = F_WRLCK;
             fl.l_whence = SEEK_SET;
             fl.l_start = i;
             fl.l_len = 1;
-            if (::fcntl(m_fd, LockGet, &fl) == 0 && fl.l_type != F_UNLCK)
+            if (::fcntl(fd, LockGet, &fl) == 0 && fl.l_type != F_UNLCK)
                 ++n;
         }
         return n;
@@ -317,6 +322,17 @@ int Database::changes() const
 int Database::connectedCount() const
 {
     return m_db && m_slots ? m_slots->count() : 0;
+}
+
+int Database::connectionsOn(const QString &path, int maxConnections)
+{
+    const QByteArray side = QFile::encodeName(path + QStringLiteral(".conexoes"));
+    const int fd = ::open(side.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    const int n = ConnectionSlots::heldBy(fd, maxConnections);
+    ::close(fd);
+    return n;
 }
 
 void Database::registerFunction(const QString &name, int argCount, Function fn)

@@ -66,6 +66,9 @@ public:
     void setMaxConnections(int value) { m_maxConnections = value; }
     // Programs holding this file open now, this one included (0 when closed).
     int connectedCount() const;
+    // Programs holding the file at path open now, counted from outside: a connection of this
+    // process counts only while open.
+    static int connectionsOn(const QString &path, int maxConnections = 500);
 
     // Nesting depth of the open transactions (0: none).
     int transactionDepth() const { return m_depth; }

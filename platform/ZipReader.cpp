@@ -9,7 +9,9 @@
 #include <iconv.h>
 #include <memory>
 #include <sys/stat.h>
+#include <ctime>
 #include <zip.h>
+#include <zlib.h>
 
 namespace {
 
@@ -61,6 +63,40 @@ QString decodeName(zip_t *za, zip_uint64_t index)
         return asUtf8;
     return fromCp850(bytes);
 }
+
+// The traditional PKWARE encryption's three keys, stepped through the CRC table inline.
+class ZipCryptoKeys
+{
+public:
+    static constexpr int HeaderSize = 12;
+    explicit ZipCryptoKeys(const QByteArray &password)
+        : m_table(get_crc_table())
+    {
+        for (char c : password)
+            update(uchar(c));
+    }
+    void decrypt(uchar *p, size_t n)
+    {
+        for (size_t i = 0; i < n; ++i) {
+            const quint32 t = (m_k2 | 2) & 0xFFFF;
+            const uchar c = uchar(p[i] ^ uchar((t * (t ^ 1)) >> 8));
+            update(c);
+            p[i] = c;
+        }
+    }
+
+private:
+    void update(uchar c)
+    {
+        m_k0 = quint32(m_table[(m_k0 ^ c) & 0xFF]) ^ (m_k0 >> 8);
+        m_k1 = (m_k1 + (m_k0 & 0xFF)) * 134775813u + 1;
+        m_k2 = quint32(m_table[(m_k2 ^ (m_k1 >> 24)) & 0xFF]) ^ (m_k2 >> 8);
+    }
+    const z_crc_t *m_table;
+    quint32 m_k0 = 0x12345678u;
+    quint32 m_k1 = 0x23456789u;
+    quint32 m_k2 = 0x34567890u;
+};
 
 } // namespace
 
@@ -121,6 +157,7 @@ bool ZipReader::open(const QString &path, const QByteArray &password)
         zip_set_default_password(m_zip, password.constData());
     const zip_int64_t n = zip_get_num_entries(m_zip, 0);
     m_entries.reserve(int(qMax<zip_int64_t>(0, n)));
+    m_storage.reserve(int(qMax<zip_int64_t>(0, n)));
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         if (zip_stat_index(m_zip, zip_uint64_t(i), 0, &st) != 0) {
@@ -135,8 +172,13 @@ bool ZipReader::open(const QString &path, const QByteArray &password)
         e.encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
         e.size = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
         e.compressedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0;
+        if (st.valid & ZIP_STAT_CRC)
+            e.crc = st.crc;
         if (st.valid & ZIP_STAT_MTIME)
             e.modified = QDateTime::fromSecsSinceEpoch(qint64(st.mtime));
+        m_storage.append({(st.valid & ZIP_STAT_COMP_METHOD) ? int(st.comp_method) : -1,
+                          (st.valid & ZIP_STAT_ENCRYPTION_METHOD) ? int(st.encryption_method) : -1,
+                          (st.valid & ZIP_STAT_MTIME) ? qint64(st.mtime) : 0});
         zip_uint8_t opsys = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(m_zip, zip_uint64_t(i), 0, &opsys, &attributes) == 0
@@ -154,6 +196,7 @@ void ZipReader::close()
         m_zip = nullptr;
     }
     m_entries.clear();
+    m_storage.clear();
 }
 
 QByteArray ZipReader::comment() const
@@ -223,50 +266,57 @@ bool ZipReader::checkPassword()
     return true;
 }
 
-bool ZipReader::readTo(int index, const std::function<bool(const char *, qint64)> &sink)
+bool ZipReader::failEntry(const Entry &e, int code, const QString &libzipText)
+{
+    Error kind = classify(code, e.encrypted);
+    if (kind == WrongPassword && code != ZIP_ER_WRONGPASSWD && code != ZIP_ER_NOPASSWD) {
+        // Data that does not inflate: a wrong password when other entries say so, damage when
+        // several others pass the check, either when too few can tell.
+        int others = 0;
+        for (const Entry &o : std::as_const(m_entries)) {
+            if (o.index == e.index || !o.encrypted || o.directory)
+                continue;
+            zip_file_t *f = zip_fopen_index(m_zip, zip_uint64_t(o.index), 0);
+            if (!f)
+                return fail(WrongPassword, QStringLiteral("A senha do arquivo compactado está incorreta."));
+            zip_fclose(f);
+            if (++others >= 2)
+                return fail(Damaged, QStringLiteral("O item \"%1\" do arquivo compactado está danificado (%2).")
+                                         .arg(e.name, libzipText));
+        }
+        return fail(WrongPassword,
+                    QStringLiteral("A senha do arquivo compactado está incorreta, ou o item \"%1\" está danificado.")
+                        .arg(e.name));
+    }
+    switch (kind) {
+    case WrongPassword:
+        return fail(kind, m_password.isEmpty() ? QStringLiteral("O arquivo compactado pede uma senha.")
+                                               : QStringLiteral("A senha do arquivo compactado está incorreta."));
+    case Cancelled:
+        return fail(kind, QStringLiteral("Operação cancelada."));
+    case ReadFailed:
+        return fail(kind, QStringLiteral("Não foi possível ler \"%1\": %2").arg(e.name, libzipText));
+    default:
+        return fail(kind, QStringLiteral("O item \"%1\" do arquivo compactado está danificado (%2).").arg(e.name, libzipText));
+    }
+}
+
+bool ZipReader::readTo(int index, const Sink &sink)
 {
     if (!m_zip)
         return fail(NotFound, QStringLiteral("O arquivo compactado não está aberto."));
     if (index < 0 || index >= m_entries.size())
         return fail(NotFound, QStringLiteral("Item não encontrado no arquivo compactado."));
     const Entry &e = m_entries.at(index);
-    const auto failed = [&](int code, const QString &libzipText) {
-        Error kind = classify(code, e.encrypted);
-        if (kind == WrongPassword && code != ZIP_ER_WRONGPASSWD && code != ZIP_ER_NOPASSWD) {
-            // Data that does not inflate: a wrong password when other entries say so, damage
-            // when several others pass the check, either when too few can tell.
-            int others = 0;
-            for (const Entry &o : std::as_const(m_entries)) {
-                if (o.index == e.index || !o.encrypted || o.directory)
-                    continue;
-                zip_file_t *f = zip_fopen_index(m_zip, zip_uint64_t(o.index), 0);
-                if (!f)
-                    return fail(WrongPassword, QStringLiteral("A senha do arquivo compactado está incorreta."));
-                zip_fclose(f);
-                if (++others >= 2)
-                    return fail(Damaged, QStringLiteral("O item \"%1\" do arquivo compactado está danificado (%2).")
-                                             .arg(e.name, libzipText));
-            }
-            return fail(WrongPassword,
-                        QStringLiteral("A senha do arquivo compactado está incorreta, ou o item \"%1\" está danificado.")
-                            .arg(e.name));
-        }
-        switch (kind) {
-        case WrongPassword:
-            return fail(kind, m_password.isEmpty() ? QStringLiteral("O arquivo compactado pede uma senha.")
-                                                   : QStringLiteral("A senha do arquivo compactado está incorreta."));
-        case Cancelled:
-            return fail(kind, QStringLiteral("Operação cancelada."));
-        case ReadFailed:
-            return fail(kind, QStringLiteral("Não foi possível ler \"%1\": %2").arg(e.name, libzipText));
-        default:
-            return fail(kind,
-                        QStringLiteral("O item \"%1\" do arquivo compactado está danificado (%2).").arg(e.name, libzipText));
-        }
-    };
+    const Storage &s = m_storage.at(index);
+    // libzip decrypts the traditional encryption a byte per call into zlib: our own loop is
+    // several times faster, and reading back every backup depends on it.
+    if (s.encryption == ZIP_EM_TRAD_PKWARE && !m_password.isEmpty()
+        && (s.method == ZIP_CM_DEFLATE || s.method == ZIP_CM_STORE))
+        return readTraditional(index, sink);
     zip_file_t *f = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
     if (!f)
-        return failed(zip_error_code_zip(zip_get_error(m_zip)), QString::fromLocal8Bit(zip_strerror(m_zip)));
+        return failEntry(e, zip_error_code_zip(zip_get_error(m_zip)), QString::fromLocal8Bit(zip_strerror(m_zip)));
     std::unique_ptr<char[]> buffer(new char[TamanhoBloco]);
     qint64 total = 0;
     for (;;) {
@@ -279,12 +329,14 @@ bool ZipReader::readTo(int index, const std::function<bool(const char *, qint64)
             const int code = zip_error_code_zip(zip_file_get_error(f));
             const QString text = QString::fromLocal8Bit(zip_file_strerror(f));
             zip_fclose(f);
-            return failed(code, text);
+            return failEntry(e, code, text);
         }
         if (n == 0)
             break;
         total += n;
         m_bytesRead += n;
+        if (onRead)
+            onRead(m_bytesRead);
         if (!sink(buffer.get(), n)) {
             zip_fclose(f);
             return false;
@@ -292,9 +344,114 @@ bool ZipReader::readTo(int index, const std::function<bool(const char *, qint64)
     }
     const int rc = zip_fclose(f);
     if (rc != 0)
-        return failed(rc, QString());
+        return failEntry(e, rc, QString());
     if (total != e.size)
-        return failed(ZIP_ER_INCONS, QStringLiteral("tamanho diferente do registrado"));
+        return failEntry(e, ZIP_ER_INCONS, QStringLiteral("tamanho diferente do registrado"));
+    return true;
+}
+
+bool ZipReader::readTraditional(int index, const Sink &sink)
+{
+    const Entry &e = m_entries.at(index);
+    const Storage &s = m_storage.at(index);
+    zip_file_t *f = zip_fopen_index(m_zip, zip_uint64_t(index), ZIP_FL_ENCRYPTED);
+    if (!f)
+        return failEntry(e, zip_error_code_zip(zip_get_error(m_zip)), QString::fromLocal8Bit(zip_strerror(m_zip)));
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> guard(f, zip_fclose);
+    const auto readRaw = [&](uchar *to, qint64 want) -> qint64 {
+        qint64 got = 0;
+        while (got < want) {
+            const zip_int64_t n = zip_fread(f, to + got, zip_uint64_t(want - got));
+            if (n < 0)
+                return -1;
+            if (n == 0)
+                break;
+            got += n;
+        }
+        return got;
+    };
+
+    ZipCryptoKeys keys(m_password);
+    uchar header[ZipCryptoKeys::HeaderSize];
+    if (readRaw(header, sizeof header) != qint64(sizeof header))
+        return failEntry(e, ZIP_ER_EOF, QStringLiteral("fim inesperado dos dados"));
+    keys.decrypt(header, sizeof header);
+    // The last byte of the header checks the password: the high byte of the CRC, or of the DOS
+    // time when the sizes follow the data.
+    struct tm t;
+    const time_t mtime = time_t(s.mtime);
+    localtime_r(&mtime, &t);
+    const uchar timeCheck = uchar((t.tm_hour << 3) | (t.tm_min >> 3));
+    const uchar check = header[sizeof header - 1];
+    if (check != uchar(e.crc >> 24) && check != timeCheck)
+        return failEntry(e, ZIP_ER_WRONGPASSWD, QString());
+
+    const bool deflated = s.method == ZIP_CM_DEFLATE;
+    z_stream z = {};
+    if (deflated && inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        return failEntry(e, ZIP_ER_ZLIB, QStringLiteral("zlib"));
+    std::unique_ptr<z_stream, void (*)(z_stream *)> zGuard(deflated ? &z : nullptr,
+                                                           [](z_stream *p) { inflateEnd(p); });
+    std::unique_ptr<uchar[]> in(new uchar[TamanhoBloco]);
+    std::unique_ptr<uchar[]> out(new uchar[TamanhoBloco]);
+    qint64 total = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    bool ended = !deflated;
+    const auto deliver = [&](const uchar *p, qint64 n) {
+        crc = crc32_z(crc, p, size_t(n));
+        total += n;
+        m_bytesRead += n;
+        if (onRead)
+            onRead(m_bytesRead);
+        return sink(reinterpret_cast<const char *>(p), n);
+    };
+    for (;;) {
+        if (isCancelled && isCancelled())
+            return fail(Cancelled, QStringLiteral("Operação cancelada."));
+        const qint64 n = readRaw(in.get(), TamanhoBloco);
+        if (n < 0)
+            return failEntry(e, zip_error_code_zip(zip_file_get_error(f)), QString::fromLocal8Bit(zip_file_strerror(f)));
+        if (n == 0)
+            break;
+        keys.decrypt(in.get(), size_t(n));
+        if (!deflated) {
+            if (!deliver(in.get(), n))
+                return false;
+            continue;
+        }
+        z.next_in = in.get();
+        z.avail_in = uInt(n);
+        while (z.avail_in > 0 && !ended) {
+            z.next_out = out.get();
+            z.avail_out = uInt(TamanhoBloco);
+            const int rc = inflate(&z, Z_NO_FLUSH);
+            if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
+                return failEntry(e, ZIP_ER_COMPRESSED_DATA, QStringLiteral("dados compactados inválidos"));
+            const qint64 produced = TamanhoBloco - qint64(z.avail_out);
+            if (produced > 0 && !deliver(out.get(), produced))
+                return false;
+            ended = rc == Z_STREAM_END;
+            if (rc == Z_BUF_ERROR && produced == 0)
+                break;
+        }
+    }
+    // Output still held back by zlib once the input ended.
+    while (deflated && !ended) {
+        z.next_out = out.get();
+        z.avail_out = uInt(TamanhoBloco);
+        const int rc = inflate(&z, Z_FINISH);
+        const qint64 produced = TamanhoBloco - qint64(z.avail_out);
+        if (produced > 0 && !deliver(out.get(), produced))
+            return false;
+        if (rc == Z_STREAM_END)
+            ended = true;
+        else if (produced == 0)
+            return failEntry(e, ZIP_ER_COMPRESSED_DATA, QStringLiteral("dados compactados incompletos"));
+    }
+    if (total != e.size)
+        return failEntry(e, ZIP_ER_INCONS, QStringLiteral("tamanho diferente do registrado"));
+    if (quint32(crc) != e.crc)
+        return failEntry(e, ZIP_ER_CRC, QStringLiteral("CRC"));
     return true;
 }
 
@@ -387,6 +544,19 @@ bool ZipReader::test(const std::function<void(const Entry &)> &onEntry)
         if (e.directory)
             continue;
         if (!readTo(e.index, [](const char *, qint64) { return true; }))
+            return false;
+    }
+    return true;
+}
+
+bool ZipReader::test(const QList<int> &indexes)
+{
+    if (!m_zip)
+        return fail(NotFound, QStringLiteral("O arquivo compactado não está aberto."));
+    for (int i : indexes) {
+        if (i < 0 || i >= m_entries.size())
+            return fail(NotFound, QStringLiteral("Item não encontrado no arquivo compactado."));
+        if (!m_entries.at(i).directory && !readTo(i, [](const char *, qint64) { return true; }))
             return false;
     }
     return true;

@@ -35,6 +35,7 @@ public:
         bool encrypted = false;
         qint64 size = 0;
         qint64 compressedSize = 0;
+        quint32 crc = 0;
         QDateTime modified;
     };
 
@@ -70,9 +71,13 @@ public:
     bool extractInto(int index, const QString &folder, QString *written = nullptr);
     // Reads every entry through (CRC, password). onEntry, when set, is told each entry first.
     bool test(const std::function<void(const Entry &)> &onEntry = {});
+    // The same for those entries only.
+    bool test(const QList<int> &indexes);
 
     // Asked between blocks while reading; true stops with Cancelled.
     std::function<bool()> isCancelled;
+    // Told the bytes of entry data read so far (bytesRead()) after each block.
+    std::function<void(qint64 bytesRead)> onRead;
     // Bytes of entry data read, for progress across calls.
     qint64 bytesRead() const { return m_bytesRead; }
 
@@ -84,14 +89,25 @@ public:
     static bool isSafeName(const QString &name);
 
 private:
+    using Sink = std::function<bool(const char *, qint64)>;
     bool fail(Error code, const QString &message);
-    bool readTo(int index, const std::function<bool(const char *, qint64)> &sink);
+    bool readTo(int index, const Sink &sink);
+    bool readTraditional(int index, const Sink &sink);
+    bool failEntry(const Entry &e, int zipError, const QString &libzipText);
     Error classify(int zipError, bool encrypted) const;
+
+    struct Storage
+    {
+        int method = 0;
+        int encryption = 0;
+        qint64 mtime = 0;
+    };
 
     zip *m_zip = nullptr;
     QString m_path;
     QByteArray m_password;
     QList<Entry> m_entries;
+    QList<Storage> m_storage;
     qint64 m_bytesRead = 0;
     Error m_errorCode = NoError;
     QString m_error;

@@ -5,11 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <thread>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -324,26 +330,13 @@ bool ZipWriter::commit()
     }
     m_zip = nullptr;
 
-    // Read back what reached the disk before it takes the final name.
-    ZipReader check;
-    check.isCancelled = isCancelled;
-    qint64 total = 0;
-    bool ok = check.open(temp, m_password);
-    if (ok) {
-        for (const ZipReader::Entry &e : check.entries())
-            total += e.size;
-        ok = check.test([&](const ZipReader::Entry &) {
-            if (onProgress && total > 0)
-                onProgress(ParteEscrita + (1.0 - ParteEscrita) * double(check.bytesRead()) / double(total));
-        });
-    }
-    if (!ok) {
-        const QString motivo = check.errorString();
-        check.close();
+    // Read back what reached the disk before it takes the final name, on a few threads: each
+    // reader of its own takes the largest entries left first.
+    QString motivo;
+    if (!verify(temp, &motivo)) {
         QFile::remove(temp);
         return fail(QStringLiteral("O arquivo gravado não pôde ser conferido: %1").arg(motivo));
     }
-    check.close();
     if (!syncFile(temp) || ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(m_path).constData()) != 0) {
         const QString msg = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(temp);
@@ -352,6 +345,66 @@ bool ZipWriter::commit()
     syncFolder(QFileInfo(m_path).absolutePath());
     if (onProgress)
         onProgress(1.0);
+    return true;
+}
+
+bool ZipWriter::verify(const QString &temp, QString *reason)
+{
+    ZipReader index;
+    if (!index.open(temp, m_password)) {
+        *reason = index.errorString();
+        return false;
+    }
+    QList<ZipReader::Entry> entries = index.entries();
+    index.close();
+    std::sort(entries.begin(), entries.end(),
+              [](const ZipReader::Entry &a, const ZipReader::Entry &b) {
+                  return a.size + a.compressedSize > b.size + b.compressedSize;
+              });
+    const int threads = qBound(1, QThread::idealThreadCount() / 2, 4);
+    QList<QList<int>> parts(threads);
+    QList<qint64> load(threads, 0);
+    qint64 total = 0;
+    for (const ZipReader::Entry &e : std::as_const(entries)) {
+        const auto lightest = std::min_element(load.begin(), load.end()) - load.begin();
+        parts[lightest] << e.index;
+        load[lightest] += e.size + e.compressedSize + 1; // decrypting and inflating
+        total += e.size;
+    }
+    std::atomic<qint64> read {0};
+    std::atomic<bool> failed {false};
+    QStringList reasons(threads);
+    const auto run = [&](int t) {
+        ZipReader r;
+        qint64 mine = 0;
+        r.isCancelled = [&] { return failed.load() || (isCancelled && t == 0 && isCancelled()); };
+        r.onRead = [&](qint64 bytes) {
+            read += bytes - mine;
+            mine = bytes;
+            // Only the committing thread tells the progress.
+            if (t == 0 && onProgress && total > 0)
+                onProgress(ParteEscrita + (1.0 - ParteEscrita) * double(read.load()) / double(total));
+        };
+        if (!r.open(temp, m_password) || !r.test(parts.at(t))) {
+            reasons[t] = r.errorString();
+            failed = true;
+        }
+    };
+    std::vector<std::thread> others;
+    for (int t = 1; t < threads; ++t)
+        others.emplace_back(run, t);
+    run(0);
+    for (std::thread &th : others)
+        th.join();
+    for (const QString &r : std::as_const(reasons))
+        if (!r.isEmpty() && r != QStringLiteral("Operação cancelada.")) {
+            *reason = r;
+            return false;
+        }
+    if (failed) {
+        *reason = QStringLiteral("Operação cancelada.");
+        return false;
+    }
     return true;
 }
 

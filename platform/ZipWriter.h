@@ -71,6 +71,7 @@ private:
     bool fail(const QString &message);
     bool configureEntry(qint64 index);
     bool addSource(const QString &entryName, void *source);
+    bool verify(const QString &temp, QString *reason);
 
     zip *m_zip = nullptr;
     QString m_path;

@@ -11,6 +11,8 @@ const TEntidade &TBanco::Definicao()
               .Relacionamento(QStringLiteral("tb_Conta_Bancaria_Montadora"), QStringLiteral("bancoID"))
               .Campo(QStringLiteral("ID"), &TBanco::ID, QStringLiteral("ID"))
               .Campo(QStringLiteral("Codigo"), &TBanco::Codigo, QStringLiteral("codigoBanco"))
-              .Campo(QStringLiteral("Nome"), &TBanco::Nome, QStringLiteral("nomeBanco"));
+              .Tamanho(10)
+              .Campo(QStringLiteral("Nome"), &TBanco::Nome, QStringLiteral("nomeBanco"))
+              .Tamanho(100);
     return d;
 }

@@ -9,6 +9,7 @@ const TEntidade &TCategoria::Definicao()
                                    .Relacionamento(QStringLiteral("tb_Prod_Servico"), QStringLiteral("categoriaID"))
                                    .Campo(QStringLiteral("ID"), &TCategoria::ID, QStringLiteral("ID"))
                                    .Campo(QStringLiteral("DescricaoCategoria"), &TCategoria::DescricaoCategoria,
-                                          QStringLiteral("descricaoCategoria"));
+                                          QStringLiteral("descricaoCategoria"))
+                                   .Tamanho(80);
     return d;
 }

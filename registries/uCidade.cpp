@@ -11,6 +11,8 @@ const TEntidade &TCidade::Definicao()
               .Relacionamento(QStringLiteral("tb_Endereco"), QStringLiteral("cidadeID"))
               .Campo(QStringLiteral("ID"), &TCidade::ID, QStringLiteral("ID"))
               .Campo(QStringLiteral("NomeCidade"), &TCidade::NomeCidade, QStringLiteral("nomeCidade"), true)
+              // The longest Brazilian municipality name has 32 characters.
+              .Tamanho(60)
               .Campo(QStringLiteral("EstadoID"), &TCidade::EstadoID, QStringLiteral("estadoID"));
     return d;
 }

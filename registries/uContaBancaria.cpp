@@ -11,8 +11,13 @@ const TEntidade &TContaBancaria::Definicao()
               .Campo(QStringLiteral("BancoID"), &TContaBancaria::BancoID, QStringLiteral("bancoID"))
               .Campo(QStringLiteral("PessoaID"), &TContaBancaria::PessoaID, QStringLiteral("pessoaID"))
               .Campo(QStringLiteral("Agencia"), &TContaBancaria::Agencia, QStringLiteral("agencia"))
+              .Tamanho(10)
               .Campo(QStringLiteral("Conta"), &TContaBancaria::Conta, QStringLiteral("conta"))
+              .Tamanho(20)
               .Campo(QStringLiteral("Titular"), &TContaBancaria::Titular, QStringLiteral("titular"))
-              .Campo(QStringLiteral("CPFCNPJ"), &TContaBancaria::CPFCNPJ, QStringLiteral("cpfCNPJ"));
+              .Tamanho(150)
+              .Campo(QStringLiteral("CPFCNPJ"), &TContaBancaria::CPFCNPJ, QStringLiteral("cpfCNPJ"))
+              // A formatted CNPJ: 14 characters and 4 separators.
+              .Tamanho(18);
     return d;
 }

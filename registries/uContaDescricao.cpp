@@ -11,6 +11,7 @@ const TEntidade &TContaDescricao::Definicao()
               .Relacionamento(QStringLiteral("tb_Contas_Receber"), QStringLiteral("descricaoID"))
               .Campo(QStringLiteral("ID"), &TContaDescricao::ID, QStringLiteral("ID"))
               .Campo(QStringLiteral("Descricao"), &TContaDescricao::Descricao, QStringLiteral("tituloDescricao"))
+              .Tamanho(100)
               .Campo(QStringLiteral("Tipo"), &TContaDescricao::Tipo, QStringLiteral("tipo"));
     return d;
 }

@@ -11,6 +11,7 @@ const TEntidade &TDocDigitalizado::Definicao()
               .Campo(QStringLiteral("PessoaID"), &TDocDigitalizado::PessoaID, QStringLiteral("pessoaID"))
               .Campo(QStringLiteral("ArquivoOrigem"), &TDocDigitalizado::ArquivoOrigem, QStringLiteral("nomeOrigem"))
               .Campo(QStringLiteral("ArquivoAcesso"), &TDocDigitalizado::ArquivoAcesso, QStringLiteral("nomeAcesso"))
-              .Campo(QStringLiteral("Descricao"), &TDocDigitalizado::Descricao, QStringLiteral("descricaoDocumento"));
+              .Campo(QStringLiteral("Descricao"), &TDocDigitalizado::Descricao, QStringLiteral("descricaoDocumento"))
+              .Tamanho(150);
     return d;
 }

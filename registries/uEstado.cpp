@@ -11,6 +11,9 @@ const TEntidade &TEstado::Definicao()
               .Campo(QStringLiteral("ID"), &TEstado::ID, QStringLiteral("ID"))
               .Campo(QStringLiteral("PaisID"), &TEstado::PaisID, QStringLiteral("paisID"))
               .Campo(QStringLiteral("SiglaUF"), &TEstado::SiglaUF, QStringLiteral("siglaUF"))
-              .Campo(QStringLiteral("NomeEstado"), &TEstado::NomeEstado, QStringLiteral("nomeEstado"), true);
+              // Two letters in Brazil, up to three in other countries' codes.
+              .Tamanho(3)
+              .Campo(QStringLiteral("NomeEstado"), &TEstado::NomeEstado, QStringLiteral("nomeEstado"), true)
+              .Tamanho(60);
     return d;
 }

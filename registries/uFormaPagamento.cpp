@@ -9,6 +9,7 @@ const TEntidade &TFormaPagamento::Definicao()
               .Tabela(QStringLiteral("tb_Condicao_Pagamento"), QStringLiteral("ID"))
               .Relacionamento(QStringLiteral("tb_Orcamento"), QStringLiteral("descricaoPagamentoID"))
               .Campo(QStringLiteral("ID"), &TFormaPagamento::ID, QStringLiteral("ID"))
-              .Campo(QStringLiteral("Descricao"), &TFormaPagamento::Descricao, QStringLiteral("descricaoPagamento"));
+              .Campo(QStringLiteral("Descricao"), &TFormaPagamento::Descricao, QStringLiteral("descricaoPagamento"))
+              .Tamanho(100);
     return d;
 }

@@ -10,6 +10,7 @@ const TEntidade &TNacionalidade::Definicao()
               .Relacionamento(QStringLiteral("tb_Pessoa_Fisica"), QStringLiteral("nacionalidadeID"))
               .Campo(QStringLiteral("ID"), &TNacionalidade::ID, QStringLiteral("ID"))
               .Campo(QStringLiteral("Nacionalidade"), &TNacionalidade::Nacionalidade,
-                     QStringLiteral("descricaoNacionalidade"));
+                     QStringLiteral("descricaoNacionalidade"))
+              .Tamanho(40);
     return d;
 }

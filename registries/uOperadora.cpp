@@ -12,6 +12,7 @@ const TEntidade &TOperadoraTelefonia::Definicao()
               .Relacionamento(QStringLiteral("tb_Telefone_Pessoa"), QStringLiteral("tipoOperadoraID"))
               .Campo(QStringLiteral("ID"), &TOperadoraTelefonia::ID, QStringLiteral("ID"))
               .Campo(QStringLiteral("NomeOperadora"), &TOperadoraTelefonia::NomeOperadora,
-                     QStringLiteral("nomeOperadora"));
+                     QStringLiteral("nomeOperadora"))
+              .Tamanho(40);
     return d;
 }

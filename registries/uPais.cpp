@@ -8,6 +8,7 @@ const TEntidade &TPais::Definicao()
                                    .Tabela(QStringLiteral("tb_Pais"), QStringLiteral("ID"))
                                    .Relacionamento(QStringLiteral("tb_Estado"), QStringLiteral("paisID"))
                                    .Campo(QStringLiteral("ID"), &TPais::ID, QStringLiteral("ID"))
-                                   .Campo(QStringLiteral("Nome"), &TPais::Nome, QStringLiteral("nomePais"), true);
+                                   .Campo(QStringLiteral("Nome"), &TPais::Nome, QStringLiteral("nomePais"), true)
+                                   .Tamanho(60);
     return d;
 }

@@ -11,6 +11,7 @@ const TEntidade &TTelefonePessoa::Definicao()
               .Campo(QStringLiteral("PessoaID"), &TTelefonePessoa::PessoaID, QStringLiteral("pessoaID"))
               .Campo(QStringLiteral("DD"), &TTelefonePessoa::DD, QStringLiteral("ddNumero"))
               .Campo(QStringLiteral("Telefone"), &TTelefonePessoa::Telefone, QStringLiteral("telefone"))
+              .Tamanho(20)
               .Campo(QStringLiteral("TipoTelefoneID"), &TTelefonePessoa::TipoTelefoneID,
                      QStringLiteral("tipoTelefoneID"))
               .Campo(QStringLiteral("TipoOperadoraID"), &TTelefonePessoa::TipoOperadoraID,

@@ -12,6 +12,7 @@ const TEntidade &TTipoTelefone::Definicao()
               .Relacionamento(QStringLiteral("tb_Telefone_Montadora"), QStringLiteral("tipoTelefoneID"))
               .Relacionamento(QStringLiteral("tb_Montadora_Quadro"), QStringLiteral("respTipoTelefoneID"))
               .Campo(QStringLiteral("ID"), &TTipoTelefone::ID, QStringLiteral("ID"))
-              .Campo(QStringLiteral("Descricao"), &TTipoTelefone::Descricao, QStringLiteral("descricaoTipo"));
+              .Campo(QStringLiteral("Descricao"), &TTipoTelefone::Descricao, QStringLiteral("descricaoTipo"))
+              .Tamanho(40);
     return d;
 }

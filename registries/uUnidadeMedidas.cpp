@@ -10,6 +10,8 @@ const TEntidade &TUnidadeMedida::Definicao()
               .Relacionamento(QStringLiteral("tb_Prod_Servico"), QStringLiteral("unidadeID"))
               .Campo(QStringLiteral("ID"), &TUnidadeMedida::ID, QStringLiteral("ID"))
               .Campo(QStringLiteral("Sigla"), &TUnidadeMedida::Sigla, QStringLiteral("siglaUnidade"))
-              .Campo(QStringLiteral("Descricao"), &TUnidadeMedida::Descricao, QStringLiteral("descricaoUnidade"));
+              .Tamanho(6)
+              .Campo(QStringLiteral("Descricao"), &TUnidadeMedida::Descricao, QStringLiteral("descricaoUnidade"))
+              .Tamanho(40);
     return d;
 }

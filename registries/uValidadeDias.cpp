@@ -10,6 +10,7 @@ const TEntidade &TValidadeDias::Definicao()
               .Relacionamento(QStringLiteral("tb_Orcamento"), QStringLiteral("prazoEntregaID"))
               .Campo(QStringLiteral("ID"), &TValidadeDias::ID, QStringLiteral("ID"))
               .Campo(QStringLiteral("QtdeDias"), &TValidadeDias::QtdeDias, QStringLiteral("qtdeDias"))
-              .Campo(QStringLiteral("Descricao"), &TValidadeDias::Descricao, QStringLiteral("descricaoValidade"));
+              .Campo(QStringLiteral("Descricao"), &TValidadeDias::Descricao, QStringLiteral("descricaoValidade"))
+              .Tamanho(60);
     return d;
 }

@@ -10,6 +10,7 @@ PACOTES=(
     fonts-dejavu-core fonts-dejavu-extra
     poppler-utils
     sqlite3 # the command-line baseline of bench_importacao_produtos
+    libreoffice-writer # the DOCX generator's PDF conversion (headless)
     zip unzip # Info-ZIP: the ZIP tests read our archives with it and the backup benchmark races it
 )
 faltando=()

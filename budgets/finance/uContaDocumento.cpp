@@ -115,7 +115,7 @@ TAvisoConta EmBranco(const QString &Oque)
 
 } // namespace
 
-TContaDocumento TContaDocumento::ReceberDoOrcamento(const TParamCadCR &Orcamento)
+TContaDocumento TContaDocumento::ReceberDoOrcamento(const TParamCadConta &Orcamento)
 {
     TContaDocumento conta(cReceber);
     conta.OrcamentoNumero = Orcamento.EdtOrcamento;

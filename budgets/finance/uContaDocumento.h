@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVector>
 
-struct TParamCadCR;
+struct TParamCadConta;
 
 // One installment as the user edits it: the payment date stays the text typed (empty while
 // open) until the account is saved, when the one date parser reads it.
@@ -47,7 +47,7 @@ public:
     QString Codigo() const { return CodigoConta(Tipo); }
 
     // A new receivable for a budget just approved: its number, its client as payer, its value.
-    static TContaDocumento ReceberDoOrcamento(const TParamCadCR &Orcamento);
+    static TContaDocumento ReceberDoOrcamento(const TParamCadConta &Orcamento);
 
     // Replaces the installments by Qtde of the value (uParcelamento.h); none when the value
     // is not positive.

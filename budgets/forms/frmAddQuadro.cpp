@@ -2,8 +2,10 @@
 
 #include "budgets/forms/frmAddQuadroItem.h"
 #include "budgets/forms/frmCalculoQDBarramento.h"
-#include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/uRegrasStatusOrcamento.h"
 #include "budgets/forms/uPesquisaProdutos.h"
+#include "budgets/uEtiqueta.h"
+#include "budgets/uEtiquetasCircuitos.h"
 #include "budgets/uOrcamentoItem.h"
 #include "core/dtmPrincipal.h"
 #include "core/uConfigSys.h"
@@ -376,6 +378,16 @@ QWidget *TFormAddQuadro::MontarCircuitos()
             if (texto != texto.toUpper())
                 item->setText(texto.toUpper());
         }
+        // The changed cell into the board's circuit.
+        if (item->row() < Quadro.Circuitos.size()) {
+            TCircuito &c = Quadro.Circuitos[item->row()];
+            if (item->column() == ColCircuito)
+                c.Circuito = item->text();
+            else if (item->column() == ColDescricaoCircuito)
+                c.Descricao = item->text();
+            else if (item->column() == ColFonte)
+                c.TamanhoFonte = item->data(Qt::DisplayRole).toInt();
+        }
         MarcarAlterado();
     });
     return pagina;
@@ -425,14 +437,6 @@ void TFormAddQuadro::FormCreate()
 void TFormAddQuadro::FormShow()
 {
     TFormDialogoGenerico::FormShow();
-    // The budget editor that opened the board decides the lock.
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        if (const auto *editor = qobject_cast<const TFormNovoOrcamento *>(w)) {
-            StatusOrc = editor->StatusOrc;
-            StatusMontagem = editor->StatusMontagem;
-            break;
-        }
-    }
     if (Status == mEditar)
         CarregarQuadro(QDID);
     BtnOK->setText(Status == mNovo ? QStringLiteral("Incluir Quadro") : QStringLiteral("Salvar Alterações"));
@@ -442,7 +446,7 @@ void TFormAddQuadro::FormShow()
 
 bool TFormAddQuadro::Bloqueado() const
 {
-    return StatusOrc == stCancelado || StatusMontagem == stProjetoCancelado || StatusMontagem == stFinalizado;
+    return OrcamentoBloqueado(Orcamento.StatusOrc, Orcamento.StatusMontagem);
 }
 
 void TFormAddQuadro::AplicarBloqueio()
@@ -515,7 +519,7 @@ void TFormAddQuadro::MostrarQuadro()
     EdtFolhaProjeto->setText(q.Folha);
     MemoObservacao->setPlainText(q.Observacao);
     Quadro = q;
-    CarregarCircuitos(CodificarCircuitos(q.Circuitos));
+    MostrarCircuitos();
     MostrarItens();
     FCarregando = false;
     setWindowTitle(q.Nome.isEmpty() ? LblTitulo->text() : q.Nome);
@@ -769,10 +773,16 @@ void TFormAddQuadro::BtnCadastrarItemClick()
 
 void TFormAddQuadro::CarregarCircuitos(const QString &Texto)
 {
+    Quadro.Circuitos = DecodificarCircuitos(Texto);
+    MostrarCircuitos();
+}
+
+void TFormAddQuadro::MostrarCircuitos()
+{
     const bool carregando = FCarregando;
     FCarregando = true;
     NxGridCircuito->setRowCount(0);
-    for (const TCircuito &c : DecodificarCircuitos(Texto)) {
+    for (const TCircuito &c : std::as_const(Quadro.Circuitos)) {
         const int linha = AdicionarLinha(NxGridCircuito);
         DefinirCelulaTexto(NxGridCircuito, ColCircuito, c.Circuito, linha);
         DefinirCelulaTexto(NxGridCircuito, ColDescricaoCircuito, c.Descricao, linha);
@@ -784,31 +794,16 @@ void TFormAddQuadro::CarregarCircuitos(const QString &Texto)
     FCarregando = carregando;
 }
 
-void TFormAddQuadro::LerCircuitosGrade()
-{
-    Quadro.Circuitos.clear();
-    for (int r = 0; r < NxGridCircuito->rowCount(); ++r)
-        Quadro.Circuitos.append(TCircuito {CelulaTexto(NxGridCircuito, ColCircuito, r),
-                                           CelulaTexto(NxGridCircuito, ColDescricaoCircuito, r),
-                                           CelulaInteiro(NxGridCircuito, ColFonte, r)});
-}
-
 QString TFormAddQuadro::SerializarCircuitos() const
 {
-    QList<TCircuito> circuitos;
-    for (int r = 0; r < NxGridCircuito->rowCount(); ++r)
-        circuitos.append(TCircuito {CelulaTexto(NxGridCircuito, ColCircuito, r),
-                                    CelulaTexto(NxGridCircuito, ColDescricaoCircuito, r),
-                                    CelulaInteiro(NxGridCircuito, ColFonte, r)});
-    return CodificarCircuitos(circuitos);
+    return CodificarCircuitos(Quadro.Circuitos);
 }
 
 void TFormAddQuadro::BtnIncluirCircuitoClick()
 {
-    LerCircuitosGrade();
     Quadro.CircuitosGuardados.clear();
     Quadro.Circuitos.append(TCircuito {QStringLiteral("CIRCUITO"), QStringLiteral("INSIRA A DESCRIÇÃO"), FontePadrao});
-    CarregarCircuitos(CodificarCircuitos(Quadro.Circuitos));
+    MostrarCircuitos();
     NxGridCircuito->setCurrentCell(NxGridCircuito->rowCount() - 1, ColDescricaoCircuito);
     MarcarAlterado();
 }
@@ -822,9 +817,11 @@ void TFormAddQuadro::BtnDeletaCircuitoClick()
     }
     if (TKVMsgBox::Msg(QStringLiteral("Deletar registro"),
                        QStringLiteral("Tem certeza que deseja deletar o registro #1?"), msgInterrogacao,
-                       {CelulaTexto(NxGridCircuito, ColDescricaoCircuito, linha)})
+                       {Quadro.Circuitos.value(linha).Descricao})
         != msgRSim)
         return;
+    if (linha < Quadro.Circuitos.size())
+        Quadro.Circuitos.removeAt(linha);
     NxGridCircuito->removeRow(linha);
     Quadro.CircuitosGuardados.clear();
     MarcarAlterado();
@@ -837,9 +834,7 @@ void TFormAddQuadro::CarregarModelosEtiqueta()
     PMEtiqueta->clear();
     TKVListItem modelos;
     try {
-        modelos = TKVSQL::SQLComando(
-            QStringLiteral("SELECT ID, descricaoEtiqueta || ' ' || largura || 'mm' || ' x ' || altura || 'mm - ('"
-                           " || qtdeColunas || ' colunas)' AS DESCRICAO FROM tb_Etiqueta ORDER BY DESCRICAO ASC"));
+        modelos = TKVSQL::SQLComando(TEtiqueta::SQLModelos());
     } catch (const std::exception &e) {
         RegistrarFalha(lcBudgets(), QStringLiteral("Modelos de etiqueta"), CausaErro(e));
     }
@@ -853,45 +848,22 @@ void TFormAddQuadro::CarregarModelosEtiqueta()
     }
 }
 
+// The labels of the circuits as edited, built as the circuit-label window builds them.
 void TFormAddQuadro::VisualizarEtiquetasCircuitos(QAction *Item)
 {
     Item->setChecked(true);
-    TKVListItem modelo;
+    TEtiqueta modelo;
     try {
-        modelo = TKVSQL::SQLComando(
-            TClausulaSQL(QStringLiteral("SELECT modoImpressao, qtdeColunas, largura, altura FROM tb_Etiqueta"
-                                        " WHERE ID = :ID"))
-                .Param(QStringLiteral("ID"), LerTag(Item)));
+        modelo.ObterDados(LerTag(Item));
     } catch (const std::exception &e) {
         MsgFalha(lcBudgets(), QStringLiteral("Orçamento"), QStringLiteral("Não foi possível ler o modelo de etiqueta."),
                  CausaErro(e));
         return;
     }
-    if (modelo.CountItem() == 0)
+    if (modelo.ID <= 0)
         return;
-    ReportDataset &etiquetas = dtmPrincipal().VTEtiqueta;
-    etiquetas.clear();
-    etiquetas.addField(QStringLiteral("DESCRICAO"), ReportDataset::FieldType::Text, 255);
-    etiquetas.addField(QStringLiteral("FONTE"), ReportDataset::FieldType::Integer);
-    etiquetas.addField(QStringLiteral("TAG_QUADRO"), ReportDataset::FieldType::Integer);
-    for (int r = 0; r < NxGridCircuito->rowCount(); ++r) {
-        const QString circuito = CelulaTexto(NxGridCircuito, ColCircuito, r);
-        const QString descricao = CelulaTexto(NxGridCircuito, ColDescricaoCircuito, r);
-        etiquetas.appendRow({circuito.isEmpty() ? descricao : circuito + QStringLiteral(" - ") + descricao,
-                             CelulaInteiro(NxGridCircuito, ColFonte, r), 0});
-    }
-    TdtmPrincipal &dtm = dtmPrincipal();
-    if (!dtm.CarregarTemplate(ComSeparador(ConfigSys().DiretorioTemplate) + QStringLiteral("etiqueta.tvx")))
-        return;
-    dtm.FrxGeral.setVariable(QStringLiteral("QTDE_COLUNAS"),
-                             modelo.GetItemList(1, QStringLiteral("qtdeColunas")).toInt());
-    dtm.FrxGeral.setVariable(QStringLiteral("MODO_PAISAGEM"),
-                             CitarTextoLinhaUnica(modelo.GetItemList(1, QStringLiteral("modoImpressao"))));
-    dtm.FrxGeral.setVariable(QStringLiteral("LARGURA_COLUNA"),
-                             ConverterParaPixel(1, modelo.GetItemList(1, QStringLiteral("largura")).toInt()));
-    dtm.FrxGeral.setVariable(QStringLiteral("ALTURA_COLUNA"),
-                             ConverterParaPixel(1, modelo.GetItemList(1, QStringLiteral("altura")).toInt()));
-    dtm.FrxGeral.showPreview(this);
+    if (PrepararRelatorioEtiquetas(RegistrosEtiquetasQuadro(EdtNomeQuadro->text(), Quadro.Circuitos, false), modelo))
+        dtmPrincipal().FrxGeral.showPreview(this);
 }
 
 void TFormAddQuadro::BtnAddEtiquetaClick()
@@ -933,10 +905,9 @@ void TFormAddQuadro::BtnOKClick()
 bool TFormAddQuadro::SalvarQuadro()
 {
     CalcularTotaisQuadro();
-    LerCircuitosGrade();
     TQuadro quadro = Quadro;
     quadro.ID = Status == mEditar ? QDID : 0;
-    quadro.OrcamentoID = OrcamentoID;
+    quadro.OrcamentoID = Orcamento.OrcamentoID;
     quadro.OrdemItem = OrdemItem;
     quadro.Nome = EdtNomeQuadro->text();
     quadro.Folha = EdtFolhaProjeto->text();

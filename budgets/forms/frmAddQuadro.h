@@ -22,12 +22,12 @@ class QWidget;
 class TPesquisaProdutos;
 
 // The editor of one board or panel line of a budget: name, sheet, number of boards, factor, the
-// products of one board, its circuits and an observation. The opener sets OrcamentoID,
-// OrdemItem, Status and, when editing, QDID, runs it through ExecutarModal and reloads its lines
-// when RegistroAlterado.
+// products of one board, its circuits and an observation. The opener gives the budget
+// (TOrcamentoDoQuadro: which one and its statuses), OrdemItem, Status and, when editing, QDID, runs
+// it through ExecutarModal and reloads its lines when RegistroAlterado.
 //
 //   TFormAddQuadro form(this);
-//   form.OrcamentoID = OrcamentoID;
+//   form.Orcamento = OrcamentoDoQuadro(documento);
 //   form.OrdemItem = linhas + 1;
 //   form.Status = mNovo;
 //   ExecutarModal(form);
@@ -39,15 +39,11 @@ public:
     explicit TFormAddQuadro(QWidget *parent = nullptr);
     ~TFormAddQuadro() override;
 
-    int OrcamentoID = 0;
+    TOrcamentoDoQuadro Orcamento; // the budget; its statuses decide the locked mode
     int QDID = 0; // the line; set by the first save of a new board
     int OrdemItem = 0;
     TCVModoSalvar Status = mNovo; // becomes mEditar once a new board is saved
     bool RegistroAlterado = false; // something was saved
-    // The budget's statuses decide the locked mode; taken from the budget editor when it is the
-    // parent, else as the opener sets them.
-    TStatusOrcamento StatusOrc = stAberto;
-    TStatusMontagem StatusMontagem = stAguardando;
 
     bool Alterado = false; // unsaved changes
     bool AtivadoBusca = true; // a click outside the search panel hides it
@@ -105,7 +101,9 @@ public:
     void CarregarNPaginas(int Qtde);
     void CalcularTotaisQuadro();
     void CarregarQuadro(int ID);
+    // The board's circuits replaced by those of a stored text, and shown.
     void CarregarCircuitos(const QString &Texto);
+    void MostrarCircuitos();
     QString SerializarCircuitos() const;
     void CarregarModelosEtiqueta();
     void VisualizarEtiquetasCircuitos(QAction *Item);
@@ -147,7 +145,6 @@ private:
     void SpnEdtQtdeItemChange(int Valor);
     void MarcarAlterado();
     void AplicarBloqueio();
-    void LerCircuitosGrade();
     void CalcularBarramento(int Modo);
     void NxGridProdutosCellDblClick();
     int IndiceImagem(const QString &Img);

@@ -58,16 +58,6 @@ bool ContatoDoCliente(int ClienteID, const QString &Contato)
                               QStringLiteral("TOTAL"));
 }
 
-QString ObterCPFCNPJ(int ClienteID, bool *Juridica)
-{
-    const bool pj = TPessoa::PFOuPJ(ClienteID) == tpPJ;
-    if (Juridica)
-        *Juridica = pj;
-    return TKVSQL::GetCampoUnico(pj ? QStringLiteral("tb_Pessoa_Juridica") : QStringLiteral("tb_Pessoa_Fisica"),
-                                 pj ? QStringLiteral("cnpj") : QStringLiteral("cpf"), QStringLiteral("pessoaID"),
-                                 QString::number(ClienteID));
-}
-
 QToolButton *BotaoCombo(QWidget *Pai, const QString &Nome, const QString &Dica, int Imagem)
 {
     auto *b = new QToolButton(Pai);

@@ -19,8 +19,6 @@ bool ContatoEscolhido(const QComboBox *Combo);
 // Whether the contact value (an additional contact's guid, or a person ID) is one the client's
 // budgets may name: one of the client's additional contacts, or the client itself.
 bool ContatoDoCliente(int ClienteID, const QString &Contato);
-// The client's CPF (individual) or CNPJ (legal entity) as stored; Juridica tells which.
-QString ObterCPFCNPJ(int ClienteID, bool *Juridica = nullptr);
 
 // Opens a client's record (a new one when ClienteID <= 0); the client's id when something was
 // saved, else 0.

@@ -1,6 +1,6 @@
 #include "core/forms/frmCadRegistro.h"
 
-#include "core/uControlesVisuais.h"
+#include "core/forms/uControlesFormulario.h"
 #include "core/uErros.h"
 #include "core/uFuncoesRTTI.h"
 #include "core/uFuncoesSistema.h"
@@ -17,23 +17,7 @@
 TFormCadRegistro::TFormCadRegistro(QWidget *parent)
     : TFormDialogoGenericoComum(parent)
 {
-    // The footer under a separator: "Ajuda", "Novo" and "Salvar" at the right.
-    auto *linha = new TSeparador(Qt::Horizontal, this);
-    linha->setObjectName(QStringLiteral("LinhaSeparadoraRodape"));
-    auto *rodape = new QWidget(this);
-    rodape->setObjectName(QStringLiteral("PnRodape"));
-    BtnAjuda = BotaoTexto(rodape, "BtnAjuda", QStringLiteral("Ajuda"), "img24_ajuda", 100);
-    BtnNovoCadastro = BotaoTexto(rodape, "BtnNovoCadastro", QStringLiteral("Novo"), "img24_novo", 110);
-    BtnSalvarCadastro = BotaoTexto(rodape, "BtnSalvarCadastro", QStringLiteral("Salvar"), "img24_salvar", 110);
-    LayoutRodape = new QHBoxLayout(rodape);
-    LayoutRodape->setContentsMargins(10, 4, 10, 8);
-    LayoutRodape->setSpacing(6);
-    LayoutRodape->addStretch();
-    LayoutRodape->addWidget(BtnAjuda);
-    LayoutRodape->addWidget(BtnNovoCadastro);
-    LayoutRodape->addWidget(BtnSalvarCadastro);
-    LayoutFormulario->addWidget(linha);
-    LayoutFormulario->addWidget(rodape);
+    LayoutRodape = CriarRodapeCadastro(this, LayoutFormulario, BtnAjuda, BtnNovoCadastro, BtnSalvarCadastro);
 
     connect(BtnSalvarCadastro, &QPushButton::clicked, this, &TFormCadRegistro::BtnSalvarCadastroClick);
     connect(BtnNovoCadastro, &QPushButton::clicked, this, &TFormCadRegistro::BtnNovoCadastroClick);

@@ -112,7 +112,7 @@ TFormControleAcesso::TFormControleAcesso(QWidget *parent)
     // The selected user's login fields, covered while no user is selected.
     EdtLogin = new QLineEdit;
     EdtLogin->setObjectName(QStringLiteral("EdtLogin"));
-    LimitarTamanho(EdtLogin, QStringLiteral("tb_LoginAcesso"), QStringLiteral("usuarioAcesso"));
+    LimitarTamanho<TLoginAcesso>(EdtLogin, QStringLiteral("usuarioAcesso"));
     DefinirCaixaTexto(EdtLogin, ecUpperCase);
     EdtSenha = new QLineEdit;
     EdtSenha->setObjectName(QStringLiteral("EdtSenha"));

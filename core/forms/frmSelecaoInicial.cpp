@@ -1,6 +1,7 @@
 #include "core/forms/frmSelecaoInicial.h"
 
 #include "core/dtmPrincipal.h"
+#include "core/forms/frmRestaurarBackup.h"
 #include "core/uAdminMaster.h"
 #include "core/uConfigSys.h"
 #include "core/uControlesVisuais.h"
@@ -183,13 +184,8 @@ void TFormSelecaoInicial::BtnRedeClick()
 
 void TFormSelecaoInicial::BtnBackupRestClick()
 {
-    // The restore dialog arrives with the backup tools; until then the choice says so.
-    const QString restaurar = QStringLiteral("TFormRestaurarBackup");
-    if (!FormularioRegistrado(restaurar)) {
-        TKVMsgBox::Msg(QStringLiteral("Restaurar Backup"),
-                       QStringLiteral("A restauração de backup ainda não está disponível nesta versão do sistema."),
-                       msgInformacao);
-        return;
-    }
-    AbrirFormulario(restaurar, this);
+    // Nobody is logged in yet: the restore asks no right here. A restore that succeeded
+    // restarts the program.
+    TFormRestaurarBackup form(this);
+    ExecutarModal(form);
 }

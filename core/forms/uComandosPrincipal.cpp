@@ -88,10 +88,11 @@ const QVector<TComandoPrincipal> &ComandosPrincipal()
         Cmd("AdvBtnSair", "Sair", "Sistema", "Sistema", 15, -1, false, A::Janela, "", "Sai do sistema"),
         Cmd("AdvBtnBackup", "Backup", "Sistema", "Banco de Dados", 22, paSistemaBackup, false, A::Formulario,
             "TFormBackup", "Faz uma cópia de segurança dos dados"),
-        Cmd("AdvBtnRestaurar", "Restaurar Backup", "Sistema", "Banco de Dados", 24, -1, false, A::Formulario,
-            "TFormRestaurarBackup", "Restaura uma cópia de segurança"),
-        Cmd("AdvBtnReparar", "Reparar BD", "Sistema", "Banco de Dados", 29, -1, false, A::Formulario, "TFormRepararBD",
-            "Repara o arquivo do banco de dados"),
+        // Restoring and repairing replace the company's data: the backup right, as for the backup.
+        Cmd("AdvBtnRestaurar", "Restaurar Backup", "Sistema", "Banco de Dados", 24, paSistemaBackup, false,
+            A::Formulario, "TFormRestaurarBackup", "Restaura uma cópia de segurança"),
+        Cmd("AdvBtnReparar", "Reparar BD", "Sistema", "Banco de Dados", 29, paSistemaBackup, false, A::Formulario,
+            "TFormRepararBD", "Repara o arquivo do banco de dados"),
 
         Cmd("AdvBtnAjuda", "Manual", "Ajuda", "Ajuda", 18, -1, false, A::Janela, "", "Manual do sistema"),
         Cmd("AdvBtnAjudaPDF", "Manual PDF", "Ajuda", "Ajuda", 27, -1, false, A::Janela, "", "Manual do sistema em PDF"),

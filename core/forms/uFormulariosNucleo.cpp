@@ -1,11 +1,14 @@
 #include "core/forms/uFormulariosNucleo.h"
 
 #include "core/forms/frmAlterarSenha.h"
+#include "core/forms/frmBackup.h"
 #include "core/forms/frmBlocoNotas.h"
 #include "core/forms/frmBuscaAvancadaCombBox.h"
 #include "core/forms/frmConfiguracoes.h"
 #include "core/forms/frmControleAcesso.h"
 #include "core/forms/frmLoginAcesso.h"
+#include "core/forms/frmRepararBD.h"
+#include "core/forms/frmRestaurarBackup.h"
 #include "core/forms/frmSelecaoInicial.h"
 #include "core/forms/frmSelecaoPasta.h"
 #include "core/forms/frmSobre.h"
@@ -40,6 +43,11 @@ void RegistrarFormulariosNucleo()
                     [](QWidget *pai) { return int(VerificarAtualizacao(pai)); });
     RegistrarFormulario<TFormConfiguracoes>(QStringLiteral("TFormConfiguracoes"));
     RegistrarFormulario<TFormControleAcesso>(QStringLiteral("TFormControleAcesso"));
+    RegistrarFormulario<TFormBackup, TParamBackup>(
+        QStringLiteral("TFormBackup"),
+        [](TFormBackup &f, const TParamBackup &p) { f.BackupAutomatico = p.BackupAutomatico; });
+    RegistrarFormulario<TFormRestaurarBackup>(QStringLiteral("TFormRestaurarBackup"));
+    RegistrarFormulario<TFormRepararBD>(QStringLiteral("TFormRepararBD"));
 }
 
 void InstalarJanelasNucleo()

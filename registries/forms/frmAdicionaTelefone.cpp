@@ -7,6 +7,7 @@
 #include "core/uTamanhoCampos.h"
 #include "platform/ImageList.h"
 #include "registries/forms/uCombosAuxiliares.h"
+#include "registries/uTelefonePessoa.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,7 +29,7 @@ TFormAdicionarTelefone::TFormAdicionarTelefone(QWidget *parent)
     CombDD->setFixedWidth(70);
     EdtTelefone = new QLineEdit(Conteudo);
     EdtTelefone->setObjectName(QStringLiteral("EdtTelefone"));
-    LimitarTamanho(EdtTelefone, QStringLiteral("tb_Telefone_Pessoa"), QStringLiteral("telefone"));
+    LimitarTamanho<TTelefonePessoa>(EdtTelefone, QStringLiteral("telefone"));
     CombTipoTelefone = new QComboBox(Conteudo);
     CombTipoTelefone->setObjectName(QStringLiteral("CombTipoTelefone"));
     CombOperadora = new QComboBox(Conteudo);

@@ -11,6 +11,7 @@
 #include "platform/RtfReader.h"
 #include "registries/uCadastroAdminMaster.h"
 #include "registries/uFuncionario.h"
+#include "registries/uPessoa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +59,7 @@ TFormCadAdminMaster::TFormCadAdminMaster(QWidget *parent)
     GrpInformacoes->setObjectName(QStringLiteral("GrpInformacoes"));
     EdtNome = new QLineEdit(GrpInformacoes);
     EdtNome->setObjectName(QStringLiteral("EdtNome"));
-    LimitarTamanho(EdtNome, QStringLiteral("tb_Pessoa"), QStringLiteral("nome"));
+    LimitarTamanho<TPessoa>(EdtNome, QStringLiteral("nome"));
     CombSexo = new QComboBox(GrpInformacoes);
     CombSexo->setObjectName(QStringLiteral("CombSexo"));
     CombSexo->addItems({QStringLiteral("M"), QStringLiteral("F")});
@@ -66,13 +67,13 @@ TFormCadAdminMaster::TFormCadAdminMaster(QWidget *parent)
     CombSexo->setFixedWidth(70);
     EdtEmail = new QLineEdit(GrpInformacoes);
     EdtEmail->setObjectName(QStringLiteral("EdtEmail"));
-    LimitarTamanho(EdtEmail, QStringLiteral("tb_Pessoa"), QStringLiteral("email"));
+    LimitarTamanho<TPessoa>(EdtEmail, QStringLiteral("email"));
 
     GrpCadastroAcesso = new QGroupBox(QStringLiteral("Cadastro Acesso Sistema"), GrpInformacoes);
     GrpCadastroAcesso->setObjectName(QStringLiteral("GrpCadastroAcesso"));
     EdtLogin = new QLineEdit(GrpCadastroAcesso);
     EdtLogin->setObjectName(QStringLiteral("EdtLogin"));
-    LimitarTamanho(EdtLogin, QStringLiteral("tb_LoginAcesso"), QStringLiteral("usuarioAcesso"));
+    LimitarTamanho<TLoginAcesso>(EdtLogin, QStringLiteral("usuarioAcesso"));
     EdtSenha = new QLineEdit(GrpCadastroAcesso);
     EdtSenha->setObjectName(QStringLiteral("EdtSenha"));
     PrepararEdtSenha(EdtSenha);

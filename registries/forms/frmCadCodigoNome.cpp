@@ -30,8 +30,9 @@ void TFormCadCodigoNome::DefinirColunasCodigoNome(const QString &nomeColunaNome,
 void TFormCadCodigoNome::FormCreate()
 {
     TFormCadAuxiliar::FormCreate();
-    LimitarTamanho(EdtCodigo, Tabela, ColunaCodigo);
-    LimitarTamanho(EdtNomeItem, Tabela, ColunaNome);
+    const std::unique_ptr<TKVORM> entidade = NovaEntidade();
+    LimitarTamanho(EdtCodigo, entidade->Entidade(), ColunaCodigo);
+    LimitarTamanho(EdtNomeItem, entidade->Entidade(), ColunaNome);
 }
 
 void TFormCadCodigoNome::PreencherEntidade(TKVORM &entidade) const

@@ -39,7 +39,7 @@ TFormCadDescricaoConta::TFormCadDescricaoConta(QWidget *parent)
 
     LblItem->setText(QStringLiteral("Descrição"));
     EdtNomeItem->setToolTip(QStringLiteral("Digite descricao"));
-    LimitarTamanho(EdtNomeItem, QStringLiteral("tb_Descricao_Contas"), QStringLiteral("tituloDescricao"));
+    LimitarTamanho<TContaDescricao>(EdtNomeItem, QStringLiteral("tituloDescricao"));
     DefinirColunasGrid(QStringLiteral(" Descrição"), 0,
                        {{QStringLiteral("NxColTipo"), QStringLiteral(" Tipo"), tcTexto, 100},
                         {QStringLiteral("NxColTipoLetra"), QString(), tcTexto, 30, false}});

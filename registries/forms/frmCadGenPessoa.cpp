@@ -7,6 +7,10 @@
 #include "platform/ImageList.h"
 #include "registries/forms/uCombosAuxiliares.h"
 #include "registries/forms/uControlesCadastro.h"
+#include "registries/uContaBancaria.h"
+#include "registries/uDocDigitalizado.h"
+#include "registries/uFuncionario.h"
+#include "registries/uPessoaJuridica.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -581,34 +585,34 @@ void TFormCadGenPessoa::CriarPaginaDocumentos()
 void TFormCadGenPessoa::LimitarTextos()
 {
     // Each free-text editor takes what its column takes.
-    const QList<std::tuple<QLineEdit *, const char *, const char *>> limites {
-        {EdtNome, "tb_Pessoa", "nome"},
-        {EdtRazaoSocial, "tb_Pessoa", "nome"},
-        {EdtEmail, "tb_Pessoa", "email"},
-        {EdtFacebook, "tb_Pessoa", "facebook"},
-        {EdtSite, "tb_Pessoa", "site"},
-        {EdtNumeroDP, "tb_Pessoa", "numeroEndereco"},
-        {EdtComplementoDP, "tb_Pessoa", "complementoEndereco"},
-        {EdtRG, "tb_Pessoa_Fisica", "rg"},
-        {EdtNomeFantasia, "tb_Pessoa_Juridica", "nomeFantasia"},
-        {EdtInscMunicipal, "tb_Pessoa_Juridica", "inscricaoMunicipal"},
-        {EdtInscEstadual, "tb_Pessoa_Juridica", "inscricaoEstadual"},
-        {EdtRespNome, "tb_Pessoa_Juridica", "respNome"},
-        {EdtRespEmail, "tb_Pessoa_Juridica", "respEmail"},
-        {EdtRespTelefone, "tb_Pessoa_Juridica", "respTelefone"},
-        {EdtEmailCorp, "tb_Funcionario", "emailCorp"},
-        {EdtNomePai, "tb_Funcionario", "nomePai"},
-        {EdtNomeMae, "tb_Funcionario", "nomeMae"},
-        {EdtNomeConjuge, "tb_Funcionario", "nomeConjuge"},
-        {EdtTelefoneConjuge, "tb_Funcionario", "telefoneConjuge"},
-        {EdtEmailConjuge, "tb_Funcionario", "emailConjuge"},
-        {EdtAgencia, "tb_Conta_Bancaria", "agencia"},
-        {EdtConta, "tb_Conta_Bancaria", "conta"},
-        {EdtTitular, "tb_Conta_Bancaria", "titular"},
-        {EdtCPFCNPJ, "tb_Conta_Bancaria", "cpfCNPJ"},
-        {EdtDocDescricao, "tb_DocDigitalizado", "descricaoDocumento"}};
-    for (const auto &[edit, tabela, coluna] : limites)
-        LimitarTamanho(edit, QString::fromLatin1(tabela), QString::fromLatin1(coluna));
+    const QList<std::tuple<QLineEdit *, const TEntidade *, const char *>> limites {
+        {EdtNome, &TPessoa::Definicao(), "nome"},
+        {EdtRazaoSocial, &TPessoa::Definicao(), "nome"},
+        {EdtEmail, &TPessoa::Definicao(), "email"},
+        {EdtFacebook, &TPessoa::Definicao(), "facebook"},
+        {EdtSite, &TPessoa::Definicao(), "site"},
+        {EdtNumeroDP, &TPessoa::Definicao(), "numeroEndereco"},
+        {EdtComplementoDP, &TPessoa::Definicao(), "complementoEndereco"},
+        {EdtRG, &TPessoaFisica::Definicao(), "rg"},
+        {EdtNomeFantasia, &TPessoaJuridica::Definicao(), "nomeFantasia"},
+        {EdtInscMunicipal, &TPessoaJuridica::Definicao(), "inscricaoMunicipal"},
+        {EdtInscEstadual, &TPessoaJuridica::Definicao(), "inscricaoEstadual"},
+        {EdtRespNome, &TPessoaJuridica::Definicao(), "respNome"},
+        {EdtRespEmail, &TPessoaJuridica::Definicao(), "respEmail"},
+        {EdtRespTelefone, &TPessoaJuridica::Definicao(), "respTelefone"},
+        {EdtEmailCorp, &TFuncionario::Definicao(), "emailCorp"},
+        {EdtNomePai, &TFuncionario::Definicao(), "nomePai"},
+        {EdtNomeMae, &TFuncionario::Definicao(), "nomeMae"},
+        {EdtNomeConjuge, &TFuncionario::Definicao(), "nomeConjuge"},
+        {EdtTelefoneConjuge, &TFuncionario::Definicao(), "telefoneConjuge"},
+        {EdtEmailConjuge, &TFuncionario::Definicao(), "emailConjuge"},
+        {EdtAgencia, &TContaBancaria::Definicao(), "agencia"},
+        {EdtConta, &TContaBancaria::Definicao(), "conta"},
+        {EdtTitular, &TContaBancaria::Definicao(), "titular"},
+        {EdtCPFCNPJ, &TContaBancaria::Definicao(), "cpfCNPJ"},
+        {EdtDocDescricao, &TDocDigitalizado::Definicao(), "descricaoDocumento"}};
+    for (const auto &[edit, entidade, coluna] : limites)
+        LimitarTamanho(edit, *entidade, QString::fromLatin1(coluna));
     LimitarTamanho(EdtDocArquivo, TamanhoCaminhoPasta);
 }
 

@@ -1,3 +1,4 @@
+#include "core/uControlesVisuais.h"
 #include "core/uFuncoesRTTI.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"

@@ -42,7 +42,7 @@ TFormCadPrazoEntrega::TFormCadPrazoEntrega(QWidget *parent)
 
     LblItem->setText(QStringLiteral("Descrição Prazo Entrega"));
     EdtNomeItem->setToolTip(QStringLiteral("Digite prazo de entrega"));
-    LimitarTamanho(EdtNomeItem, QStringLiteral("tb_ValidadeDias"), QStringLiteral("descricaoValidade"));
+    LimitarTamanho<TValidadeDias>(EdtNomeItem, QStringLiteral("descricaoValidade"));
     DefinirColunasGrid(QStringLiteral(" Qtde Dias"), 90,
                        {{QStringLiteral("NxColDescricao"), QStringLiteral(" Descrição Prazo"), tcTexto, 0}});
 }

@@ -9,6 +9,7 @@
 #include "registries/forms/uCombosAuxiliares.h"
 #include "registries/forms/uControlesCadastro.h"
 #include "registries/forms/uEditorMoeda.h"
+#include "registries/uProduto.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -163,9 +164,9 @@ void TFormCadProduto::CriarPaginaInformacoes()
 
     // "Dados"
     EdtCodigo = Criar<QLineEdit>(TabDados, "EdtCodigo");
-    LimitarTamanho(EdtCodigo, 60);
+    LimitarTamanho<TProduto>(EdtCodigo, QStringLiteral("codigo"));
     EdtProduto = Criar<QLineEdit>(TabDados, "EdtProduto");
-    LimitarTamanho(EdtProduto, 250);
+    LimitarTamanho<TProduto>(EdtProduto, QStringLiteral("nomeItem"));
     CombUnMedida = CriarCombo(TabDados, "CombUnMedida");
     BtnUnMedida
         = CriarBotaoAdicionar(TabDados, QStringLiteral("BtnUnMedida"), QStringLiteral("Adicionar Unidade Medida"));

@@ -41,9 +41,9 @@ TFormCadServico::TFormCadServico(QWidget *parent)
     auto *dados = new QGroupBox(QStringLiteral("Dados:"), Conteudo);
     dados->setObjectName(QStringLiteral("GrpDados"));
     EdtCodigo = Criar<QLineEdit>(dados, "EdtCodigo");
-    LimitarTamanho(EdtCodigo, 60);
+    LimitarTamanho<TServico>(EdtCodigo, QStringLiteral("codigo"));
     EdtDescricao = Criar<QLineEdit>(dados, "EdtDescricao");
-    LimitarTamanho(EdtDescricao, 250);
+    LimitarTamanho<TServico>(EdtDescricao, QStringLiteral("nomeItem"));
     QGridLayout *g = Grade(dados);
     g->addWidget(CriarRotulo(QStringLiteral("Código:"), dados), 0, 0);
     g->addWidget(EdtCodigo, 0, 1);

@@ -16,7 +16,7 @@ TFormCadTextoSimples::TFormCadTextoSimples(QWidget *parent)
 void TFormCadTextoSimples::FormCreate()
 {
     TFormCadAuxiliar::FormCreate();
-    LimitarTamanho(EdtNomeItem, ObterNomeTabela(*NovaEntidade()), ColunaTexto);
+    LimitarTamanho(EdtNomeItem, NovaEntidade()->Entidade(), ColunaTexto);
 }
 
 void TFormCadTextoSimples::PreencherEntidade(TKVORM &entidade) const

@@ -6,6 +6,7 @@
 #include "core/uTamanhoCampos.h"
 #include "platform/ImageList.h"
 #include "registries/forms/uCombosAuxiliares.h"
+#include "registries/uContatoAdicional.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,10 +44,9 @@ TFormContatoAdicional::TFormContatoAdicional(QWidget *parent)
         = CriarBotaoAdicionar(Conteudo, QStringLiteral("BtnRespOperadora"), QStringLiteral("Adicionar Operadora"));
     EdtContatoEmail = new QLineEdit(Conteudo);
     EdtContatoEmail->setObjectName(QStringLiteral("EdtContatoEmail"));
-    const QString tabela = QStringLiteral("tb_ContatoAdicional");
-    LimitarTamanho(EdtContatoNome, tabela, QStringLiteral("nome"));
-    LimitarTamanho(EdtContatoTelefone, tabela, QStringLiteral("telefone"));
-    LimitarTamanho(EdtContatoEmail, tabela, QStringLiteral("email"));
+    LimitarTamanho<TContatoAdicional>(EdtContatoNome, QStringLiteral("nome"));
+    LimitarTamanho<TContatoAdicional>(EdtContatoTelefone, QStringLiteral("telefone"));
+    LimitarTamanho<TContatoAdicional>(EdtContatoEmail, QStringLiteral("email"));
 
     auto *g = new QGridLayout(Conteudo);
     g->setContentsMargins(16, 14, 16, 10);

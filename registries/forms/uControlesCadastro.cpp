@@ -19,17 +19,6 @@ QPlainTextEdit *CriarMemo(QWidget *pai, const char *nome)
     return m;
 }
 
-QPushButton *BotaoGrid(QWidget *pai, const char *nome, const char *imagem, const QString &dica)
-{
-    auto *b = Criar<QPushButton>(pai, nome);
-    const ImageList &l = dtmPrincipal().ImgLista24;
-    b->setIcon(l.icon(l.indexOf(QString::fromLatin1(imagem))));
-    b->setIconSize(QSize(20, 20));
-    b->setToolTip(dica);
-    b->setFixedSize(32, 30);
-    return b;
-}
-
 QTableWidget *CriarGrid(QWidget *pai, const char *nome, const QList<TColunaGrid> &colunas)
 {
     auto *g = Criar<QTableWidget>(pai, nome);

@@ -3,7 +3,7 @@
 // Building blocks of the record forms' layouts (persons, products, services).
 
 #include "core/forms/frmCadRegistro.h"
-#include "core/uControlesVisuais.h"
+#include "core/forms/uControlesFormulario.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 
@@ -19,16 +19,7 @@ class QTableWidget;
 class QWidget;
 class TKVORM;
 
-template<class W> W *Criar(QWidget *pai, const char *nome)
-{
-    auto *w = new W(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QPlainTextEdit *CriarMemo(QWidget *pai, const char *nome);
-// An icon button of a grid (add, edit, delete) with its hint; the image is of ImgLista24.
-QPushButton *BotaoGrid(QWidget *pai, const char *nome, const char *imagem, const QString &dica);
 QTableWidget *CriarGrid(QWidget *pai, const char *nome, const QList<TColunaGrid> &colunas);
 QGridLayout *Grade(QWidget *w, int margem = 8);
 

@@ -141,7 +141,7 @@ public:
     }
 };
 
-// Not in the class-to-table table.
+// Declares members but no table of its own.
 class TNaoMapeada : public TKVORM
 {
 public:
@@ -151,7 +151,6 @@ public:
     static const TEntidade &Definicao()
     {
         static const TEntidade d = TEntidade::Classe<TNaoMapeada>("TNaoMapeada")
-                                       .Tabela("tb_NaoMapeada", "ID", "", "")
                                        .Campo("ID", &TNaoMapeada::ID, "ID")
                                        .Campo("Nome", &TNaoMapeada::Nome, "nome");
         return d;

@@ -22,6 +22,9 @@ private Q_SLOTS:
     void otimizarMantemOsDados();
     void repararArquivoSaudavel();
     void repararArquivoDanificado();
+    void repararRecusaSemTocarNoArquivo_data();
+    void repararRecusaSemTocarNoArquivo();
+    void repararNaoDeixaDiarioDoArquivoAntigo();
 
 private:
     static int Contar(const QString &sql)
@@ -165,6 +168,87 @@ void TestConexaoBD::repararArquivoDanificado()
     QCOMPARE(Contar("SELECT COUNT(*) FROM tb_Prod_Servico_Busca WHERE tb_Prod_Servico_Busca MATCH 'juntor'"), 2);
     Database::named("BD").exec("INSERT INTO t_reparo (v) VALUES ('novo')");
     QCOMPARE(Contar("SELECT MAX(ID) FROM t_reparo"), 3001);
+}
+
+void TestConexaoBD::repararRecusaSemTocarNoArquivo_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("de outro programa") << "estrangeiro"
+                                       << "não é um banco de dados do Tavolite";
+    QTest::newRow("protegido contra gravação") << "somenteLeitura"
+                                               << "protegido contra gravação";
+    QTest::newRow("aberto em outra estação") << "outraEstacao"
+                                             << "outra(s) estação(ões)";
+}
+
+// A file that is not ours, one protected against writing and one another workstation holds are
+// refused and stay byte for byte as they were; the connection is as it was.
+void TestConexaoBD::repararRecusaSemTocarNoArquivo()
+{
+    QFETCH(QString, caso);
+    QFETCH(QString, motivo);
+    PastaTeste pasta;
+    QString arquivo = pasta.arquivoBanco();
+    Database outra;
+    if (caso == QLatin1String("estrangeiro")) {
+        ConexaoBD().DesconectarBD();
+        arquivo = pasta.caminho() + QStringLiteral("/outro.db");
+        QVERIFY(EscreverArquivoNaoTavolite(arquivo, caso));
+        ConexaoBD().ArquivoDados = arquivo;
+    } else if (caso == QLatin1String("somenteLeitura")) {
+        ConexaoBD().DesconectarBD();
+        QVERIFY(QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    } else {
+        QVERIFY(outra.open(arquivo));
+    }
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    QString relatorio;
+    QVERIFY(!ConexaoBD().PodeReparar());
+    QVERIFY(!ConexaoBD().RepararBD(&relatorio));
+    QVERIFY2(relatorio.contains(motivo), qPrintable(relatorio));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), antes);
+    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(!QFile::exists(arquivo + QStringLiteral(".reparo")));
+    if (caso == QLatin1String("outraEstacao"))
+        QVERIFY(Database::named("BD").isOpen());
+}
+
+// The rebuilt file takes the old one's name in one rename; a journal left beside the old file
+// goes before, so it is never played back into the new one.
+void TestConexaoBD::repararNaoDeixaDiarioDoArquivoAntigo()
+{
+    PastaTeste pasta;
+    Database &db = Database::named("BD");
+    db.exec("CREATE TABLE t_reparo (ID INTEGER PRIMARY KEY AUTOINCREMENT, v TEXT)");
+    db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO t_reparo (v) SELECT printf('%0200d', i) FROM n");
+    Statement pg(db, "SELECT pageno FROM dbstat WHERE name = 't_reparo' AND pagetype = 'leaf' ORDER BY pageno "
+                     "LIMIT 1 OFFSET 20");
+    QVERIFY(pg.next());
+    const qint64 pagina = pg.value(0).toLongLong();
+    pg.reset();
+    ConexaoBD().DesconectarBD();
+    {
+        QFile f(pasta.arquivoBanco());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek((pagina - 1) * 4096);
+        f.write(QByteArray(4096, '\x5a'));
+    }
+    QFile wal(pasta.arquivoBanco() + QStringLiteral("-wal"));
+    QVERIFY(wal.open(QIODevice::WriteOnly));
+    wal.write(QByteArray(4096, '\x11'));
+    wal.close();
+    QString relatorio;
+    QVERIFY(ConexaoBD().RepararBD(&relatorio));
+    QVERIFY(!QFile::exists(pasta.arquivoBanco() + QStringLiteral("-wal")));
+    QVERIFY(!QFile::exists(pasta.arquivoBanco() + QStringLiteral(".reparo")));
+    QVERIFY(ConexaoBD().ConectarBD());
+    QCOMPARE(Database::named("BD").integrityCheck(), QStringLiteral("ok"));
 }
 
 TAVOLITE_TEST_MAIN(TestConexaoBD)

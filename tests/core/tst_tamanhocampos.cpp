@@ -5,9 +5,12 @@
 #include "core/forms/frmTransferenciaAdmin.h"
 #include "core/forms/frmTrocarUsuario.h"
 #include "core/uKVHelpers.h"
+#include "core/uKVORM.h"
 #include "core/uLoginAcesso.h"
 #include "core/uTamanhoCampos.h"
 #include "platform/Database.h"
+#include "registries/uCliente.h"
+#include "registries/uPessoa.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
@@ -69,6 +72,7 @@ private Q_SLOTS:
     void limitesDeTexto();
     void colunasDeclaradasExistem();
     void colunaSemTamanhoRecusada();
+    void tamanhoDeclaradoComAColuna();
 
 private:
     std::unique_ptr<PastaTeste> m_pasta;
@@ -180,25 +184,59 @@ void TestTamanhoCampos::limitesDeTexto()
 void TestTamanhoCampos::colunasDeclaradasExistem()
 {
     // A size is declared for a column of the schema, never for a misspelt one.
-    QVERIFY(!TamanhosColunas().isEmpty());
-    for (const TTamanhoColuna &t : TamanhosColunas()) {
-        QVERIFY2(t.Tamanho > 0, qPrintable(t.Tabela + QLatin1Char('.') + t.Coluna));
-        Statement st(BDTeste(), QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(:T) WHERE name = :C"));
-        st.bind(QStringLiteral("T"), t.Tabela).bind(QStringLiteral("C"), t.Coluna);
-        QVERIFY(st.next());
-        QVERIFY2(st.value(0).toInt() == 1, qPrintable(t.Tabela + QLatin1Char('.') + t.Coluna));
-        QCOMPARE(TamanhoCampo(t.Tabela, t.Coluna), t.Tamanho);
+    int declarados = 0;
+    for (const TEntidade *e : TRegistroEntidades::Todas()) {
+        for (const TPropriedade &p : e->Propriedades()) {
+            if (p.Campo.Tamanho == 0)
+                continue;
+            ++declarados;
+            const QString coluna = e->Tabela().NomeTabela + QLatin1Char('.') + p.Campo.Nome;
+            QVERIFY2(p.Campo.Tamanho > 0, qPrintable(coluna));
+            Statement st(BDTeste(), QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(:T) WHERE name = :C"));
+            st.bind(QStringLiteral("T"), e->Tabela().NomeTabela).bind(QStringLiteral("C"), p.Campo.Nome);
+            QVERIFY(st.next());
+            QVERIFY2(st.value(0).toInt() == 1, qPrintable(coluna));
+            QCOMPARE(TamanhoCampo(*e, p.Campo.Nome), p.Campo.Tamanho);
+        }
     }
-    QCOMPARE(TamanhoCampo(QStringLiteral("tb_LoginAcesso"), QStringLiteral("usuarioAcesso")), 12);
+    QVERIFY(declarados > 0);
+    QCOMPARE(TamanhoCampo<TLoginAcesso>(QStringLiteral("usuarioAcesso")), 12);
 }
 
 void TestTamanhoCampos::colunaSemTamanhoRecusada()
 {
     // A form that limits an edit by a column nobody sized fails at once, where its author sees it.
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, TamanhoCampo(QStringLiteral("tb_Pessoa"), QStringLiteral("skype")));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, TamanhoCampo<TPessoa>(QStringLiteral("skype")));
     QLineEdit e;
-    QVERIFY_THROWS_EXCEPTION(std::logic_error,
-                             LimitarTamanho(&e, QStringLiteral("tb_Pessoa"), QStringLiteral("naoExiste")));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, LimitarTamanho<TPessoa>(&e, QStringLiteral("naoExiste")));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, TamanhoCampo<TLoginAcesso>(QStringLiteral("senhaAcesso")));
+}
+
+namespace {
+
+class TComTamanho : public TKVORM
+{
+public:
+    int ID = 0;
+    QString Nome; // abstract: only its declaration is tried
+};
+
+} // namespace
+
+void TestTamanhoCampos::tamanhoDeclaradoComAColuna()
+{
+    // A role finds the sizes its person classes declare; the column's case is not the point.
+    QCOMPARE(TamanhoCampo<TClientePF>(QStringLiteral("nome")), TamanhoCampo<TPessoa>(QStringLiteral("nome")));
+    QCOMPARE(TamanhoCampo<TClientePF>(QStringLiteral("NOME")), 150);
+    // A size goes with the text column declared just before it, and with nothing else.
+    using T = TComTamanho;
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             TEntidade::Classe<T>(QStringLiteral("TComTamanho")).Tabela("tb_X", "ID").Tamanho(10));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             TEntidade::Classe<T>(QStringLiteral("TComTamanho")).Campo("ID", &T::ID, "ID").Tamanho(10));
+    QVERIFY_THROWS_EXCEPTION(
+        std::invalid_argument,
+        TEntidade::Classe<T>(QStringLiteral("TComTamanho")).Campo("Nome", &T::Nome, "nome").Tamanho(0));
 }
 
 TAVOLITE_TEST_MAIN(TestTamanhoCampos)

@@ -380,6 +380,10 @@ void TestTavoliteApp::comandoComDireito_data()
                                   << "TFormListagemCP" << int(paFinanceiroAcesso);
     QTest::newRow("Backup") << "AdvBtnBackup"
                             << "TFormBackup" << int(paSistemaBackup);
+    QTest::newRow("Restaurar Backup") << "AdvBtnRestaurar"
+                                      << "TFormRestaurarBackup" << int(paSistemaBackup);
+    QTest::newRow("Reparar BD") << "AdvBtnReparar"
+                                << "TFormRepararBD" << int(paSistemaBackup);
 }
 
 void TestTavoliteApp::comandoComDireito()

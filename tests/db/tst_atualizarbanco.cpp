@@ -53,6 +53,7 @@ private Q_SLOTS:
     void nomesSemAcentoRefeitos();
     void arquivoDaVersaoAnteriorGanhaContasCompletas();
     void arquivoDaVersao3GanhaDadosEmpresa();
+    void arquivoDaVersao5GanhaModelosEtiqueta();
 
 private:
     // Reopens the file through the connection, with the structure update installed.
@@ -303,6 +304,43 @@ void TestAtualizarBanco::nomesSemAcentoRefeitos()
     QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("мир"), bpNome), 1);
     QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("Painel лес"), bpNome), 1);
     QCOMPARE(TProduto::QtdeProdutosBusca(QStringLiteral("😀"), bpNome), 1);
+}
+
+// A file of version 5 with a label model of its own, of the size of one of the common stocks:
+// it gains the other stocks, keeps its own and its key, and has no stock twice.
+void TestAtualizarBanco::arquivoDaVersao5GanhaModelosEtiqueta()
+{
+    ExecutarScripts({QStringLiteral("schema/31_busca_produtos.sql"), QStringLiteral("atualizacao/03_contas.sql"),
+                     QStringLiteral("schema/51_contas_indices.sql"), QStringLiteral("schema/52_parcelas_contas.sql"),
+                     QStringLiteral("atualizacao/04_telefone_montadora.sql"), QStringLiteral("schema/23_montadora.sql")});
+    BDTeste().exec(QStringLiteral("DELETE FROM tb_BDVersion; INSERT INTO tb_BDVersion (VersionID) VALUES (5);"
+                                  " DELETE FROM tb_Etiqueta;"
+                                  " INSERT INTO tb_Etiqueta (ID, descricaoEtiqueta, modoImpressao, qtdeColunas, largura,"
+                                  " altura) VALUES (7, 'Pimaco A4251', 'R', 5, 38, 21)"));
+    QVERIFY2(Reconectar(), qPrintable(ConexaoBD().UltimoErro()));
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), VersaoAtual());
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT descricaoEtiqueta FROM tb_Etiqueta WHERE ID = 7")).toString(),
+             QStringLiteral("Pimaco A4251"));
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Etiqueta"), QStringLiteral("largura = 38 AND altura = 21 AND"
+                                                                        " qtdeColunas = 5")),
+             1);
+
+    // The same models as a new file, the size the user had counted once.
+    QTemporaryDir dir;
+    QString erro;
+    const QString novo = dir.filePath(QStringLiteral("novo.ABS"));
+    QVERIFY2(CriarBancoDados(novo, &erro), qPrintable(erro));
+    Database db;
+    QVERIFY2(db.open(novo, &erro), qPrintable(erro));
+    const QString modelos = QStringLiteral("SELECT GROUP_CONCAT(m, ';') FROM (SELECT modoImpressao || qtdeColunas"
+                                           " || 'x' || largura || 'x' || altura AS m FROM tb_Etiqueta ORDER BY m)");
+    Statement st(db, modelos);
+    QVERIFY(st.next());
+    QVERIFY(st.value(0).toString().split(QLatin1Char(';')).size() >= 3);
+    QCOMPARE(ValorSQL(modelos).toString(), st.value(0).toString());
+    QVERIFY(Reconectar());
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Etiqueta")),
+             int(st.value(0).toString().split(QLatin1Char(';')).size()));
 }
 
 TAVOLITE_TEST_MAIN(TestAtualizarBanco)

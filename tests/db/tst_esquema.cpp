@@ -3,10 +3,11 @@
 #include "platform/Database.h"
 #include "tests/support/MainTeste.h"
 
-#include <QSet>
+#include <QHash>
 
 // The database the creation tool makes and the entities of every layer agree: each table and
-// column an entity's declaration names exists, so no entity fails at its first save. The test
+// column an entity's declaration names exists, so no entity fails at its first save, and each
+// column it gives a size holds text. The test
 // links every layer whole (tests/CMakeLists.txt), so an entity added later is checked too.
 class TestEsquema : public QObject
 {
@@ -18,7 +19,7 @@ private Q_SLOTS:
     void tabelasEColunas();
 
 private:
-    QSet<QString> Colunas(const QString &tabela);
+    QHash<QString, QString> Colunas(const QString &tabela); // lower-case name -> declared type
     QTemporaryDir m_dir;
     Database m_db;
 };
@@ -31,13 +32,13 @@ void TestEsquema::initTestCase()
     QVERIFY2(m_db.open(arquivo, &erro), qPrintable(erro));
 }
 
-QSet<QString> TestEsquema::Colunas(const QString &tabela)
+QHash<QString, QString> TestEsquema::Colunas(const QString &tabela)
 {
-    QSet<QString> r;
-    Statement st(m_db, QStringLiteral("SELECT name FROM pragma_table_info(:T)"));
+    QHash<QString, QString> r;
+    Statement st(m_db, QStringLiteral("SELECT name, type FROM pragma_table_info(:T)"));
     st.bind(QStringLiteral("T"), tabela);
     while (st.next())
-        r << st.value(0).toString().toLower();
+        r.insert(st.value(0).toString().toLower(), st.value(1).toString().toUpper());
     return r;
 }
 
@@ -65,7 +66,7 @@ void TestEsquema::tabelasEColunas()
     const kvorm_detalhe::Plano &p = e->Plano();
     QStringList faltando;
     const auto exigir = [&](const QString &tabela, const QString &coluna) {
-        const QSet<QString> colunas = Colunas(tabela);
+        const QHash<QString, QString> colunas = Colunas(tabela);
         if (colunas.isEmpty())
             faltando << QStringLiteral("tabela %1").arg(tabela);
         else if (!coluna.isEmpty() && !colunas.contains(coluna.toLower()))
@@ -81,6 +82,10 @@ void TestEsquema::tabelasEColunas()
         exigir(it.Tabela, it.Prop->Campo.Nome);
         if (it.Prop->Campo.ComAcento)
             exigir(it.Tabela, it.Prop->Campo.Nome + QStringLiteral("_NAOACENTO"));
+        // A declared size limits free text: the column holds text.
+        const QString tipo = Colunas(it.Tabela).value(it.Prop->Campo.Nome.toLower());
+        if (it.Prop->Campo.Tamanho > 0 && !tipo.isEmpty() && tipo != QLatin1String("TEXT"))
+            faltando << QStringLiteral("coluna de texto %1.%2 (%3)").arg(it.Tabela, it.Prop->Campo.Nome, tipo);
     }
     // Further tables hold the parent's key in CampoFK (the parent itself is keyed by its own key).
     QStringList outras;

@@ -1,3 +1,4 @@
+#include "tests/support/ComponenteTeste.h"
 #include "tests/support/EditorOrcamentoTeste.h"
 
 #include "budgets/forms/frmNovoOrcamento.h"
@@ -74,10 +75,10 @@ TFormNovoOrcamento &EditorOrcamentoTeste::Abrir(const QString &aba)
     m_editor->show();
     QApplication::setActiveWindow(m_editor.get());
     if (!aba.isEmpty()) {
-        QWidget *pagina = m_editor->PgOrcamento->findChild<QWidget *>(aba);
+        QWidget *pagina = Componente<QTabWidget>(*m_editor, "PgOrcamento")->findChild<QWidget *>(aba);
         if (!pagina)
             qFatal("aba %s não existe", qPrintable(aba));
-        m_editor->PgOrcamento->setCurrentWidget(pagina);
+        Componente<QTabWidget>(*m_editor, "PgOrcamento")->setCurrentWidget(pagina);
     }
     return *m_editor;
 }

@@ -1,7 +1,9 @@
 #include "budgets/forms/frmAddQuadro.h"
 #include "budgets/forms/frmAddQuadroItem.h"
 #include "budgets/forms/frmCalculoQDBarramento.h"
+#include "budgets/forms/frmEtiqueta.h"
 #include "budgets/forms/uPesquisaProdutos.h"
+#include "budgets/uFormulariosOrcamentos.h"
 #include "core/dtmPrincipal.h"
 #include "core/uKVHelpers.h"
 #include "core/uTemplates.h"
@@ -18,6 +20,7 @@
 #include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLabel>
@@ -94,6 +97,7 @@ private Q_SLOTS:
     void tamanhoSugereEAdiciona();
     void circuitos();
     void previewEtiquetas();
+    void adicionarModeloEtiqueta();
 
 private:
     TFormAddQuadro &Abrir(TCVModoSalvar status = mNovo, int qdid = 0);
@@ -139,7 +143,7 @@ void TestFrmAddQuadro::cleanup()
 TFormAddQuadro &TestFrmAddQuadro::Abrir(TCVModoSalvar status, int qdid)
 {
     m_form = std::make_unique<TFormAddQuadro>();
-    m_form->OrcamentoID = m_orc;
+    m_form->Orcamento.OrcamentoID = m_orc;
     m_form->OrdemItem = 1;
     m_form->Status = status;
     m_form->QDID = qdid;
@@ -481,8 +485,8 @@ void TestFrmAddQuadro::bloqueado()
     QVERIFY(q.Gravar(erro));
 
     TFormAddQuadro &f = Abrir(mEditar, q.ID);
-    f.StatusOrc = TStatusOrcamento(statusOrc);
-    f.StatusMontagem = TStatusMontagem(statusMontagem);
+    f.Orcamento.StatusOrc = TStatusOrcamento(statusOrc);
+    f.Orcamento.StatusMontagem = TStatusMontagem(statusMontagem);
     f.show();
     QVERIFY(f.Bloqueado());
     for (QPushButton *b : {f.BtnOK, f.BtnCancelar, f.BtnEditarItem, f.BtnRemoverItem, f.BtnSubirItem, f.BtnDescerItem,
@@ -717,7 +721,9 @@ void TestFrmAddQuadro::circuitos()
 void TestFrmAddQuadro::previewEtiquetas()
 {
     QVERIFY(InstalarTemplates());
-    BDTeste().exec(QStringLiteral("INSERT INTO tb_Etiqueta (descricaoEtiqueta, modoImpressao, qtdeColunas, largura,"
+    // The one model of this test in place of the stocks a new file brings.
+    BDTeste().exec(QStringLiteral("DELETE FROM tb_Etiqueta;"
+                                  " INSERT INTO tb_Etiqueta (descricaoEtiqueta, modoImpressao, qtdeColunas, largura,"
                                   " altura) VALUES ('Pimaco', 'R', 4, 38, 21)"));
     PreviewTeste preview;
     setReportInteraction(&preview);
@@ -742,6 +748,31 @@ void TestFrmAddQuadro::previewEtiquetas()
     QVERIFY(qAbs(r.variable(QStringLiteral("LARGURA_COLUNA")).toDouble() - 38 * 96 / 25.4) < 0.01);
     QVERIFY(r.prepare());
     QVERIFY(r.pageCount() >= 1);
+}
+
+// "Adicionar Modelo Etiqueta" opens the model editor once the budgets' forms are registered.
+void TestFrmAddQuadro::adicionarModeloEtiqueta()
+{
+    RegistrarFormulariosOrcamentos();
+    TFormAddQuadro &f = Abrir();
+    f.show();
+    QVERIFY(f.BtnAddEtiqueta->isEnabled());
+    const qsizetype antes = f.PMEtiqueta->actions().size();
+    Modais().Responder([](QDialog &d) {
+        auto &e = dynamic_cast<TFormEtiqueta &>(d);
+        e.EdtDescricaoEtiqueta->setText(QStringLiteral("Nova"));
+        e.CombModoImpressao->setCurrentIndex(0);
+        e.SpnQtdeColunas->setValue(3);
+        e.SpnLargura->setValue(64);
+        e.SpnAltura->setValue(34);
+        e.BtnOK->click();
+    });
+    f.BtnAddEtiqueta->click();
+    QCOMPARE(f.PMEtiqueta->actions().size(), antes + 1);
+    bool achou = false;
+    for (const QAction *a : f.PMEtiqueta->actions())
+        achou |= a->text() == QStringLiteral("NOVA 64mm x 34mm - (3 colunas)");
+    QVERIFY(achou);
 }
 
 TAVOLITE_TEST_MAIN(TestFrmAddQuadro)

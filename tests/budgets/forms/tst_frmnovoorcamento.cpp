@@ -1,4 +1,8 @@
 #include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/forms/uPainelCabecalhoOrcamento.h"
+#include "budgets/forms/uPainelCustoAdicional.h"
+#include "budgets/forms/uPainelObservacaoOrcamento.h"
+#include "budgets/forms/uPainelSaidasOrcamento.h"
 #include "budgets/uFormulariosOrcamentos.h"
 #include "core/uKVHelpers.h"
 #include "platform/Database.h"
@@ -7,6 +11,7 @@
 #include "registries/uFormulariosCadastros.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
+#include "tests/support/ComponenteTeste.h"
 #include "tests/support/EditorOrcamentoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/MainTeste.h"
@@ -18,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -108,48 +114,48 @@ void TestFrmNovoOrcamento::carregaOrcamento()
     QCOMPARE(f.windowTitle(), QStringLiteral("Orçamento 2301-15 (RV-2)"));
     QCOMPARE(f.LblTitulo->text(), QStringLiteral("Orçamento 2301-15 (RV-2)"));
     QCOMPARE(f.LblDescricao->text(), QStringLiteral("Cliente: Bruno Lima"));
-    QCOMPARE(f.LblNOrcamento->text(), QStringLiteral("2301-15"));
-    QCOMPARE(f.LblNRevisaoOrc->text(), QStringLiteral("2"));
+    QCOMPARE(Componente<QLabel>(f, "LblNOrcamento")->text(), QStringLiteral("2301-15"));
+    QCOMPARE(Componente<QLabel>(f, "LblNRevisaoOrc")->text(), QStringLiteral("2"));
     QCOMPARE(f.HelpContext, 165);
-    QCOMPARE(f.PgOrcamento->currentIndex(), 0);
-    QCOMPARE(TextoSelecionado(f.CombCliente), QStringLiteral("Bruno Lima"));
-    QCOMPARE(ItensCombo(f.CombCliente).size(), 3); // inactive clients are listed too
-    QCOMPARE(TextoSelecionado(f.CombContResp), QStringLiteral("Bruno Lima"));
-    QCOMPARE(f.LblCPFCNPJ->text(), QStringLiteral("CPF: 111.444.777-35"));
-    QCOMPARE(f.LblContEmail->text(), QStringLiteral("bruno@exemplo.com.br"));
-    QCOMPARE(f.EdtFuncResp->text(), QStringLiteral("ANA"));
-    QCOMPARE(f.LblUltimaAtualizacao->text(), QStringLiteral("Última atualização por ANA em 05/01/2023 - 09:30"));
-    QCOMPARE(TextoSelecionado(f.CombStatus), QStringLiteral("Aberto"));
-    QCOMPARE(TextoSelecionado(f.CombStatusMont), QStringLiteral("Aguardando Definição"));
-    QVERIFY(f.CombStatus->isEnabled());
-    QCOMPARE(f.NxGridItensOrcamento->rowCount(), 2);
-    QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, 3, 0), QStringLiteral("QD-01"));
-    f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
-    QCOMPARE(f.NxGridListaGeral->rowCount(), 1);
-    f.PgOrcamento->setCurrentIndex(0);
-    QCOMPARE(f.BtnGerarPDF->text(), QStringLiteral("Gerar Orçamento PDF"));
+    QCOMPARE(Componente<QTabWidget>(f, "PgOrcamento")->currentIndex(), 0);
+    QCOMPARE(TextoSelecionado(Componente<QComboBox>(f, "CombCliente")), QStringLiteral("Bruno Lima"));
+    QCOMPARE(ItensCombo(Componente<QComboBox>(f, "CombCliente")).size(), 3); // inactive clients are listed too
+    QCOMPARE(TextoSelecionado(Componente<QComboBox>(f, "CombContResp")), QStringLiteral("Bruno Lima"));
+    QCOMPARE(Componente<QLabel>(f, "LblCPFCNPJ")->text(), QStringLiteral("CPF: 111.444.777-35"));
+    QCOMPARE(Componente<QLabel>(f, "LblContEmail")->text(), QStringLiteral("bruno@exemplo.com.br"));
+    QCOMPARE(Componente<QLineEdit>(f, "EdtFuncResp")->text(), QStringLiteral("ANA"));
+    QCOMPARE(Componente<QLabel>(f, "LblUltimaAtualizacao")->text(), QStringLiteral("Última atualização por ANA em 05/01/2023 - 09:30"));
+    QCOMPARE(TextoSelecionado(Componente<QComboBox>(f, "CombStatus")), QStringLiteral("Aberto"));
+    QCOMPARE(TextoSelecionado(Componente<QComboBox>(f, "CombStatusMont")), QStringLiteral("Aguardando Definição"));
+    QVERIFY(Componente<QComboBox>(f, "CombStatus")->isEnabled());
+    QCOMPARE(Componente<QTableWidget>(f, "NxGridItensOrcamento")->rowCount(), 2);
+    QCOMPARE(CelulaTexto(Componente<QTableWidget>(f, "NxGridItensOrcamento"), 3, 0), QStringLiteral("QD-01"));
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentWidget(Componente<QWidget>(f, "TabListaGeral"));
+    QCOMPARE(Componente<QTableWidget>(f, "NxGridListaGeral")->rowCount(), 1);
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentIndex(0);
+    QCOMPARE(Componente<QPushButton>(f, "BtnGerarPDF")->text(), QStringLiteral("Gerar Orçamento PDF"));
     QVERIFY(!f.Alterado());
-    f.PgOrcamento->setCurrentIndex(1);
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentIndex(1);
     QCOMPARE(f.HelpContext, 152);
-    f.PgOrcamento->setCurrentIndex(0);
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentIndex(0);
     QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento.png")));
-    f.PgSubInfo->setCurrentIndex(1);
+    Componente<QTabWidget>(f, "PgSubInfo")->setCurrentIndex(1);
     QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_projeto.png")));
-    f.PgSubInfo->setCurrentIndex(2);
+    Componente<QTabWidget>(f, "PgSubInfo")->setCurrentIndex(2);
     QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_condicoes.png")));
-    f.PgOrcamento->setCurrentIndex(1);
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentIndex(1);
     QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_itens.png")));
-    f.DefinirTipoOrcamento(1);
-    QCOMPARE(f.BtnGerarPDF->text(), QStringLiteral("Gerar Orçamento DOCX"));
-    QVERIFY(!f.ChkIncluirCarta->isVisible());
+    Componente<TPainelSaidasOrcamento>(f, "PnlSaidas")->DefinirTipoOrcamento(1);
+    QCOMPARE(Componente<QPushButton>(f, "BtnGerarPDF")->text(), QStringLiteral("Gerar Orçamento DOCX"));
+    QVERIFY(!Componente<QCheckBox>(f, "ChkIncluirCarta")->isVisible());
 }
 
 void TestFrmNovoOrcamento::estadoDeOutroPaisCadastrado()
 {
     BDTeste().exec(QStringLiteral("INSERT INTO tb_Pais (ID, nomePais) VALUES (50, 'ARGENTINA')"));
     TFormNovoOrcamento &f = Abrir();
-    Escolher(f.CombPais, QStringLiteral("ARGENTINA"));
-    QVERIFY(f.BtnAddEstado->isEnabled());
+    Escolher(Componente<QComboBox>(f, "CombPais"), QStringLiteral("ARGENTINA"));
+    QVERIFY(Componente<QToolButton>(f, "BtnAddEstado")->isEnabled());
     int paisRecebido = 0;
     Modais().Responder([&](QDialog &d) {
         auto *estados = qobject_cast<TFormCadEstado *>(&d);
@@ -159,9 +165,9 @@ void TestFrmNovoOrcamento::estadoDeOutroPaisCadastrado()
             QStringLiteral("INSERT INTO tb_Estado (paisID, siglaUF, nomeEstado) VALUES (50, 'BA', 'BUENOS AIRES')"));
         d.reject();
     });
-    f.BtnAddEstado->click();
+    Componente<QToolButton>(f, "BtnAddEstado")->click();
     QCOMPARE(paisRecebido, 50);
-    QVERIFY(f.CombEstado->findText(QStringLiteral("BUENOS AIRES"), Qt::MatchContains) >= 0);
+    QVERIFY(Componente<QComboBox>(f, "CombEstado")->findText(QStringLiteral("BUENOS AIRES"), Qt::MatchContains) >= 0);
 }
 
 void TestFrmNovoOrcamento::contatoPJEPaisUm()
@@ -172,19 +178,19 @@ void TestFrmNovoOrcamento::contatoPJEPaisUm()
                                             QStringLiteral("11"), QStringLiteral("912345678"));
     BDTeste().exec(QStringLiteral("INSERT OR IGNORE INTO tb_Pais (ID, nomePais) VALUES (1, 'Brasil')"));
     TFormNovoOrcamento &f = Abrir();
-    QCOMPARE(TextoSelecionado(f.CombPais), ValorSQL("SELECT nomePais FROM tb_Pais WHERE ID = 1").toString());
-    QVERIFY(!f.BtnAddEstado->isEnabled());
-    QVERIFY(!f.BtnAddCidade->isEnabled());
+    QCOMPARE(TextoSelecionado(Componente<QComboBox>(f, "CombPais")), ValorSQL("SELECT nomePais FROM tb_Pais WHERE ID = 1").toString());
+    QVERIFY(!Componente<QToolButton>(f, "BtnAddEstado")->isEnabled());
+    QVERIFY(!Componente<QToolButton>(f, "BtnAddCidade")->isEnabled());
 
-    Escolher(f.CombCliente, QStringLiteral("Alfa Painéis S.A."));
+    Escolher(Componente<QComboBox>(f, "CombCliente"), QStringLiteral("Alfa Painéis S.A."));
     QVERIFY(f.Alterado());
-    QCOMPARE(f.LblCPFCNPJ->text(), QStringLiteral("CNPJ: 11.222.333/0001-81"));
+    QCOMPARE(Componente<QLabel>(f, "LblCPFCNPJ")->text(), QStringLiteral("CNPJ: 11.222.333/0001-81"));
     QCOMPARE(f.LblDescricao->text(), QStringLiteral("Cliente: Alfa Painéis S.A."));
-    Escolher(f.CombContResp, QStringLiteral("Carla Souza"));
-    QCOMPARE(ValorSelecionado(f.CombContResp), guid);
-    QCOMPARE(f.LblContEmail->text(), QStringLiteral("carla@alfa.com.br"));
-    QCOMPARE(f.LblContDD->text(), QStringLiteral("11"));
-    QCOMPARE(f.LblContTelefone->text(), QStringLiteral("912345678"));
+    Escolher(Componente<QComboBox>(f, "CombContResp"), QStringLiteral("Carla Souza"));
+    QCOMPARE(ValorSelecionado(Componente<QComboBox>(f, "CombContResp")), guid);
+    QCOMPARE(Componente<QLabel>(f, "LblContEmail")->text(), QStringLiteral("carla@alfa.com.br"));
+    QCOMPARE(Componente<QLabel>(f, "LblContDD")->text(), QStringLiteral("11"));
+    QCOMPARE(Componente<QLabel>(f, "LblContTelefone")->text(), QStringLiteral("912345678"));
 }
 
 // A drawing or photo whose file left the folder shows the broken-link picture; the load goes on.
@@ -195,12 +201,12 @@ void TestFrmNovoOrcamento::arquivoAusenteMostraLinkQuebrado()
                        .arg(m_orc));
     m_ed.AlterarOrcamento({{QStringLiteral("imgFotos"), QStringLiteral("Quadro montado|Foto_nao_existe.png")}});
     TFormNovoOrcamento &f = Abrir();
-    QCOMPARE(f.NxGridDesenho->rowCount(), 1);
-    QCOMPARE(CelulaTexto(f.NxGridDesenho, 2, 0), QStringLiteral("Planta"));
-    QCOMPARE(CelulaInteiro(f.NxGridDesenho, 0, 0), 0);
-    QCOMPARE(f.NxGridFotosMontagem->rowCount(), 1);
-    QVERIFY(!f.NxGridFotosMontagem->item(0, 0)->icon().isNull());
-    QCOMPARE(CelulaTexto(f.NxGridFotosMontagem, 1, 0), QStringLiteral("Quadro montado"));
+    QCOMPARE(Componente<QTableWidget>(f, "NxGridDesenho")->rowCount(), 1);
+    QCOMPARE(CelulaTexto(Componente<QTableWidget>(f, "NxGridDesenho"), 2, 0), QStringLiteral("Planta"));
+    QCOMPARE(CelulaInteiro(Componente<QTableWidget>(f, "NxGridDesenho"), 0, 0), 0);
+    QCOMPARE(Componente<QTableWidget>(f, "NxGridFotosMontagem")->rowCount(), 1);
+    QVERIFY(!Componente<QTableWidget>(f, "NxGridFotosMontagem")->item(0, 0)->icon().isNull());
+    QCOMPARE(CelulaTexto(Componente<QTableWidget>(f, "NxGridFotosMontagem"), 1, 0), QStringLiteral("Quadro montado"));
 }
 
 void TestFrmNovoOrcamento::salvarGravaTudo()
@@ -210,9 +216,9 @@ void TestFrmNovoOrcamento::salvarGravaTudo()
                        .arg(m_orc));
     BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento_Itens_Descricao SET ordemItem = 7 WHERE ID = %1").arg(m_linha1));
     TFormNovoOrcamento &f = Abrir();
-    f.EdtProjeto->setText(QStringLiteral("SUBESTAÇÃO NORTE"));
-    f.EdtNDesconto->setValue(10);
-    f.MemoObservacao->setPlainText(QStringLiteral("ENTREGA EM DUAS ETAPAS"));
+    Componente<QLineEdit>(f, "EdtProjeto")->setText(QStringLiteral("SUBESTAÇÃO NORTE"));
+    Componente<QDoubleSpinBox>(f, "EdtNDesconto")->setValue(10);
+    Componente<QPlainTextEdit>(f, "MemoObservacao")->setPlainText(QStringLiteral("ENTREGA EM DUAS ETAPAS"));
     QVERIFY(f.Alterado());
     QVERIFY(f.BtnSalvarAlteracoesClick());
     QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("O orçamento 2301-15 foi salvo com sucesso.")});
@@ -259,16 +265,16 @@ void TestFrmNovoOrcamento::salvarConfere()
     QFETCH(QString, mensagem);
     TFormNovoOrcamento &f = Abrir();
     if (caso == QLatin1String("cliente"))
-        f.CombCliente->setCurrentIndex(0);
+        Componente<QComboBox>(f, "CombCliente")->setCurrentIndex(0);
     else if (caso == QLatin1String("contato"))
-        f.CombContResp->setCurrentIndex(0);
+        Componente<QComboBox>(f, "CombContResp")->setCurrentIndex(0);
     else if (caso == QLatin1String("inativo")) {
-        Escolher(f.CombCliente, QStringLiteral("Inativo Ltda"));
-        GravarContatoTeste(IDSelecionado(f.CombCliente), QStringLiteral("Zé"));
-        f.CarregarContatosCliente(IDSelecionado(f.CombCliente));
-        Escolher(f.CombContResp, QStringLiteral("Zé"));
+        Escolher(Componente<QComboBox>(f, "CombCliente"), QStringLiteral("Inativo Ltda"));
+        GravarContatoTeste(IDSelecionado(Componente<QComboBox>(f, "CombCliente")), QStringLiteral("Zé"));
+        Componente<TPainelCabecalhoOrcamento>(f, "TabInformacao")->CarregarContatosCliente(IDSelecionado(Componente<QComboBox>(f, "CombCliente")));
+        Escolher(Componente<QComboBox>(f, "CombContResp"), QStringLiteral("Zé"));
     } else
-        f.CombStatus->setCurrentIndex(0);
+        Componente<QComboBox>(f, "CombStatus")->setCurrentIndex(0);
     QVERIFY(!f.BtnSalvarAlteracoesClick());
     QCOMPARE(Respostas().Textos(), QStringList {mensagem});
     QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Orçamento"));
@@ -312,8 +318,8 @@ void TestFrmNovoOrcamento::bloqueioPedeConfirmacao()
     QFETCH(QString, motivo);
     QFETCH(int, resposta);
     TFormNovoOrcamento &f = Abrir();
-    Escolher(f.CombStatus, status);
-    Escolher(f.CombStatusMont, montagem);
+    Escolher(Componente<QComboBox>(f, "CombStatus"), status);
+    Escolher(Componente<QComboBox>(f, "CombStatusMont"), montagem);
     Respostas().Responder(TCVMsgResult(resposta));
     const bool salvou = f.BtnSalvarAlteracoesClick();
     QCOMPARE(salvou, resposta == msgRSim);
@@ -323,24 +329,24 @@ void TestFrmNovoOrcamento::bloqueioPedeConfirmacao()
                  .arg(motivo));
     QCOMPARE(Respostas().chamadas.first().tipo, msgInterrogacao);
     const int gravado = Gravado("statusID").toInt();
-    QCOMPARE(gravado, salvou ? IDSelecionado(f.CombStatus) : 1);
-    QCOMPARE(f.CombStatus->isEnabled(), !salvou); // the status locks once saved away from open
+    QCOMPARE(gravado, salvou ? IDSelecionado(Componente<QComboBox>(f, "CombStatus")) : 1);
+    QCOMPARE(Componente<QComboBox>(f, "CombStatus")->isEnabled(), !salvou); // the status locks once saved away from open
 }
 
 void TestFrmNovoOrcamento::aprovarBaixaEstoqueUmaVez()
 {
     TFormNovoOrcamento &f = Abrir();
-    Escolher(f.CombStatus, QStringLiteral("Aprovado"));
+    Escolher(Componente<QComboBox>(f, "CombStatus"), QStringLiteral("Aprovado"));
     QVERIFY(f.BtnSalvarAlteracoesClick());
     QCOMPARE(ValorSQL("SELECT qtdeEstoque FROM tb_Prod_Servico").toDouble(), 7.0); // 10 - 1,5 x 2
-    QVERIFY(!f.CombStatus->isEnabled());
-    f.EdtProjeto->setText(QStringLiteral("OUTRA OBRA"));
+    QVERIFY(!Componente<QComboBox>(f, "CombStatus")->isEnabled());
+    Componente<QLineEdit>(f, "EdtProjeto")->setText(QStringLiteral("OUTRA OBRA"));
     QVERIFY(f.BtnSalvarAlteracoesClick());
     QCOMPARE(ValorSQL("SELECT qtdeEstoque FROM tb_Prod_Servico").toDouble(), 7.0);
 
     // Opened again on the approved budget: saving never takes stock out again.
     TFormNovoOrcamento &g = Abrir();
-    QVERIFY(!g.CombStatus->isEnabled());
+    QVERIFY(!Componente<QComboBox>(g, "CombStatus")->isEnabled());
     QVERIFY(g.BtnSalvarAlteracoesClick());
     QCOMPARE(ValorSQL("SELECT qtdeEstoque FROM tb_Prod_Servico").toDouble(), 7.0);
 }
@@ -354,8 +360,8 @@ void TestFrmNovoOrcamento::falhaNaGravacaoNaoMudaNada()
                        .arg(m_orc));
     BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento_Itens_Descricao SET ordemItem = 7 WHERE ID = %1").arg(m_linha1));
     TFormNovoOrcamento &f = Abrir();
-    Escolher(f.CombStatus, QStringLiteral("Aprovado"));
-    f.EdtProjeto->setText(QStringLiteral("SUBESTAÇÃO NORTE"));
+    Escolher(Componente<QComboBox>(f, "CombStatus"), QStringLiteral("Aprovado"));
+    Componente<QLineEdit>(f, "EdtProjeto")->setText(QStringLiteral("SUBESTAÇÃO NORTE"));
     FalharEscrita(QStringLiteral("tb_Orcamento"), QStringLiteral("UPDATE"));
     QVERIFY(!f.BtnSalvarAlteracoesClick());
     QCOMPARE(Respostas().chamadas.size(), 1);
@@ -367,8 +373,8 @@ void TestFrmNovoOrcamento::falhaNaGravacaoNaoMudaNada()
              7);
     QCOMPARE(ContarLinhas("tb_ProjetoDesenho"), 1);
     QCOMPARE(Gravado("statusID").toInt(), 1);
-    QCOMPARE(f.EdtProjeto->text(), QStringLiteral("SUBESTAÇÃO NORTE"));
-    QVERIFY(f.CombStatus->isEnabled());
+    QCOMPARE(Componente<QLineEdit>(f, "EdtProjeto")->text(), QStringLiteral("SUBESTAÇÃO NORTE"));
+    QVERIFY(Componente<QComboBox>(f, "CombStatus")->isEnabled());
     QVERIFY(f.Alterado());
     QVERIFY(!f.RegistroAlterado);
 
@@ -404,7 +410,7 @@ void TestFrmNovoOrcamento::fecharPergunta()
         m_ed.AlterarOrcamento({{QStringLiteral("statusID"), 2}});
     TFormNovoOrcamento &f = Abrir();
     if (editar)
-        f.EdtProjeto->setText(QStringLiteral("OUTRA OBRA"));
+        Componente<QLineEdit>(f, "EdtProjeto")->setText(QStringLiteral("OUTRA OBRA"));
     if (resposta >= 0)
         Respostas().Responder(TCVMsgResult(resposta));
     f.close();
@@ -416,13 +422,13 @@ void TestFrmNovoOrcamento::fecharPergunta()
 void TestFrmNovoOrcamento::fecharComFalhaMantemJanela()
 {
     TFormNovoOrcamento &f = Abrir();
-    f.EdtProjeto->setText(QStringLiteral("OUTRA OBRA"));
-    f.CombContResp->setCurrentIndex(0);
+    Componente<QLineEdit>(f, "EdtProjeto")->setText(QStringLiteral("OUTRA OBRA"));
+    Componente<QComboBox>(f, "CombContResp")->setCurrentIndex(0);
     Respostas().Responder(msgRSim);
     f.close();
     QVERIFY(f.isVisible()); // the refused save keeps the window and the edits
     QCOMPARE(Respostas().Textos().last(), QStringLiteral("Por favor, defina o contato do cliente."));
-    QCOMPARE(f.EdtProjeto->text(), QStringLiteral("OUTRA OBRA"));
+    QCOMPARE(Componente<QLineEdit>(f, "EdtProjeto")->text(), QStringLiteral("OUTRA OBRA"));
 }
 
 // A line operation saves the budget as the window shows it: a blank status choice keeps the
@@ -430,19 +436,19 @@ void TestFrmNovoOrcamento::fecharComFalhaMantemJanela()
 void TestFrmNovoOrcamento::statusEmBrancoNuncaGravado()
 {
     TFormNovoOrcamento &f = Abrir();
-    f.CombStatus->setCurrentIndex(0); // the blank entry
-    f.PgOrcamento->setCurrentWidget(f.TabItens);
-    f.EdtNFatorGeral->setValue(40);
+    Componente<QComboBox>(f, "CombStatus")->setCurrentIndex(0); // the blank entry
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentWidget(Componente<QWidget>(f, "TabItens"));
+    Componente<QDoubleSpinBox>(f, "EdtNFatorGeral")->setValue(40);
     Respostas().Responder(msgRSim);
-    f.BtnAlterarFatorGeral->click();
+    Componente<QPushButton>(f, "BtnAlterarFatorGeral")->click();
     QCOMPARE(Gravado("statusID").toInt(), 1);
-    QVERIFY(f.CombStatus->isEnabled());
-    QVERIFY(!f.CombStatusMont->isEnabled());
+    QVERIFY(Componente<QComboBox>(f, "CombStatus")->isEnabled());
+    QVERIFY(!Componente<QComboBox>(f, "CombStatusMont")->isEnabled());
 
     m_ed.Fechar();
     Respostas().Limpar();
     TFormNovoOrcamento &g = Abrir();
-    QCOMPARE(TextoSelecionado(g.CombStatus), QStringLiteral("Aberto"));
+    QCOMPARE(TextoSelecionado(Componente<QComboBox>(g, "CombStatus")), QStringLiteral("Aberto"));
     QVERIFY(g.BtnSalvarAlteracoesClick());
 }
 
@@ -451,12 +457,12 @@ void TestFrmNovoOrcamento::statusInvalidoAbreEditavel()
 {
     m_ed.AlterarOrcamento({{QStringLiteral("statusID"), -1}});
     TFormNovoOrcamento &f = Abrir();
-    QVERIFY(f.CombStatus->isEnabled());
-    QVERIFY(f.BtnSalvarAlteracoes->isEnabled());
+    QVERIFY(Componente<QComboBox>(f, "CombStatus")->isEnabled());
+    QVERIFY(Componente<QPushButton>(f, "BtnSalvarAlteracoes")->isEnabled());
     QVERIFY(!f.BtnSalvarAlteracoesClick());
     QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Por favor, defina o status do orçamento.")});
     Respostas().Limpar();
-    f.CombStatus->setCurrentIndex(f.CombStatus->findText(QStringLiteral("Aberto")));
+    Componente<QComboBox>(f, "CombStatus")->setCurrentIndex(Componente<QComboBox>(f, "CombStatus")->findText(QStringLiteral("Aberto")));
     QVERIFY(f.BtnSalvarAlteracoesClick());
     QCOMPARE(Gravado("statusID").toInt(), 1);
 
@@ -464,9 +470,9 @@ void TestFrmNovoOrcamento::statusInvalidoAbreEditavel()
     m_ed.Fechar();
     m_ed.AlterarOrcamento({{QStringLiteral("statusID"), -1}});
     TFormNovoOrcamento &g = Abrir();
-    g.PgOrcamento->setCurrentWidget(g.TabItens);
+    Componente<QTabWidget>(g, "PgOrcamento")->setCurrentWidget(Componente<QWidget>(g, "TabItens"));
     Respostas().Responder(msgRSim);
-    g.BtnAlterarFatorGeral->click();
+    Componente<QPushButton>(g, "BtnAlterarFatorGeral")->click();
     QCOMPARE(Gravado("statusID").toInt(), 1);
 }
 
@@ -476,7 +482,7 @@ void TestFrmNovoOrcamento::adicionarClienteTrazContatosDele()
 {
     RegistrarFormulariosCadastros();
     TFormNovoOrcamento &f = Abrir();
-    QVERIFY(f.BtnAddCliente->isEnabled());
+    QVERIFY(Componente<QToolButton>(f, "BtnAddCliente")->isEnabled());
     int novo = 0;
     Modais().Responder([&](QDialog &d) {
         auto &cliente = dynamic_cast<TFormCadGenPessoa &>(d);
@@ -487,21 +493,21 @@ void TestFrmNovoOrcamento::adicionarClienteTrazContatosDele()
         cliente.RegistroAlterado = true;
         d.accept();
     });
-    f.BtnAddCliente->click();
-    QCOMPARE(IDSelecionado(f.CombCliente), novo);
-    QCOMPARE(f.LblCPFCNPJ->text(), QStringLiteral("CNPJ: 11.222.333/0001-81"));
-    QCOMPARE(ItensCombo(f.CombContResp), (QStringList {QString(), QStringLiteral("Carla Souza")}));
-    QCOMPARE(f.CombContResp->currentIndex(), -1);
-    QVERIFY(f.LblContEmail->text().isEmpty());
+    Componente<QToolButton>(f, "BtnAddCliente")->click();
+    QCOMPARE(IDSelecionado(Componente<QComboBox>(f, "CombCliente")), novo);
+    QCOMPARE(Componente<QLabel>(f, "LblCPFCNPJ")->text(), QStringLiteral("CNPJ: 11.222.333/0001-81"));
+    QCOMPARE(ItensCombo(Componente<QComboBox>(f, "CombContResp")), (QStringList {QString(), QStringLiteral("Carla Souza")}));
+    QCOMPARE(Componente<QComboBox>(f, "CombContResp")->currentIndex(), -1);
+    QVERIFY(Componente<QLabel>(f, "LblContEmail")->text().isEmpty());
     QVERIFY(!f.BtnSalvarAlteracoesClick());
     QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Por favor, defina o contato do cliente.")});
     QCOMPARE(Gravado("clienteID").toInt(), m_ed.Cliente);
 
     Respostas().Limpar();
-    Escolher(f.CombContResp, QStringLiteral("Carla Souza"));
+    Escolher(Componente<QComboBox>(f, "CombContResp"), QStringLiteral("Carla Souza"));
     QVERIFY(f.BtnSalvarAlteracoesClick());
     QCOMPARE(Gravado("clienteID").toInt(), novo);
-    QCOMPARE(Gravado("contatoAdicional").toString(), ValorSelecionado(f.CombContResp));
+    QCOMPARE(Gravado("contatoAdicional").toString(), ValorSelecionado(Componente<QComboBox>(f, "CombContResp")));
 }
 
 // "Editar Cliente" reloads the client's contacts: one added there can be chosen at once, and the
@@ -514,7 +520,7 @@ void TestFrmNovoOrcamento::editarClienteRecarregaContatos()
     const QString carla = GravarContatoTeste(pj, QStringLiteral("Carla Souza"), QStringLiteral("carla@beta.com.br"));
     m_ed.AlterarOrcamento({{QStringLiteral("clienteID"), pj}, {QStringLiteral("contatoAdicional"), carla}});
     TFormNovoOrcamento &f = Abrir();
-    QCOMPARE(TextoSelecionado(f.CombContResp), QStringLiteral("Carla Souza"));
+    QCOMPARE(TextoSelecionado(Componente<QComboBox>(f, "CombContResp")), QStringLiteral("Carla Souza"));
     Modais().Responder([&](QDialog &d) {
         auto &cliente = dynamic_cast<TFormCadGenPessoa &>(d);
         QCOMPARE(cliente.IDPessoa, pj);
@@ -522,11 +528,11 @@ void TestFrmNovoOrcamento::editarClienteRecarregaContatos()
         cliente.RegistroAlterado = true;
         d.accept();
     });
-    f.BtnEditaCliente->click();
-    QCOMPARE(ItensCombo(f.CombContResp),
+    Componente<QToolButton>(f, "BtnEditaCliente")->click();
+    QCOMPARE(ItensCombo(Componente<QComboBox>(f, "CombContResp")),
              (QStringList {QString(), QStringLiteral("Carla Souza"), QStringLiteral("Davi Rocha")}));
-    QCOMPARE(ValorSelecionado(f.CombContResp), carla);
-    QCOMPARE(f.LblContEmail->text(), QStringLiteral("carla@beta.com.br"));
+    QCOMPARE(ValorSelecionado(Componente<QComboBox>(f, "CombContResp")), carla);
+    QCOMPARE(Componente<QLabel>(f, "LblContEmail")->text(), QStringLiteral("carla@beta.com.br"));
 }
 
 // The save names only a contact of the budget's client, however the combos got out of step.
@@ -534,8 +540,8 @@ void TestFrmNovoOrcamento::contatoDeOutroClienteRecusado()
 {
     const int pj = GravarClienteTeste(QStringLiteral("Gama Ltda"), true, true, QStringLiteral("11222333000181"));
     TFormNovoOrcamento &f = Abrir();
-    QCOMPARE(TextoSelecionado(f.CombContResp), QStringLiteral("Bruno Lima"));
-    SelecionarID(f.CombCliente, pj); // no reload of the contacts
+    QCOMPARE(TextoSelecionado(Componente<QComboBox>(f, "CombContResp")), QStringLiteral("Bruno Lima"));
+    SelecionarID(Componente<QComboBox>(f, "CombCliente"), pj); // no reload of the contacts
     QVERIFY(!f.BtnSalvarAlteracoesClick());
     QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Por favor, defina o contato do cliente.")});
     QCOMPARE(Gravado("clienteID").toInt(), m_ed.Cliente);
@@ -551,10 +557,10 @@ void TestFrmNovoOrcamento::vendedorComNomeInteiro()
         .exec();
     m_ed.AlterarOrcamento({{QStringLiteral("vendedorRespID"), vendedor}});
     TFormNovoOrcamento &f = Abrir();
-    QCOMPARE(TextoSelecionado(f.CombVendResp), nome);
+    QCOMPARE(TextoSelecionado(Componente<QComboBox>(f, "CombVendResp")), nome);
     QCoreApplication::sendPostedEvents();
-    QVERIFY2(f.CombVendResp->width() > f.CombVendResp->fontMetrics().horizontalAdvance(nome),
-             qPrintable(QString::number(f.CombVendResp->width())));
+    QVERIFY2(Componente<QComboBox>(f, "CombVendResp")->width() > Componente<QComboBox>(f, "CombVendResp")->fontMetrics().horizontalAdvance(nome),
+             qPrintable(QString::number(Componente<QComboBox>(f, "CombVendResp")->width())));
 }
 
 // Two stations approve the same open budget: the stock leaves once, and the second save, whose
@@ -563,9 +569,9 @@ void TestFrmNovoOrcamento::duasEstacoesAprovamBaixaUmaVez()
 {
     TFormNovoOrcamento &a = Abrir();
     const std::unique_ptr<TFormNovoOrcamento> b = m_ed.AbrirOutro();
-    Escolher(a.CombStatus, QStringLiteral("Aprovado"));
-    Escolher(b->CombStatus, QStringLiteral("Aprovado"));
-    b->EdtProjeto->setText(QStringLiteral("OBRA DA ESTAÇÃO B"));
+    Escolher(Componente<QComboBox>(a, "CombStatus"), QStringLiteral("Aprovado"));
+    Escolher(Componente<QComboBox>(*b, "CombStatus"), QStringLiteral("Aprovado"));
+    Componente<QLineEdit>(*b, "EdtProjeto")->setText(QStringLiteral("OBRA DA ESTAÇÃO B"));
     QVERIFY(a.BtnSalvarAlteracoesClick());
     QCOMPARE(Estoque(), 7.0);
     Respostas().Limpar();
@@ -577,7 +583,7 @@ void TestFrmNovoOrcamento::duasEstacoesAprovamBaixaUmaVez()
                  QStringLiteral("O orçamento 2301-15 (RV-2) foi aprovado em outra estação depois de aberto nesta "
                                 "janela.")),
              qPrintable(Respostas().chamadas.first().mensagem));
-    QCOMPARE(b->EdtProjeto->text(), QStringLiteral("OBRA DA ESTAÇÃO B"));
+    QCOMPARE(Componente<QLineEdit>(*b, "EdtProjeto")->text(), QStringLiteral("OBRA DA ESTAÇÃO B"));
     QVERIFY(!b->RegistroAlterado);
     QCOMPARE(Gravado("projeto").toString(), QString());
     QCOMPARE(Gravado("statusID").toInt(), 3);
@@ -590,12 +596,12 @@ void TestFrmNovoOrcamento::janelaAntigaNaoDesfazAprovacao()
     TFormNovoOrcamento &antiga = Abrir();
     {
         const std::unique_ptr<TFormNovoOrcamento> outra = m_ed.AbrirOutro();
-        Escolher(outra->CombStatus, QStringLiteral("Aprovado"));
+        Escolher(Componente<QComboBox>(*outra, "CombStatus"), QStringLiteral("Aprovado"));
         QVERIFY(outra->BtnSalvarAlteracoesClick());
     }
     QCOMPARE(Estoque(), 7.0);
     QApplication::setActiveWindow(&antiga);
-    antiga.EdtProjeto->setText(QStringLiteral("OUTRA OBRA"));
+    Componente<QLineEdit>(antiga, "EdtProjeto")->setText(QStringLiteral("OUTRA OBRA"));
     Respostas().Limpar();
     QVERIFY(!antiga.BtnSalvarAlteracoesClick());
     QCOMPARE(Gravado("statusID").toInt(), 3);
@@ -604,8 +610,8 @@ void TestFrmNovoOrcamento::janelaAntigaNaoDesfazAprovacao()
 
     // Opened again, it shows the approval and saves without taking stock.
     TFormNovoOrcamento &nova = Abrir();
-    QVERIFY(!nova.CombStatus->isEnabled());
-    nova.EdtProjeto->setText(QStringLiteral("OUTRA OBRA"));
+    QVERIFY(!Componente<QComboBox>(nova, "CombStatus")->isEnabled());
+    Componente<QLineEdit>(nova, "EdtProjeto")->setText(QStringLiteral("OUTRA OBRA"));
     QVERIFY(nova.BtnSalvarAlteracoesClick());
     QCOMPARE(Gravado("projeto").toString(), QStringLiteral("OUTRA OBRA"));
     QCOMPARE(Estoque(), 7.0);
@@ -616,10 +622,10 @@ void TestFrmNovoOrcamento::janelaAntigaNaoDesfazAprovacao()
 void TestFrmNovoOrcamento::aprovarPorOperacaoDeLinhaBaixaUmaVez()
 {
     TFormNovoOrcamento &f = m_ed.Abrir(QStringLiteral("TabItens"));
-    Escolher(f.CombStatus, QStringLiteral("Aprovado"));
-    f.NxGridItensOrcamento->selectRow(1); // the loose product, without product rows
+    Escolher(Componente<QComboBox>(f, "CombStatus"), QStringLiteral("Aprovado"));
+    Componente<QTableWidget>(f, "NxGridItensOrcamento")->selectRow(1); // the loose product, without product rows
     Respostas().Responder(msgRSim);
-    f.BtnRemoverItem->click();
+    Componente<QPushButton>(f, "BtnRemoverItem")->click();
     QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Descricao"), 1);
     QCOMPARE(Gravado("statusID").toInt(), 3);
     QCOMPARE(Estoque(), 7.0);
@@ -633,18 +639,18 @@ void TestFrmNovoOrcamento::alteradoEmOutraEstacaoRecusado()
 {
     TFormNovoOrcamento &f = Abrir();
     m_ed.AlterarOrcamento({{QStringLiteral("desconto"), 15}});
-    f.EdtProjeto->setText(QStringLiteral("MINHA OBRA"));
+    Componente<QLineEdit>(f, "EdtProjeto")->setText(QStringLiteral("MINHA OBRA"));
     QVERIFY(!f.BtnSalvarAlteracoesClick());
     QVERIFY(Respostas().Ultima().contains(QStringLiteral("foi alterado em outra estação")));
     QCOMPARE(Gravado("desconto").toDouble(), 15.0);
     QCOMPARE(Gravado("projeto").toString(), QString());
-    QCOMPARE(f.EdtProjeto->text(), QStringLiteral("MINHA OBRA"));
+    QCOMPARE(Componente<QLineEdit>(f, "EdtProjeto")->text(), QStringLiteral("MINHA OBRA"));
 
     // Its own observation save is no change from elsewhere: the next save goes through.
     TFormNovoOrcamento &g = Abrir();
-    g.MemoObservacao->setPlainText(QStringLiteral("Entregar pela manhã"));
-    g.BtnSalvarObsClick();
-    g.EdtProjeto->setText(QStringLiteral("MINHA OBRA"));
+    Componente<QPlainTextEdit>(g, "MemoObservacao")->setPlainText(QStringLiteral("Entregar pela manhã"));
+    Componente<TPainelObservacaoOrcamento>(g, "TabObservacao")->BtnSalvarObsClick();
+    Componente<QLineEdit>(g, "EdtProjeto")->setText(QStringLiteral("MINHA OBRA"));
     QVERIFY(g.BtnSalvarAlteracoesClick());
     QCOMPARE(Gravado("projeto").toString(), QStringLiteral("MINHA OBRA"));
     // The value follows what was found stored, the 15 % discount included: 180 less 27.
@@ -659,7 +665,7 @@ void TestFrmNovoOrcamento::totalEPosicoesDasLinhasGravadas()
     m_ed.AlterarOrcamento({{QStringLiteral("valorOrcamento"), 999}});
     BDTeste().exec(QStringLiteral("UPDATE tb_Orcamento_Itens_Descricao SET ordemItem = 5 WHERE ID = %1").arg(m_linha2));
     TFormNovoOrcamento &f = m_ed.Abrir(QStringLiteral("TabItens"));
-    QCOMPARE(f.LblValorVenda->text(), QStringLiteral("180,00"));
+    QCOMPARE(Componente<QLabel>(f, "LblValorVenda")->text(), QStringLiteral("180,00"));
     const int nova = GravarLinhaTeste(m_orc, 2, QStringLiteral("S"), QStringLiteral("Montagem"), 1, 10, 0, 10);
     QVERIFY(f.BtnSalvarAlteracoesClick());
     QCOMPARE(Gravado("valorOrcamento").toDouble(), 190.0);
@@ -706,18 +712,23 @@ void TestFrmNovoOrcamento::listasIlegiveisAvisadasEMantidas()
     QCOMPARE(Respostas().chamadas.size(), 1);
     QCOMPARE(Respostas().chamadas.first().tipo, msgAtencao);
     QVERIFY2(Respostas().chamadas.first().mensagem.contains(lista), qPrintable(Respostas().Ultima()));
-    f.EdtProjeto->setText(QStringLiteral("OUTRA OBRA"));
+    Componente<QLineEdit>(f, "EdtProjeto")->setText(QStringLiteral("OUTRA OBRA"));
     QVERIFY(f.BtnSalvarAlteracoesClick());
     QCOMPARE(Gravado(coluna.toLatin1().constData()).toString(), texto);
 
     TFormNovoOrcamento &g = Abrir();
     if (coluna == QLatin1String("custoAdicional")) {
-        g.BtnAdicionarAdicionalClick();
+        Componente<TPainelCustoAdicional>(g, "PainelCustoAdicional")->BtnAdicionarAdicionalClick();
     } else if (coluna == QLatin1String("topicoCustom")) {
-        g.NxGridCondicoesComerciais->item(0, 1)->setText(QStringLiteral("24 meses"));
+        Componente<QTableWidget>(g, "NxGridCondicoesComerciais")->item(0, 1)->setText(QStringLiteral("24 meses"));
     } else {
-        g.NxGridFotosMontagem->setRowCount(0);
-        g.NxGridFotosMontagem->cellChanged(0, 0);
+        // A photo the user adds.
+        const QString foto = m_ed.PastaDados() + QStringLiteral("/nova.png");
+        QImage imagem(40, 30, QImage::Format_RGB32);
+        imagem.fill(Qt::darkGreen);
+        QVERIFY(imagem.save(foto));
+        DialogosTeste().Responder(foto);
+        Componente<QPushButton>(g, "BtnIncluirFoto")->click();
     }
     QVERIFY(g.BtnSalvarAlteracoesClick());
     QVERIFY(Gravado(coluna.toLatin1().constData()).toString() != texto);

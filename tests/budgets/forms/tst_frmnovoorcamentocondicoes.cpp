@@ -9,6 +9,7 @@
 #include "registries/forms/frmCadPrazoEntrega.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
+#include "tests/support/ComponenteTeste.h"
 #include "tests/support/EditorOrcamentoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/MainTeste.h"
@@ -121,24 +122,24 @@ TOrcamento TestFrmNovoOrcamentoCondicoes::Gravado()
 void TestFrmNovoOrcamentoCondicoes::topicosIdaEVolta()
 {
     TFormNovoOrcamento &f = Abrir();
-    QTableWidget *g = f.NxGridCondicoesComerciais;
-    f.BtnAddTopico->click();
+    QTableWidget *g = Componente<QTableWidget>(f, "NxGridCondicoesComerciais");
+    Componente<QPushButton>(f, "BtnAddTopico")->click();
     QCOMPARE(CelulaTexto(g, 0, 0), QStringLiteral("DIGITE TITULO TÓPICO"));
     QCOMPARE(CelulaTexto(g, 1, 0), QStringLiteral("DIGITE VALOR DO TÓPICO"));
     QCOMPARE(LinhaSelecionada(g), 0);
     Digitar(g, 0, 0, QStringLiteral("FRETE"));
     Digitar(g, 0, 1, QStringLiteral("CIF SÃO PAULO"));
-    f.BtnAddTopico->click();
+    Componente<QPushButton>(f, "BtnAddTopico")->click();
     Digitar(g, 1, 0, QStringLiteral("GARANTIA"));
     Digitar(g, 1, 1, QStringLiteral("12 MESES"));
     QVERIFY(f.Alterado());
-    f.PgSubInfo->setCurrentWidget(f.TabEntregaPag);
+    Componente<QTabWidget>(f, "PgSubInfo")->setCurrentWidget(Componente<QWidget>(f, "TabEntregaPag"));
     QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_condicoes.png")));
 
     // Saved without an extension: the file gets ".vxtc", an XML "Configuration" with "topicos".
     const QString base = Pasta() + QStringLiteral("/meus_topicos");
     DialogosTeste().Responder(base);
-    Acao(f.PMTopicos, "S1")->trigger();
+    Acao(Componente<QMenu>(f, "PMTopicos"), "S1")->trigger();
     QCOMPARE(DialogosTeste().chamadas.last().filtro,
              QStringLiteral("Arquivo Tópico Customizado Tavolite (*.vxtc)|*.vxtc"));
     QVERIFY(QFileInfo::exists(base + QStringLiteral(".vxtc")));
@@ -149,10 +150,10 @@ void TestFrmNovoOrcamentoCondicoes::topicosIdaEVolta()
     QVERIFY(xml.contains("<topicos"));
 
     // Loading replaces what the grid holds.
-    f.BtnAddTopico->click();
+    Componente<QPushButton>(f, "BtnAddTopico")->click();
     QCOMPARE(g->rowCount(), 3);
     DialogosTeste().Responder(base + QStringLiteral(".vxtc"));
-    Acao(f.PMTopicos, "C1")->trigger();
+    Acao(Componente<QMenu>(f, "PMTopicos"), "C1")->trigger();
     QCOMPARE(g->rowCount(), 2);
     QCOMPARE(CelulaTexto(g, 0, 1), QStringLiteral("GARANTIA"));
     QCOMPARE(CelulaTexto(g, 1, 0), QStringLiteral("CIF SÃO PAULO"));
@@ -164,7 +165,7 @@ void TestFrmNovoOrcamentoCondicoes::topicosIdaEVolta()
 
     // Opened again, the topics come back.
     TFormNovoOrcamento &h = Abrir();
-    QCOMPARE(h.NxGridCondicoesComerciais->rowCount(), 2);
+    QCOMPARE(Componente<QTableWidget>(h, "NxGridCondicoesComerciais")->rowCount(), 2);
 }
 
 void TestFrmNovoOrcamentoCondicoes::topicosArquivoSemValor()
@@ -175,18 +176,18 @@ void TestFrmNovoOrcamentoCondicoes::topicosArquivoSemValor()
     QVERIFY(vazio.save());
     m_ed.AlterarOrcamento({{QStringLiteral("topicoCustom"), QStringLiteral("A|B")}});
     TFormNovoOrcamento &f = Abrir();
-    QCOMPARE(f.NxGridCondicoesComerciais->rowCount(), 1);
+    QCOMPARE(Componente<QTableWidget>(f, "NxGridCondicoesComerciais")->rowCount(), 1);
     DialogosTeste().Responder(vazio.FileName);
-    Acao(f.PMTopicos, "C1")->trigger();
-    QCOMPARE(f.NxGridCondicoesComerciais->rowCount(), 0);
+    Acao(Componente<QMenu>(f, "PMTopicos"), "C1")->trigger();
+    QCOMPARE(Componente<QTableWidget>(f, "NxGridCondicoesComerciais")->rowCount(), 0);
     QVERIFY(Respostas().chamadas.isEmpty());
 
     // A file that is no XML is told, and the grid kept.
-    f.BtnAddTopico->click();
+    Componente<QPushButton>(f, "BtnAddTopico")->click();
     const QString ruim = Arquivo(Pasta(), QStringLiteral("ruim.vxtc"), "isto não é xml <<");
     DialogosTeste().Responder(ruim);
-    Acao(f.PMTopicos, "C1")->trigger();
-    QCOMPARE(f.NxGridCondicoesComerciais->rowCount(), 1);
+    Acao(Componente<QMenu>(f, "PMTopicos"), "C1")->trigger();
+    QCOMPARE(Componente<QTableWidget>(f, "NxGridCondicoesComerciais")->rowCount(), 1);
     QCOMPARE(Respostas().chamadas.size(), 1);
     QCOMPARE(Respostas().chamadas.first().tipo, msgErro);
 }
@@ -195,22 +196,22 @@ void TestFrmNovoOrcamentoCondicoes::topicosPedemLinha()
 {
     TFormNovoOrcamento &f = Abrir();
     const QString pedido = QStringLiteral("Por favor, defina pelo menos um item na lista de tópicos customizados.");
-    Acao(f.PMTopicos, "S1")->trigger();
-    f.BtnRemoverTopico->click();
+    Acao(Componente<QMenu>(f, "PMTopicos"), "S1")->trigger();
+    Componente<QPushButton>(f, "BtnRemoverTopico")->click();
     QCOMPARE(Respostas().Textos(), (QStringList {pedido, pedido}));
     QVERIFY(DialogosTeste().chamadas.isEmpty());
 
-    f.BtnAddTopico->click();
+    Componente<QPushButton>(f, "BtnAddTopico")->click();
     Respostas().Limpar();
     Respostas().Responder(msgRNao);
-    f.BtnRemoverTopico->click();
-    QCOMPARE(f.NxGridCondicoesComerciais->rowCount(), 1);
+    Componente<QPushButton>(f, "BtnRemoverTopico")->click();
+    QCOMPARE(Componente<QTableWidget>(f, "NxGridCondicoesComerciais")->rowCount(), 1);
     QCOMPARE(Respostas().chamadas.first().mensagem,
              QStringLiteral("Tem certeza que deseja deletar o registro DIGITE TITULO TÓPICO?"));
     QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Deletar registro"));
     Respostas().Responder(msgRSim);
-    f.BtnRemoverTopico->click();
-    QCOMPARE(f.NxGridCondicoesComerciais->rowCount(), 0);
+    Componente<QPushButton>(f, "BtnRemoverTopico")->click();
+    QCOMPARE(Componente<QTableWidget>(f, "NxGridCondicoesComerciais")->rowCount(), 0);
 }
 
 // Sale total 900: a percent gives its value at once; a row without percent keeps what was typed.
@@ -232,8 +233,8 @@ void TestFrmNovoOrcamentoCondicoes::custoAdicional()
     QFETCH(double, valorDigitado);
     QFETCH(double, valor);
     TFormNovoOrcamento &f = Abrir();
-    QTableWidget *g = f.NxGridCustoAdicional;
-    f.BtnAdicionarAdicional->click();
+    QTableWidget *g = Componente<QTableWidget>(f, "NxGridCustoAdicional");
+    Componente<QToolButton>(f, "BtnAdicionarAdicional")->click();
     QCOMPARE(g->rowCount(), 1);
     QCOMPARE(CelulaInteiro(g, 0, 0), 1);
     QCOMPARE(CelulaTexto(g, 1, 0), QStringLiteral("INSIRA SUA DESCRIÇÃO DO ITEM 1"));
@@ -243,13 +244,13 @@ void TestFrmNovoOrcamentoCondicoes::custoAdicional()
     if (porcentagem >= 0)
         Digitar(g, 0, 2, porcentagem);
     QCOMPARE(CelulaFloat(g, 3, 0), valor);
-    QCOMPARE(f.LblRodapeCustoAdicional->text(), QStringLiteral("Total: ") + FormatarValor(valor));
+    QCOMPARE(Componente<QLabel>(f, "LblRodapeCustoAdicional")->text(), QStringLiteral("Total: ") + FormatarValor(valor));
     QVERIFY(f.Alterado());
 
-    f.BtnAdicionarAdicional->click();
+    Componente<QToolButton>(f, "BtnAdicionarAdicional")->click();
     QCOMPARE(CelulaInteiro(g, 0, 1), 2);
     Digitar(g, 1, 3, 10.0);
-    QCOMPARE(f.LblRodapeCustoAdicional->text(), QStringLiteral("Total: ") + FormatarValor(valor + 10));
+    QCOMPARE(Componente<QLabel>(f, "LblRodapeCustoAdicional")->text(), QStringLiteral("Total: ") + FormatarValor(valor + 10));
 
     QVERIFY(f.BtnSalvarAlteracoesClick());
     const QList<TCustoAdicional> gravados = DecodificarCustosAdicionais(Gravado().CustoAdicional);
@@ -263,42 +264,42 @@ void TestFrmNovoOrcamentoCondicoes::custoAdicionalRemover()
 {
     m_ed.AlterarOrcamento({{QStringLiteral("custoAdicional"), QStringLiteral("1|FRETE|10|0;2|SEGURO|0|150")}});
     TFormNovoOrcamento &f = Abrir();
-    QTableWidget *g = f.NxGridCustoAdicional;
+    QTableWidget *g = Componente<QTableWidget>(f, "NxGridCustoAdicional");
     // The percent row follows the sale total from the load on.
     QCOMPARE(CelulaFloat(g, 3, 0), 90.0);
-    QCOMPARE(f.LblRodapeCustoAdicional->text(), QStringLiteral("Total: 240,00"));
+    QCOMPARE(Componente<QLabel>(f, "LblRodapeCustoAdicional")->text(), QStringLiteral("Total: 240,00"));
     g->clearSelection();
     g->setCurrentItem(nullptr);
-    f.BtnRemoverAdicional->click();
+    Componente<QToolButton>(f, "BtnRemoverAdicional")->click();
     QCOMPARE(Respostas().Textos(),
              QStringList {QStringLiteral("Por favor, defina pelo menos um item na lista de custo adicional.")});
     Respostas().Limpar();
     g->selectRow(0);
     Respostas().Responder(msgRSim);
-    f.BtnRemoverAdicional->click();
+    Componente<QToolButton>(f, "BtnRemoverAdicional")->click();
     QCOMPARE(Respostas().chamadas.first().mensagem, QStringLiteral("Tem certeza que deseja deletar o registro FRETE?"));
     QCOMPARE(g->rowCount(), 1);
     QCOMPARE(CelulaTexto(g, 1, 0), QStringLiteral("SEGURO"));
-    QCOMPARE(f.LblRodapeCustoAdicional->text(), QStringLiteral("Total: 150,00"));
-    f.PgOrcamento->setCurrentWidget(f.TabItens);
+    QCOMPARE(Componente<QLabel>(f, "LblRodapeCustoAdicional")->text(), QStringLiteral("Total: 150,00"));
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentWidget(Componente<QWidget>(f, "TabItens"));
     QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_custos.png")));
 }
 
 void TestFrmNovoOrcamentoCondicoes::complemento()
 {
     TFormNovoOrcamento &f = Abrir();
-    Acao(f.PMComplementoAdd, "I3")->trigger();
-    Acao(f.PMComplementoAdd, "I4")->trigger();
-    QCOMPARE(f.MemoComplemento->toPlainText(), QStringLiteral("<grupo_itens>\n<lista_geral>"));
-    f.MemoComplemento->setPlainText(QStringLiteral("MATERIAIS:"));
-    Acao(f.PMComplementoAdd, "I1")->trigger();
-    QCOMPARE(f.MemoComplemento->toPlainText(), QStringLiteral("MATERIAIS:\n\n") + TOrcamento::ListaItensQD(m_linha));
-    QVERIFY(f.MemoComplemento->toPlainText().contains(QStringLiteral("QD-01")));
-    f.MemoComplemento->setPlainText(QStringLiteral("MATERIAIS:"));
-    Acao(f.PMComplementoAdd, "I2")->trigger();
-    QCOMPARE(f.MemoComplemento->toPlainText(), QStringLiteral("MATERIAIS:\n\n") + TOrcamento::ListaGeralItens(m_orc));
-    QVERIFY(f.MemoComplemento->toPlainText().contains(QStringLiteral("LISTA GERAL DE ITENS DO ORÇAMENTO")));
-    f.PgSubInfo->setCurrentWidget(f.TabComplAdd);
+    Acao(Componente<QMenu>(f, "PMComplementoAdd"), "I3")->trigger();
+    Acao(Componente<QMenu>(f, "PMComplementoAdd"), "I4")->trigger();
+    QCOMPARE(Componente<QPlainTextEdit>(f, "MemoComplemento")->toPlainText(), QStringLiteral("<grupo_itens>\n<lista_geral>"));
+    Componente<QPlainTextEdit>(f, "MemoComplemento")->setPlainText(QStringLiteral("MATERIAIS:"));
+    Acao(Componente<QMenu>(f, "PMComplementoAdd"), "I1")->trigger();
+    QCOMPARE(Componente<QPlainTextEdit>(f, "MemoComplemento")->toPlainText(), QStringLiteral("MATERIAIS:\n\n") + TOrcamento::ListaItensQD(m_linha));
+    QVERIFY(Componente<QPlainTextEdit>(f, "MemoComplemento")->toPlainText().contains(QStringLiteral("QD-01")));
+    Componente<QPlainTextEdit>(f, "MemoComplemento")->setPlainText(QStringLiteral("MATERIAIS:"));
+    Acao(Componente<QMenu>(f, "PMComplementoAdd"), "I2")->trigger();
+    QCOMPARE(Componente<QPlainTextEdit>(f, "MemoComplemento")->toPlainText(), QStringLiteral("MATERIAIS:\n\n") + TOrcamento::ListaGeralItens(m_orc));
+    QVERIFY(Componente<QPlainTextEdit>(f, "MemoComplemento")->toPlainText().contains(QStringLiteral("LISTA GERAL DE ITENS DO ORÇAMENTO")));
+    Componente<QTabWidget>(f, "PgSubInfo")->setCurrentWidget(Componente<QWidget>(f, "TabComplAdd"));
     QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_complemento.png")));
 }
 
@@ -308,27 +309,27 @@ void TestFrmNovoOrcamentoCondicoes::prazoEntregaRecarrega()
         QStringLiteral("INSERT INTO tb_ValidadeDias (ID, descricaoValidade, qtdeDias) VALUES (70, '10 DIAS', 10)"));
     m_ed.AlterarOrcamento({{QStringLiteral("prazoEntregaID"), 70}});
     TFormNovoOrcamento &f = Abrir();
-    QCOMPARE(IDSelecionado(f.CombPrazoEntrega), 70);
+    QCOMPARE(IDSelecionado(Componente<QComboBox>(f, "CombPrazoEntrega")), 70);
     Modais().Responder([](QDialog &d) {
         QVERIFY(qobject_cast<TFormCadPrazoEntrega *>(&d));
         BDTeste().exec(
             QStringLiteral("INSERT INTO tb_ValidadeDias (ID, descricaoValidade, qtdeDias) VALUES (71, '20 DIAS', 20)"));
         d.reject();
     });
-    f.BtnAddEntrega->click();
-    QCOMPARE(IDSelecionado(f.CombPrazoEntrega), 70);
-    QVERIFY(f.CombPrazoEntrega->findText(QStringLiteral("20 DIAS")) >= 0);
+    Componente<QToolButton>(f, "BtnAddEntrega")->click();
+    QCOMPARE(IDSelecionado(Componente<QComboBox>(f, "CombPrazoEntrega")), 70);
+    QVERIFY(Componente<QComboBox>(f, "CombPrazoEntrega")->findText(QStringLiteral("20 DIAS")) >= 0);
 }
 
 void TestFrmNovoOrcamentoCondicoes::fotosIncluirExportar()
 {
     const QString origem = Foto(Pasta() + QStringLiteral("/camera"), QStringLiteral("quadro.jpg"), QSize(2000, 1500));
     TFormNovoOrcamento &f = Abrir();
-    QTableWidget *g = f.NxGridFotosMontagem;
+    QTableWidget *g = Componente<QTableWidget>(f, "NxGridFotosMontagem");
     DialogosTeste().Responder(origem);
     DialogosTeste().Responder(origem);
-    f.BtnIncluirFoto->click();
-    f.BtnIncluirFoto->click();
+    Componente<QPushButton>(f, "BtnIncluirFoto")->click();
+    Componente<QPushButton>(f, "BtnIncluirFoto")->click();
     QCOMPARE(g->rowCount(), 2);
     QCOMPARE(CelulaTexto(g, 1, 0), QStringLiteral("quadro.jpg"));
     const QString nome1 = CelulaTexto(g, 2, 0);
@@ -357,7 +358,7 @@ void TestFrmNovoOrcamentoCondicoes::fotosIncluirExportar()
     // Deleting a row keeps its file.
     g->selectRow(1);
     Respostas().Responder(msgRSim);
-    f.BtnDeletarFoto->click();
+    Componente<QPushButton>(f, "BtnDeletarFoto")->click();
     QCOMPARE(g->rowCount(), 1);
     QVERIFY(QFileInfo::exists(pastaFotos + nome2));
     QVERIFY(f.BtnSalvarAlteracoesClick());
@@ -365,7 +366,7 @@ void TestFrmNovoOrcamentoCondicoes::fotosIncluirExportar()
 
     // Export: a photo has to be checked first.
     Respostas().Limpar();
-    f.BtnExportar->click();
+    Componente<QPushButton>(f, "BtnExportar")->click();
     QCOMPARE(Respostas().Textos(),
              QStringList {QStringLiteral("Por favor, defina pelo menos uma foto para exportar.")});
     Respostas().Limpar();
@@ -373,7 +374,7 @@ void TestFrmNovoOrcamentoCondicoes::fotosIncluirExportar()
     const QString destino = Pasta() + QStringLiteral("/exportadas");
     QDir().mkpath(destino);
     DialogosTeste().Responder(destino);
-    f.BtnExportar->click();
+    Componente<QPushButton>(f, "BtnExportar")->click();
     QVERIFY(QFileInfo::exists(destino + QLatin1Char('/') + nome1));
     QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("As fotos foram exportadas com sucesso.")});
 
@@ -381,18 +382,18 @@ void TestFrmNovoOrcamentoCondicoes::fotosIncluirExportar()
     QFile::remove(pastaFotos + nome1);
     Respostas().Limpar();
     DialogosTeste().Responder(destino);
-    f.BtnExportar->click();
+    Componente<QPushButton>(f, "BtnExportar")->click();
     QCOMPARE(Respostas().chamadas.size(), 1);
     QCOMPARE(Respostas().chamadas.first().tipo, msgErro);
     QVERIFY(
         Respostas().chamadas.first().mensagem.startsWith(QStringLiteral("Ocorreu um erro na exportação das fotos.")));
 
     // Without "Editar descrição" the description cannot be edited.
-    f.ChkEdicao->click();
+    Componente<QCheckBox>(f, "ChkEdicao")->click();
     QCOMPARE(g->editTriggers(), QAbstractItemView::NoEditTriggers);
-    f.ChkEdicao->click();
+    Componente<QCheckBox>(f, "ChkEdicao")->click();
     QVERIFY(g->editTriggers() != QAbstractItemView::NoEditTriggers);
-    f.PgOrcamento->setCurrentWidget(f.TabSheet1);
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentWidget(Componente<QWidget>(f, "TabSheet1"));
     QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_fotos.png")));
 }
 
@@ -401,8 +402,8 @@ void TestFrmNovoOrcamentoCondicoes::fotoInvalidaRecusada()
     const QString falsa = Arquivo(Pasta(), QStringLiteral("falsa.png"), "não sou imagem");
     TFormNovoOrcamento &f = Abrir();
     DialogosTeste().Responder(falsa);
-    f.BtnIncluirFoto->click();
-    QCOMPARE(f.NxGridFotosMontagem->rowCount(), 0);
+    Componente<QPushButton>(f, "BtnIncluirFoto")->click();
+    QCOMPARE(Componente<QTableWidget>(f, "NxGridFotosMontagem")->rowCount(), 0);
     QCOMPARE(Respostas().chamadas.size(), 1);
     QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Documentos Digitalizados"));
     QVERIFY(Respostas().chamadas.first().mensagem.startsWith(
@@ -413,9 +414,9 @@ void TestFrmNovoOrcamentoCondicoes::desenhos()
 {
     const QString planilha = Arquivo(Pasta(), QStringLiteral("cargas.xlsx"), "PK planilha");
     TFormNovoOrcamento &f = Abrir();
-    QTableWidget *g = f.NxGridDesenho;
+    QTableWidget *g = Componente<QTableWidget>(f, "NxGridDesenho");
     DialogosTeste().Responder(planilha);
-    f.BtnIncluiDesenho->click();
+    Componente<QPushButton>(f, "BtnIncluiDesenho")->click();
     QVERIFY(DialogosTeste().chamadas.last().filtro.contains(QStringLiteral("*.xls;*.xlsx")));
     QCOMPARE(g->rowCount(), 1);
     QCOMPARE(CelulaInteiro(g, 0, 0), IndiceIconeArquivo(QStringLiteral("x.xlsx")));
@@ -437,10 +438,10 @@ void TestFrmNovoOrcamentoCondicoes::desenhos()
     // A file gone from the folder shows icon 0 and is not opened.
     QFile::remove(guardado);
     TFormNovoOrcamento &h = Abrir();
-    QCOMPARE(CelulaInteiro(h.NxGridDesenho, 0, 0), 0);
+    QCOMPARE(CelulaInteiro(Componente<QTableWidget>(h, "NxGridDesenho"), 0, 0), 0);
     Respostas().Limpar();
     AbridorTeste().abertos.clear();
-    emit h.NxGridDesenho->cellDoubleClicked(0, 1);
+    emit Componente<QTableWidget>(h, "NxGridDesenho")->cellDoubleClicked(0, 1);
     QVERIFY(AbridorTeste().abertos.isEmpty());
     QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Arquivo não existe"));
     QCOMPARE(Respostas().chamadas.first().mensagem,
@@ -448,18 +449,18 @@ void TestFrmNovoOrcamentoCondicoes::desenhos()
                             "Verifique se o diretório do caminho não foi modificado."));
 
     // Deleting the row and saving removes the drawing row.
-    h.NxGridDesenho->clearSelection();
-    h.NxGridDesenho->setCurrentItem(nullptr);
+    Componente<QTableWidget>(h, "NxGridDesenho")->clearSelection();
+    Componente<QTableWidget>(h, "NxGridDesenho")->setCurrentItem(nullptr);
     Respostas().Limpar();
-    h.BtnDeletaDesenho->click();
+    Componente<QPushButton>(h, "BtnDeletaDesenho")->click();
     QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Registro não selecionado"));
-    h.NxGridDesenho->selectRow(0);
+    Componente<QTableWidget>(h, "NxGridDesenho")->selectRow(0);
     Respostas().Responder(msgRSim);
-    h.BtnDeletaDesenho->click();
+    Componente<QPushButton>(h, "BtnDeletaDesenho")->click();
     QVERIFY(h.BtnSalvarAlteracoesClick());
     QCOMPARE(ContarLinhas(QStringLiteral("tb_ProjetoDesenho")), 0);
-    h.PgSubInfo->setCurrentWidget(h.TabProjeto);
-    h.PgProjeto->setCurrentWidget(h.TabDesenhoProjeto);
+    Componente<QTabWidget>(h, "PgSubInfo")->setCurrentWidget(Componente<QWidget>(h, "TabProjeto"));
+    Componente<QTabWidget>(h, "PgProjeto")->setCurrentWidget(Componente<QWidget>(h, "TabDesenhoProjeto"));
     QVERIFY(h.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_desenhos.png")));
 }
 

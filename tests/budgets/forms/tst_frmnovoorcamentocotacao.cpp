@@ -1,10 +1,12 @@
 #include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/forms/uPainelListaGeralOrcamento.h"
 #include "budgets/uFormulariosOrcamentos.h"
 #include "core/uConfigSys.h"
 #include "core/uKVHelpers.h"
 #include "core/uTemplates.h"
 #include "platform/Database.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ComponenteTeste.h"
 #include "tests/support/EditorOrcamentoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
@@ -83,7 +85,7 @@ TFormNovoOrcamento &TestFrmNovoOrcamentoCotacao::Abrir()
 
 void TestFrmNovoOrcamentoCotacao::Marcar(const QString &produto)
 {
-    QTableWidget *g = m_ed.Editor().NxGridListaGeral;
+    QTableWidget *g = Componente<QTableWidget>(m_ed.Editor(), "NxGridListaGeral");
     const int r = LocalizarLinhaTexto(g, ColunaPorNome(g, QStringLiteral("NxColNomeProduto")), produto);
     QVERIFY2(r >= 0, qPrintable(produto));
     g->item(r, ColunaPorNome(g, QStringLiteral("NxColSel")))->setCheckState(Qt::Checked);
@@ -92,22 +94,22 @@ void TestFrmNovoOrcamentoCotacao::Marcar(const QString &produto)
 void TestFrmNovoOrcamentoCotacao::menuEBotao()
 {
     TFormNovoOrcamento &f = Abrir();
-    QVERIFY(f.BtnExportarLista->isEnabled());
-    QCOMPARE(f.BtnExportarLista->menu(), f.findChild<QMenu *>(QStringLiteral("PMExportarLista")));
+    QVERIFY(Componente<QPushButton>(f, "BtnExportarLista")->isEnabled());
+    QCOMPARE(Componente<QPushButton>(f, "BtnExportarLista")->menu(), f.findChild<QMenu *>(QStringLiteral("PMExportarLista")));
     QStringList itens;
-    for (const QAction *a : f.PMExportarLista->actions())
+    for (const QAction *a : Componente<QMenu>(f, "PMExportarLista")->actions())
         itens << a->objectName() + QStringLiteral(" ") + a->text();
     QCOMPARE(itens,
              QStringList({"MIE1 Exportar tudo em um único arquivo", "MIE2 Exportar fabricante em cada arquivo",
                           "MIE3 Exportar fornecedor em cada arquivo", "MIe4 Exportar itens selecionados"}));
-    QVERIFY(f.ChkExportarSemPreco->isEnabled() && !f.ChkExportarSemPreco->isChecked());
-    QVERIFY(f.ChkItemPrecos->isEnabled() && !f.ChkItemPrecos->isChecked());
+    QVERIFY(Componente<QCheckBox>(f, "ChkExportarSemPreco")->isEnabled() && !Componente<QCheckBox>(f, "ChkExportarSemPreco")->isChecked());
+    QVERIFY(Componente<QCheckBox>(f, "ChkItemPrecos")->isEnabled() && !Componente<QCheckBox>(f, "ChkItemPrecos")->isChecked());
     QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_cotacao.png")));
 
     // A budget without products has nothing to quote.
     m_ed.Fechar();
     m_ed.Orcamento = GravarOrcamentoTeste(QStringLiteral("2601-8"));
-    QVERIFY(!Abrir().BtnExportarLista->isEnabled());
+    QVERIFY(!Componente<QPushButton>(Abrir(), "BtnExportarLista")->isEnabled());
 }
 
 // Menu item x the two check boxes -> files written into the budget's quotation folder.
@@ -152,9 +154,9 @@ void TestFrmNovoOrcamentoCotacao::exportacoes()
     const QString primeiro = arquivos.first();
     arquivos.sort();
     if (semPreco)
-        f.ChkExportarSemPreco->click();
+        Componente<QCheckBox>(f, "ChkExportarSemPreco")->click();
     if (colunaValores)
-        f.ChkItemPrecos->click();
+        Componente<QCheckBox>(f, "ChkItemPrecos")->click();
     f.findChild<QAction *>(item)->trigger();
     QVERIFY2(Respostas().chamadas.isEmpty(), qPrintable(Respostas().Textos().join(QLatin1Char('\n'))));
     QCOMPARE(QDir(Pasta()).entryList(QDir::Files, QDir::Name), arquivos);
@@ -169,16 +171,16 @@ void TestFrmNovoOrcamentoCotacao::exportacoes()
 void TestFrmNovoOrcamentoCotacao::selecionadosMarcados()
 {
     TFormNovoOrcamento &f = Abrir();
-    f.MIe4->trigger();
+    Componente<QAction>(f, "MIe4")->trigger();
     QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Não há itens para exportação.")});
     QVERIFY(DialogosTeste().chamadas.isEmpty());
 
     Marcar(QStringLiteral("Barramento Cobre"));
     Marcar(QStringLiteral("Tomada Industrial"));
-    f.ChkExportarSemPreco->click(); // does not filter the ticked rows
+    Componente<QCheckBox>(f, "ChkExportarSemPreco")->click(); // does not filter the ticked rows
     QTemporaryDir outra;
     DialogosTeste().Responder(outra.filePath(QStringLiteral("pedido")));
-    f.MIe4->trigger();
+    Componente<QAction>(f, "MIe4")->trigger();
     QCOMPARE(DialogosTeste().chamadas.size(), 1);
     QCOMPARE(DialogosTeste().chamadas.first().inicial, Pasta());
     const QString pdf = outra.filePath(QStringLiteral("pedido.pdf"));
@@ -199,9 +201,9 @@ void TestFrmNovoOrcamentoCotacao::semItensSemValor()
         .bind(QStringLiteral("ID"), m_exemplo.L)
         .exec();
     TFormNovoOrcamento &f = Abrir();
-    QCOMPARE(f.QtdeItensSemValor(), 0);
-    f.ChkExportarSemPreco->click();
-    f.MIE2->trigger();
+    QCOMPARE(Componente<TPainelListaGeralOrcamento>(f, "TabListaGeral")->QtdeItensSemValor(), 0);
+    Componente<QCheckBox>(f, "ChkExportarSemPreco")->click();
+    Componente<QAction>(f, "MIE2")->trigger();
     QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Não há itens para exportação.")});
     QVERIFY(!QDir(Pasta()).exists());
 }
@@ -210,9 +212,9 @@ void TestFrmNovoOrcamentoCotacao::bloqueadoAindaExporta()
 {
     m_ed.AlterarOrcamento({{QStringLiteral("statusID"), 2}});
     TFormNovoOrcamento &f = Abrir();
-    QVERIFY(!f.BtnSalvarAlteracoes->isEnabled());
-    QVERIFY(f.BtnExportarLista->isEnabled());
-    f.MIE1->trigger();
+    QVERIFY(!Componente<QPushButton>(f, "BtnSalvarAlteracoes")->isEnabled());
+    QVERIFY(Componente<QPushButton>(f, "BtnExportarLista")->isEnabled());
+    Componente<QAction>(f, "MIE1")->trigger();
     QVERIFY(QFile::exists(Pasta() + QStringLiteral("COTACAO_2601-7_RV_1.pdf")));
 }
 
@@ -225,8 +227,8 @@ void TestFrmNovoOrcamentoCotacao::avulsoCotadoPeloCusto()
                                        41.34, 141.33);
     GravarDetalheTeste(m_ed.Orcamento, linha, 1, rele, 3, 1, 47.11); // the sale unit price, as the dialog stores it
     TFormNovoOrcamento &f = Abrir();
-    f.ChkItemPrecos->click();
-    f.MIE1->trigger();
+    Componente<QCheckBox>(f, "ChkItemPrecos")->click();
+    Componente<QAction>(f, "MIE1")->trigger();
     QVERIFY2(Respostas().chamadas.isEmpty(), qPrintable(Respostas().Textos().join(QLatin1Char('\n'))));
     const QString texto = TextoPdf(Pasta() + QStringLiteral("COTACAO_2601-7_RV_1.pdf"));
     QVERIFY2(texto.contains(QStringLiteral("Rele Termico RL7")), qPrintable(texto));
@@ -245,7 +247,7 @@ void TestFrmNovoOrcamentoCotacao::emailDoResponsavelSemCorporativo()
         .bind(QStringLiteral("ID"), responsavel)
         .exec();
     TFormNovoOrcamento &f = Abrir();
-    f.MIE1->trigger();
+    Componente<QAction>(f, "MIE1")->trigger();
     const QString texto = TextoPdf(Pasta() + QStringLiteral("COTACAO_2601-7_RV_1.pdf"));
     QVERIFY2(texto.contains(QStringLiteral("marcos@corvane.com.br")), qPrintable(texto));
 }
@@ -255,7 +257,7 @@ void TestFrmNovoOrcamentoCotacao::pastaQueNaoAbreEhAvisada()
 {
     AbridorTeste().aceitar = false;
     TFormNovoOrcamento &f = Abrir();
-    f.MIE1->trigger();
+    Componente<QAction>(f, "MIE1")->trigger();
     AbridorTeste().aceitar = true;
     QVERIFY(QFile::exists(Pasta() + QStringLiteral("COTACAO_2601-7_RV_1.pdf")));
     QCOMPARE(Respostas().chamadas.size(), 1);

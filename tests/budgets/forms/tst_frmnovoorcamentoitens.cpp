@@ -3,12 +3,15 @@
 #include "budgets/forms/frmAddTipo.h"
 #include "budgets/forms/frmAlterarProduto.h"
 #include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/forms/uPainelItensOrcamento.h"
+#include "budgets/forms/uPainelListaGeralOrcamento.h"
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
 #include "platform/Database.h"
 #include "registries/forms/frmAlterarValor.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
+#include "tests/support/ComponenteTeste.h"
 #include "tests/support/EditorOrcamentoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/MainTeste.h"
@@ -98,7 +101,7 @@ TFormNovoOrcamento &TestFrmNovoOrcamentoItens::AbrirQuadroEServico()
     GravarDetalheTeste(m_orc, quadro, 1, GravarProdutoTeste("X", "Produto X", 10), 10, 1, 10);
     GravarLinhaTeste(m_orc, 2, "S", "Montagem", 1, 50, 0, 100);
     TFormNovoOrcamento &f = Abrir();
-    f.NxGridItensOrcamento->selectRow(0);
+    Componente<QTableWidget>(f, "NxGridItensOrcamento")->selectRow(0);
     Respostas().Responder(msgRSim);
     return f;
 }
@@ -132,9 +135,9 @@ void TestFrmNovoOrcamentoItens::totais()
     if (custo == 0)
         m_ed.AlterarOrcamento({{QStringLiteral("custoAdicional"), QStringLiteral("1|Frete|0|150")}});
     TFormNovoOrcamento &f = Abrir();
-    const QStringList lidos {f.LblValorCusto->text(),      f.LblValorSubtotal->text(), f.LblValorDesconto->text(),
-                             f.LblValorVenda->text(),      f.LblValorImposto->text(),  f.LblValorSaldoTotal->text(),
-                             f.LblValorMargemLucro->text()};
+    const QStringList lidos {Componente<QLabel>(f, "LblValorCusto")->text(),      Componente<QLabel>(f, "LblValorSubtotal")->text(), Componente<QLabel>(f, "LblValorDesconto")->text(),
+                             Componente<QLabel>(f, "LblValorVenda")->text(),      Componente<QLabel>(f, "LblValorImposto")->text(),  Componente<QLabel>(f, "LblValorSaldoTotal")->text(),
+                             Componente<QLabel>(f, "LblValorMargemLucro")->text()};
     QTEST(lidos, "rotulos");
     QVERIFY(!f.Alterado());
 }
@@ -144,14 +147,14 @@ void TestFrmNovoOrcamentoItens::descontoAcimaDeCemViraCem()
     GravarLinhaTeste(m_orc, 1, "S", "Linha", 1, 600, 0, 1000);
     TFormNovoOrcamento &f = Abrir();
     QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_itens_totais.png")));
-    f.EdtNDesconto->setValue(150);
-    QCOMPARE(f.EdtNDesconto->value(), 100.0);
-    QCOMPARE(f.LblValorDesconto->text(), QStringLiteral("1.000,00"));
-    QCOMPARE(f.LblValorVenda->text(), QStringLiteral("0,00"));
-    QCOMPARE(f.LblValorMargemLucro->text(), QStringLiteral("% -100,00"));
+    Componente<QDoubleSpinBox>(f, "EdtNDesconto")->setValue(150);
+    QCOMPARE(Componente<QDoubleSpinBox>(f, "EdtNDesconto")->value(), 100.0);
+    QCOMPARE(Componente<QLabel>(f, "LblValorDesconto")->text(), QStringLiteral("1.000,00"));
+    QCOMPARE(Componente<QLabel>(f, "LblValorVenda")->text(), QStringLiteral("0,00"));
+    QCOMPARE(Componente<QLabel>(f, "LblValorMargemLucro")->text(), QStringLiteral("% -100,00"));
     QVERIFY(f.Alterado());
-    f.EdtNImposto->setValue(0);
-    QCOMPARE(f.LblValorImposto->text(), QStringLiteral("0,00"));
+    Componente<QDoubleSpinBox>(f, "EdtNImposto")->setValue(0);
+    QCOMPARE(Componente<QLabel>(f, "LblValorImposto")->text(), QStringLiteral("0,00"));
 }
 
 // A discount of 2,5 % opens as 2,5 % and is saved back as 2,5.
@@ -160,13 +163,13 @@ void TestFrmNovoOrcamentoItens::descontoComDecimais()
     m_ed.AlterarOrcamento({{QStringLiteral("desconto"), 2.5}, {QStringLiteral("imposto"), 0}});
     GravarLinhaTeste(m_orc, 1, "S", "Linha", 1, 600, 0, 1000);
     TFormNovoOrcamento &f = Abrir();
-    QCOMPARE(f.EdtNDesconto->value(), 2.5);
-    QCOMPARE(f.EdtNDesconto->text(), QStringLiteral("2,50 %"));
-    QCOMPARE(f.LblValorDesconto->text(), QStringLiteral("25,00"));
-    QTest::keyClick(f.EdtNDesconto, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f.EdtNDesconto, QStringLiteral("7,25"));
-    QCOMPARE(f.EdtNDesconto->value(), 7.25);
-    QCOMPARE(f.LblValorDesconto->text(), QStringLiteral("72,50"));
+    QCOMPARE(Componente<QDoubleSpinBox>(f, "EdtNDesconto")->value(), 2.5);
+    QCOMPARE(Componente<QDoubleSpinBox>(f, "EdtNDesconto")->text(), QStringLiteral("2,50 %"));
+    QCOMPARE(Componente<QLabel>(f, "LblValorDesconto")->text(), QStringLiteral("25,00"));
+    QTest::keyClick(Componente<QDoubleSpinBox>(f, "EdtNDesconto"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Componente<QDoubleSpinBox>(f, "EdtNDesconto"), QStringLiteral("7,25"));
+    QCOMPARE(Componente<QDoubleSpinBox>(f, "EdtNDesconto")->value(), 7.25);
+    QCOMPARE(Componente<QLabel>(f, "LblValorDesconto")->text(), QStringLiteral("72,50"));
     QVERIFY(f.BtnSalvarAlteracoesClick());
     QCOMPARE(m_ed.ValorOrcamento(QStringLiteral("desconto")).toDouble(), 7.25);
 }
@@ -176,12 +179,12 @@ void TestFrmNovoOrcamentoItens::margemNegativaDestacada()
 {
     GravarLinhaTeste(m_orc, 1, "P", "Linha", 1, 900, 0, 1000);
     TFormNovoOrcamento &f = Abrir();
-    QCOMPARE(f.LblValorMargemLucro->text(), QStringLiteral("% -5,00"));
-    QVERIFY(f.LblValorMargemLucro->styleSheet().contains(QStringLiteral("#C00000")));
-    f.EdtNDesconto->setValue(0);
-    f.EdtNImposto->setValue(0);
-    QCOMPARE(f.LblValorMargemLucro->text(), QStringLiteral("% 10,00"));
-    QVERIFY(!f.LblValorMargemLucro->styleSheet().contains(QStringLiteral("#C00000")));
+    QCOMPARE(Componente<QLabel>(f, "LblValorMargemLucro")->text(), QStringLiteral("% -5,00"));
+    QVERIFY(Componente<QLabel>(f, "LblValorMargemLucro")->styleSheet().contains(QStringLiteral("#C00000")));
+    Componente<QDoubleSpinBox>(f, "EdtNDesconto")->setValue(0);
+    Componente<QDoubleSpinBox>(f, "EdtNImposto")->setValue(0);
+    QCOMPARE(Componente<QLabel>(f, "LblValorMargemLucro")->text(), QStringLiteral("% 10,00"));
+    QVERIFY(!Componente<QLabel>(f, "LblValorMargemLucro")->styleSheet().contains(QStringLiteral("#C00000")));
 }
 
 // A board's cost is already its line's; a service's or loose product's is per unit and counts
@@ -194,42 +197,42 @@ void TestFrmNovoOrcamentoItens::custoPorQuantidadeNaMistura()
     GravarLinhaTeste(m_orc, 2, "A", "Tomada", 3, 80, 25, 300);
     GravarLinhaTeste(m_orc, 3, "S", "Montagem", 2, 100, 10, 220);
     TFormNovoOrcamento &f = Abrir();
-    QCOMPARE(f.LblValorCusto->text(), QStringLiteral("863,75"));
-    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("1.155,62"));
-    QCOMPARE(f.LblValorSaldoTotal->text(), QStringLiteral("291,87"));
-    QCOMPARE(f.LblValorMargemLucro->text(), QStringLiteral("% 25,26"));
-    QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, ColCusto, 0), QStringLiteral("423,75"));
-    QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, ColCusto, 1), QStringLiteral("240,00"));
-    QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, ColCusto, 2), QStringLiteral("200,00"));
+    QCOMPARE(Componente<QLabel>(f, "LblValorCusto")->text(), QStringLiteral("863,75"));
+    QCOMPARE(Componente<QLabel>(f, "LblValorSubtotal")->text(), QStringLiteral("1.155,62"));
+    QCOMPARE(Componente<QLabel>(f, "LblValorSaldoTotal")->text(), QStringLiteral("291,87"));
+    QCOMPARE(Componente<QLabel>(f, "LblValorMargemLucro")->text(), QStringLiteral("% 25,26"));
+    QCOMPARE(CelulaTexto(Componente<QTableWidget>(f, "NxGridItensOrcamento"), ColCusto, 0), QStringLiteral("423,75"));
+    QCOMPARE(CelulaTexto(Componente<QTableWidget>(f, "NxGridItensOrcamento"), ColCusto, 1), QStringLiteral("240,00"));
+    QCOMPARE(CelulaTexto(Componente<QTableWidget>(f, "NxGridItensOrcamento"), ColCusto, 2), QStringLiteral("200,00"));
     double coluna = 0;
-    for (int r = 0; r < f.NxGridItensOrcamento->rowCount(); ++r)
-        coluna += CelulaFloat(f.NxGridItensOrcamento, ColCusto, r);
-    QCOMPARE(FormatarValor(coluna), f.LblValorCusto->text());
-    QCOMPARE(CelulaTexto(f.NxGridItensOrcamento, 4, 1), QStringLiteral("100,00")); // unit sale price
+    for (int r = 0; r < Componente<QTableWidget>(f, "NxGridItensOrcamento")->rowCount(); ++r)
+        coluna += CelulaFloat(Componente<QTableWidget>(f, "NxGridItensOrcamento"), ColCusto, r);
+    QCOMPARE(FormatarValor(coluna), Componente<QLabel>(f, "LblValorCusto")->text());
+    QCOMPARE(CelulaTexto(Componente<QTableWidget>(f, "NxGridItensOrcamento"), 4, 1), QStringLiteral("100,00")); // unit sale price
 }
 
 void TestFrmNovoOrcamentoItens::removerLinha()
 {
     TFormNovoOrcamento &f = AbrirQuadroEServico();
-    f.BtnRemoverItem->click();
+    Componente<QPushButton>(f, "BtnRemoverItem")->click();
     QCOMPARE(Respostas().Textos(),
              (QStringList {QStringLiteral("Tem certeza que deseja deletar o item QD-01? Atenção: Esta ação é "
                                           "irreversível."),
                            QStringLiteral("O item QD-01 foi deletado com sucesso.") + Salvas}));
-    QCOMPARE(Descricoes(f.NxGridItensOrcamento), QStringList {QStringLiteral("Montagem")});
-    QCOMPARE(CelulaInteiro(f.NxGridItensOrcamento, ColItem, 0), 1);
-    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("100,00"));
+    QCOMPARE(Descricoes(Componente<QTableWidget>(f, "NxGridItensOrcamento")), QStringList {QStringLiteral("Montagem")});
+    QCOMPARE(CelulaInteiro(Componente<QTableWidget>(f, "NxGridItensOrcamento"), ColItem, 0), 1);
+    QCOMPARE(Componente<QLabel>(f, "LblValorSubtotal")->text(), QStringLiteral("100,00"));
     QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe"), 0);
     QCOMPARE(m_ed.ValorOrcamento(QStringLiteral("valorOrcamento")).toDouble(), 90.0);
     QVERIFY(f.RegistroAlterado);
 
     // "Não" changes nothing.
     Respostas().Limpar();
-    f.NxGridItensOrcamento->selectRow(0);
+    Componente<QTableWidget>(f, "NxGridItensOrcamento")->selectRow(0);
     Respostas().Responder(msgRNao);
-    f.BtnRemoverItem->click();
+    Componente<QPushButton>(f, "BtnRemoverItem")->click();
     QCOMPARE(Respostas().chamadas.size(), 1);
-    QCOMPARE(f.NxGridItensOrcamento->rowCount(), 1);
+    QCOMPARE(Componente<QTableWidget>(f, "NxGridItensOrcamento")->rowCount(), 1);
 }
 
 void TestFrmNovoOrcamentoItens::semSelecaoPedeItem_data()
@@ -250,7 +253,7 @@ void TestFrmNovoOrcamentoItens::semSelecaoPedeItem()
     QFETCH(QString, falta);
     GravarLinhaTeste(m_orc, 1, "S", "Montagem", 1, 50, 0, 100);
     TFormNovoOrcamento &f = Abrir();
-    f.NxGridItensOrcamento->clearSelection();
+    Componente<QTableWidget>(f, "NxGridItensOrcamento")->clearSelection();
     f.findChild<QPushButton *>(botao)->click();
     QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Por favor, defina %1.").arg(falta)});
     QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Orçamento"));
@@ -259,13 +262,13 @@ void TestFrmNovoOrcamentoItens::semSelecaoPedeItem()
 void TestFrmNovoOrcamentoItens::duplicarLinha()
 {
     TFormNovoOrcamento &f = AbrirQuadroEServico();
-    f.BtnDuplicarItem->click();
-    QCOMPARE(Descricoes(f.NxGridItensOrcamento),
+    Componente<QPushButton>(f, "BtnDuplicarItem")->click();
+    QCOMPARE(Descricoes(Componente<QTableWidget>(f, "NxGridItensOrcamento")),
              (QStringList {QStringLiteral("QD-01"), QStringLiteral("Montagem"), QStringLiteral("QD-01_Copia")}));
     QCOMPARE(Respostas().Textos().last(), QStringLiteral("O item QD-01_Copia foi duplicado com sucesso.") + Salvas);
-    QCOMPARE(LinhaSelecionada(f.NxGridItensOrcamento), 2);
+    QCOMPARE(LinhaSelecionada(Componente<QTableWidget>(f, "NxGridItensOrcamento")), 2);
     QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe"), 2);
-    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("500,00"));
+    QCOMPARE(Componente<QLabel>(f, "LblValorSubtotal")->text(), QStringLiteral("500,00"));
 }
 
 void TestFrmNovoOrcamentoItens::moverLinhas()
@@ -274,17 +277,17 @@ void TestFrmNovoOrcamentoItens::moverLinhas()
     GravarLinhaTeste(m_orc, 2, "S", "B", 1, 1, 0, 1);
     GravarLinhaTeste(m_orc, 3, "S", "C", 1, 1, 0, 1);
     TFormNovoOrcamento &f = Abrir();
-    QTableWidget *g = f.NxGridItensOrcamento;
+    QTableWidget *g = Componente<QTableWidget>(f, "NxGridItensOrcamento");
     g->selectRow(0);
-    f.BtnSubirItem->click(); // first row: nothing
+    Componente<QPushButton>(f, "BtnSubirItem")->click(); // first row: nothing
     QCOMPARE(Descricoes(g), (QStringList {"A", "B", "C"}));
-    f.BtnDescerItem->click();
+    Componente<QPushButton>(f, "BtnDescerItem")->click();
     QCOMPARE(Descricoes(g), (QStringList {"B", "A", "C"}));
     QCOMPARE(CelulaInteiro(g, ColItem, 1), 2);
     QCOMPARE(LinhaSelecionada(g), 1);
     g->selectRow(2);
-    f.BtnDescerItem->click(); // last row: nothing
-    f.BtnSubirItem->click();
+    Componente<QPushButton>(f, "BtnDescerItem")->click(); // last row: nothing
+    Componente<QPushButton>(f, "BtnSubirItem")->click();
     QCOMPARE(Descricoes(g), (QStringList {"B", "C", "A"}));
     QVERIFY(f.Alterado());
     QVERIFY(f.SalvarOrcamento());
@@ -297,15 +300,15 @@ void TestFrmNovoOrcamentoItens::fatorGeral()
     GravarLinhaTeste(m_orc, 1, "P", "QD-01", 1, 100, 0, 100);
     GravarLinhaTeste(m_orc, 2, "A", "Tomada", 3, 10, 0, 30);
     TFormNovoOrcamento &f = Abrir();
-    f.EdtNFatorGeral->setValue(32);
+    Componente<QDoubleSpinBox>(f, "EdtNFatorGeral")->setValue(32);
     Respostas().Responder(msgRSim);
-    f.BtnAlterarFatorGeral->click();
+    Componente<QPushButton>(f, "BtnAlterarFatorGeral")->click();
     QCOMPARE(Respostas().Textos(),
              (QStringList {QStringLiteral("Tem certeza que deseja alterar o fator para todos os itens para 32%? Essa "
                                           "ação é irreversível. O orcamento é salvo automaticamente após o final do "
                                           "processo."),
                            QStringLiteral("A alteração o fator ocorreu com sucesso.") + Salvas}));
-    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("171,60")); // 132 + 13,20 x 3
+    QCOMPARE(Componente<QLabel>(f, "LblValorSubtotal")->text(), QStringLiteral("171,60")); // 132 + 13,20 x 3
     QCOMPARE(m_ed.ValorOrcamento(QStringLiteral("fatorGeral")).toDouble(), 32.0);
 }
 
@@ -332,10 +335,10 @@ void TestFrmNovoOrcamentoItens::adicionarServico()
         Escolher(s->CombServico, QStringLiteral("Montagem"));
         s->BtnOK->click();
     });
-    f.BtnAdicionarItem->click();
+    Componente<QPushButton>(f, "BtnAdicionarItem")->click();
     QCOMPARE(ordem, 2);
-    QCOMPARE(Descricoes(f.NxGridItensOrcamento), (QStringList {"Projeto", "MONTAGEM"}));
-    QCOMPARE(LinhaSelecionada(f.NxGridItensOrcamento), 1);
+    QCOMPARE(Descricoes(Componente<QTableWidget>(f, "NxGridItensOrcamento")), (QStringList {"Projeto", "MONTAGEM"}));
+    QCOMPARE(LinhaSelecionada(Componente<QTableWidget>(f, "NxGridItensOrcamento")), 1);
     QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe", QStringLiteral("itemID = %1").arg(servico)), 1);
     QCOMPARE(m_ed.ValorOrcamento(QStringLiteral("valorOrcamento")).toDouble(), 99.0);
 }
@@ -355,20 +358,20 @@ void TestFrmNovoOrcamentoItens::importarDeOutroOrcamento()
         tipo->CombListaOrcamento->setCurrentIndex(0);
         tipo->BtnAddOrcamento->click();
     });
-    f.BtnAdicionarItem->click();
-    QCOMPARE(Descricoes(f.NxGridItensOrcamento), (QStringList {"Existente", "Primeira", "Segunda"}));
+    Componente<QPushButton>(f, "BtnAdicionarItem")->click();
+    QCOMPARE(Descricoes(Componente<QTableWidget>(f, "NxGridItensOrcamento")), (QStringList {"Existente", "Primeira", "Segunda"}));
     QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Os itens foram importados com sucesso")});
-    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("60,00"));
+    QCOMPARE(Componente<QLabel>(f, "LblValorSubtotal")->text(), QStringLiteral("60,00"));
 }
 
 void TestFrmNovoOrcamentoItens::importarOrcamentoVazio()
 {
     TFormNovoOrcamento &f = Abrir();
     const int vazio = GravarOrcamentoTeste(QStringLiteral("2612-2"));
-    f.ImportarItensOrcamento(vazio);
+    Componente<TPainelItensOrcamento>(f, "TabItens")->ImportarItensOrcamento(vazio);
     QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("Não há itens para adicionar neste orçamento")});
     QCOMPARE(Respostas().chamadas.first().tipo, msgAtencao);
-    QCOMPARE(f.NxGridItensOrcamento->rowCount(), 0);
+    QCOMPARE(Componente<QTableWidget>(f, "NxGridItensOrcamento")->rowCount(), 0);
 }
 
 // The line goes; the budget row cannot be written: the user is not told all was saved.
@@ -377,9 +380,9 @@ void TestFrmNovoOrcamentoItens::falhaNaGravacaoNaoDizSalvo()
     GravarLinhaTeste(m_orc, 1, "S", "Montagem", 1, 50, 0, 100);
     TFormNovoOrcamento &f = Abrir();
     FalharEscrita(QStringLiteral("tb_Orcamento"), QStringLiteral("UPDATE"));
-    f.NxGridItensOrcamento->selectRow(0);
+    Componente<QTableWidget>(f, "NxGridItensOrcamento")->selectRow(0);
     Respostas().Responder(msgRSim);
-    f.BtnRemoverItem->click();
+    Componente<QPushButton>(f, "BtnRemoverItem")->click();
     const QStringList textos = Respostas().Textos();
     QCOMPARE(textos.size(), 3);
     QVERIFY(textos[1].startsWith(QStringLiteral("O orçamento 2612-4 não foi salvo")));
@@ -401,27 +404,27 @@ void TestFrmNovoOrcamentoItens::listaGeralRemoveProdutoAvulso()
     const int avulso = GravarLinhaTeste(m_orc, 2, "A", "Tomada avulsa", 3, 10, 0, 30);
     GravarDetalheTeste(m_orc, avulso, 1, tomada, 3, 1, 10);
     TFormNovoOrcamento &f = Abrir();
-    f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
-    QTableWidget *g = f.NxGridListaGeral;
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentWidget(Componente<QWidget>(f, "TabListaGeral"));
+    QTableWidget *g = Componente<QTableWidget>(f, "NxGridListaGeral");
     QCOMPARE(g->rowCount(), 3);
-    QCOMPARE(f.QtdeItensSemValor(), 1);
+    QCOMPARE(Componente<TPainelListaGeralOrcamento>(f, "TabListaGeral")->QtdeItensSemValor(), 1);
     QCOMPARE(CelulaTexto(g, 4, 0), QStringLiteral("Cabo"));
     QCOMPARE(CelulaTexto(g, 4, 2), QStringLiteral("CÓDIGO: TI\n Tomada"));
     QCOMPARE(CelulaTexto(g, 2, 2), QStringLiteral("5"));
     QCOMPARE(g->item(0, 4)->foreground().color(), QColor(Qt::red)); // no price yet
-    QVERIFY(!f.ActLGRemoverItem->isEnabled());
+    QVERIFY(!Componente<QAction>(f, "ActLGRemoverItem")->isEnabled());
     QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_listageral.png")));
     g->selectRow(2);
-    QVERIFY(f.ActLGRemoverItem->isEnabled());
+    QVERIFY(Componente<QAction>(f, "ActLGRemoverItem")->isEnabled());
     Respostas().Responder(msgRSim);
-    f.ActLGRemoverItem->trigger();
+    Componente<QAction>(f, "ActLGRemoverItem")->trigger();
     QCOMPARE(Respostas().Textos(),
              (QStringList {QStringLiteral("Tem certeza que deseja remover o item Tomada de todo este orçamento? Essa "
                                           "ação é irreversível."),
                            QStringLiteral("O item foi deletado com sucesso.") + Salvas}));
     QCOMPARE(g->rowCount(), 2);
-    QCOMPARE(Descricoes(f.NxGridItensOrcamento), QStringList {QStringLiteral("QD-01")});
-    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("5,00"));
+    QCOMPARE(Descricoes(Componente<QTableWidget>(f, "NxGridItensOrcamento")), QStringList {QStringLiteral("QD-01")});
+    QCOMPARE(Componente<QLabel>(f, "LblValorSubtotal")->text(), QStringLiteral("5,00"));
     QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Descricao", QStringLiteral("ID = %1").arg(avulso)), 0);
 }
 
@@ -436,15 +439,15 @@ void TestFrmNovoOrcamentoItens::quadroNovoEEditado()
     const auto anotar = [&](QDialog &d) {
         auto *q = qobject_cast<TFormAddQuadro *>(&d);
         QVERIFY(q);
-        abertos << QStringLiteral("%1 %2 %3 %4").arg(q->OrcamentoID).arg(q->QDID).arg(q->OrdemItem).arg(int(q->Status));
+        abertos << QStringLiteral("%1 %2 %3 %4").arg(q->Orcamento.OrcamentoID).arg(q->QDID).arg(q->OrdemItem).arg(int(q->Status));
         d.reject();
     };
     Modais().Responder([](QDialog &d) { qobject_cast<TFormAddTipo *>(&d)->btnAddQuadro->click(); });
     Modais().Responder(anotar);
-    f.BtnAdicionarItem->click();
-    f.NxGridItensOrcamento->selectRow(1);
+    Componente<QPushButton>(f, "BtnAdicionarItem")->click();
+    Componente<QTableWidget>(f, "NxGridItensOrcamento")->selectRow(1);
     Modais().Responder(anotar);
-    f.BtnEditarItem->click();
+    Componente<QPushButton>(f, "BtnEditarItem")->click();
     QCOMPARE(abertos,
              (QStringList {QStringLiteral("%1 0 3 0").arg(m_orc), QStringLiteral("%1 %2 2 1").arg(m_orc).arg(quadro)}));
     QVERIFY(!f.RegistroAlterado);
@@ -462,9 +465,9 @@ void TestFrmNovoOrcamentoItens::listaGeralTrocaProduto()
     const int quadro = GravarLinhaTeste(m_orc, 1, "P", "QD-01", 1, 20, 0, 20);
     GravarDetalheTeste(m_orc, quadro, 1, antigo, 2, 1, 10);
     TFormNovoOrcamento &f = Abrir();
-    f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
-    f.NxGridListaGeral->selectRow(0);
-    QVERIFY(f.ActLGAlterarItem->isEnabled());
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentWidget(Componente<QWidget>(f, "TabListaGeral"));
+    Componente<QTableWidget>(f, "NxGridListaGeral")->selectRow(0);
+    QVERIFY(Componente<QAction>(f, "ActLGAlterarItem")->isEnabled());
     Modais().Responder([](QDialog &d) {
         auto *p = qobject_cast<TFormAlterarProduto *>(&d);
         QVERIFY(p);
@@ -475,7 +478,7 @@ void TestFrmNovoOrcamentoItens::listaGeralTrocaProduto()
         Q_EMIT p->NxGridProdutos->cellDoubleClicked(0, 2);
     });
     Respostas().Responder(msgRSim);
-    f.ActLGAlterarItem->trigger();
+    Componente<QAction>(f, "ActLGAlterarItem")->trigger();
     QCOMPARE(
         Respostas().Textos(),
         (QStringList {QStringLiteral("Tem certeza que deseja alterar o item Disjuntor 10A pelo Disjuntor 16A? Essa "
@@ -483,8 +486,8 @@ void TestFrmNovoOrcamentoItens::listaGeralTrocaProduto()
                       QStringLiteral("O item foi alterado com sucesso.") + Salvas}));
     QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe", QStringLiteral("itemID = %1 AND precoUnitario = 12").arg(novo)),
              1);
-    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("24,00"));
-    QCOMPARE(CelulaInteiro(f.NxGridListaGeral, 0, LinhaSelecionada(f.NxGridListaGeral)), novo);
+    QCOMPARE(Componente<QLabel>(f, "LblValorSubtotal")->text(), QStringLiteral("24,00"));
+    QCOMPARE(CelulaInteiro(Componente<QTableWidget>(f, "NxGridListaGeral"), 0, LinhaSelecionada(Componente<QTableWidget>(f, "NxGridListaGeral"))), novo);
 }
 
 // "Alterar Valor": the new unit price in every board that uses the product.
@@ -497,8 +500,8 @@ void TestFrmNovoOrcamentoItens::listaGeralAlteraValor()
     const int q2 = GravarLinhaTeste(m_orc, 2, "P", "QD-02", 2, 20, 50, 30);
     GravarDetalheTeste(m_orc, q2, 1, produto, 1, 2, 10);
     TFormNovoOrcamento &f = Abrir();
-    f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
-    f.NxGridListaGeral->selectRow(0);
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentWidget(Componente<QWidget>(f, "TabListaGeral"));
+    Componente<QTableWidget>(f, "NxGridListaGeral")->selectRow(0);
     QString mostrado;
     double atual = 0;
     Modais().Responder([&](QDialog &d) {
@@ -510,13 +513,13 @@ void TestFrmNovoOrcamentoItens::listaGeralAlteraValor()
         v->BtnOK->click();
     });
     Respostas().Responder(msgRSim);
-    f.ActLGAlterarValores->trigger();
+    Componente<QAction>(f, "ActLGAlterarValores")->trigger();
     QCOMPARE(mostrado, QStringLiteral("Disjuntor 10A"));
     QCOMPARE(atual, 10.0);
     QCOMPARE(Respostas().Textos().last(), QStringLiteral("O valor do item foi alterado com sucesso.") + Salvas);
-    QCOMPARE(f.LblValorSubtotal->text(), QStringLiteral("75,00")); // 30 + 30 x 1,5
-    QCOMPARE(CelulaTexto(f.NxGridListaGeral, 6, 0), QStringLiteral("15,00"));
-    QCOMPARE(LinhaSelecionada(f.NxGridListaGeral), 0);
+    QCOMPARE(Componente<QLabel>(f, "LblValorSubtotal")->text(), QStringLiteral("75,00")); // 30 + 30 x 1,5
+    QCOMPARE(CelulaTexto(Componente<QTableWidget>(f, "NxGridListaGeral"), 6, 0), QStringLiteral("15,00"));
+    QCOMPARE(LinhaSelecionada(Componente<QTableWidget>(f, "NxGridListaGeral")), 0);
 }
 
 TAVOLITE_TEST_MAIN(TestFrmNovoOrcamentoItens)

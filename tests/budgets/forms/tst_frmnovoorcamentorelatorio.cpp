@@ -8,6 +8,7 @@
 #include "platform/ReportPreview.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ClienteTeste.h"
+#include "tests/support/ComponenteTeste.h"
 #include "tests/support/EditorOrcamentoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/MainTeste.h"
@@ -126,7 +127,7 @@ void TestFrmNovoOrcamentoRelatorio::cleanup()
 
 void TestFrmNovoOrcamentoRelatorio::Acionar(const char *item)
 {
-    QAction *a = m_ed.Editor().PMGerarPDF->findChild<QAction *>(QString::fromLatin1(item));
+    QAction *a = Componente<QMenu>(m_ed.Editor(), "PMGerarPDF")->findChild<QAction *>(QString::fromLatin1(item));
     QVERIFY(a && a->isEnabled());
     a->trigger();
 }
@@ -135,7 +136,7 @@ void TestFrmNovoOrcamentoRelatorio::menuHabilitado()
 {
     TFormNovoOrcamento &f = Abrir();
     for (const char *item : {"MIp1", "MIG1", "O1"})
-        QVERIFY2(f.PMGerarPDF->findChild<QAction *>(QString::fromLatin1(item))->isEnabled(), item);
+        QVERIFY2(Componente<QMenu>(f, "PMGerarPDF")->findChild<QAction *>(QString::fromLatin1(item))->isEnabled(), item);
 }
 
 void TestFrmNovoOrcamentoRelatorio::pdfDoOrcamento_data()
@@ -201,12 +202,12 @@ void TestFrmNovoOrcamentoRelatorio::pdfDoOrcamento()
 void TestFrmNovoOrcamentoRelatorio::edicoesNaoSalvasEntramNoRelatorio()
 {
     TFormNovoOrcamento &f = Abrir();
-    f.EdtTransporte->setText(QStringLiteral("CIF Belo Horizonte"));
-    f.EdtNDesconto->setValue(0);
-    f.SpnDiasUteis->setValue(0);
-    f.MemoObservacao->setPlainText(QStringLiteral("Observação só na tela"));
-    f.ChkIncluirObs->setChecked(false);
-    f.MemoComplemento->setPlainText(QStringLiteral("Complemento só na tela"));
+    Componente<QLineEdit>(f, "EdtTransporte")->setText(QStringLiteral("CIF Belo Horizonte"));
+    Componente<QDoubleSpinBox>(f, "EdtNDesconto")->setValue(0);
+    Componente<QSpinBox>(f, "SpnDiasUteis")->setValue(0);
+    Componente<QPlainTextEdit>(f, "MemoObservacao")->setPlainText(QStringLiteral("Observação só na tela"));
+    Componente<QCheckBox>(f, "ChkIncluirObs")->setChecked(false);
+    Componente<QPlainTextEdit>(f, "MemoComplemento")->setPlainText(QStringLiteral("Complemento só na tela"));
     Respostas().Responder(msgRNao);
     Acionar("MIG1");
     const QString texto = TextoPdf(PastaOrcamento() + QStringLiteral("2405-17.pdf")).simplified().toUpper();
@@ -226,7 +227,7 @@ void TestFrmNovoOrcamentoRelatorio::geraDuasVezesSubstitui()
     TFormNovoOrcamento &f = Abrir();
     Respostas().Responder(msgRNao);
     Acionar("MIG1");
-    f.EdtProjeto->setText(QStringLiteral("Projeto Segunda Versão"));
+    Componente<QLineEdit>(f, "EdtProjeto")->setText(QStringLiteral("Projeto Segunda Versão"));
     Respostas().Responder(msgRNao);
     Acionar("MIG1");
     QCOMPARE(Respostas().chamadas.size(), 2);
@@ -261,7 +262,7 @@ void TestFrmNovoOrcamentoRelatorio::cartaAusenteRecusa()
     QFETCH(QString, item);
     ConfigSys().CartaApresentacaoRTF = m_ed.PastaDados() + QStringLiteral("/carta.rtf");
     TFormNovoOrcamento &f = Abrir();
-    f.ChkIncluirCarta->setChecked(true);
+    Componente<QCheckBox>(f, "ChkIncluirCarta")->setChecked(true);
     Acionar(qPrintable(item));
     QCOMPARE(Respostas().Textos(), QStringList {Carta});
     QCOMPARE(Respostas().chamadas.first().tipo, msgAtencao);
@@ -270,7 +271,7 @@ void TestFrmNovoOrcamentoRelatorio::cartaAusenteRecusa()
 
     // Unchecked, the missing letter is no obstacle.
     Respostas().Limpar();
-    f.ChkIncluirCarta->setChecked(false);
+    Componente<QCheckBox>(f, "ChkIncluirCarta")->setChecked(false);
     Respostas().Responder(msgRNao);
     Acionar(qPrintable(item));
     QVERIFY(!Respostas().Textos().contains(Carta));
@@ -315,7 +316,7 @@ void TestFrmNovoOrcamentoRelatorio::falhaAoAbrirAvisa()
 void TestFrmNovoOrcamentoRelatorio::visualizacao()
 {
     TFormNovoOrcamento &f = Abrir();
-    f.ChkIncluirCapa->setChecked(true);
+    Componente<QCheckBox>(f, "ChkIncluirCapa")->setChecked(true);
     m_visualizacao.captura = PastaSaidaTestes() + QStringLiteral("/visualizacao_editor_orcamento.png");
     Acionar("MIp1");
     QCOMPARE(m_visualizacao.vezes, 1);

@@ -1,8 +1,10 @@
 #include "budgets/forms/frmNovoOrcamento.h"
+#include "budgets/forms/uPainelObservacaoOrcamento.h"
 #include "budgets/uFormulariosOrcamentos.h"
 #include "budgets/uRegrasStatusOrcamento.h"
 #include "core/uKVHelpers.h"
 #include "tests/support/ClienteTeste.h"
+#include "tests/support/ComponenteTeste.h"
 #include "tests/support/EditorOrcamentoTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
@@ -126,13 +128,13 @@ void TestFrmNovoOrcamentoStatus::matrizStatus()
     QCOMPARE(Habilitados(f), habilitados);
     const bool travado = habilitados == Travados;
     QCOMPARE(RegrasStatus(status - 1, montagem - 1).Bloqueado, travado);
-    QCOMPARE(!f.PnObservacao->isHidden(), travado);
-    QCOMPARE(f.MemoComplemento->isReadOnly(), travado);
-    QCOMPARE(f.NxGridFotosMontagem->editTriggers() == QAbstractItemView::NoEditTriggers, travado);
+    QCOMPARE(!Componente<QFrame>(f, "PnObservacao")->isHidden(), travado);
+    QCOMPARE(Componente<QPlainTextEdit>(f, "MemoComplemento")->isReadOnly(), travado);
+    QCOMPARE(Componente<QTableWidget>(f, "NxGridFotosMontagem")->editTriggers() == QAbstractItemView::NoEditTriggers, travado);
     if (montagem <= 0)
-        QCOMPARE(IDSelecionado(f.CombStatusMont), -1); // no assembly status chosen yet
+        QCOMPARE(IDSelecionado(Componente<QComboBox>(f, "CombStatusMont")), -1); // no assembly status chosen yet
     if (travado && status == 2 && montagem == 0) {
-        f.PgSubInfo->setCurrentWidget(f.TabObservacao);
+        Componente<QTabWidget>(f, "PgSubInfo")->setCurrentWidget(Componente<QWidget>(f, "TabObservacao"));
         QVERIFY(f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmNovoOrcamento_bloqueado.png")));
     }
 }
@@ -141,14 +143,14 @@ void TestFrmNovoOrcamentoStatus::finalizarTravaNaHora()
 {
     m_ed.AlterarOrcamento({{QStringLiteral("statusID"), 3}, {QStringLiteral("statusMontID"), 3}});
     TFormNovoOrcamento &f = Abrir();
-    QVERIFY(!f.CombStatus->isEnabled());
-    QVERIFY(f.CombStatusMont->isEnabled());
-    QVERIFY(!!f.PnObservacao->isHidden());
-    Escolher(f.CombStatusMont, QStringLiteral("Finalizado"));
+    QVERIFY(!Componente<QComboBox>(f, "CombStatus")->isEnabled());
+    QVERIFY(Componente<QComboBox>(f, "CombStatusMont")->isEnabled());
+    QVERIFY(!!Componente<QFrame>(f, "PnObservacao")->isHidden());
+    Escolher(Componente<QComboBox>(f, "CombStatusMont"), QStringLiteral("Finalizado"));
     Respostas().Responder(msgRSim);
     QVERIFY(f.BtnSalvarAlteracoesClick());
     QCOMPARE(Habilitados(f), Travados);
-    QVERIFY(!f.PnObservacao->isHidden());
+    QVERIFY(!Componente<QFrame>(f, "PnObservacao")->isHidden());
     QCOMPARE(m_ed.ValorOrcamento(QStringLiteral("statusMontID")).toInt(), 4);
 }
 
@@ -156,14 +158,14 @@ void TestFrmNovoOrcamentoStatus::observacaoSalvaNoBloqueio()
 {
     m_ed.AlterarOrcamento({{QStringLiteral("statusID"), 2}});
     TFormNovoOrcamento &f = Abrir();
-    f.MemoObservacao->setPlainText(QStringLiteral("CLIENTE DESISTIU"));
-    f.BtnSalvarObs->click();
+    Componente<QPlainTextEdit>(f, "MemoObservacao")->setPlainText(QStringLiteral("CLIENTE DESISTIU"));
+    Componente<QPushButton>(f, "BtnSalvarObs")->click();
     QCOMPARE(Respostas().Textos(), QStringList {QStringLiteral("As observações foram salvas com sucesso.")});
     QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Orçamento"));
     QCOMPARE(m_ed.ValorOrcamento(QStringLiteral("observacao")).toString(), QStringLiteral("CLIENTE DESISTIU"));
     // An empty observation is stored as no value.
-    f.MemoObservacao->clear();
-    f.BtnSalvarObs->click();
+    Componente<QPlainTextEdit>(f, "MemoObservacao")->clear();
+    Componente<QPushButton>(f, "BtnSalvarObs")->click();
     QVERIFY(m_ed.ValorOrcamento(QStringLiteral("observacao")).isNull());
     // Closing a locked budget asks nothing, edits or not.
     Respostas().Limpar();
@@ -174,14 +176,14 @@ void TestFrmNovoOrcamentoStatus::observacaoSalvaNoBloqueio()
 void TestFrmNovoOrcamentoStatus::observacaoComFalha()
 {
     TFormNovoOrcamento &f = Abrir();
-    f.MemoObservacao->setPlainText(QStringLiteral("NOVA"));
+    Componente<QPlainTextEdit>(f, "MemoObservacao")->setPlainText(QStringLiteral("NOVA"));
     FalharEscrita(QStringLiteral("tb_Orcamento"), QStringLiteral("UPDATE"));
-    f.BtnSalvarObsClick();
+    Componente<TPainelObservacaoOrcamento>(f, "TabObservacao")->BtnSalvarObsClick();
     QCOMPARE(Respostas().chamadas.size(), 1);
     QCOMPARE(Respostas().chamadas.first().tipo, msgErro);
     QVERIFY(
         Respostas().chamadas.first().mensagem.startsWith(QStringLiteral("Ocorreu um erro ao salvar as observações.")));
-    QCOMPARE(f.MemoObservacao->toPlainText(), QStringLiteral("NOVA"));
+    QCOMPARE(Componente<QPlainTextEdit>(f, "MemoObservacao")->toPlainText(), QStringLiteral("NOVA"));
 }
 
 // Product used 3 times in the budget (1,5 per board, 2 boards) against its stock; an approved
@@ -216,11 +218,11 @@ void TestFrmNovoOrcamentoStatus::estoque()
     GravarDetalheTeste(orc, linha, 2, folgado, 1, 2, 5);
     m_ed.AlterarOrcamento({{QStringLiteral("statusID"), status}});
     TFormNovoOrcamento &f = Abrir();
-    f.PgOrcamento->setCurrentWidget(f.TabListaGeral);
-    QTableWidget *g = f.NxGridListaGeral;
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentWidget(Componente<QWidget>(f, "TabListaGeral"));
+    QTableWidget *g = Componente<QTableWidget>(f, "NxGridListaGeral");
     QCOMPARE(g->rowCount(), 2);
-    QVERIFY(f.BtnAnalisaEstoque->isEnabled());
-    f.BtnAnalisaEstoque->click();
+    QVERIFY(Componente<QPushButton>(f, "BtnAnalisaEstoque")->isEnabled());
+    Componente<QPushButton>(f, "BtnAnalisaEstoque")->click();
     const int colProduto = ColunaPorNome(g, QStringLiteral("NxColProdutoID"));
     const QColor vermelho(255, 187, 187);
     for (int r = 0; r < g->rowCount(); ++r) {

@@ -34,7 +34,7 @@ private Q_SLOTS:
     void novoCadastro();
     void diretorioGeral_data();
     void diretorioGeral();
-    void restaurarBackupAindaIndisponivel();
+    void restaurarBackupAbreARestauracao();
     void fecharSemEscolher();
     void ajudaEEsc();
     void registradosPorNome();
@@ -156,15 +156,15 @@ void TestFrmSelecaoInicial::diretorioGeral()
     QVERIFY(Respostas().chamadas.isEmpty());
 }
 
-void TestFrmSelecaoInicial::restaurarBackupAindaIndisponivel()
+// Nobody is logged in yet: the restore opens without a right asked.
+void TestFrmSelecaoInicial::restaurarBackupAbreARestauracao()
 {
-    QVERIFY(!FormularioRegistrado(QStringLiteral("TFormRestaurarBackup")));
     TFormSelecaoInicial f;
     f.show();
+    Modais().Responder(QDialog::Rejected);
     f.BtnBackupRest->click();
-    QCOMPARE(Respostas().chamadas.size(), 1);
-    QCOMPARE(Respostas().chamadas[0].titulo, QStringLiteral("Restaurar Backup"));
-    QCOMPARE(Respostas().chamadas[0].tipo, msgInformacao);
+    QCOMPARE(Modais().abertos, QStringList {QStringLiteral("TFormRestaurarBackup")});
+    QVERIFY(Respostas().chamadas.isEmpty());
     QVERIFY(f.isVisible());
 }
 

@@ -164,6 +164,8 @@ void TestInicializacao::novaInstalacaoAteOTrabalho()
             return;
         }
         usuario = w->SbUsuario->Texto();
+        // A new installation has no backup yet: leaving asks for one first.
+        Respostas().Responder(msgRNao);
         Respostas().Responder(msgRSim);
         w->close();
     };
@@ -174,7 +176,8 @@ void TestInicializacao::novaInstalacaoAteOTrabalho()
     QCOMPARE(usuario, QStringLiteral("CARLA"));
     QCOMPARE(servico.pedidos.size(), 1);
     QVERIFY(servico.pedidos.constFirst().caminho.startsWith("/v1/software/info/update/"));
-    QCOMPARE(Respostas().Textos(), QStringList {"Tem certeza que deseja sair do sistema?"});
+    QCOMPARE(Respostas().Textos(),
+             (QStringList {"Deseja realizar um backup agora?", "Tem certeza que deseja sair do sistema?"}));
 }
 
 void TestInicializacao::versaoInstaladaBD()

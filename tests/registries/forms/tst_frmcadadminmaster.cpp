@@ -8,6 +8,7 @@
 #include "registries/forms/frmCadAdminMaster.h"
 #include "registries/uFormulariosCadastros.h"
 #include "registries/uFuncionario.h"
+#include "registries/uPessoa.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LogTeste.h"
@@ -114,8 +115,8 @@ void TestFrmCadAdminMaster::controlesETextos()
     QCOMPARE(f.CombSexo->itemText(1), QStringLiteral("F"));
     QCOMPARE(f.CombSexo->currentIndex(), -1);
     // Each text edit takes what its column does; the password follows the one password rule.
-    QCOMPARE(f.EdtNome->maxLength(), TamanhoCampo(QStringLiteral("tb_Pessoa"), QStringLiteral("nome")));
-    QCOMPARE(f.EdtEmail->maxLength(), TamanhoCampo(QStringLiteral("tb_Pessoa"), QStringLiteral("email")));
+    QCOMPARE(f.EdtNome->maxLength(), TamanhoCampo<TPessoa>(QStringLiteral("nome")));
+    QCOMPARE(f.EdtEmail->maxLength(), TamanhoCampo<TPessoa>(QStringLiteral("email")));
     QCOMPARE(f.EdtLogin->maxLength(), 12);
     QCOMPARE(f.EdtSenha->maxLength(), TamanhoMaximoSenha);
     QCOMPARE(f.EdtSenha->echoMode(), QLineEdit::Password);

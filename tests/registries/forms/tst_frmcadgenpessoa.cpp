@@ -2,6 +2,8 @@
 #include "core/uRelogio.h"
 #include "core/uTamanhoCampos.h"
 #include "platform/Database.h"
+#include "registries/uDocDigitalizado.h"
+#include "registries/uPessoa.h"
 #include "tests/registries/forms/PessoaFormTeste.h"
 #include "tests/support/ClienteTeste.h"
 #include "tests/support/FormulariosTeste.h"
@@ -101,10 +103,9 @@ void TestFrmCadGenPessoa::paginasETextos()
     QCOMPARE(f->BtnCBBanco->toolTip(), QStringLiteral("Adicionar Banco"));
     QCOMPARE(f->LblTituloID->text(), QStringLiteral("Código"));
     // Free text takes what its column takes.
-    QCOMPARE(f->EdtRazaoSocial->maxLength(), TamanhoCampo(QStringLiteral("tb_Pessoa"), QStringLiteral("nome")));
+    QCOMPARE(f->EdtRazaoSocial->maxLength(), TamanhoCampo<TPessoa>(QStringLiteral("nome")));
     QCOMPARE(f->EdtCPFCNPJ->maxLength(), 18);
-    QCOMPARE(f->EdtDocDescricao->maxLength(),
-             TamanhoCampo(QStringLiteral("tb_DocDigitalizado"), QStringLiteral("descricaoDocumento")));
+    QCOMPARE(f->EdtDocDescricao->maxLength(), TamanhoCampo<TDocDigitalizado>(QStringLiteral("descricaoDocumento")));
     QVERIFY(f->ChkAtivo->isChecked());
     QVERIFY(f->ChkMostrarAgenda->isChecked());
     for (QLineEdit *e : {f->EdtCEPDP, f->EdtEnderecoDP, f->EdtBairroDP, f->EdtCidadeDP, f->EdtUFDP})

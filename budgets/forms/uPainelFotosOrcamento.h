@@ -1,0 +1,34 @@
+#pragma once
+
+#include "budgets/forms/uPainelOrcamento.h"
+
+class QCheckBox;
+class QImage;
+class QTableWidget;
+struct TFotoMontagem;
+
+// The "Fotos Montagem" tab (TabSheet1): the assembly photos, copied into the photo folder under
+// generated names, with their descriptions; the ticked ones are exported.
+class TPainelFotosOrcamento : public TPainelOrcamento
+{
+    Q_OBJECT
+public:
+    TPainelFotosOrcamento(TJanelaOrcamento &Janela, QWidget *parent);
+    void AplicarStatus(const TRegrasStatus &Regras) override;
+
+    void BtnIncluirFotoClick();
+    void BtnDeletarFotoClick();
+    void BtnExportarClick();
+    void ChkEdicaoClick();
+    void NxGridFotosMontagemCellDblClick(int Linha);
+
+protected:
+    void MostrarControles() override;
+
+private:
+    void AdicionarLinhaFoto(const TFotoMontagem &Foto, const QImage &Miniatura);
+    void NxGridFotosMontagemChange(int Linha, int Coluna);
+
+    QTableWidget *NxGridFotosMontagem = nullptr;
+    QCheckBox *ChkEdicao = nullptr;
+};

@@ -1,0 +1,266 @@
+#include "core/forms/frmRepararBD.h"
+#include "core/uConexaoBD.h"
+#include "core/uReiniciar.h"
+#include "core/uRelogio.h"
+#include "core/uReparoBD.h"
+#include "platform/Database.h"
+#include "platform/DatabaseFile.h"
+#include "tests/support/FormulariosTeste.h"
+#include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
+#include "tests/support/RespostasTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+const QString Titulo = QStringLiteral("Recuperar Banco de Dados");
+
+QByteArray Ler(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int Contar(const QString &sql)
+{
+    Statement st(Database::named(QStringLiteral("BD")), sql);
+    return st.next() ? st.value(0).toInt() : -1;
+}
+
+// Rows in a table of their own, then one of its pages overwritten with the connection closed.
+void DanificarBanco(const QString &arquivo)
+{
+    Database &db = Database::named(QStringLiteral("BD"));
+    db.exec(QStringLiteral("CREATE TABLE t_reparo (ID INTEGER PRIMARY KEY AUTOINCREMENT, v TEXT)"));
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                           "INSERT INTO t_reparo (v) SELECT printf('%0200d', i) FROM n"));
+    Statement pg(db, QStringLiteral("SELECT pageno FROM dbstat WHERE name = 't_reparo' AND pagetype = 'leaf' "
+                                    "ORDER BY pageno LIMIT 1 OFFSET 40"));
+    QVERIFY(pg.next());
+    const qint64 pagina = pg.value(0).toLongLong();
+    pg.reset();
+    ConexaoBD().DesconectarBD();
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    f.seek((pagina - 1) * 4096);
+    f.write(QByteArray(4096, '\x5a'));
+    f.close();
+    QVERIFY(ConexaoBD().ConectarBD());
+}
+
+} // namespace
+
+class TestFrmRepararBD : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_pasta = std::make_unique<PastaTeste>();
+        DefinirAgora(QDateTime(QDate(2026, 12, 10), QTime(8, 5, 3)));
+        m_reinicios = 0;
+        DefinirAcaoReiniciar([this](bool) { ++m_reinicios; });
+    }
+    void cleanup()
+    {
+        DefinirAcaoReiniciar({});
+        DefinirAgora(QDateTime());
+        m_pasta.reset();
+    }
+
+    void controlesETextos();
+    void nomeDaCopiaDeSeguranca();
+    void reparaUmaCopiaDanificada();
+    void arquivoRecusadoFicaIntacto_data();
+    void arquivoRecusadoFicaIntacto();
+    void outraEstacaoConectadaRecusa();
+    void semCopiaDeSegurancaNadaSeRepara();
+    void naoFechaDuranteOReparo();
+    void ajuda();
+
+private:
+    std::unique_ptr<PastaTeste> m_pasta;
+    int m_reinicios = 0;
+};
+
+void TestFrmRepararBD::controlesETextos()
+{
+    TFormRepararBD f;
+    f.show();
+    QCOMPARE(f.objectName(), QStringLiteral("FormRepararBD"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Reparar BD"));
+    QCOMPARE(f.LblDescricao->text(), QStringLiteral("Faz a reparação no banco de dados do sistema"));
+    QCOMPARE(f.HelpContext, 238);
+    QCOMPARE(f.LblImportante->text(), QStringLiteral("Importante!"));
+    QVERIFY(f.LblAviso->text().startsWith(QStringLiteral("Verifique se não há outras conexões de rede ativas.")));
+    QVERIFY(f.LblInformacao->text().contains(
+        QStringLiteral("Para iniciar o processo, clique no botão \"Iniciar Reparação\". \r\n\r\nEste processo")));
+    QVERIFY(f.LblInformacao->text().contains(QStringLiteral("O objetivo é restaurar e otimizar  a base de dados.")));
+    QCOMPARE(f.BtnIniciar->text(), QStringLiteral("Iniciar Reparação"));
+    QVERIFY(f.LblInfo->text().isEmpty());
+    QCOMPARE(f.LblInfo->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    QVERIFY(!f.JvWGProgresso->isVisible());
+    f.grab().save(PastaSaidaTestes() + QStringLiteral("/frmRepararBD.png"));
+}
+
+void TestFrmRepararBD::nomeDaCopiaDeSeguranca()
+{
+    QCOMPARE(NomeCopiaSeguranca(QDateTime(QDate(2026, 3, 4), QTime(9, 7, 5)), QStringLiteral("/a/bd_tavolite.ABS")),
+             QStringLiteral("backup_vx_reparar_20260304_090705.ABS"));
+    QVERIFY(PastaCopiaSeguranca().endsWith(QStringLiteral("/Corvane/Tavolite/backup_tavolite")));
+    QVERIFY(PastaCopiaSeguranca().startsWith(m_pasta->caminho() + QStringLiteral("/home/Documents")));
+}
+
+void TestFrmRepararBD::reparaUmaCopiaDanificada()
+{
+    const QString arquivo = m_pasta->arquivoBanco();
+    DanificarBanco(arquivo);
+    const QByteArray danificado = Ler(arquivo);
+    TFormRepararBD f;
+    f.show();
+    f.BtnIniciar->click();
+    QVERIFY(f.Reparado);
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.at(0).titulo, Titulo);
+    QCOMPARE(Respostas().chamadas.at(0).mensagem,
+             QStringLiteral("O processo da recuperação da base de dados foi concluída com sucesso. O sistema deverá "
+                            "ser reiniciado"));
+    QCOMPARE(Respostas().chamadas.at(0).tipo, msgAtencao);
+    QCOMPARE(f.LblInfo->text(), QStringLiteral("Processo concluído com sucesso"));
+    QVERIFY(!f.JvWGProgresso->isVisible());
+    QCOMPARE(m_reinicios, 1);
+    // The safety copy is the damaged file as it was, whole.
+    const QString copia = PastaCopiaSeguranca() + QStringLiteral("/backup_vx_reparar_20261210_080503.ABS");
+    QCOMPARE(QDir::cleanPath(f.ArquivoCopiaSeguranca), QDir::cleanPath(copia));
+    QCOMPARE(Ler(copia).size(), danificado.size());
+    QCOMPARE(DatabaseFile::inspect(copia), DatabaseFile::Kind::Ours);
+    QVERIFY(DatabaseFile::check(copia) != QLatin1String("ok"));
+    // The repaired file is sound and open again.
+    QCOMPARE(Database::named(QStringLiteral("BD")).integrityCheck(), QStringLiteral("ok"));
+    const int linhas = Contar(QStringLiteral("SELECT COUNT(*) FROM t_reparo"));
+    QVERIFY2(linhas > 2900 && linhas < 3000, qPrintable(QString::number(linhas)));
+    QVERIFY(!QFile::exists(arquivo + QStringLiteral(".reparo")));
+}
+
+void TestFrmRepararBD::arquivoRecusadoFicaIntacto_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::newRow("outro programa") << "estrangeiro";
+    QTest::newRow("protegido contra gravação") << "somenteLeitura";
+}
+
+void TestFrmRepararBD::arquivoRecusadoFicaIntacto()
+{
+    QFETCH(QString, caso);
+    QString arquivo = m_pasta->arquivoBanco();
+    ConexaoBD().DesconectarBD();
+    if (caso == QLatin1String("estrangeiro")) {
+        arquivo = m_pasta->caminho() + QStringLiteral("/outro.db");
+        QVERIFY(EscreverArquivoNaoTavolite(arquivo, caso));
+        ConexaoBD().ArquivoDados = arquivo;
+    } else {
+        QVERIFY(QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
+    const QByteArray antes = Ler(arquivo);
+    TFormRepararBD f;
+    f.show();
+    f.BtnIniciar->click();
+    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(!f.Reparado);
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.at(0).titulo, Titulo);
+    QCOMPARE(Respostas().chamadas.at(0).tipo, msgErro);
+    QVERIFY(Respostas().chamadas.at(0).mensagem.startsWith(
+        QStringLiteral("Ocorreum um processo na reparação do banco de dados. Certifique que não exista conexões "
+                       "ativas no momento")));
+    QVERIFY(Respostas().chamadas.at(0).mensagem.contains(QStringLiteral("não foi alterado")));
+    QCOMPARE(Ler(arquivo), antes);
+    QVERIFY(!QFileInfo::exists(PastaCopiaSeguranca())
+            || QDir(PastaCopiaSeguranca()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(m_reinicios, 0);
+    QVERIFY(f.BtnIniciar->isEnabled());
+    QVERIFY(f.LblInfo->text().isEmpty());
+}
+
+void TestFrmRepararBD::outraEstacaoConectadaRecusa()
+{
+    const QByteArray antes = Ler(m_pasta->arquivoBanco());
+    Database outra;
+    QVERIFY(outra.open(m_pasta->arquivoBanco()));
+    TFormRepararBD f;
+    f.show();
+    f.BtnIniciar->click();
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.at(0).titulo, Titulo);
+    QCOMPARE(Respostas().chamadas.at(0).mensagem,
+             QStringLiteral("Não é possível reparar o banco de dados, pois no momento existem 1 usuário(s) "
+                            "conectado(s) na rede. \r\nPara prosseguir com a reparação, desconecte o(s) usuário(s) "
+                            "ativo(s)."));
+    QVERIFY(Database::named(QStringLiteral("BD")).isOpen());
+    outra.close();
+    ConexaoBD().DesconectarBD();
+    QCOMPARE(Ler(m_pasta->arquivoBanco()), antes);
+    QCOMPARE(m_reinicios, 0);
+}
+
+// The safety folder cannot be made (a file has its name): nothing is repaired.
+void TestFrmRepararBD::semCopiaDeSegurancaNadaSeRepara()
+{
+    const QString arquivo = m_pasta->arquivoBanco();
+    DanificarBanco(arquivo);
+    QDir().mkpath(QFileInfo(PastaCopiaSeguranca()).path());
+    QFile(PastaCopiaSeguranca()).open(QIODevice::WriteOnly);
+    ConexaoBD().DesconectarBD();
+    const QByteArray antes = Ler(arquivo);
+    QVERIFY(ConexaoBD().ConectarBD());
+    TFormRepararBD f;
+    f.show();
+    f.BtnIniciar->click();
+    QVERIFY(!f.Reparado);
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.at(0).tipo, msgErro);
+    QVERIFY(Respostas().chamadas.at(0).mensagem.contains(QStringLiteral("cópia de segurança")));
+    QVERIFY(Database::named(QStringLiteral("BD")).isOpen());
+    ConexaoBD().DesconectarBD();
+    QCOMPARE(Ler(arquivo), antes);
+    QCOMPARE(m_reinicios, 0);
+}
+
+void TestFrmRepararBD::naoFechaDuranteOReparo()
+{
+    TFormRepararBD f;
+    f.show();
+    bool tentou = false;
+    QTimer::singleShot(0, &f, [&] {
+        tentou = true;
+        QVERIFY(f.Executando());
+        QVERIFY(!f.BtnIniciar->isEnabled());
+        QVERIFY(f.JvWGProgresso->isVisible());
+        QCOMPARE(f.LblInfo->text(), QStringLiteral("Reparando banco de dados ... Aguarde, isto pode demorar"));
+        f.reject();
+        f.close();
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QVERIFY(f.isVisible());
+    });
+    f.BtnIniciar->click();
+    QVERIFY(tentou);
+    QVERIFY(f.Reparado);
+}
+
+void TestFrmRepararBD::ajuda()
+{
+    GravarAjudas();
+    TFormRepararBD f;
+    f.show();
+    f.BtnAjuda->click();
+    QCOMPARE(AjudasPedidas(), QList<int>({238}));
+    PararAjudas();
+}
+
+TAVOLITE_TEST_MAIN(TestFrmRepararBD)
+#include "tst_frmrepararbd.moc"

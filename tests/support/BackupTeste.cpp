@@ -1,0 +1,90 @@
+#include "tests/support/BackupTeste.h"
+
+#include "core/uBackupSistema.h"
+#include "core/uConexaoBD.h"
+#include "core/uConfigSys.h"
+#include "core/uFuncoesSistema.h"
+#include "core/uRelogio.h"
+#include "platform/Database.h"
+#include "tests/support/ArquivoTeste.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTest>
+#include <sys/stat.h>
+#include <zip.h>
+
+namespace {
+
+void Escrever(const QString &arquivo, const QByteArray &conteudo)
+{
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    EscreverArquivoTeste(arquivo, conteudo);
+}
+
+} // namespace
+
+void PreencherPastaDadosTeste()
+{
+    const TConfigSys &c = ConfigSys();
+    Escrever(c.DiretorioDocDigitalizado + QStringLiteral("Certidão de São João.pdf"), "certidao");
+    Escrever(c.DiretorioProjeto + QStringLiteral("obra/Projeto elétrico ç.dwg"), QByteArray(70000, 'p'));
+    Escrever(c.DiretorioComprovante + QStringLiteral("Comprovante_1.png"), QByteArray(3000, '\x01'));
+    Escrever(c.DiretorioImgProdutos + QStringLiteral("LibImg_1.png"), QByteArray(5000, '\x02'));
+    Escrever(c.DiretorioImgLogotipo + QStringLiteral(".oculto"), "x");
+    Escrever(c.DiretorioImgFoto + QStringLiteral("Foto_1.jpg"), QByteArray(9000, '\x03'));
+    Escrever(c.DiretorioOrcPDF + QStringLiteral("2603-1/Orçamento 2603-1.pdf"), "%PDF-1.4");
+    Database::named(QStringLiteral("BD"))
+        .exec(QStringLiteral("INSERT INTO tb_Prod_Servico (nomeItem, nomeItem_NAOACENTO, tags) "
+                             "VALUES ('Disjuntor ação', 'Disjuntor acao', 'DJ')"));
+}
+
+QMap<QString, QByteArray> LerArvoreTeste(const QString &pasta)
+{
+    QMap<QString, QByteArray> arvore;
+    QDirIterator it(pasta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = it.next();
+        QFile f(arquivo);
+        arvore.insert(QDir(pasta).relativeFilePath(arquivo), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    return arvore;
+}
+
+QString CriarBackupTeste()
+{
+    const TConfigSys &c = ConfigSys();
+    TBackupSistema backup;
+    backup.TextoDataHora = TextoDataHoraBackup(Agora());
+    backup.PastaBackup = c.DiretorioBackup;
+    backup.ArquivoConfig = TConfigSys::ArquivoConfig();
+    backup.ArquivoBD = ConexaoBD().ArquivoDados;
+    backup.Grupos = GruposBackup(c);
+    backup.PastasCriar = PastasCriadasBackup(c);
+    backup.PastaTemporaria = DiretorioSistema(dsTemp);
+    backup.Executar();
+    if (backup.Erros != 0) {
+        QTest::qFail(qPrintable(QStringLiteral("Backup de teste falhou: ") + backup.Causa), __FILE__, __LINE__);
+        return QString();
+    }
+    return backup.Arquivo;
+}
+
+QString ArquivoBackupComItemTeste(const QString &arquivo, const QByteArray &nome, bool link)
+{
+    int erro = 0;
+    zip_t *za = zip_open(QFile::encodeName(arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    if (!za)
+        return QString();
+    static const char comentario[] = "10/12/2026 18:09:56";
+    zip_set_archive_comment(za, comentario, sizeof comentario - 1);
+    zip_file_add(za, "bd/bd_tavolite.ABS",
+                 zip_source_file(za, QFile::encodeName(ConexaoBD().ArquivoDados).constData(), 0, -1), 0);
+    static const char dados[] = "fora";
+    const zip_int64_t i = zip_file_add(za, nome.constData(), zip_source_buffer(za, dados, 4, 0), 0);
+    if (link)
+        zip_file_set_external_attributes(za, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+    for (zip_int64_t k = 0; k <= i; ++k)
+        zip_file_set_encryption(za, zip_uint64_t(k), ZIP_EM_TRAD_PKWARE, SenhaBackup().constData());
+    return zip_close(za) == 0 ? arquivo : QString();
+}

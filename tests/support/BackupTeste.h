@@ -1,0 +1,20 @@
+#pragma once
+
+// Data folders for the backup, restore and repair tests: sample files in each group, every file
+// of a folder read back to compare, and archives made through the real backup.
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// Sample files in the data folders of the settings in use (ConfigSys()): accented names, a
+// hidden file, a sub-folder, budget PDFs; a row in the test database ("BD" open).
+void PreencherPastaDadosTeste();
+// Every file under pasta (hidden ones too) by its relative path, with its bytes.
+QMap<QString, QByteArray> LerArvoreTeste(const QString &pasta);
+// The backup of the settings in use (the connection stays open), at the clock's moment;
+// answers the archive's path (empty when it failed, the test failed then too).
+QString CriarBackupTeste();
+// An archive like a backup's (the test database, the backup's password and comment) with one
+// more entry of that raw name, a link when asked: what the backup itself never writes.
+QString ArquivoBackupComItemTeste(const QString &arquivo, const QByteArray &nome, bool link);
