@@ -72,6 +72,13 @@ void Linha(const char *nome, double nosso, double bruto, double meta)
                 nosso / bruto, meta, nosso < meta ? "ok" : "ACIMA");
 }
 
+// A figure whose baseline does other work: both printed, with no ratio.
+void Referencia(const char *nome, double nosso, const char *referencia, double valor, double meta)
+{
+    std::printf("%-22s nosso %8.2f ms   (referência, outro trabalho: %s %.2f ms)   meta < %.0f ms %s\n", nome, nosso,
+                referencia, valor, meta, nosso < meta ? "ok" : "ACIMA");
+}
+
 // The baseline of the load: the same rows read with the C API into plain Qt grids.
 void AbrirBruto(sqlite3 *db, QTableWidget &itens, QTableWidget &lista)
 {
@@ -271,9 +278,7 @@ int main(int argc, char **argv)
     const double salvarBruto = Melhor([&](int r) { SalvarBruto(db, r); });
     // The whole window (every control, tab and grid) against the reads filling two plain grids:
     // printed for scale, with no ratio. The load itself is compared in bench_orcamento.
-    std::printf("%-22s nosso %8.2f ms   (referência, outro trabalho: leituras em duas grades %.2f ms)   meta < 300 ms "
-                "%s\n",
-                "Abrir o editor", abrir, abrirBruto, abrir < 300 ? "ok" : "ACIMA");
+    Referencia("Abrir o editor", abrir, "leituras em duas grades", abrirBruto, 300);
     Linha("Salvar o orçamento", salvar, salvarBruto, 50);
 
     // The items tab.
@@ -300,7 +305,8 @@ int main(int argc, char **argv)
         QLabel rotulo;
         rotulo.setText(QString::number(saldo, 'f', 2));
     });
-    Linha("Recalcular totais", totais, totaisBruto, 5);
+    // The editor refreshes every total of its window; the baseline sums the lines into one label.
+    Referencia("Recalcular totais", totais, "somas num rótulo", totaisBruto, 5);
 
     const auto selecionar = [grade](int linha) { grade->selectRow(linha); };
     const double duplicar = Melhor([&](int) {

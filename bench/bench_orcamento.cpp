@@ -260,6 +260,9 @@ struct Medida
 {
     const char *nome;
     std::function<void(int)> nosso, bruto;
+    // The baseline does less than ours (a margin against every figure of the totals): printed
+    // for scale, with no ratio.
+    bool outroTrabalho = false;
 };
 
 double Ms(qint64 ns)
@@ -310,7 +313,8 @@ int main(int argc, char **argv)
                  const double saldo = venda - custo - imposto - 150 - total * 0.02 - desconto;
                  margem = saldo / (saldo > 0 ? total : custo) * 100;
              }
-         }},
+         },
+         true},
         {"AlterarFatorGeral", [&](int r) { conferir(TOrcamento::AlterarFatorGeral(Orc, 20 + r)); },
          [&](int r) { b.Fator(20 + r); }},
         {"AlterarValorLista", [&](int r) { conferir(TOrcamento::AlterarValorLista(Orc, usados(r), 10 + r)); },
@@ -347,8 +351,12 @@ int main(int argc, char **argv)
             melhorBruto = melhorBruto < 0 ? c : qMin(melhorBruto, c);
         }
         dentro = dentro && Ms(melhorNosso) < 50;
-        std::printf("%-30s %12.2f %12.2f %8.2f\n", m.nome, Ms(melhorNosso), Ms(melhorBruto),
-                    double(melhorNosso) / double(melhorBruto));
+        if (m.outroTrabalho)
+            std::printf("%-30s %12.2f %12.2f %8s  (referência, outro trabalho: só a margem)\n", m.nome,
+                        Ms(melhorNosso), Ms(melhorBruto), "-");
+        else
+            std::printf("%-30s %12.2f %12.2f %8.2f\n", m.nome, Ms(melhorNosso), Ms(melhorBruto),
+                        double(melhorNosso) / double(melhorBruto));
     }
     // Both files must hold the same figures after the same work.
     double nossoValor = -1;
