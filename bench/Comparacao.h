@@ -26,6 +26,14 @@ inline void ImprimirComparacao(const char *figura, double nosso, double base, co
     std::fflush(stdout);
 }
 
+// Two times in nanoseconds printed in milliseconds, flagged when ours is at or above the goal.
+inline void ImprimirComparacaoMeta(const char *figura, qint64 nosso, qint64 base, double metaMs)
+{
+    ImprimirComparacao(figura, nosso / 1e6, base / 1e6);
+    if (nosso / 1e6 >= metaMs)
+        std::printf("  ^ ACIMA DA META DE %.0f ms\n", metaMs);
+}
+
 // The best of that many runs of the step, in nanoseconds.
 inline qint64 MelhorTempo(int rodadas, const std::function<void()> &passo)
 {

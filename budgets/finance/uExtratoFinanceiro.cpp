@@ -71,7 +71,7 @@ QDate Data(const Statement::Cell &c)
     return QDate(n(0, 4), n(5, 2), n(8, 2));
 }
 
-// The Part's three sums of a period: the whole time for "Todo Período".
+// One of the report's sums over the period, or over the whole time for "Todo Período".
 double SomaPeriodo(const TPeriodoExtrato &p, double (*total)(TContaTipo),
                    double (*periodo)(TContaTipo, const QDate &, const QDate &), TContaTipo conta)
 {
