@@ -1,8 +1,8 @@
 #include "budgets/forms/frmConversao.h"
 
+#include "budgets/forms/uAcoesDocx.h"
 #include "budgets/uConfigJSON.h"
 #include "budgets/uTemplatesDocx.h"
-#include "core/uAbrirArquivo.h"
 #include "core/dtmPrincipal.h"
 #include "core/uKVMsgBox.h"
 #include "core/uKVSystemLog.h"
@@ -228,10 +228,8 @@ void TFormConversao::ConversaoTerminada()
     if (!m_sucesso)
         return;
     if (TKVMsgBox::Msg(Titulo, QStringLiteral("O arquivo DOCX foi gerado com sucesso. Deseja abrir este arquivo?"), msgInterrogacao)
-            == msgRSim
-        && !AbridorArquivos().Abrir(ArquivoDOCX))
-        MsgFalha(lcBudgets(), Titulo, QStringLiteral("O arquivo #1 não pôde ser aberto."), QString(), msgErro,
-                 {QFileInfo(ArquivoDOCX).fileName()});
+        == msgRSim)
+        AbrirArquivoDocx(ArquivoDOCX);
 }
 
 void TFormConversao::reject()

@@ -1,8 +1,8 @@
 #include "budgets/forms/frmOpcaoDocx.h"
 
 #include "budgets/forms/frmCopiaTemplate.h"
+#include "budgets/forms/uAcoesDocx.h"
 #include "budgets/uTemplatesDocx.h"
-#include "core/uAbrirArquivo.h"
 #include "core/uConfigSys.h"
 #include "core/uFormularioModal.h"
 #include "core/uFuncoes.h"
@@ -144,8 +144,7 @@ void TFormOpcaoDocx::FormCreate()
     if (Pasta.isEmpty())
         Pasta = PastaTemplatesDocx();
     // Our templates are there from the first use on.
-    if (!InstalarTemplatesDocx(Pasta))
-        qCWarning(lcBudgets) << "templates DOCX não instalados por completo em" << Pasta;
+    InstalarTemplatesDocx(Pasta);
     LblDireitorio->setText(QStringLiteral("Diretório: ") + QDir::toNativeSeparators(QDir::cleanPath(Pasta)));
     CarregarLista();
     ExibirRecursos(0, 0, 0, 0);
@@ -204,8 +203,7 @@ void TFormOpcaoDocx::ExibirRecursos(int Capa, int Desconto, int Complementos, in
 void TFormOpcaoDocx::AbrirPasta()
 {
     QDir().mkpath(Pasta);
-    if (!AbridorArquivos().Abrir(Pasta))
-        MsgFalha(lcBudgets(), Titulo, QStringLiteral("A pasta #1 não pôde ser aberta."), QString(), msgErro, {Pasta});
+    AbrirPastaDocx(Pasta);
 }
 
 void TFormOpcaoDocx::ExecutarAcaoTemplate(int Acao)
@@ -217,8 +215,7 @@ void TFormOpcaoDocx::ExecutarAcaoTemplate(int Acao)
     }
     const QString caminho = Pasta + nome;
     if (Acao == 0) {
-        if (!AbridorArquivos().Abrir(caminho))
-            MsgFalha(lcBudgets(), Titulo, QStringLiteral("O arquivo #1 não pôde ser aberto."), QString(), msgErro, {nome});
+        AbrirArquivoDocx(caminho);
         return;
     }
     if (Acao == 1) {
@@ -242,10 +239,8 @@ void TFormOpcaoDocx::ExecutarAcaoTemplate(int Acao)
         CarregarInfoTemplate();
         if (TKVMsgBox::Msg(Titulo, QStringLiteral("O arquivo de template foi copiado com sucesso. Deseja editar esse template?"),
                            msgInterrogacao)
-                == msgRSim
-            && !AbridorArquivos().Abrir(novo))
-            MsgFalha(lcBudgets(), Titulo, QStringLiteral("O arquivo #1 não pôde ser aberto."), QString(), msgErro,
-                     {QFileInfo(novo).fileName()});
+            == msgRSim)
+            AbrirArquivoDocx(novo);
         return;
     }
     if (TKVMsgBox::Msg(Titulo, QStringLiteral("Tem certeza que deseja deletar este template?"), msgInterrogacao) != msgRSim)
