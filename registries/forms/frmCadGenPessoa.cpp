@@ -69,7 +69,7 @@ QHBoxLayout *GridComBotoes(QTableWidget *grid, const QList<QPushButton *> &botoe
 } // namespace
 
 TFormCadGenPessoa::TFormCadGenPessoa(QWidget *parent)
-    : TFormDialogoGenericoComum(parent)
+    : TFormCadRegistro(parent)
 {
     setObjectName(QStringLiteral("FormCadGenPessoa"));
     DefinirLogo(dtmPrincipal().ImgLista64.indexOf(QStringLiteral("imagem64_clientes")));
@@ -618,7 +618,8 @@ void TFormCadGenPessoa::LimitarTextos()
 
 void TFormCadGenPessoa::CriarRodape()
 {
-    QHBoxLayout *h = CriarRodapeCadastro(this, LayoutFormulario, BtnAjuda, BtnNovoCadastro, BtnSalvarCadastro);
+    Contador = QStringLiteral("tb_Pessoa");
+    QHBoxLayout *h = LayoutRodape;
     ChkGrupRegistroTipo = new TGrupoVerificacao(QStringLiteral("Adicionar / Remover Como"), 2, h->parentWidget());
     ChkGrupRegistroTipo->setObjectName(QStringLiteral("ChkGrupRegistroTipo"));
     ChkGrupRegistroTipo->setMinimumWidth(260);

@@ -2,6 +2,7 @@
 #include "core/forms/frmSelecaoInicial.h"
 #include "core/forms/frmSplash.h"
 #include "core/forms/frmTavoliteApp.h"
+#include "core/forms/uImagemPrincipal.h"
 #include "core/forms/uInicializacao.h"
 #include "core/forms/uPainelStatus.h"
 #include "core/uAdminMaster.h"
@@ -10,6 +11,7 @@
 #include "core/uLoginAcesso.h"
 #include "core/uReiniciar.h"
 #include "platform/Database.h"
+#include "platform/DeferredPlugins.h"
 #include "platform/VersionInfo.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LogTeste.h"
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void arquivoDanificadoDaErroDeConexao();
     void abreJanelaPrincipal();
     void novaInstalacaoAteOTrabalho();
+    void loginAntesDasImagens();
     void versaoInstaladaBD();
     void splashMostraVersao();
 };
@@ -141,12 +144,12 @@ void TestInicializacao::novaInstalacaoAteOTrabalho()
     ServidorHttpTeste servico;
     servico.UsarComoServico();
     const auto semServico = qScopeGuard([] { qunsetenv("TAVOLITE_API_URL"); });
-    servico.corpo = QStringLiteral("{\"software\":{\"date\":\"2026-12-12\",\"url_update\":"
-                                   "\"https://api.corvane.com.br/tavolite_setup.exe\",\"code\":%1,"
-                                   "\"version\":\"%2\"}}")
-                        .arg(VersionInfoValue(QStringLiteral("CodeVersion")),
-                             VersionInfoValue(QStringLiteral("ProductVersion")))
-                        .toUtf8();
+    servico.corpo
+        = QStringLiteral("{\"software\":{\"date\":\"2026-12-12\",\"url_update\":"
+                         "\"https://api.corvane.com.br/tavolite_setup.exe\",\"code\":%1,"
+                         "\"version\":\"%2\"}}")
+              .arg(VersionInfoValue(QStringLiteral("CodeVersion")), VersionInfoValue(QStringLiteral("ProductVersion")))
+              .toUtf8();
     Modais().Responder([](QDialog &f) { qobject_cast<TFormSelecaoInicial *>(&f)->BtnNovoCadastro->click(); });
     Modais().Responder([](QDialog &f) {
         auto *login = qobject_cast<TFormLoginAcesso *>(&f);
@@ -178,6 +181,31 @@ void TestInicializacao::novaInstalacaoAteOTrabalho()
     QVERIFY(servico.pedidos.constFirst().caminho.startsWith("/v1/software/info/update/"));
     QCOMPARE(Respostas().Textos(),
              (QStringList {"Deseja realizar um backup agora?", "Tem certeza que deseja sair do sistema?"}));
+}
+
+void TestInicializacao::loginAntesDasImagens()
+{
+    PastaTeste pasta;
+    CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("a123"), QString(), TLoginAcesso::PermissaoTotal(), true);
+    ConexaoBD().DesconectarBD();
+    // The login comes up before any plugin folder is looked through and before the pictures
+    // behind it are decoded; they follow once it is on the screen, the user still typing.
+    bool adiado = false, semFundo = false, fundoDepois = false;
+    Modais().Responder([&](QDialog &f) {
+        QVERIFY(qobject_cast<TFormLoginAcesso *>(&f));
+        adiado = pluginScanDeferred();
+        semFundo = TavoliteApp()->ImgLogo->pixmap().isNull() && TavoliteApp()->ImgRodape->pixmap().isNull();
+        f.show();
+        QTRY_VERIFY(!TavoliteApp()->ImgLogo->pixmap().isNull());
+        fundoDepois = !pluginScanDeferred() && !TavoliteApp()->ImgRodape->pixmap().isNull();
+        f.reject();
+    });
+    QCOMPARE(ExecutarPrograma(), 0);
+    QCOMPARE(Modais().abertos, QStringList {"TFormLoginAcesso"});
+    QVERIFY(adiado);
+    QVERIFY(semFundo);
+    QVERIFY(fundoDepois);
+    QVERIFY(!pluginScanDeferred());
 }
 
 void TestInicializacao::versaoInstaladaBD()
