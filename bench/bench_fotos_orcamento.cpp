@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int Rodadas = 3;
+constexpr int Rodadas = 3, RodadasAbrir = 7;
 constexpr int QtdeFotos = 30;
 const QSize Celula(128, 96);
 
@@ -118,27 +118,40 @@ int main(int argc, char **argv)
         st.bind(QStringLiteral("F"), lista.isEmpty() ? QVariant() : QVariant(lista)).exec();
     };
 
-    std::printf("Orçamento de 50 quadros com %d fotos de 12 MP (%.1f MiB cada); melhor de %d rodadas\n", QtdeFotos,
-                QFileInfo(arquivos.first()).size() / 1048576.0, Rodadas);
+    std::printf("Orçamento de 50 quadros com %d fotos de 12 MP (%.1f MiB cada); abrir: melhor de %d rodadas, "
+                "aba e miniaturas: melhor de %d\n",
+                QtdeFotos, QFileInfo(arquivos.first()).size() / 1048576.0, RodadasAbrir, Rodadas);
+    const QString lista = CodificarFotos(fotos);
     std::unique_ptr<TFormNovoOrcamento> form;
+    // The editor opened and painted; the one before is closed outside the timing.
     const auto abrir = [&form] {
         form.reset();
+        QElapsedTimer t;
+        t.start();
         form = std::make_unique<TFormNovoOrcamento>();
         form->OrcamentoID = 1;
         form->show();
         QApplication::processEvents();
+        return t.nsecsElapsed() / 1e6;
     };
-    definirFotos(CodificarFotos(fotos));
-    const double comFotos = Melhor(abrir);
-    auto *grade = form->findChild<QTableWidget *>(QStringLiteral("NxGridFotosMontagem"));
-    const bool completo = grade && grade->rowCount() == QtdeFotos;
-    definirFotos(QString());
-    const double semFotos = Melhor(abrir);
+    // By turns with and without the photos, after one opening that warms both, so the machine's
+    // load weighs on both alike.
+    abrir();
+    double comFotos = 1e12, semFotos = 1e12;
+    bool completo = true;
+    for (int r = 0; r < RodadasAbrir; ++r) {
+        definirFotos(lista);
+        comFotos = std::min(comFotos, abrir());
+        auto *grade = form->findChild<QTableWidget *>(QStringLiteral("NxGridFotosMontagem"));
+        completo = completo && grade && grade->rowCount() == QtdeFotos;
+        definirFotos(QString());
+        semFotos = std::min(semFotos, abrir());
+    }
     ImprimirComparacao("abrir: com 30 fotos / sem fotos", comFotos, semFotos);
     std::printf("  meta: até 1,3x: %s\n", comFotos <= 1.3 * semFotos ? "ok" : "ACIMA");
 
     // The photo tab shown for the first time, the editor already open.
-    definirFotos(CodificarFotos(fotos));
+    definirFotos(lista);
     double aba = 1e12;
     for (int r = 0; r < Rodadas; ++r) {
         abrir();
