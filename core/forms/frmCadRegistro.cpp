@@ -37,6 +37,7 @@ bool TFormCadRegistro::PermissaoSalvar() const
 
 void TFormCadRegistro::BtnSalvarCadastroClick()
 {
+    EncerrarEdicoes();
     if (!ValidarAntesPermissao())
         return;
     if (!PermissaoSalvar()) {

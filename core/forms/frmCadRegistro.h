@@ -36,7 +36,7 @@ private:
 //   - the dirty flag: Alterado, set by MarcarAlterado on a user's change, never while the program
 //     fills the controls (hold a TPreenchendoForm on m_carregando while loading or clearing);
 //   - the window title: the header's caption, or it plus " - " and the record's name (AtualizarTitulo);
-//   - Save (BtnSalvarCadastroClick): ValidarAntesPermissao, the include right of a new record
+//   - Save (BtnSalvarCadastroClick): EncerrarEdicoes, ValidarAntesPermissao, the include right of a new record
 //     (DefinirDireitoIncluir, or PermissaoSalvar overridden), ValidarCampos, then SalvarRegistro;
 //   - New (BtnNovoCadastroClick) and closing (Esc, the close button): when the record is dirty they
 //     ask "O registro foi alterado. Deseja salvar as alterações?"; "Sim" saves first, and a save
@@ -88,6 +88,9 @@ public Q_SLOTS:
     void reject() override; // FormClose: Esc and the close button
 
 protected:
+    // Commits what the user is still typing into an editor the form opened itself (a grid's cell),
+    // so that the save reads it.
+    virtual void EncerrarEdicoes() { }
     // The form's checks that come before the right (the product's required fields); the same
     // contract as ValidarCampos.
     virtual bool ValidarAntesPermissao() { return true; }

@@ -1,3 +1,4 @@
+#include "budgets/finance/forms/frmCadCP.h"
 #include "core/forms/frmCadRegistro.h"
 #include "core/uKVHelpers.h"
 #include "registries/forms/frmCadProduto.h"
@@ -5,17 +6,20 @@
 #include "registries/forms/frmCliente.h"
 #include "tests/registries/forms/ProdutoFormTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ClienteTeste.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-// The record-form base driven through one real form of each kind: a service, a product and a
-// person (a client). Each is opened new, typed in and closed or saved as a user would.
+// The record-form base driven through one real form of each kind: a service, a product, a
+// person (a client) and an account (a payable, with its installments). Each is opened new, typed
+// in and closed or saved as a user would.
 
 namespace {
 
@@ -33,6 +37,7 @@ struct FormTeste
 FormTeste Abrir(const QString &tipo)
 {
     FormTeste t;
+    int pagador = 0;
     if (tipo == QLatin1String("serviço")) {
         auto f = std::make_unique<TFormCadServico>();
         t.Nome = f->EdtDescricao;
@@ -43,6 +48,12 @@ FormTeste Abrir(const QString &tipo)
         t.Nome = f->EdtProduto;
         t.Form = std::move(f);
         t.Tabela = QStringLiteral("tb_Prod_Servico");
+    } else if (tipo == QLatin1String("conta")) {
+        pagador = GravarClienteTeste(QStringLiteral("Elétrica São João"), true);
+        auto f = std::make_unique<TFormCadCP>();
+        t.Nome = f->EdtReferencia;
+        t.Form = std::move(f);
+        t.Tabela = QStringLiteral("tb_Contas_Pagar");
     } else {
         auto f = std::make_unique<TFormCliente>();
         t.Nome = f->EdtRazaoSocial; // a new client opens as a legal person
@@ -56,13 +67,22 @@ FormTeste Abrir(const QString &tipo)
         SelecionarID(p->CombCategoria, CategoriaCabos);
         p->Alterado = false;
     }
+    // The account's description, payer, value and its one installment, likewise.
+    if (auto *c = dynamic_cast<TFormCadContasGenerico *>(t.Form.get())) {
+        c->CombDescricao->setCurrentIndex(1);
+        SelecionarID(c->CombBeneficiario, pagador);
+        c->EdtNValor->setValue(100);
+        c->BtnIncluirParc->click();
+        c->NxGridParcelas->item(0, 2)->setData(Qt::DisplayRole, 100.0);
+        c->Alterado = false;
+    }
     return t;
 }
 
 void Tipos()
 {
     QTest::addColumn<QString>("tipo");
-    for (const char *tipo : {"serviço", "produto", "pessoa"})
+    for (const char *tipo : {"serviço", "produto", "pessoa", "conta"})
         QTest::newRow(tipo) << QString::fromUtf8(tipo);
 }
 
@@ -104,8 +124,8 @@ void TestFrmCadRegistro::alteradoSoPeloUsuario()
     QCOMPARE(f.SubTituloJanela, f.LblTitulo->text());
     t.Nome->setText(QStringLiteral("Quadro Geral"));
     QVERIFY(f.Alterado);
-    // A product and a person show their name in the title; a service keeps its title.
-    const QString titulo = tipo == QLatin1String("serviço")
+    // A product and a person show their name in the title; a service and an account keep theirs.
+    const QString titulo = tipo == QLatin1String("serviço") || tipo == QLatin1String("conta")
         ? f.SubTituloJanela
         : f.SubTituloJanela + QStringLiteral(" - ") + t.Nome->text();
     QCOMPARE(f.windowTitle(), titulo);
@@ -132,7 +152,7 @@ void TestFrmCadRegistro::fecharPergunta_data()
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<int>("resposta");
     QTest::addColumn<int>("gravados");
-    for (const char *tipo : {"serviço", "produto", "pessoa"}) {
+    for (const char *tipo : {"serviço", "produto", "pessoa", "conta"}) {
         const QString t = QString::fromUtf8(tipo);
         QTest::addRow("%s, Sim", tipo) << t << int(msgRSim) << 1;
         QTest::addRow("%s, Não", tipo) << t << int(msgRNao) << 0;
@@ -190,9 +210,11 @@ void TestFrmCadRegistro::gravacaoFalhaMantemFormularioEEdicoes_data()
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<bool>("direito");
     QTest::addColumn<QString>("mensagem");
-    for (const char *tipo : {"serviço", "produto", "pessoa"}) {
+    for (const char *tipo : {"serviço", "produto", "pessoa", "conta"}) {
         const QString t = QString::fromUtf8(tipo);
         QTest::addRow("%s, falha do banco", tipo) << t << true << "Ocorreu um erro ao incluir o registro.";
+        if (t == QLatin1String("conta"))
+            continue; // the lists check the account rights before opening the form
         QTest::addRow("%s, sem direito", tipo)
             << t << false << "Você não tem acesso para esta funcionalidade. Consulte o AdminMaster para mais detalhes.";
     }
