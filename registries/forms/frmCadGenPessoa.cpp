@@ -203,6 +203,9 @@ void TFormCadGenPessoa::CriarPaginaInformacao()
     CombSSP = CriarCombo(pf, "CombSSP", 70);
     DtDataExpedicao = CriarData(pf, "DtDataExpedicao");
     CombNaturalidade = CriarCombo(pf, "CombNaturalidade");
+    // Sized by a length, not by measuring each of the thousands of cities it lists.
+    CombNaturalidade->setMinimumContentsLength(30);
+    CombNaturalidade->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     CombNacionalidade = CriarCombo(pf, "CombNacionalidade");
     BtnAddNacionalidade
         = CriarBotaoAdicionar(pf, QStringLiteral("BtnAddNacionalidade"), QStringLiteral("Adicionar Nacionalidade"));
