@@ -206,8 +206,8 @@ void TPainelFotosOrcamento::BtnExportarClick()
         espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
         for (int r = 0; r < g->rowCount() && r < fotos.size(); ++r)
             if (CelulaBoolean(g, ColSelFoto, r)
-                && !CopiarArquivoParaPasta(PastaFotos() + fotos[r].Arquivo, QFileInfo(fotos[r].Arquivo).completeBaseName(),
-                                           pasta))
+                && !CopiarArquivoParaPasta(PastaFotos() + fotos[r].Arquivo,
+                                           QFileInfo(fotos[r].Arquivo).completeBaseName(), pasta))
                 causas << fotos[r].Descricao + QStringLiteral(": ") + UltimaFalha();
         espera.Close();
     }
