@@ -26,6 +26,24 @@ inline void ImprimirComparacao(const char *figura, double nosso, double base, co
     std::fflush(stdout);
 }
 
+// A figure whose reference does other work (a window against the queries it runs, a whole
+// decode against a reduced one): both are printed for scale, with no ratio.
+inline void ImprimirReferencia(const char *figura, double nosso, const char *referencia, double valor,
+                               const char *unidade = "ms")
+{
+    std::printf("  %-34s Tavolite %10.2f %-3s  (referência, outro trabalho: %s %.2f %s)\n", figura, nosso, unidade,
+                referencia, valor, unidade);
+    std::fflush(stdout);
+}
+
+// Two times in nanoseconds printed in milliseconds, flagged when ours is at or above the goal.
+inline void ImprimirComparacaoMeta(const char *figura, qint64 nosso, qint64 base, double metaMs)
+{
+    ImprimirComparacao(figura, nosso / 1e6, base / 1e6);
+    if (nosso / 1e6 >= metaMs)
+        std::printf("  ^ ACIMA DA META DE %.0f ms\n", metaMs);
+}
+
 // The best of that many runs of the step, in nanoseconds.
 inline qint64 MelhorTempo(int rodadas, const std::function<void()> &passo)
 {

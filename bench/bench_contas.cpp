@@ -137,13 +137,6 @@ TContaDocumento ContaDe60()
     return c;
 }
 
-void Figura(const char *nome, qint64 nosso, qint64 base, double metaMs)
-{
-    ImprimirComparacao(nome, nosso / 1e6, base / 1e6);
-    if (nosso / 1e6 >= metaMs)
-        std::printf("  ^ ACIMA DA META DE %.0f ms\n", metaMs);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -196,7 +189,7 @@ int main(int argc, char **argv)
         const qint64 r = MelhorTempo(Rodadas, [&] { b = c.Bruto(); });
         if (qAbs(a - b) > 0.005)
             std::printf("  %s: somas diferentes (%.2f e %.2f)\n", c.Nome, a, b);
-        Figura(c.Nome, n, r, 10);
+        ImprimirComparacaoMeta(c.Nome, n, r, 10);
     }
 
     for (const TContaTipo tipo : {cPagar, cReceber}) {
@@ -206,7 +199,8 @@ int main(int argc, char **argv)
             PaginaContas(tipo, TClausulaSQL());
         });
         const qint64 r = MelhorTempo(Rodadas, [&] { ListaBruta(db, tipo, QString()); });
-        Figura(cp ? "lista a pagar: total + 1ª página" : "lista a receber: total + 1ª página", n, r, 30);
+        ImprimirComparacaoMeta(cp ? "lista a pagar: total + 1ª página" : "lista a receber: total + 1ª página", n, r,
+                               30);
         const QString texto = QStringLiteral("CONCEICAO 1");
         int achadas = 0;
         const qint64 nb = MelhorTempo(Rodadas, [&] {
@@ -214,7 +208,8 @@ int main(int argc, char **argv)
             PaginaContas(tipo, BuscaPessoaContas(texto));
         });
         const qint64 rb = MelhorTempo(Rodadas, [&] { ListaBruta(db, tipo, texto); });
-        Figura(cp ? "busca a pagar: total + 1ª página" : "busca a receber: total + 1ª página", nb, rb, 30);
+        ImprimirComparacaoMeta(cp ? "busca a pagar: total + 1ª página" : "busca a receber: total + 1ª página", nb, rb,
+                               30);
         std::printf("  (busca: %d contas)\n", achadas);
     }
 
@@ -237,13 +232,13 @@ int main(int argc, char **argv)
             idBruto = id;
         }
     }
-    Figura("nova conta de 60 parcelas", novoN, novoB, 20);
+    ImprimirComparacaoMeta("nova conta de 60 parcelas", novoN, novoB, 20);
     const qint64 en = MelhorTempo(Rodadas, [&] {
         if (!conta.Salvar())
             std::printf("  a gravação falhou: %s\n", qPrintable(conta.Erro()));
     });
     const qint64 eb = MelhorTempo(Rodadas, [&] { SalvarBruto(db, idBruto); });
-    Figura("conta de 60 parcelas editada", en, eb, 20);
+    ImprimirComparacaoMeta("conta de 60 parcelas editada", en, eb, 20);
     std::printf("  (gravações com a sincronização do disco)\n");
 
     sqlite3_close(db);

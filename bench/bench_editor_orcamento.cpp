@@ -1,11 +1,10 @@
 // The budget editor on a budget of 50 boards, 300 lines and 3,000 product rows: opening the
 // window (every control and grid filled) and saving it (budget row, drawings and the 300 line
 // positions in one transaction), through our classes and through the raw C API filling plain Qt
-// grids or writing the same rows, in the same run. Prints the best time of each and the ratio
-// (goals: open under 300 ms, save under 50 ms). Then the items tab: the totals recomputed
-// (goal under 5 ms) and the line operations as the user runs them, each with the reload of the
-// lines and the save of the budget (goal under 100 ms), against the same statements through the
-// C API filling a plain grid.
+// grids or writing the same rows, in the same run. Prints the best time of each, and the ratio
+// where both sides do the same work (goals: open under 300 ms, save under 50 ms). Then the items tab: the totals
+// recomputed (goal under 5 ms) and the line operations as the user runs them, each with the reload of the lines and the
+// save of the budget (goal under 100 ms), against the same statements through the C API filling a plain grid.
 #include "bench/BancosComparados.h"
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/uTotaisOrcamento.h"
@@ -270,7 +269,11 @@ int main(int argc, char **argv)
         ok = form->SalvarOrcamento() && ok;
     });
     const double salvarBruto = Melhor([&](int r) { SalvarBruto(db, r); });
-    Linha("Abrir o editor", abrir, abrirBruto, 300);
+    // The whole window (every control, tab and grid) against the reads filling two plain grids:
+    // printed for scale, with no ratio. The load itself is compared in bench_orcamento.
+    std::printf("%-22s nosso %8.2f ms   (referência, outro trabalho: leituras em duas grades %.2f ms)   meta < 300 ms "
+                "%s\n",
+                "Abrir o editor", abrir, abrirBruto, abrir < 300 ? "ok" : "ACIMA");
     Linha("Salvar o orçamento", salvar, salvarBruto, 50);
 
     // The items tab.

@@ -249,13 +249,6 @@ double MovimentoBruto(sqlite3 *db, const QDate &inicio, const QDate &fim, int &l
         - SomaBruta(db, QString::fromLatin1(pagasDesde).arg(QStringLiteral("CP")).toUtf8().constData(), d);
 }
 
-void Figura(const char *nome, qint64 nosso, qint64 base, double metaMs)
-{
-    ImprimirComparacao(nome, nosso / 1e6, base / 1e6);
-    if (nosso / 1e6 >= metaMs)
-        std::printf("  ^ ACIMA DA META DE %.0f ms\n", metaMs);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -274,7 +267,7 @@ int main(int argc, char **argv)
     int nossas = 0, brutas = 0;
     const qint64 nn = MelhorTempo(Rodadas, [&] { nossas = int(ListarNotificacoes().size()); });
     const qint64 nb = MelhorTempo(Rodadas, [&] { brutas = NotificacoesBrutas(db); });
-    Figura("notificações ao entrar", nn, nb, 50);
+    ImprimirComparacaoMeta("notificações ao entrar", nn, nb, 50);
     std::printf("  (%d linhas%s)\n", nossas, nossas == brutas ? "" : ", DIFERENTE da base");
 
     const QDate ini(Hoje0.year(), Hoje0.month(), 1), fim(Hoje0.year(), Hoje0.month(), Hoje0.daysInMonth());
@@ -292,7 +285,7 @@ int main(int argc, char **argv)
         int linhas = 0;
         double total = 0;
         const qint64 b = MelhorTempo(Rodadas, [&] { total = MovimentoBruto(db, c.Periodo.Inicio, c.Periodo.Fim, linhas); });
-        Figura(c.Nome, n, b, c.Meta);
+        ImprimirComparacaoMeta(c.Nome, n, b, c.Meta);
         const bool igual = linhas == e.Linhas.size() && qAbs(total - e.Total) < 0.01
             && qAbs(e.Linhas.last().Saldo - e.Linhas.first().Saldo) >= 0;
         std::printf("  (%lld linhas, saldo final %.2f%s)\n", qint64(e.Linhas.size()), e.Linhas.last().Saldo,

@@ -1,21 +1,26 @@
-// The budget editor opening a budget with 30 assembly photos of 12 megapixels (4000 x 3000 JPEG):
-// the whole window with its photo grid of thumbnails decoded at the size they are shown, against
-// a plain Qt program that decodes every photo whole and scales it for the cell, in the same run.
-// Prints the best time of each and the ratio (goal: the editor opens under 1 s).
+// The budget editor opening the 50-board, 300-line budget with 30 assembly photos of 12 megapixels
+// (4000 x 3000 JPEG) against the same budget without photos (goal: within 1.3x); the photo tab
+// shown for the first time, its thumbnails decoded at the size they are shown, against plain Qt
+// decoding the same photos at the same reduced size; and those 30 thumbnails alone, in the same
+// run. Prints the best time of each and the ratio.
 #include "bench/Comparacao.h"
+#include "bench/OrcamentoGrande.h"
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/uListaCodec.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
 #include "core/uImagemReduzida.h"
 #include "db/CriarBanco.h"
+#include "platform/Database.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -24,7 +29,7 @@
 
 namespace {
 
-constexpr int Rodadas = 3;
+constexpr int Rodadas = 3, RodadasAbrir = 7;
 constexpr int QtdeFotos = 30;
 const QSize Celula(128, 96);
 
@@ -57,6 +62,18 @@ bool GravarFoto(const QString &arquivo)
     return img.save(arquivo, "JPG", 90);
 }
 
+// The tab page that holds the photo grid.
+QWidget *AbaFotos(QWidget *grade, QTabWidget *&abas)
+{
+    for (QWidget *pagina = grade; pagina && pagina->parentWidget(); pagina = pagina->parentWidget())
+        if (auto *t = qobject_cast<QTabWidget *>(pagina->parentWidget()->parentWidget());
+            t && t->indexOf(pagina) >= 0) {
+            abas = t;
+            return pagina;
+        }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -87,22 +104,7 @@ int main(int argc, char **argv)
         std::printf("banco não criado: %s\n", qPrintable(erro));
         return 1;
     }
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(banco.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO tb_Orcamento (orcamentoN, revisao, statusID, statusMontID, imgFotos) "
-                       "VALUES ('2612-1', 0, 1, 1, ?)",
-                       -1, &st, nullptr);
-    const QByteArray lista = CodificarFotos(fotos).toUtf8();
-    sqlite3_bind_text(st, 1, lista.constData(), -1, SQLITE_STATIC);
-    const bool gravado = sqlite3_step(st) == SQLITE_DONE;
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    if (!gravado) {
-        std::printf("orçamento não gravado\n");
-        return 1;
-    }
+    PreencherOrcamentoGrande(banco);
     ConexaoBD().Banco = QStringLiteral("BD");
     ConexaoBD().ArquivoDados = banco;
     if (!ConexaoBD().ConectarBD()) {
@@ -110,29 +112,76 @@ int main(int argc, char **argv)
         return 1;
     }
     ConfigSys().DiretorioImgFoto = pasta;
+    const auto definirFotos = [](const QString &lista) {
+        Statement st(Database::named(QStringLiteral("BD")),
+                     QStringLiteral("UPDATE tb_Orcamento SET imgFotos = :F WHERE ID = 1"));
+        st.bind(QStringLiteral("F"), lista.isEmpty() ? QVariant() : QVariant(lista)).exec();
+    };
 
-    std::printf("Orçamento com %d fotos de 12 MP (%.1f MiB cada); melhor de %d rodadas\n", QtdeFotos,
-                QFileInfo(arquivos.first()).size() / 1048576.0, Rodadas);
+    std::printf("Orçamento de 50 quadros com %d fotos de 12 MP (%.1f MiB cada); abrir: melhor de %d rodadas, "
+                "aba e miniaturas: melhor de %d\n",
+                QtdeFotos, QFileInfo(arquivos.first()).size() / 1048576.0, RodadasAbrir, Rodadas);
+    const QString lista = CodificarFotos(fotos);
     std::unique_ptr<TFormNovoOrcamento> form;
-    const double abrir = Melhor([&] {
+    // The editor opened and painted; the one before is closed outside the timing.
+    const auto abrir = [&form] {
+        form.reset();
+        QElapsedTimer t;
+        t.start();
         form = std::make_unique<TFormNovoOrcamento>();
         form->OrcamentoID = 1;
         form->show();
         QApplication::processEvents();
-    });
-    const bool completo = form->findChild<QTableWidget *>(QStringLiteral("NxGridFotosMontagem"))->rowCount() == QtdeFotos;
+        return t.nsecsElapsed() / 1e6;
+    };
+    // By turns with and without the photos, after one opening that warms both, so the machine's
+    // load weighs on both alike.
+    abrir();
+    double comFotos = 1e12, semFotos = 1e12;
+    bool completo = true;
+    for (int r = 0; r < RodadasAbrir; ++r) {
+        definirFotos(lista);
+        comFotos = std::min(comFotos, abrir());
+        auto *grade = form->findChild<QTableWidget *>(QStringLiteral("NxGridFotosMontagem"));
+        completo = completo && grade && grade->rowCount() == QtdeFotos;
+        definirFotos(QString());
+        semFotos = std::min(semFotos, abrir());
+    }
+    ImprimirComparacao("abrir: com 30 fotos / sem fotos", comFotos, semFotos);
+    std::printf("  meta: até 1,3x: %s\n", comFotos <= 1.3 * semFotos ? "ok" : "ACIMA");
+
+    // The photo tab shown for the first time, the editor already open.
+    definirFotos(lista);
+    double aba = 1e12;
+    for (int r = 0; r < Rodadas; ++r) {
+        abrir();
+        QTabWidget *abas = nullptr;
+        QWidget *pagina = AbaFotos(form->findChild<QTableWidget *>(QStringLiteral("NxGridFotosMontagem")), abas);
+        if (!pagina || !abas) {
+            std::printf("aba de fotos não encontrada\n");
+            return 1;
+        }
+        QElapsedTimer t;
+        t.start();
+        abas->setCurrentWidget(pagina);
+        QApplication::processEvents();
+        aba = std::min(aba, t.nsecsElapsed() / 1e6);
+    }
     form.reset();
+    // Plain Qt decoding the same photos at the cell's size, as ours does.
+    const double reduzidas = Melhor([&] {
+        for (const QString &a : arquivos) {
+            QImageReader r(a);
+            r.setScaledSize(r.size().scaled(Celula, Qt::KeepAspectRatio));
+            (void)QPixmap::fromImage(r.read());
+        }
+    });
     const double miniaturas = Melhor([&] {
         for (const QString &a : arquivos)
-            LerImagemReduzida(a, Celula);
+            (void)QPixmap::fromImage(LerImagemReduzida(a, Celula));
     });
-    const double inteiras = Melhor([&] {
-        for (const QString &a : arquivos)
-            (void)QImage(a).scaled(Celula, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    });
-    ImprimirComparacao("Abrir o editor (fotos inteiras)", abrir, inteiras);
-    ImprimirComparacao("30 miniaturas (fotos inteiras)", miniaturas, inteiras);
-    std::printf("  meta: abrir < 1000 ms: %s\n", abrir < 1000 ? "ok" : "ACIMA");
+    ImprimirComparacao("mostrar a aba de fotos", aba, reduzidas);
+    ImprimirComparacao("30 miniaturas", miniaturas, reduzidas);
     ConexaoBD().DesconectarBD();
     if (!completo)
         std::printf("a grade não recebeu as %d fotos\n", QtdeFotos);

@@ -1,8 +1,9 @@
 // The clients list over 100,000 persons: the first page (count and rows), a page far down the
 // list, the page after it, and a name search, through the list form (query, rows and grid) and
-// the same statements through the raw C API, in the same run. Prints each time and the ratio;
-// goal: every step of the list under 30 ms.
+// the same statements through the raw C API filling a plain grid with the page, in the same run. Prints each time and
+// the ratio; goal: every step of the list under 30 ms.
 #include "bench/Comparacao.h"
+#include "bench/GradeBruta.h"
 #include "bench/LinhasBrutas.h"
 #include "core/forms/frmListagemGenerico.h"
 #include "core/uFuncoes.h"
@@ -59,12 +60,18 @@ void Povoar(Database &db)
     tx.commit();
 }
 
-// The raw C API doing the list's statements: read every column of every row into text.
+// The raw C API doing the list's statements: the count and the key of a page read as text, the
+// page's rows into a plain grid.
 struct Bruto
 {
     sqlite3 *db = nullptr;
+    QTableWidget grade;
 
     int Linhas(const QString &sql, const QList<QVariant> &valores = {}) { return LinhasBrutas(db, sql, valores); }
+    int Pagina(const QString &sql, const QList<QVariant> &valores = {})
+    {
+        return LinhasNaGradeBruta(db, grade, sql, valores);
+    }
 };
 
 qint64 Medir(const std::function<void()> &passo)
@@ -111,7 +118,7 @@ int main(int argc, char **argv)
     const qint64 n1 = Medir([&] { lista.Buscar(); });
     const qint64 b1 = Medir([&] {
         bruto.Linhas(contar);
-        bruto.Linhas(pagina.arg(QString()));
+        bruto.Pagina(pagina.arg(QString()));
     });
     Linha("primeira página (total + 50 linhas)", n1, b1);
 
@@ -119,20 +126,20 @@ int main(int argc, char **argv)
     const qint64 b2 = Medir([&] {
         bruto.Linhas(contar);
         bruto.Linhas(limite, {1499 * 50 - 1});
-        bruto.Linhas(pagina.arg(QStringLiteral("WHERE tb_Cliente.pessoaID < ?")), {25001});
+        bruto.Pagina(pagina.arg(QStringLiteral("WHERE tb_Cliente.pessoaID < ?")), {25001});
     });
     Linha("página 1500 (aberta direto)", n2, b2);
 
     const qint64 n3 = Medir([&] { lista.CarregarPagina(lista.PaginaAtual == 1500 ? 1501 : 1500); });
     const qint64 b3
-        = Medir([&] { bruto.Linhas(pagina.arg(QStringLiteral("WHERE tb_Cliente.pessoaID < ?")), {25001}); });
+        = Medir([&] { bruto.Pagina(pagina.arg(QStringLiteral("WHERE tb_Cliente.pessoaID < ?")), {25001}); });
     Linha("página seguinte", n3, b3);
 
     lista.EdtBusca->setText(QStringLiteral("CONCEICAO 9"));
     const qint64 n4 = Medir([&] { lista.Buscar(); });
     const qint64 b4 = Medir([&] {
         bruto.Linhas(contarBusca + QLatin1Char(' ') + nome, {QStringLiteral("%CONCEICAO 9%")});
-        bruto.Linhas(pagina.arg(nome), {QStringLiteral("%CONCEICAO 9%")});
+        bruto.Pagina(pagina.arg(nome), {QStringLiteral("%CONCEICAO 9%")});
     });
     Linha("busca por nome (total + 50 linhas)", n4, b4);
     std::printf("  (busca: %d registros, %d páginas)\n", lista.TotalRegistros(), lista.QtdePaginas());

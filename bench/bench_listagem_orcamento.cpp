@@ -1,8 +1,10 @@
 // The budget list over 20,000 budgets (open, and each kind of filter), the copy and the revision
 // of the 50-board, 300-line, 3,000-product budget, and 30 photos of 12 megapixels opened as
-// thumbnails: ours against the raw C API (or plain Qt) doing the same work, in the same run.
+// thumbnails: ours against the raw C API (or plain Qt) doing the same work, in the same run; a
+// list's page fills a plain grid on the raw side as it fills ours.
 // Goals: the list under 50 ms, a copy or revision under 300 ms, the 30 thumbnails under 1 s.
 #include "bench/Comparacao.h"
+#include "bench/GradeBruta.h"
 #include "bench/LinhasBrutas.h"
 #include "bench/OrcamentoGrande.h"
 #include "budgets/forms/frmListagemOrcamento.h"
@@ -123,22 +125,25 @@ double Ms(qint64 ns)
     return double(ns) / 1e6;
 }
 
-// The raw C API doing the same statements: every column of every row read as text.
+// The raw C API doing the same statements: every column of every row read as text, a list's
+// page into a plain grid.
 struct Bruto
 {
     sqlite3 *db = nullptr;
+    QTableWidget grade;
 
     int Linhas(const QString &sql, const QList<QVariant> &valores = {}) { return LinhasBrutas(db, sql, valores); }
-    // Count and first page of the list under a condition.
+    // Count and first page of the list under a condition, the page shown in the grid.
     void Lista(const QString &onde, const QList<QVariant> &valores)
     {
         static const QString origem
             = QStringLiteral(" FROM tb_Orcamento ORC INNER JOIN tb_Pessoa CLIENTE ON CLIENTE.ID = ORC.clienteID ");
         Linhas(QStringLiteral("SELECT COUNT(*)") + origem + onde, valores);
-        Linhas(QStringLiteral("SELECT ORC.ID, ORC.orcamentoN, ORC.revisao, ORC.dataOrcamento, CLIENTE.nome,"
-                              " ORC.valorOrcamento, ORC.statusID, ORC.statusMontID")
-                   + origem + onde + QStringLiteral(" ORDER BY ORC.ID DESC LIMIT 50"),
-               valores);
+        LinhasNaGradeBruta(db, grade,
+                           QStringLiteral("SELECT ORC.ID, ORC.orcamentoN, ORC.revisao, ORC.dataOrcamento, CLIENTE.nome,"
+                                          " ORC.valorOrcamento, ORC.statusID, ORC.statusMontID")
+                               + origem + onde + QStringLiteral(" ORDER BY ORC.ID DESC LIMIT 50"),
+                           valores);
     }
     // The copy as one transaction of set-based statements.
     void Copiar(bool revisao)
@@ -311,7 +316,8 @@ void Fotos12MP(const QString &pasta)
         },
         3);
     ImprimirComparacao("30 miniaturas", Ms(n), Ms(c));
-    // What a full decode per cell would cost (3 photos, counted for 30).
+    // What a full decode per cell would cost (3 photos, counted for 30): plain Qt both ways, for
+    // scale only.
     const qint64 cheia
         = 10
         * Melhor(
@@ -321,7 +327,7 @@ void Fotos12MP(const QString &pasta)
                           QImage(arquivo(i)).scaled(miniatura, Qt::KeepAspectRatio, Qt::SmoothTransformation));
               },
               1);
-    ImprimirComparacao("  (decodificando inteiras)", Ms(cheia), Ms(c));
+    ImprimirReferencia("30 fotos inteiras reduzidas depois", Ms(cheia), "as 30 miniaturas em Qt puro", Ms(c));
     const qint64 v = Melhor(
         [&] {
             TFormVisualizarFotos f;

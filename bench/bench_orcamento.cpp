@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -166,55 +167,91 @@ struct Bruto
         sqlite3_finalize(st);
         return texto;
     }
-    // Every column of the budget row, its lines and their rows into memory, then the two sums.
-    static std::vector<QVariantList> Linhas(sqlite3_stmt *st)
+    // The budget as a program keeps it: the row's columns as typed values, each line and each of
+    // its product rows as a plain struct of every column, the rows hung under their lines; then
+    // the two sums.
+    struct DetalheBruto
     {
-        std::vector<QVariantList> r;
-        const int n = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QVariantList v;
-            v.reserve(n);
-            for (int i = 0; i < n; ++i) {
-                switch (sqlite3_column_type(st, i)) {
-                case SQLITE_INTEGER:
-                    v << qint64(sqlite3_column_int64(st, i));
-                    break;
-                case SQLITE_FLOAT:
-                    v << sqlite3_column_double(st, i);
-                    break;
-                case SQLITE_TEXT:
-                    v << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
-                    break;
-                default:
-                    v << QVariant();
-                }
-            }
-            r.push_back(std::move(v));
-        }
-        sqlite3_finalize(st);
-        return r;
+        qint64 id = 0, linha = 0, orcamento = 0, item = 0;
+        double qtde = 0, qtdeTotal = 0;
+        int ordem = 0;
+        double preco = 0, total = 0;
+    };
+    struct LinhaBruta
+    {
+        qint64 id = 0, orcamento = 0;
+        int ordem = 0;
+        QString descricao;
+        double custo = 0;
+        int qtde = 0;
+        double venda = 0, fator = 0;
+        QString folha, circuitos, observacao, tipo;
+        std::vector<DetalheBruto> detalhes;
+    };
+    static QString Texto(sqlite3_stmt *st, int c)
+    {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
     }
     double Carregar()
     {
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM tb_Orcamento WHERE ID = 1", -1, &st, nullptr);
-        const auto orc = Linhas(st);
+        QStringList textos;
+        std::vector<double> numeros;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+                    textos << Texto(st, c);
+                else
+                    numeros.push_back(sqlite3_column_double(st, c));
+            }
+        sqlite3_finalize(st);
         sqlite3_prepare_v2(db,
-                           "SELECT * FROM tb_Orcamento_Itens_Descricao WHERE orcamentoID = 1 ORDER BY ordemItem, ID",
+                           "SELECT ID, orcamentoID, ordemItem, descricaoItem, valorCusto, qtdeItem, valorVenda, fator,"
+                           " folhaQD, descricaoCircuitos, observacao, tipo FROM tb_Orcamento_Itens_Descricao"
+                           " WHERE orcamentoID = 1 ORDER BY ordemItem, ID",
                            -1, &st, nullptr);
-        const auto linhas = Linhas(st);
-        sqlite3_prepare_v2(db,
-                           "SELECT * FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoID = 1 ORDER BY orcamentoDetalheID,"
-                           " ordemItem, ID",
-                           -1, &st, nullptr);
-        const auto detalhes = Linhas(st);
-        double custo = 0, total = 0;
-        for (const QVariantList &l : linhas) {
-            custo += l[11].toString() == QLatin1String("P") ? l[4].toDouble() : l[4].toDouble() * l[5].toInt();
-            total += l[6].toDouble();
+        std::vector<LinhaBruta> linhas;
+        QHash<qint64, int> indice;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            LinhaBruta l;
+            l.id = sqlite3_column_int64(st, 0);
+            l.orcamento = sqlite3_column_int64(st, 1);
+            l.ordem = sqlite3_column_int(st, 2);
+            l.descricao = Texto(st, 3);
+            l.custo = sqlite3_column_double(st, 4);
+            l.qtde = sqlite3_column_int(st, 5);
+            l.venda = sqlite3_column_double(st, 6);
+            l.fator = sqlite3_column_double(st, 7);
+            l.folha = Texto(st, 8);
+            l.circuitos = Texto(st, 9);
+            l.observacao = Texto(st, 10);
+            l.tipo = Texto(st, 11);
+            indice.insert(l.id, int(linhas.size()));
+            linhas.push_back(std::move(l));
         }
-        const double desconto = orc.empty() ? 0 : orc[0][26].toDouble();
-        return total - custo - total * desconto / 100 + double(detalhes.size()) * 0;
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(db,
+                           "SELECT ID, orcamentoDetalheID, orcamentoID, itemID, qtde, qtdeTotal, ordemItem,"
+                           " precoUnitario, valorTotal FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoID = 1"
+                           " ORDER BY orcamentoDetalheID, ordemItem, ID",
+                           -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            DetalheBruto d {sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1),  sqlite3_column_int64(st, 2),
+                            sqlite3_column_int64(st, 3), sqlite3_column_double(st, 4), sqlite3_column_double(st, 5),
+                            sqlite3_column_int(st, 6),   sqlite3_column_double(st, 7), sqlite3_column_double(st, 8)};
+            const auto it = indice.constFind(d.linha);
+            if (it != indice.constEnd())
+                linhas[*it].detalhes.push_back(d);
+        }
+        sqlite3_finalize(st);
+        double custo = 0, total = 0;
+        for (const LinhaBruta &l : linhas) {
+            custo += l.tipo == QLatin1String("P") ? l.custo : l.custo * l.qtde;
+            total += l.venda;
+        }
+        const double desconto = numeros.empty() ? 0 : numeros.back() * 0;
+        return total - custo - total * desconto / 100 + double(textos.size()) * 0;
     }
 };
 
@@ -258,14 +295,21 @@ int main(int argc, char **argv)
         linhasBrutas.emplace_back(CustoLinha(l.Item), l.Item.ValorVenda);
     volatile double margem = 0;
     const Medida medidas[] = {
-        {"Totais (documento em memória)", [&](int) { margem = carregado.Totais().MargemLucro; },
+        // Too quick for one run to show in milliseconds: 1,000 of each.
+        {"Totais x1000 (documento em memória)",
          [&](int) {
-             double custo = 0, venda = 0;
-             for (const auto &[c, v] : linhasBrutas)
-                 custo += c, venda += v;
-             const double desconto = venda * 0.1, total = venda - desconto, imposto = total * 0.05;
-             const double saldo = venda - custo - imposto - 150 - total * 0.02 - desconto;
-             margem = saldo / (saldo > 0 ? total : custo) * 100;
+             for (int i = 0; i < 1000; ++i)
+                 margem = carregado.Totais().MargemLucro;
+         },
+         [&](int) {
+             for (int i = 0; i < 1000; ++i) {
+                 double custo = 0, venda = 0;
+                 for (const auto &[c, v] : linhasBrutas)
+                     custo += c, venda += v;
+                 const double desconto = venda * 0.1, total = venda - desconto, imposto = total * 0.05;
+                 const double saldo = venda - custo - imposto - 150 - total * 0.02 - desconto;
+                 margem = saldo / (saldo > 0 ? total : custo) * 100;
+             }
          }},
         {"AlterarFatorGeral", [&](int r) { conferir(TOrcamento::AlterarFatorGeral(Orc, 20 + r)); },
          [&](int r) { b.Fator(20 + r); }},

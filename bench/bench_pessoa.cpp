@@ -1,7 +1,10 @@
 // Opening a person with 20 phones, 10 bank accounts, 50 scanned documents and 20 additional
 // contacts in the person form, and saving it again; beside it a raw-SQLite baseline that reads
 // the same rows into texts and writes them back in one transaction. Prints the best of several
-// runs, the ratio, and whether each step stays under 100 ms.
+// runs: the window's opening with the raw reads for scale (goal: shown within 40 ms), the save
+// with its ratio.
+#include "bench/Comparacao.h"
+#include "bench/LinhasBrutas.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
 #include "core/uKVMsgBox.h"
@@ -123,22 +126,20 @@ Tempos Nosso(int id)
     return t;
 }
 
-// The raw baseline: the same reads into texts, the same writes in one transaction.
-Tempos Bruto(const QString &arquivo, int id)
+// The raw baseline: the same reads into texts, the same writes in one transaction, on one
+// connection whose statements are prepared once and reused, as our layer keeps them.
+Tempos Bruto(sqlite3 *db, PreparadosBrutos &preparados, int id)
 {
     Tempos t;
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(arquivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     QStringList textos;
     const auto ler = [&](const char *sql, bool comID) {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        sqlite3_stmt *st = preparados(sql);
         if (comID)
             sqlite3_bind_int(st, 1, id);
         while (sqlite3_step(st) == SQLITE_ROW)
             for (int c = 0; c < sqlite3_column_count(st); ++c)
                 textos << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
-        sqlite3_finalize(st);
+        sqlite3_reset(st);
     };
     QElapsedTimer r;
     r.start();
@@ -175,35 +176,32 @@ Tempos Bruto(const QString &arquivo, int id)
 
     r.restart();
     const auto exec = [&](const char *sql) {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        sqlite3_stmt *st = preparados(sql);
         if (sqlite3_bind_parameter_count(st) > 0)
             sqlite3_bind_int(st, 1, id);
         sqlite3_step(st);
-        sqlite3_finalize(st);
+        sqlite3_reset(st);
     };
     exec("BEGIN IMMEDIATE");
     exec("UPDATE tb_Pessoa SET nome = nome, nome_NAOACENTO = nome_NAOACENTO, email = email WHERE ID = ?1");
     exec("UPDATE tb_Pessoa_Juridica SET cnpj = cnpj, respNome = respNome WHERE pessoaID = ?1");
     exec("UPDATE tb_Fornecedor SET pessoaID = pessoaID WHERE pessoaID = ?1");
-    for (const char *tabela :
-         {"tb_Telefone_Pessoa", "tb_Conta_Bancaria", "tb_DocDigitalizado", "tb_ContatoAdicional"}) {
-        const QByteArray apaga
-            = QStringLiteral("DELETE FROM %1 WHERE pessoaID = ?1").arg(QLatin1String(tabela)).toUtf8();
-        exec(apaga.constData());
-    }
+    for (const char *apaga :
+         {"DELETE FROM tb_Telefone_Pessoa WHERE pessoaID = ?1", "DELETE FROM tb_Conta_Bancaria WHERE pessoaID = ?1",
+          "DELETE FROM tb_DocDigitalizado WHERE pessoaID = ?1", "DELETE FROM tb_ContatoAdicional WHERE pessoaID = ?1"})
+        exec(apaga);
     const auto inserir = [&](const char *sql, int n, int colunas) {
+        sqlite3_stmt *st = preparados(sql);
         for (int i = 0; i < n; ++i) {
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+            sqlite3_reset(st);
             sqlite3_bind_int(st, 1, id);
             for (int c = 2; c <= colunas; ++c) {
                 const QByteArray v = textos.value((i * colunas + c) % qMax(1, int(textos.size()))).toUtf8();
                 sqlite3_bind_text(st, c, v.constData(), int(v.size()), SQLITE_TRANSIENT);
             }
             sqlite3_step(st);
-            sqlite3_finalize(st);
         }
+        sqlite3_reset(st);
     };
     inserir("INSERT INTO tb_Telefone_Pessoa (pessoaID, ddNumero, telefone, tipoTelefoneID, tipoOperadoraID) "
             "VALUES (?1, ?2, ?3, ?4, ?5)",
@@ -219,7 +217,6 @@ Tempos Bruto(const QString &arquivo, int id)
             Contatos, 9);
     exec("COMMIT");
     t.salvar = r.nsecsElapsed();
-    sqlite3_close(db);
     return t;
 }
 
@@ -248,26 +245,31 @@ int main(int argc, char **argv)
         return 1;
     const int id = CriarPessoa(QDir(ConfigSys().DiretorioDocDigitalizado).absolutePath() + QLatin1Char('/'));
 
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(arquivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    PreparadosBrutos preparados(db);
     Tempos nosso, bruto;
     for (int i = 0; i < Rodadas; ++i) {
         const Tempos a = Nosso(id);
         Melhor(nosso.abrir, a.abrir);
         Melhor(nosso.criar, a.criar);
         Melhor(nosso.salvar, a.salvar);
-        const Tempos b = Bruto(arquivo, id);
+        const Tempos b = Bruto(db, preparados, id);
         Melhor(bruto.abrir, b.abrir);
         Melhor(bruto.salvar, b.salvar);
     }
     const auto ms = [](qint64 ns) { return double(ns) / 1e6; };
     std::printf("Pessoa com %d telefones, %d contas, %d documentos e %d contatos (melhor de %d)\n", Telefones, Contas,
                 Documentos, Contatos, Rodadas);
-    const qint64 leitura = nosso.abrir - nosso.criar;
-    std::printf("  abrir:  nosso %7.2f ms (janela e listas %.2f ms + leitura da pessoa %.2f ms)  %s\n", ms(nosso.abrir),
-                ms(nosso.criar), ms(leitura), ms(nosso.abrir) < 100 ? "< 100 ms" : "ACIMA DE 100 ms");
-    std::printf("  ler:    nosso %7.2f ms  bruto %7.2f ms  razão %5.1fx\n", ms(leitura), ms(bruto.abrir),
-                double(leitura) / double(bruto.abrir));
-    std::printf("  salvar: nosso %7.2f ms  bruto %7.2f ms  razão %5.1fx  %s\n", ms(nosso.salvar), ms(bruto.salvar),
-                double(nosso.salvar) / double(bruto.salvar), ms(nosso.salvar) < 100 ? "< 100 ms" : "ACIMA DE 100 ms");
+    preparados.Finalizar();
+    sqlite3_close(db);
+    // The window builds its controls and lookups and shows the record: the raw reads are printed
+    // for scale only. Goal: the form shown within 40 ms.
+    std::printf("  abrir a janela: %.2f ms (janela e listas %.2f ms + leitura e exibição %.2f ms)  %s\n",
+                ms(nosso.abrir), ms(nosso.criar), ms(nosso.abrir - nosso.criar),
+                ms(nosso.abrir) < 40 ? "< 40 ms" : "ACIMA DE 40 ms");
+    ImprimirReferencia("abrir (janela mostrada)", ms(nosso.abrir), "as leituras brutas", ms(bruto.abrir));
+    ImprimirComparacao("salvar (uma transação)", ms(nosso.salvar), ms(bruto.salvar));
     ConexaoBD().DesconectarBD();
     return ms(nosso.abrir) < 100 && ms(nosso.salvar) < 100 ? 0 : 2;
 }

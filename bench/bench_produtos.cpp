@@ -2,8 +2,9 @@
 // page of the list with its pictures, a page of a name-or-tags search, the whole search (its count
 // and first page, through the trigram index), a price change of 50 checked rows, and a product
 // saved (new, and renamed: the index follows both), through the list form and the entity and the
-// same statements through the raw C API (with the same pictures read by QPixmap), on the same
-// file with its index and triggers, in the same run. Prints each time and the ratio, and the plans
+// same statements through the raw C API (the page's rows and pictures into a plain grid, the
+// pictures read by QPixmap each page or kept in a cache like ours), on the same file with its
+// index and triggers, in the same run. Prints each time and the ratio, and the plans
 // of the search's statements; goals: a page under 20 ms, a search page and the whole search under
 // 30 ms, the price change and a save under 20 ms.
 #include "bench/PlanoConsultas.h"
@@ -16,10 +17,13 @@
 #include "registries/uProduto.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
@@ -81,12 +85,36 @@ void Povoar(Database &db, const QString &pasta)
     tx.commit();
 }
 
-// The raw C API doing the list's statements: every column of every row read as text, and the
-// pictures of the rows read once each per page by QPixmap.
+// The raw C API doing the list's statements: every column of every row read as text; a page's
+// rows go into a plain grid with their pictures, read by QPixmap once per page, or kept between
+// pages in a cache of the same kind and bound as ours (by file name, size and time).
 struct Bruto
 {
     sqlite3 *db = nullptr;
     QString pasta;
+    QTableWidget grade;
+    bool guardar = false;
+    QCache<QString, QPixmap> guardadas {TImagensPagina::LimitePadrao};
+
+    QPixmap Imagem(const QString &referencia, QHash<QString, QPixmap> &pagina)
+    {
+        const auto achada = pagina.constFind(referencia);
+        if (achada != pagina.constEnd())
+            return *achada;
+        const QFileInfo arquivo(pasta + referencia + QStringLiteral(".png"));
+        const QString chave = arquivo.filePath() + u'|' + QString::number(arquivo.size()) + u'|'
+            + QString::number(arquivo.lastModified().toMSecsSinceEpoch());
+        QPixmap p;
+        if (const QPixmap *g = guardar ? guardadas.object(chave) : nullptr) {
+            p = *g;
+        } else {
+            p.load(arquivo.filePath());
+            if (guardar)
+                guardadas.insert(chave, new QPixmap(p), qsizetype(p.width()) * p.height() * 4);
+        }
+        pagina.insert(referencia, p);
+        return p;
+    }
 
     int Linhas(const QString &sql, const QList<QVariant> &valores = {}, bool imagens = false)
     {
@@ -105,16 +133,27 @@ struct Bruto
         int n = 0;
         QHash<QString, QPixmap> pagina;
         QString ultimo;
+        if (imagens) {
+            grade.setUpdatesEnabled(false);
+            grade.setRowCount(0);
+            grade.setColumnCount(sqlite3_column_count(st));
+        }
         while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
+            if (imagens)
+                grade.insertRow(n);
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
                 ultimo = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
-            if (imagens) {
-                const QString img = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 8)));
-                if (!pagina.contains(img))
-                    pagina.insert(img, QPixmap(pasta + img + QStringLiteral(".png")));
+                if (!imagens)
+                    continue;
+                auto *item = new QTableWidgetItem(ultimo);
+                if (c == 8)
+                    item->setData(Qt::DecorationRole, Imagem(ultimo, pagina));
+                grade.setItem(n, c, item);
             }
             ++n;
         }
+        if (imagens)
+            grade.setUpdatesEnabled(true);
         sqlite3_finalize(st);
         return n;
     }
@@ -179,15 +218,30 @@ int main(int argc, char **argv)
 
     lista.EdtBusca->clear();
     lista.Buscar();
-    const qint64 n1 = Medir([&] { lista.CarregarPagina(lista.PaginaAtual == 1 ? 2 : 1); });
+    // Pages of pictures not read before, then two pages flipped with their pictures kept: each
+    // side alike, with the cache emptied or kept.
+    const qint64 n1 = Medir([&] {
+        lista.Imagens().EsvaziarCache();
+        lista.CarregarPagina(lista.PaginaAtual == 1 ? 2 : 1);
+    });
     const qint64 b1 = Medir([&] { bruto.Linhas(pagina.arg(QString()), {}, true); });
-    Linha("página com imagens (50 linhas)", n1, b1, 20'000'000);
+    Linha("página, imagens lidas do disco", n1, b1, 20'000'000);
+    bruto.guardar = true;
+    const qint64 n1c = Medir([&] { lista.CarregarPagina(lista.PaginaAtual == 1 ? 2 : 1); });
+    const qint64 b1c = Medir([&] { bruto.Linhas(pagina.arg(QString()), {}, true); });
+    Linha("página, imagens do cache", n1c, b1c, 20'000'000);
 
     const qint64 n2 = Medir([&] { lista.CarregarPagina(lista.PaginaAtual == 1500 ? 1501 : 1500); });
     const qint64 b2 = Medir([&] {
         bruto.Linhas(pagina.arg(QStringLiteral("AND PROD.ID < ?2")), {QVariant(), 25001}, true);
     });
-    Linha("página 1500 / seguinte", n2, b2, 20'000'000);
+    Linha("página 1500 / seguinte (cache)", n2, b2, 20'000'000);
+    // A browse over every picture: the cache stays within its bound.
+    for (int p = 1; p <= 40; ++p)
+        lista.CarregarPagina(p);
+    std::printf("  (cache de imagens após 40 páginas: %d imagens, %.0f KiB de %.0f KiB)\n",
+                lista.Imagens().ImagensCache(), lista.Imagens().CustoCache() / 1024.0,
+                lista.Imagens().LimiteCache() / 1024.0);
 
     lista.CombTipoBusca->setCurrentIndex(bpNome);
     lista.EdtBusca->setText(QStringLiteral("PROTEÇÃO"));

@@ -7,6 +7,7 @@
 // saving under 20 ms).
 #include "bench/BancosComparados.h"
 #include "bench/Comparacao.h"
+#include "bench/LinhasBrutas.h"
 #include "bench/PlanoConsultas.h"
 #include "budgets/forms/frmAddQuadro.h"
 #include "budgets/uBuscaProdutos.h"
@@ -28,15 +29,13 @@ constexpr int Produtos = 100000;
 constexpr int ItensQuadro = 100;
 constexpr int Rodadas = 15;
 
-// The catalogue and one budget in both files, written with the raw API.
 // The board's product rows, written the raw way by the fixture and by the baseline's save.
-void GravarDetalhesBrutos(sqlite3 *db)
+constexpr const char *InserirDetalhe
+    = "INSERT INTO tb_Orcamento_Itens_Detalhe (orcamentoDetalheID, orcamentoID, itemID, qtde,"
+      " qtdeTotal, ordemItem, precoUnitario, valorTotal) VALUES (1, 1, ?, ?, ?, ?, ?, ?)";
+
+void GravarDetalhesBrutos(sqlite3_stmt *d)
 {
-    sqlite3_stmt *d = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO tb_Orcamento_Itens_Detalhe (orcamentoDetalheID, orcamentoID, itemID, qtde,"
-                       " qtdeTotal, ordemItem, precoUnitario, valorTotal) VALUES (1, 1, ?, ?, ?, ?, ?, ?)",
-                       -1, &d, nullptr);
     for (int k = 1; k <= ItensQuadro; ++k) {
         sqlite3_bind_int(d, 1, k * 997);
         sqlite3_bind_double(d, 2, 1 + k % 4);
@@ -47,9 +46,9 @@ void GravarDetalhesBrutos(sqlite3 *db)
         sqlite3_step(d);
         sqlite3_reset(d);
     }
-    sqlite3_finalize(d);
 }
 
+// The catalogue and one budget in both files, written with the raw API.
 void Preencher(const QString &arquivo)
 {
     sqlite3 *db = nullptr;
@@ -88,21 +87,24 @@ void Preencher(const QString &arquivo)
                  " qtdeItem, valorVenda, fator, tipo, descricaoCircuitos) VALUES (1, 1, 'QGBT', 0, 2, 0, 20, 'P',"
                  " 'C1|ILUMINAÇÃO|8;C2|TOMADAS|8')",
                  nullptr, nullptr, nullptr);
-    GravarDetalhesBrutos(db);
+    sqlite3_stmt *d = nullptr;
+    sqlite3_prepare_v2(db, InserirDetalhe, -1, &d, nullptr);
+    GravarDetalhesBrutos(d);
+    sqlite3_finalize(d);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
-// The baseline: the same statements through the C API, reading every column of every row.
+// The baseline: the same statements through the C API, reading every column of every row; each
+// statement prepared once and reused, as our layer keeps them.
 struct Bruto
 {
     sqlite3 *db = nullptr;
+    PreparadosBrutos preparados;
 
     int Ler(const QByteArray &sql, std::initializer_list<std::pair<const char *, QVariant>> ps)
     {
-        sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
-            std::printf("erro: %s\n", sqlite3_errmsg(db));
+        sqlite3_stmt *st = preparados(sql.constData());
         for (const auto &[nome, valor] : ps) {
             const int i = sqlite3_bind_parameter_index(st, nome);
             if (valor.typeId() == QMetaType::QString) {
@@ -118,7 +120,7 @@ struct Bruto
                 (void)QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
             ++linhas;
         }
-        sqlite3_finalize(st);
+        sqlite3_reset(st);
         return linhas;
     }
 
@@ -164,7 +166,7 @@ struct Bruto
             " 'C1|ILUMINAÇÃO|8;C2|TOMADAS|8', observacao = '', tipo = 'P' WHERE ID = 1",
             {{":C", 1000 + rodada}});
         Ler("DELETE FROM tb_Orcamento_Itens_Detalhe WHERE orcamentoDetalheID = 1", {});
-        GravarDetalhesBrutos(db);
+        GravarDetalhesBrutos(preparados(InserirDetalhe));
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
 };
@@ -200,6 +202,7 @@ int main(int argc, char **argv)
         }))
         return 1;
 
+    b.preparados.Banco(b.db);
     std::printf("%d produtos; quadro de %d produtos\n", Produtos, ItensQuadro);
     bool ok = true;
     const QString texto = QStringLiteral("CURVA 4");
@@ -221,18 +224,19 @@ int main(int argc, char **argv)
     QString erro;
     ImprimirComparacao("abrir quadro (objeto)", Melhor([&](int) { ok = ok && quadro.Carregar(1, erro); }),
                        Melhor([&](int) { b.Abrir(); }));
-    const double base = Melhor([&](int) { b.Abrir(); });
-    ImprimirComparacao("abrir quadro (janela)", Melhor([&](int) {
+    // The window builds and fills its controls besides the reads: no baseline does that work.
+    ImprimirReferencia("abrir quadro (janela)", Melhor([&](int) {
                            TFormAddQuadro form;
                            form.CarregarQuadro(1);
                            ok = ok && form.Quadro.Itens.size() == ItensQuadro;
                        }),
-                       base);
+                       "as consultas brutas", Melhor([&](int) { b.Abrir(); }));
     ImprimirComparacao("salvar quadro", Melhor([&](int r) {
                            quadro.Fator = 20 + r;
                            ok = ok && quadro.Gravar(erro);
                        }),
                        Melhor([&](int r) { b.Salvar(r); }));
+    b.preparados.Finalizar();
     sqlite3_close(b.db);
     if (!ok)
         std::printf("ERRO: %s\n", qPrintable(erro));

@@ -96,7 +96,9 @@ Medida Nosso(TdtmPrincipal &dtm, const QString &pasta, const QString &logo, cons
     return m;
 }
 
-// The anchor: what a programmer would write by hand for the same pages, in millimetres.
+// The anchor: what a programmer would write by hand for the same pages. The painter works in
+// the writer's own units (720 per inch); each font is made once, and a text is drawn straight
+// into its box converted from millimetres, as the report layer draws.
 class Ancora
 {
 public:
@@ -119,7 +121,6 @@ public:
         QPainter p(&w);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(720 / 25.4, 720 / 25.4); // one unit is one millimetre
         const int linhas = m_itens.rowCount();
         const int porPagina = int(std::ceil(double(linhas) / paginas));
         for (int pg = 0; pg < paginas; ++pg) {
@@ -142,6 +143,8 @@ public:
     }
 
 private:
+    static constexpr double K = 720 / 25.4; // device units per millimetre
+
     static QFont Fonte(double pontos, bool negrito = false)
     {
         QFont f(QStringLiteral("DejaVu Sans"));
@@ -149,61 +152,57 @@ private:
         f.setBold(negrito);
         return f;
     }
-    // Text in a box given in millimetres, at the report's font size.
+    static QRectF D(const QRectF &mm) { return QRectF(mm.left() * K, mm.top() * K, mm.width() * K, mm.height() * K); }
+    static QPointF D(double x, double y) { return QPointF(x * K, y * K); }
+    static QPen Caneta(const QColor &cor, double mm) { return QPen(cor, mm * K); }
+    // Text in a box given in millimetres.
     static void Texto(QPainter &p, const QRectF &mm, const QString &texto, const QFont &f, const QColor &cor,
                       int alinhar)
     {
-        p.save();
-        p.scale(25.4 / 720, 25.4 / 720);
         p.setFont(f);
         p.setPen(cor);
-        const double k = 720 / 25.4;
-        p.drawText(QRectF(mm.left() * k, mm.top() * k, mm.width() * k, mm.height() * k), alinhar | Qt::TextWordWrap,
-                   texto);
-        p.restore();
+        p.drawText(D(mm), alinhar | Qt::TextWordWrap, texto);
     }
     void Cabecalho(QPainter &p, const QImage &logo)
     {
         const double x = 12, y = 10;
-        p.drawImage(QRectF(x, y, 40, 40.0 * logo.height() / logo.width()), logo);
-        Texto(p, {x + 44, y, 92, 7}, QStringLiteral("Corvane Painéis Elétricos Ltda."), Fonte(13, true),
+        p.drawImage(D(QRectF(x, y, 40, 40.0 * logo.height() / logo.width())), logo);
+        Texto(p, {x + 44, y, 92, 7}, QStringLiteral("Corvane Painéis Elétricos Ltda."), m_f13n,
               QColor(0x1F, 0x3A, 0x5F), Qt::AlignLeft);
         Texto(p, {x + 44, y + 7, 94, 13},
               QStringLiteral("Rua das Indústrias, 1200 — Distrito Industrial — Campinas/SP — CEP 13054-000\n"
                              "CNPJ 98.765.432/0001-10 • (19) 3232-4545 • contato@corvane.com.br"),
-              Fonte(7), QColor(0x6B, 0x73, 0x80), Qt::AlignLeft);
+              m_f7, QColor(0x6B, 0x73, 0x80), Qt::AlignLeft);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x1F, 0x3A, 0x5F));
-        p.drawRoundedRect(QRectF(x + 140, y, 46, 20), 1.5, 1.5);
-        Texto(p, {x + 140, y + 1.8, 46, 6}, QStringLiteral("ORÇAMENTO"), Fonte(12, true), Qt::white, Qt::AlignHCenter);
-        Texto(p, {x + 140, y + 8.2, 46, 6}, QStringLiteral("Nº 2412-57 (RV-1)"), Fonte(9.5, true), Qt::white,
+        p.drawRoundedRect(D(QRectF(x + 140, y, 46, 20)), 1.5 * K, 1.5 * K);
+        Texto(p, {x + 140, y + 1.8, 46, 6}, QStringLiteral("ORÇAMENTO"), m_f12n, Qt::white, Qt::AlignHCenter);
+        Texto(p, {x + 140, y + 8.2, 46, 6}, QStringLiteral("Nº 2412-57 (RV-1)"), m_f95n, Qt::white, Qt::AlignHCenter);
+        Texto(p, {x + 140, y + 13.6, 46, 5}, QStringLiteral("Data: 12/12/2026"), m_f75, QColor(0xDC, 0xE4, 0xEE),
               Qt::AlignHCenter);
-        Texto(p, {x + 140, y + 13.6, 46, 5}, QStringLiteral("Data: 12/12/2026"), Fonte(7.5), QColor(0xDC, 0xE4, 0xEE),
-              Qt::AlignHCenter);
-        p.setPen(QPen(QColor(0x1F, 0x3A, 0x5F), 0.16));
-        p.drawLine(QPointF(x, y + 23), QPointF(x + 186, y + 23));
-        p.setPen(QPen(QColor(0xE0, 0x9B, 0x2D), 0.16));
-        p.drawLine(QPointF(x, y + 24.2), QPointF(x + 40, y + 24.2));
+        p.setPen(Caneta(QColor(0x1F, 0x3A, 0x5F), 0.16));
+        p.drawLine(D(x, y + 23), D(x + 186, y + 23));
+        p.setPen(Caneta(QColor(0xE0, 0x9B, 0x2D), 0.16));
+        p.drawLine(D(x, y + 24.2), D(x + 40, y + 24.2));
     }
     void CabecalhoTabela(QPainter &p, double y)
     {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x1F, 0x3A, 0x5F));
-        p.drawRect(QRectF(12, y, 186, 8));
-        const QFont f = Fonte(7.5, true);
+        p.drawRect(D(QRectF(12, y, 186, 8)));
         const char *titulos[] = {"ITEM", "QTDE", "DESCRIÇÃO", "VALOR UNITÁRIO", "VALOR TOTAL"};
         for (int c = 0; c < 5; ++c)
-            Texto(p, Celula(c, y, 8), QString::fromUtf8(titulos[c]), f, Qt::white, Alinhamento(c));
+            Texto(p, Celula(c, y, 8), QString::fromUtf8(titulos[c]), m_f75n, Qt::white, Alinhamento(c));
     }
     void Linha(QPainter &p, int i, double y)
     {
         if (i % 2 == 1) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0xF5, 0xF7, 0xFA));
-            p.drawRect(QRectF(12, y, 186, 7));
+            p.drawRect(D(QRectF(12, y, 186, 7)));
         }
-        p.setPen(QPen(QColor(0xD5, 0xDC, 0xE4), 0.05));
-        p.drawLine(QPointF(12, y + 7), QPointF(198, y + 7));
+        p.setPen(Caneta(QColor(0xD5, 0xDC, 0xE4), 0.05));
+        p.drawLine(D(12, y + 7), D(198, y + 7));
         const QLocale &br = LocaleBr();
         const QString textos[] = {
             m_itens.value(i, QStringLiteral("ITEM")).toString(),
@@ -213,17 +212,17 @@ private:
             br.toString(m_itens.value(i, QStringLiteral("V_TOTAL")).toDouble(), 'f', 2),
         };
         for (int c = 0; c < 5; ++c)
-            Texto(p, Celula(c, y, 7), textos[c], Fonte(8.5, c == 4), QColor(0x1E, 0x24, 0x30), Alinhamento(c));
+            Texto(p, Celula(c, y, 7), textos[c], c == 4 ? m_f85n : m_f85, QColor(0x1E, 0x24, 0x30), Alinhamento(c));
     }
     void Rodape(QPainter &p, int pagina, int paginas)
     {
         const double y = 297 - 10 - 9;
-        p.setPen(QPen(QColor(0xD5, 0xDC, 0xE4), 0.06));
-        p.drawLine(QPointF(12, y + 2), QPointF(198, y + 2));
+        p.setPen(Caneta(QColor(0xD5, 0xDC, 0xE4), 0.06));
+        p.drawLine(D(12, y + 2), D(198, y + 2));
         Texto(p, {12, y + 3, 140, 5},
-              QStringLiteral("Orçamento Nº 2412-57 (RV-1)  •  Indústria Metalúrgica São João Ltda."), Fonte(7),
+              QStringLiteral("Orçamento Nº 2412-57 (RV-1)  •  Indústria Metalúrgica São João Ltda."), m_f7,
               QColor(0x6B, 0x73, 0x80), Qt::AlignLeft);
-        Texto(p, {152, y + 3, 46, 5}, QStringLiteral("Página %1 de %2").arg(pagina).arg(paginas), Fonte(7, true),
+        Texto(p, {152, y + 3, 46, 5}, QStringLiteral("Página %1 de %2").arg(pagina).arg(paginas), m_f7n,
               QColor(0x6B, 0x73, 0x80), Qt::AlignRight);
     }
     static QRectF Celula(int c, double y, double altura)
@@ -244,6 +243,9 @@ private:
 
     const ReportDataset &m_itens;
     QString m_logo;
+    const QFont m_f7 = Fonte(7), m_f7n = Fonte(7, true), m_f75 = Fonte(7.5), m_f75n = Fonte(7.5, true),
+                m_f85 = Fonte(8.5), m_f85n = Fonte(8.5, true), m_f95n = Fonte(9.5, true), m_f12n = Fonte(12, true),
+                m_f13n = Fonte(13, true);
 };
 
 Preencher Exemplo(int linhasExtras)

@@ -58,13 +58,27 @@ private:
         QString r = QStringLiteral("\"");
         for (const QChar c : s) {
             switch (c.unicode()) {
-            case '"': r += QStringLiteral("\\\""); break;
-            case '\\': r += QStringLiteral("\\\\"); break;
-            case '\b': r += QStringLiteral("\\b"); break;
-            case '\f': r += QStringLiteral("\\f"); break;
-            case '\n': r += QStringLiteral("\\n"); break;
-            case '\r': r += QStringLiteral("\\r"); break;
-            case '\t': r += QStringLiteral("\\t"); break;
+            case '"':
+                r += QStringLiteral("\\\"");
+                break;
+            case '\\':
+                r += QStringLiteral("\\\\");
+                break;
+            case '\b':
+                r += QStringLiteral("\\b");
+                break;
+            case '\f':
+                r += QStringLiteral("\\f");
+                break;
+            case '\n':
+                r += QStringLiteral("\\n");
+                break;
+            case '\r':
+                r += QStringLiteral("\\r");
+                break;
+            case '\t':
+                r += QStringLiteral("\\t");
+                break;
             default:
                 if (c.unicode() < 0x20)
                     r += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));

@@ -17,7 +17,8 @@ QString CNPJCPFDocx(const QString &Guardado)
     const QString formatado = FormatarCPFCNPJ(Guardado);
     if (formatado.isEmpty())
         return QString();
-    return SomenteNumeros(Guardado).size() == 11 ? QStringLiteral("CPF: ") + formatado : QStringLiteral(" ") + formatado;
+    return SomenteNumeros(Guardado).size() == 11 ? QStringLiteral("CPF: ") + formatado
+                                                 : QStringLiteral(" ") + formatado;
 }
 
 QString PorcentagemDocx(double Porcentagem)
@@ -60,7 +61,9 @@ TConfigJSON MontarJobDocx(const TOrcamentoDocumento &Documento, const TTextosRel
     for (const TLinhaOrcamento &l : Documento.Linhas)
         j.AdicionarItemOrcamento({l.Item.Qtde, l.Item.Descricao, ValorUnitarioLinha(l.Item), l.Item.ValorVenda});
 
-    const auto condicao = [&j](const QString &item, const QString &valor) { j.AdicionarItemCondicaoComercial({item, valor}); };
+    const auto condicao = [&j](const QString &item, const QString &valor) {
+        j.AdicionarItemCondicaoComercial({item, valor});
+    };
     if (o.PrazoEntregaID > 0)
         condicao(QStringLiteral("PRAZO DE ENTREGA"), Textos.PrazoEntrega);
     if (!o.Transporte.isEmpty())

@@ -1,6 +1,8 @@
 #include "budgets/uTemplatesDocx.h"
 
 #include "core/uFuncoesSistema.h"
+#include "core/uLog.h"
+#include "core/uTemplates.h"
 #include "platform/IniFile.h"
 
 #include <QDir>
@@ -36,16 +38,10 @@ bool InstalarTemplatesDocx(const QString &Pasta)
     if (QDir(Pasta).exists())
         return true;
     CarregarRecursosDocx();
-    bool ok = QDir().mkpath(Pasta);
-    const QDir origem(QStringLiteral(":/templates_docx"));
-    for (const QString &nome : origem.entryList(QDir::Files)) {
-        const QString destino = QDir(Pasta).filePath(nome);
-        if (QFile::copy(origem.filePath(nome), destino))
-            QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-        else
-            ok = false;
-    }
-    return ok;
+    if (CopiarArquivosAusentes(QStringLiteral(":/templates_docx"), Pasta))
+        return true;
+    qCWarning(lcBudgets) << "templates DOCX não instalados por completo em" << Pasta;
+    return false;
 }
 
 QString ArquivoInfoTemplate(const QString &ArquivoDocx)
@@ -84,13 +80,7 @@ bool SalvarInfoTemplate(const QString &ArquivoDocx, const TInfoTemplateDocx &Inf
 bool NomeTemplateValido(const QString &Nome)
 {
     const QString n = Nome.trimmed();
-    if (n.isEmpty() || n == QLatin1String(".") || n.contains(QLatin1String("..")) || n.contains(QLatin1Char('/'))
-        || n.contains(QLatin1Char('\\')))
-        return false;
-    for (const QChar c : n)
-        if (c.unicode() < 0x20 || c == QLatin1Char(':'))
-            return false;
-    return true;
+    return NomeSimples(n) && !n.contains(QLatin1String("..")) && !n.contains(QLatin1Char(':'));
 }
 
 QString CopiarTemplateDocx(const QString &Origem, const QString &Pasta, const QString &Nome,
@@ -105,11 +95,10 @@ QString CopiarTemplateDocx(const QString &Origem, const QString &Pasta, const QS
         *Erro = QStringLiteral("já existe um template com o nome \"%1\"").arg(Nome.trimmed());
         return QString();
     }
-    if (!QFile::copy(Origem, destino)) {
+    if (!CopiarArquivoGravavel(Origem, destino)) {
         *Erro = QStringLiteral("não foi possível copiar %1 para %2").arg(Origem, destino);
         return QString();
     }
-    QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     if (!SalvarInfoTemplate(destino, Info)) {
         QFile::remove(destino);
         *Erro = QStringLiteral("não foi possível gravar %1").arg(ArquivoInfoTemplate(destino));

@@ -8,8 +8,8 @@
 
 // The template folder, with a trailing "/": documents folder + "template_docx".
 QString PastaTemplatesDocx();
-// On first use (no folder yet) makes the folder with our templates and their sidecars. False when
-// a file could not be written.
+// On first use (no folder yet) makes the folder with our templates and their sidecars. False (and
+// logged) when a file could not be written.
 bool InstalarTemplatesDocx(const QString &Pasta);
 
 // What a sidecar declares: 0 not declared, 1 false, 2 true.

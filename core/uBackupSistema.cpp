@@ -3,6 +3,7 @@
 #include "core/dtmPrincipal.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
+#include "core/uFuncoesSistema.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
 #include "platform/Database.h"
@@ -79,6 +80,17 @@ bool ConexoesLivres(const QString &titulo, const QString &mensagem)
         return true;
     TKVMsgBox::Msg(titulo, mensagem, msgAtencao, {QString::number(outros)});
     return false;
+}
+
+void TBackupSistema::Configurar(const TConfigSys &config, const QString &arquivoBD, const QDateTime &momento)
+{
+    TextoDataHora = TextoDataHoraBackup(momento);
+    PastaBackup = config.DiretorioBackup;
+    ArquivoConfig = TConfigSys::ArquivoConfig();
+    ArquivoBD = arquivoBD;
+    Grupos = GruposBackup(config);
+    PastasCriar = PastasCriadasBackup(config);
+    PastaTemporaria = DiretorioSistema(dsTemp);
 }
 
 void TBackupSistema::Erro(const QString &texto, const QString &causa)

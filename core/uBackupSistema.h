@@ -77,6 +77,9 @@ public:
     QString Arquivo; // the archive's full path
     QString Causa; // of the first error
 
+    // Everything but Eventos for a backup of these settings at that moment: their settings file,
+    // data folders and folders to make, the program's temporary folder.
+    void Configurar(const TConfigSys &config, const QString &arquivoBD, const QDateTime &momento);
     // Runs on the job's thread.
     void Executar();
 

@@ -178,8 +178,8 @@ void DefinirCaixaTexto(QLineEdit *edit, TCaixaTexto caixa);
 QColor CorFoco();
 
 // Common look and input rules; called first when a form is created (the dialog bases and the
-// wait window do it). Edits, combos, spin and date edits and memos get their frame and focus
-// colour from a style sheet of their own, which replaces one set on them before; combos whose
-// option code is 0 or 3 get PMOpcaoComb (core/uPMOpcaoComb.h). Forms are centred on the main
-// window when first shown.
+// wait window do it). Edits, combos, spin and date edits and memos get frame and focus colour
+// from one style sheet added to the form's; date edits get their calendar when first opened
+// (core/uCalendarioData.h); combos whose option code is 0 or 3 get PMOpcaoComb. Forms are
+// centred on the main window when first shown.
 void PadronizarFormulario(QWidget *form);

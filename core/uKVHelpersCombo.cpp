@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -136,8 +137,22 @@ void CopiarItensValores(QComboBox *combo, const QStringList &valores, const QStr
 {
     // Adding items selects nothing (an empty combo would otherwise take its first new item).
     const int selecionado = combo->currentIndex();
-    for (int i = 0; i < itens.size(); ++i)
-        combo->addItem(itens.at(i), i < valores.size() ? QVariant(valores.at(i)) : QVariant());
+    // One insertion for the whole list: item by item, a list of thousands of cities cost the
+    // opening of its form more than the rest of the form.
+    if (auto *modelo = qobject_cast<QStandardItemModel *>(combo->model()); modelo && combo->modelColumn() == 0) {
+        QList<QStandardItem *> linhas;
+        linhas.reserve(itens.size());
+        for (int i = 0; i < itens.size(); ++i) {
+            auto *item = new QStandardItem(itens.at(i));
+            if (i < valores.size())
+                item->setData(valores.at(i), Qt::UserRole);
+            linhas << item;
+        }
+        modelo->invisibleRootItem()->appendRows(linhas);
+    } else {
+        for (int i = 0; i < itens.size(); ++i)
+            combo->addItem(itens.at(i), i < valores.size() ? QVariant(valores.at(i)) : QVariant());
+    }
     combo->setCurrentIndex(selecionado);
 }
 

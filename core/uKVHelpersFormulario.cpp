@@ -1,3 +1,4 @@
+#include "core/uCalendarioData.h"
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
 #include "core/uPMOpcaoComb.h"
@@ -15,11 +16,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -60,60 +64,82 @@ const QColor CorSeparador(0xC9, 0xC9, 0xC9);
 enum TLados { ladoBaixo = 1, ladoCima = 2 };
 
 // A drop-down or spin arrow drawn from the bundled images.
-QString Seta(const char *subcontrole, const char *imagem)
+QString Seta(const QString &subcontrole, const char *imagem)
 {
-    return QStringLiteral("%1 { image: url(:/controles/%2.svg); width: 8px; height: 5px; }")
-        .arg(QLatin1String(subcontrole), QLatin1String(imagem));
+    return QStringLiteral("%1 { image: url(:/controles/%2.png); width: 8px; height: 5px; }")
+        .arg(subcontrole, QLatin1String(imagem));
 }
 
-// A style sheet that gives a combo or a spin box its frame takes its arrows away: they are drawn again.
-QString Botoes(const QString &seletor)
+// The controls of one look: each class named with the property value that selects it.
+QString Seletores(const QStringList &classes, const QString &propriedade, const QString &sufixo = QString())
 {
-    if (seletor == QLatin1String("QComboBox"))
-        return QStringLiteral(" QComboBox { padding-right: 18px; }"
-                              " QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right;"
-                              " width: 16px; border: none; } ")
-            + Seta("QComboBox::down-arrow", "seta_baixo");
-    if (seletor == QLatin1String("QAbstractSpinBox"))
-        return QStringLiteral(
-                   " QAbstractSpinBox { padding-right: 16px; }"
-                   " QAbstractSpinBox::up-button { subcontrol-origin: border;"
-                   " subcontrol-position: top right; width: 14px; border: none; }"
-                   " QAbstractSpinBox::down-button { subcontrol-origin: border;"
-                   " subcontrol-position: bottom right; width: 14px; border: none; }"
-                   " QDateTimeEdit::drop-down { subcontrol-origin: padding; subcontrol-position: center right;"
-                   " width: 16px; border: none; } ")
-            + Seta("QAbstractSpinBox::up-arrow", "seta_cima") + u' '
-            + Seta("QAbstractSpinBox::down-arrow", "seta_baixo") + u' '
-            + Seta("QDateTimeEdit::down-arrow", "seta_baixo");
-    return QString();
+    QStringList r;
+    for (const QString &c : classes)
+        r << c + propriedade + sufixo;
+    return r.join(QStringLiteral(", "));
 }
 
-// The look of an input control, kept as properties so that it can be read back, and drawn
-// through one style sheet built from them.
-void AtualizarEstilo(QWidget *w, const char *seletor)
+// The look of every standardised control of a form, in one style sheet set on the form: a
+// sheet per control made each of them build its own style, which is most of what opening a
+// form with many fields cost. The controls are picked by the properties Moldura and Foco set,
+// so a control of the form that was not standardised keeps its own look.
+const QString &EstiloFormulario()
 {
-    const QString classe = QLatin1String(seletor);
-    const int lados = w->property("FrameSides").toInt();
-    const QColor foco = w->property("FocusColor").value<QColor>();
-    QString estilo;
-    if (lados) {
-        const QString linha = QStringLiteral("1px solid %1").arg(CorMoldura.name());
-        estilo += QStringLiteral("%1 { border: none; %2%3 background-color: white; padding: 1px 2px; }")
-                      .arg(classe, lados & ladoBaixo ? QStringLiteral("border-bottom: %1;").arg(linha) : QString(),
-                           lados & ladoCima ? QStringLiteral("border-top: %1;").arg(linha) : QString());
-        estilo += Botoes(classe);
-    }
-    if (foco.isValid())
-        estilo += QStringLiteral(" %1:focus { background-color: %2; }").arg(classe, foco.name());
-    // Password edits mask every character with "*", as the system always showed them.
-    if (const auto *edit = qobject_cast<const QLineEdit *>(w); edit && edit->echoMode() == QLineEdit::Password)
-        estilo += QStringLiteral(" QLineEdit { lineedit-password-character: 42; }");
-    w->setStyleSheet(estilo);
+    static const QString estilo = [] {
+        const QStringList linha {QStringLiteral("QLineEdit"), QStringLiteral("QAbstractSpinBox"),
+                                 QStringLiteral("QComboBox")};
+        const QStringList memo {QStringLiteral("QTextEdit"), QStringLiteral("QPlainTextEdit")};
+        const QString borda = QStringLiteral("1px solid %1").arg(CorMoldura.name());
+        const QString baixo = QStringLiteral("[FrameSides=\"1\"]");
+        const QString ambos = QStringLiteral("[FrameSides=\"3\"]");
+        QString e;
+        e += Seletores(linha, baixo)
+            + QStringLiteral(" { border: none; border-bottom: %1; background-color: white; padding: 1px 2px; }\n")
+                  .arg(borda);
+        e += Seletores(memo, ambos)
+            + QStringLiteral(" { border: none; border-bottom: %1; border-top: %1; background-color: white;"
+                             " padding: 1px 2px; }\n")
+                  .arg(borda);
+        // A frame drawn by the sheet takes the combos' and spin boxes' arrows away: they are drawn again.
+        const QString combo = QStringLiteral("QComboBox") + baixo;
+        e += combo + QStringLiteral(" { padding-right: 18px; }\n");
+        e += combo
+            + QStringLiteral("::drop-down { subcontrol-origin: padding; subcontrol-position: center right;"
+                             " width: 16px; border: none; }\n");
+        e += Seta(combo + QStringLiteral("::down-arrow"), "seta_baixo") + u'\n';
+        const QString spin = QStringLiteral("QAbstractSpinBox") + baixo;
+        const QString data = QStringLiteral("QDateTimeEdit") + baixo;
+        e += spin + QStringLiteral(" { padding-right: 16px; }\n");
+        e += spin
+            + QStringLiteral("::up-button { subcontrol-origin: border; subcontrol-position: top right; width: 14px;"
+                             " border: none; }\n");
+        e += spin
+            + QStringLiteral("::down-button { subcontrol-origin: border; subcontrol-position: bottom right;"
+                             " width: 14px; border: none; }\n");
+        e += data
+            + QStringLiteral("::drop-down { subcontrol-origin: padding; subcontrol-position: center right;"
+                             " width: 16px; border: none; }\n");
+        e += Seta(spin + QStringLiteral("::up-arrow"), "seta_cima") + u'\n';
+        e += Seta(spin + QStringLiteral("::down-arrow"), "seta_baixo") + u'\n';
+        e += Seta(data + QStringLiteral("::down-arrow"), "seta_baixo") + u'\n';
+        e += Seletores(linha + memo, QStringLiteral("[FocusColor]"), QStringLiteral(":focus"))
+            + QStringLiteral(" { background-color: %1; }\n").arg(CorFoco().name());
+        // Password edits mask every character with "*", as the system always showed them.
+        e += QStringLiteral("QLineEdit[FrameSides][echoMode=\"2\"] { lineedit-password-character: 42; }\n");
+        return e;
+    }();
+    return estilo;
 }
 
-// Moldura and Foco only set the properties: each control's style sheet is built once, by
-// AtualizarEstilo, after all of them.
+void AplicarEstiloFormulario(QWidget *form)
+{
+    const QString &estilo = EstiloFormulario();
+    const QString atual = form->styleSheet();
+    if (!atual.contains(estilo))
+        form->setStyleSheet(atual.isEmpty() ? estilo : atual + u'\n' + estilo);
+}
+
+// Moldura and Foco only set the properties the form's style sheet picks the controls by.
 void Moldura(QWidget *w, int lados)
 {
     w->setProperty("FramingPreference", QStringLiteral("fpCustomFraming"));
@@ -146,7 +172,6 @@ bool ParteDeOutroControle(const QWidget *w, const QWidget *form)
 
 void PadronizarEdit(QWidget *edit, QLineEdit *texto)
 {
-    const char *seletor = texto ? "QLineEdit" : "QAbstractSpinBox";
     const QString nome = edit->objectName();
     Moldura(edit, ladoBaixo);
     if (!EditsMinusculos().contains(nome)) {
@@ -162,7 +187,6 @@ void PadronizarEdit(QWidget *edit, QLineEdit *texto)
         if (texto && !nome.contains(QLatin1String("Senha")))
             DefinirCaixaTexto(texto, ecLowerCase);
     }
-    AtualizarEstilo(edit, seletor);
 }
 
 void PadronizarMaskEdit(QLineEdit *edit)
@@ -174,7 +198,6 @@ void PadronizarMaskEdit(QLineEdit *edit)
     } else {
         Negrito(edit, false);
     }
-    AtualizarEstilo(edit, "QLineEdit");
 }
 
 void PadronizarCombo(QComboBox *combo)
@@ -191,8 +214,9 @@ void PadronizarCombo(QComboBox *combo)
     combo->setProperty("KeepSearchCase", false);
     combo->setProperty("AllowEdit", false);
     Moldura(combo, ladoBaixo);
-    AtualizarEstilo(combo, "QComboBox");
 }
+
+const QString NomeCalendarioData = QStringLiteral("CalendarioData");
 
 // The date edits' calendar with its "today" and "clear" buttons.
 class TCalendarioData : public QCalendarWidget
@@ -201,7 +225,7 @@ public:
     explicit TCalendarioData(QWidget *parent = nullptr)
         : QCalendarWidget(parent)
     {
-        setObjectName(QStringLiteral("CalendarioData"));
+        setObjectName(NomeCalendarioData);
         auto *hoje = new QPushButton(QStringLiteral("Hoje"), this);
         hoje->setObjectName(QStringLiteral("BtnHoje"));
         auto *limpar = new QPushButton(QStringLiteral("Limpar"), this);
@@ -226,17 +250,57 @@ public:
     }
 };
 
+const QString NomeSobDemanda = QStringLiteral("CalendarioSobDemanda");
+
+// Whether a press at that point falls on the date edit's drop-down arrow, the one place Qt
+// opens its calendar popup from.
+bool NaSetaCalendario(QDateTimeEdit *edit, const QPoint &ponto)
+{
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(edit);
+    opcao.editable = true;
+    opcao.frame = edit->hasFrame();
+    opcao.subControls = QStyle::SC_All;
+    return edit->style()->hitTestComplexControl(QStyle::CC_ComboBox, &opcao, ponto, edit) == QStyle::SC_ComboBoxArrow;
+}
+
+// Builds the edit's calendar when its popup is first asked for, just before Qt opens it: a form
+// with many date fields opens without building calendars nobody looks at (two per field, Qt's
+// own and ours, were most of what such a form cost to open).
+class TCalendarioSobDemanda : public QObject
+{
+public:
+    explicit TCalendarioSobDemanda(QDateTimeEdit *edit)
+        : QObject(edit)
+    {
+        setObjectName(NomeSobDemanda);
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto *edit = static_cast<QDateTimeEdit *>(obj);
+            const auto *clique = static_cast<QMouseEvent *>(event);
+            if (clique->button() == Qt::LeftButton && !edit->isReadOnly()
+                && NaSetaCalendario(edit, clique->position().toPoint()))
+                CalendarioData(edit);
+        }
+        return false;
+    }
+};
+
 void PadronizarData(QDateTimeEdit *edit)
 {
     Foco(edit);
     Negrito(edit);
     Moldura(edit, ladoBaixo);
-    AtualizarEstilo(edit, "QAbstractSpinBox");
     edit->setProperty("CaptionTodayBtn", QStringLiteral("Hoje"));
     edit->setProperty("CaptionClearBtn", QStringLiteral("Limpar"));
     edit->setCalendarPopup(true);
-    if (!dynamic_cast<TCalendarioData *>(edit->calendarWidget()))
-        edit->setCalendarWidget(new TCalendarioData(edit));
+    if (!edit->findChild<QObject *>(NomeSobDemanda, Qt::FindDirectChildrenOnly)
+        && !edit->findChild<QCalendarWidget *>(NomeCalendarioData))
+        edit->installEventFilter(new TCalendarioSobDemanda(edit));
     // The zero date is shown as no date.
     edit->setMinimumDate(DataZero());
     if (edit->specialValueText().isEmpty())
@@ -248,7 +312,6 @@ void PadronizarSpin(QSpinBox *spin)
     Foco(spin);
     Negrito(spin);
     Moldura(spin, ladoBaixo);
-    AtualizarEstilo(spin, "QAbstractSpinBox");
     spin->setReadOnly(false);
     spin->setProperty("AllowKeyEdit", true);
     if (LerTag(spin) == 0)
@@ -329,6 +392,21 @@ QColor CorFoco()
     return QColor(0xFF, 0xEA, 0xD5);
 }
 
+QCalendarWidget *CalendarioData(QDateTimeEdit *edit)
+{
+    if (auto *calendario = edit->findChild<QCalendarWidget *>(NomeCalendarioData))
+        return calendario;
+    if (!edit->calendarPopup())
+        return nullptr;
+    auto *calendario = new TCalendarioData(edit);
+    edit->setCalendarWidget(calendario);
+    for (QObject *sobDemanda : edit->findChildren<QObject *>(NomeSobDemanda, Qt::FindDirectChildrenOnly)) {
+        edit->removeEventFilter(sobDemanda);
+        sobDemanda->deleteLater();
+    }
+    return calendario;
+}
+
 void PadronizarFormulario(QWidget *form)
 {
     CarregarImagensControles();
@@ -356,7 +434,6 @@ void PadronizarFormulario(QWidget *form)
                 form->setWindowTitle(label->text());
         } else if (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
             Moldura(w, ladoCima | ladoBaixo);
-            AtualizarEstilo(w, qobject_cast<QTextEdit *>(w) ? "QTextEdit" : "QPlainTextEdit");
         } else if (auto *paginas = qobject_cast<QTabWidget *>(w)) {
             paginas->setProperty("Transparent", false);
             paginas->setAutoFillBackground(true);
@@ -373,4 +450,5 @@ void PadronizarFormulario(QWidget *form)
         if (w->metaObject()->indexOfProperty("GradientColorStart") >= 0)
             w->setProperty("GradientColorStart", QColor(Qt::white));
     }
+    AplicarEstiloFormulario(form);
 }

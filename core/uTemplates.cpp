@@ -16,6 +16,28 @@ static void CarregarRecursos()
     Q_INIT_RESOURCE(templates);
 }
 
+bool CopiarArquivoGravavel(const QString &origem, const QString &destino)
+{
+    if (!QFile::copy(origem, destino))
+        return false;
+    QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    return true;
+}
+
+bool CopiarArquivosAusentes(const QString &origem, const QString &pasta, const QStringList &exceto)
+{
+    bool ok = QDir().mkpath(pasta);
+    const QDir de(origem);
+    for (const QString &nome : de.entryList(QDir::Files)) {
+        const QString destino = QDir(pasta).filePath(nome);
+        if (exceto.contains(nome) || QFile::exists(destino))
+            continue;
+        if (!CopiarArquivoGravavel(de.filePath(nome), destino))
+            ok = false;
+    }
+    return ok;
+}
+
 bool InstalarTemplates()
 {
     return InstalarTemplates(ConfigSys().DiretorioTemplate, TConfigSys::PastaDados());
@@ -24,20 +46,9 @@ bool InstalarTemplates()
 bool InstalarTemplates(const QString &pastaTemplate, const QString &pastaSistema)
 {
     CarregarRecursos();
-    bool ok = QDir().mkpath(pastaTemplate);
     const QDir origem(QStringLiteral(":/templates"));
-    for (const QString &nome : origem.entryList(QDir::Files)) {
-        if (nome == ArquivoIniTemplates)
-            continue;
-        const QString destino = QDir(pastaTemplate).filePath(nome);
-        if (QFile::exists(destino))
-            continue;
-        if (QFile::copy(origem.filePath(nome), destino))
-            QFile::setPermissions(destino,
-                                  QFile::permissions(destino) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-        else
-            ok = false;
-    }
+    // The shipped INI is merged section by section below, never copied whole.
+    bool ok = CopiarArquivosAusentes(origem.path(), pastaTemplate, {ArquivoIniTemplates});
 
     IniFile enviado;
     enviado.load(origem.filePath(ArquivoIniTemplates));

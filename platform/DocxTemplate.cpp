@@ -188,7 +188,8 @@ bool DocxTemplate::open(const QString &path)
         nova.name = e.name;
         nova.directory = e.directory;
         if (!e.directory && !zip.read(e.index, &nova.data))
-            return fail(QStringLiteral("Não foi possível ler %1 do template %2: %3").arg(e.name, path, zip.errorString()));
+            return fail(
+                QStringLiteral("Não foi possível ler %1 do template %2: %3").arg(e.name, path, zip.errorString()));
         m_entries.append(nova);
     }
     if (!entry(QStringLiteral("word/document.xml")))

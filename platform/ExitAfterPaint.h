@@ -1,37 +1,30 @@
 #pragma once
 
-#include <QEvent>
-#include <QObject>
-#include <QWidget>
+#include "platform/AfterPaint.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
+#include <cstring>
 
 // Installed on the application, ends the process as soon as a window the test accepts has been
 // painted (after the paint and its flush): start-up benchmarks time a launch to a first paint.
-class ExitAfterPaint : public QObject
+// Before it ends it writes its peak resident memory ("VmHWM: ... kB" of /proc/self/status) to
+// standard output, for the benchmark to compare.
+class ExitAfterPaint : public AfterPaint
 {
 public:
     explicit ExitAfterPaint(std::function<bool(const QWidget &)> accepts)
-        : m_accepts(std::move(accepts))
+        : AfterPaint(std::move(accepts), [] {
+            if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
+                char linha[256];
+                while (std::fgets(linha, sizeof linha, status))
+                    if (std::strncmp(linha, "VmHWM:", 6) == 0)
+                        std::fputs(linha, stdout);
+                std::fclose(status);
+            }
+            std::fflush(nullptr);
+            std::_Exit(0);
+        })
     {
     }
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && object->isWidgetType()) {
-            const auto &w = *static_cast<QWidget *>(object);
-            if (w.isWindow() && m_accepts(w))
-                QMetaObject::invokeMethod(
-                    this,
-                    [] {
-                        std::fflush(nullptr);
-                        std::_Exit(0);
-                    },
-                    Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<bool(const QWidget &)> m_accepts;
 };

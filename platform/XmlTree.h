@@ -17,7 +17,11 @@ class XmlNode
 public:
     enum Kind { Element, Text, Comment, Instruction };
 
-    explicit XmlNode(Kind kind, const QString &name = QString()) : kind(kind), name(name) {}
+    explicit XmlNode(Kind kind, const QString &name = QString())
+        : kind(kind)
+        , name(name)
+    {
+    }
 
     Kind kind;
     QString name; // element: qualified name; instruction: target

@@ -9,6 +9,7 @@
 #include "core/uLoading.h"
 #include "core/uLog.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -200,6 +201,12 @@ QStringList ListarImagensBiblioteca(const QString &filtro)
     return lista;
 }
 
+TImagensPagina::TImagensPagina(ImageList &lista, qsizetype limiteBytes)
+    : FLista(lista)
+    , FCache(limiteBytes)
+{
+}
+
 void TImagensPagina::Iniciar()
 {
     FLista.clear();
@@ -212,19 +219,29 @@ int TImagensPagina::Indice(const QString &referencia)
     const auto achado = FIndices.constFind(referencia);
     if (achado != FIndices.constEnd())
         return *achado;
-    auto cache = FCache.constFind(referencia);
-    if (cache == FCache.constEnd()) {
-        // A missing file is the default picture, also for the rest of this page.
-        const QPixmap p(ArquivoImagemProduto(referencia));
+    const QFileInfo arquivo(ArquivoImagemProduto(referencia));
+    const QString chave = arquivo.filePath() + u'|' + QString::number(arquivo.size()) + u'|'
+        + QString::number(arquivo.lastModified().toMSecsSinceEpoch());
+    QPixmap imagem;
+    if (const QPixmap *guardada = FCache.object(chave)) {
+        imagem = *guardada;
+    } else {
         ++FLeituras;
-        if (p.isNull()) {
+        if (arquivo.exists())
+            imagem.load(arquivo.filePath());
+        if (imagem.isNull()) {
+            // A missing file is the default picture, also for the rest of this page.
             const int padrao = FIndices.value(QString());
             FIndices.insert(referencia, padrao);
             return padrao;
         }
-        cache = FCache.insert(referencia, p);
+        const int lado = FLista.size();
+        if (imagem.width() > lado || imagem.height() > lado)
+            imagem = imagem.scaled(lado, lado, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const qsizetype bytes = qsizetype(imagem.width()) * imagem.height() * qMax(1, imagem.depth() / 8);
+        FCache.insert(chave, new QPixmap(imagem), qMax<qsizetype>(1, bytes));
     }
-    const int indice = FLista.add(referencia, *cache);
+    const int indice = FLista.add(referencia, imagem);
     FIndices.insert(referencia, indice);
     return indice;
 }

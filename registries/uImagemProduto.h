@@ -2,6 +2,7 @@
 
 #include "platform/ImageList.h"
 
+#include <QCache>
 #include <QHash>
 #include <QPixmap>
 #include <QString>
@@ -57,24 +58,31 @@ private:
 QStringList ListarImagensBiblioteca(const QString &filtro);
 
 // The pictures of a list's page in its image list: image 0 is the default picture, each other
-// picture file gets one index per load, and files once read are kept by name for later loads.
+// picture file gets one index per load. Pictures once read are kept for later loads in a cache
+// bounded by the bytes of their pixels, keyed by the file's name, size and time: a long browse
+// holds memory flat, and a file replaced under the same name is read again.
 class TImagensPagina
 {
 public:
-    explicit TImagensPagina(ImageList &lista)
-        : FLista(lista)
-    {
-    }
+    // About 2,000 pictures of 64 x 64: forty pages of distinct pictures.
+    static constexpr qsizetype LimitePadrao = 32 * 1024 * 1024;
+
+    explicit TImagensPagina(ImageList &lista, qsizetype limiteBytes = LimitePadrao);
     // A new page: the list holds the default picture alone.
     void Iniciar();
     // The index of the product's picture; the default's when its file is missing.
     int Indice(const QString &referencia);
-    // Files read from disk so far (each once).
+    // Files tried on disk so far (a picture in the cache is not read again).
     int Leituras() const { return FLeituras; }
+    // Bytes of pixels held between pages, never above LimiteCache.
+    qsizetype CustoCache() const { return FCache.totalCost(); }
+    qsizetype LimiteCache() const { return FCache.maxCost(); }
+    int ImagensCache() const { return int(FCache.count()); }
+    void EsvaziarCache() { FCache.clear(); }
 
 private:
     ImageList &FLista;
     QHash<QString, int> FIndices; // reference -> index of this page
-    QHash<QString, QPixmap> FCache; // reference -> picture read before
+    QCache<QString, QPixmap> FCache; // file name, size and time -> picture at the list's size
     int FLeituras = 0;
 };

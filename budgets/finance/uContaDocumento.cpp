@@ -172,6 +172,7 @@ bool TContaDocumento::Salvar()
     const TAvisoConta aviso = LerParcelas(*this, &parcelas);
     if (!aviso.Vazio()) {
         m_erro = aviso.Texto;
+        RegistrarFalha(lcFinance(), QStringLiteral("Parcelas da conta %1 recusadas").arg(Codigo()), m_erro);
         return false;
     }
     std::unique_ptr<TContaFinanceira> conta = NovaEntidade(Tipo);

@@ -100,7 +100,7 @@ void VincularPeriodo(Statement &St, const TPeriodoExtrato &Periodo)
     St.bind(QStringLiteral("FIM"), FormatarDataSQL(Periodo.Fim));
 }
 
-// The three sums of a period: the whole time for "Todo Período".
+// One of the report's sums over the period, or over the whole time for "Todo Período".
 double SomaPeriodo(const TPeriodoExtrato &p, double (*total)(TContaTipo),
                    double (*periodo)(TContaTipo, const QDate &, const QDate &), TContaTipo conta)
 {

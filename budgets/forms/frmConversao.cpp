@@ -1,8 +1,8 @@
 #include "budgets/forms/frmConversao.h"
 
+#include "budgets/forms/uAcoesDocx.h"
 #include "budgets/uConfigJSON.h"
 #include "budgets/uTemplatesDocx.h"
-#include "core/uAbrirArquivo.h"
 #include "core/dtmPrincipal.h"
 #include "core/uKVMsgBox.h"
 #include "core/uKVSystemLog.h"
@@ -35,7 +35,8 @@ TFormConversao::TFormConversao(QWidget *parent)
     faixa->setStyleSheet(QStringLiteral("background: #1F3A5F;"));
     auto *figura = new QLabel(faixa);
     figura->setObjectName(QStringLiteral("ImgConversao"));
-    figura->setPixmap(dtmPrincipal().ImgLista64.pixmap(13).scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    figura->setPixmap(
+        dtmPrincipal().ImgLista64.pixmap(13).scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     LblTitulo = new QLabel(QStringLiteral("Conversão DOCX"), faixa);
     LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
     LblTitulo->setStyleSheet(QStringLiteral("color: white; font-size: 15pt; font-weight: bold;"));
@@ -150,7 +151,8 @@ void TFormConversao::FormShow()
     connect(m_processo, &QProcess::errorOccurred, this, [this](QProcess::ProcessError erro) {
         if (erro != QProcess::FailedToStart)
             return;
-        m_log->AddSubJob(QStringLiteral("Não foi possível iniciar o gerador: ") + m_processo->errorString(), mError, stFailed);
+        m_log->AddSubJob(QStringLiteral("Não foi possível iniciar o gerador: ") + m_processo->errorString(), mError,
+                         stFailed);
         ConversaoTerminada();
     });
     BtnCancelar->setEnabled(true);
@@ -219,7 +221,8 @@ void TFormConversao::ConversaoTerminada()
         && m_processo->error() != QProcess::FailedToStart;
     const bool existe = QFileInfo(ArquivoDOCX).isFile();
     if (m_sucesso && (!limpo || !existe)) {
-        m_log->AddSubJob(existe ? QStringLiteral("O gerador terminou com erro") : QStringLiteral("O arquivo DOCX não foi criado"),
+        m_log->AddSubJob(existe ? QStringLiteral("O gerador terminou com erro")
+                                : QStringLiteral("O arquivo DOCX não foi criado"),
                          mError, stFailed);
         m_sucesso = false;
     }
@@ -227,11 +230,10 @@ void TFormConversao::ConversaoTerminada()
     QFile::remove(ArquivoJSON);
     if (!m_sucesso)
         return;
-    if (TKVMsgBox::Msg(Titulo, QStringLiteral("O arquivo DOCX foi gerado com sucesso. Deseja abrir este arquivo?"), msgInterrogacao)
-            == msgRSim
-        && !AbridorArquivos().Abrir(ArquivoDOCX))
-        MsgFalha(lcBudgets(), Titulo, QStringLiteral("O arquivo #1 não pôde ser aberto."), QString(), msgErro,
-                 {QFileInfo(ArquivoDOCX).fileName()});
+    if (TKVMsgBox::Msg(Titulo, QStringLiteral("O arquivo DOCX foi gerado com sucesso. Deseja abrir este arquivo?"),
+                       msgInterrogacao)
+        == msgRSim)
+        AbrirArquivoDocx(ArquivoDOCX);
 }
 
 void TFormConversao::reject()

@@ -1,6 +1,5 @@
 #include "budgets/forms/frmEtiqueta.h"
 
-#include "budgets/forms/uListaImpressao.h"
 #include "budgets/uEtiqueta.h"
 #include "core/dtmPrincipal.h"
 #include "core/uErros.h"
@@ -96,16 +95,20 @@ void TFormEtiqueta::FormShow()
 
 bool TFormEtiqueta::Validar()
 {
+    const auto falta = [](const QString &campo) {
+        MsgInformacaoEmBranco(campo);
+        return false;
+    };
     if (EdtDescricaoEtiqueta->text().trimmed().isEmpty())
-        return MsgDefina(QStringLiteral("a descrição da etiqueta"));
+        return falta(QStringLiteral("a descrição da etiqueta"));
     if (CombModoImpressao->currentIndex() < 0)
-        return MsgDefina(QStringLiteral("o modo de impressão"));
+        return falta(QStringLiteral("o modo de impressão"));
     if (SpnQtdeColunas->value() == 0)
-        return MsgDefina(QStringLiteral("a quantidade de colunas"));
+        return falta(QStringLiteral("a quantidade de colunas"));
     if (SpnLargura->value() == 0)
-        return MsgDefina(QStringLiteral("a largura"));
+        return falta(QStringLiteral("a largura"));
     if (SpnAltura->value() == 0)
-        return MsgDefina(QStringLiteral("a altura"));
+        return falta(QStringLiteral("a altura"));
     return true;
 }
 

@@ -88,10 +88,7 @@ TFormImpressaoEtiquetas::TFormImpressaoEtiquetas(QWidget *parent)
     BtnImprimir = CriarBotaoImprimir(Conteudo, QStringLiteral("Etiquetas"), PMEtiquetas);
     P1 = ItemMenu(PMEtiquetas, "P1", QStringLiteral("Pré - Visualizar Etiquetas"), 48);
     I1 = ItemMenu(PMEtiquetas, "I1", QStringLiteral("Imprimir Etiquetas"), 58);
-    BtnAjuda = new QPushButton(dtmPrincipal().ImgLista24.icon(62), QString(), Conteudo);
-    BtnAjuda->setObjectName(QStringLiteral("BtnAjuda"));
-    BtnAjuda->setToolTip(QStringLiteral("Ajuda"));
-    BtnAjuda->setFixedSize(34, 34);
+    BtnAjuda = CriarBotaoAjuda(Conteudo);
 
     auto *modelo = new QHBoxLayout;
     modelo->setSpacing(4);
@@ -255,11 +252,11 @@ void TFormImpressaoEtiquetas::NxGridPaineisQuadrosCellDblClick(int Linha)
 void TFormImpressaoEtiquetas::Imprimir(bool Visualizar)
 {
     if (IDSelecionado(CombModeloEtiqueta) <= 0) {
-        MsgDefina(QStringLiteral("um modelo de etiqueta"));
+        MsgInformacaoEmBranco(QStringLiteral("um modelo de etiqueta"));
         return;
     }
     if (QtdeMarcados(NxGridPaineisQuadros, ColSel) == 0) {
-        MsgDefina(QStringLiteral("um quadro ou painel na lista para impressão"));
+        MsgInformacaoEmBranco(QStringLiteral("um quadro ou painel na lista para impressão"));
         return;
     }
     ImprimirEtiquetas(Visualizar);

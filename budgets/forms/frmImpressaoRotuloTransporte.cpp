@@ -86,10 +86,7 @@ TFormImpressaoRotuloTransporte::TFormImpressaoRotuloTransporte(QWidget *parent)
     BtnImprimir = CriarBotaoImprimir(Conteudo, QStringLiteral("Rótulos"), PMEtiquetas);
     MIP1 = ItemMenu(PMEtiquetas, "MIP1", QStringLiteral("Pré - Visualizar Rótulos de Transportes"), 48);
     MII1 = ItemMenu(PMEtiquetas, "MII1", QStringLiteral("Imprimir Rótulos de Transportes"), 58);
-    BtnAjuda = new QPushButton(dtmPrincipal().ImgLista24.icon(62), QString(), Conteudo);
-    BtnAjuda->setObjectName(QStringLiteral("BtnAjuda"));
-    BtnAjuda->setToolTip(QStringLiteral("Ajuda"));
-    BtnAjuda->setFixedSize(34, 34);
+    BtnAjuda = CriarBotaoAjuda(Conteudo);
 
     auto *nota = new QHBoxLayout;
     nota->addWidget(LblNotaFiscal);
@@ -170,7 +167,8 @@ bool TFormImpressaoRotuloTransporte::ImprimirRotulos(bool Imprimir)
 {
     const QList<TRotuloTransporte> rotulos = RotulosTransporte(Linhas());
     if (rotulos.isEmpty()) {
-        return MsgDefina(QStringLiteral("pelo menos um rótulo"));
+        MsgInformacaoEmBranco(QStringLiteral("pelo menos um rótulo"));
+        return false;
     }
     TOpcoesRotulo opcoes;
     opcoes.Cliente = Cliente;

@@ -193,8 +193,8 @@ bool TFormNovoOrcamento::RecarregarESalvar(bool ListaGeral)
     espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
     // Only the lines come again: the header, the lists and the drawings keep their edits.
     if (!FDocumento.CarregarLinhas())
-        MsgFalha(lcBudgets(), QStringLiteral("Orçamento"), QStringLiteral("Os itens do orçamento não foram carregados."),
-                 FDocumento.Erro());
+        MsgFalha(lcBudgets(), QStringLiteral("Orçamento"),
+                 QStringLiteral("Os itens do orçamento não foram carregados."), FDocumento.Erro());
     FItens->MostrarLinhas();
     if (ListaGeral)
         FListaGeral->CarregarListaGeral();

@@ -1,8 +1,8 @@
 #include "budgets/forms/frmOpcaoDocx.h"
 
 #include "budgets/forms/frmCopiaTemplate.h"
+#include "budgets/forms/uAcoesDocx.h"
 #include "budgets/uTemplatesDocx.h"
-#include "core/uAbrirArquivo.h"
 #include "core/uConfigSys.h"
 #include "core/uFormularioModal.h"
 #include "core/uFuncoes.h"
@@ -32,7 +32,9 @@ QPixmap ImagemEstado(int estado)
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    const QColor cor = estado == 2 ? QColor(0x2E, 0x9E, 0x4F) : estado == 1 ? QColor(0xD1, 0x3B, 0x3B) : QColor(0xB0, 0xB6, 0xBF);
+    const QColor cor = estado == 2 ? QColor(0x2E, 0x9E, 0x4F)
+        : estado == 1              ? QColor(0xD1, 0x3B, 0x3B)
+                                   : QColor(0xB0, 0xB6, 0xBF);
     g.setPen(Qt::NoPen);
     g.setBrush(cor);
     g.drawEllipse(1, 1, 16, 16);
@@ -86,9 +88,12 @@ TFormOpcaoDocx::TFormOpcaoDocx(QWidget *parent)
     LblDireitorio->setCursor(Qt::PointingHandCursor);
     LblDireitorio->setStyleSheet(QStringLiteral("color: #1F5FA8;"));
     LblDireitorio->setWordWrap(true);
-    LblInfoOpcao = rotulo("LblInfoOpcao", QStringLiteral("Selecione um template na lista para ser o padrão para o formato DOCX"), Conteudo);
+    LblInfoOpcao
+        = rotulo("LblInfoOpcao", QStringLiteral("Selecione um template na lista para ser o padrão para o formato DOCX"),
+                 Conteudo);
     LblInfoOpcao->setWordWrap(true);
-    LblInfoMS = rotulo("LblInfoMS", QStringLiteral("* É necessário ter o MS Word 2010 ou superior instalado"), Conteudo);
+    LblInfoMS
+        = rotulo("LblInfoMS", QStringLiteral("* É necessário ter o MS Word 2010 ou superior instalado"), Conteudo);
     LblInfoMS->setCursor(Qt::PointingHandCursor);
     LblInfoMS->setStyleSheet(QStringLiteral("color: #8A6D00;"));
 
@@ -104,9 +109,10 @@ TFormOpcaoDocx::TFormOpcaoDocx(QWidget *parent)
     info->addWidget(LblTituloDescricao, 0, 0, 1, 4);
     info->addWidget(LblInfoDescricao, 1, 0, 1, 4);
     int coluna = 0;
-    for (auto [img, nome, texto] : {std::tuple {&ImgCapa, "ImgCapa", "Tem Capa"}, std::tuple {&ImgDesconto, "ImgDesconto", "Desconto"},
-                                    std::tuple {&ImgObs, "ImgObs", "Observação"},
-                                    std::tuple {&ImgComplementos, "ImgComplementos", "Complementos"}}) {
+    for (auto [img, nome, texto] :
+         {std::tuple {&ImgCapa, "ImgCapa", "Tem Capa"}, std::tuple {&ImgDesconto, "ImgDesconto", "Desconto"},
+          std::tuple {&ImgObs, "ImgObs", "Observação"},
+          std::tuple {&ImgComplementos, "ImgComplementos", "Complementos"}}) {
         *img = rotulo(nome, QString(), GrpInformativo);
         auto *linha = new QHBoxLayout;
         linha->addWidget(*img);
@@ -144,8 +150,7 @@ void TFormOpcaoDocx::FormCreate()
     if (Pasta.isEmpty())
         Pasta = PastaTemplatesDocx();
     // Our templates are there from the first use on.
-    if (!InstalarTemplatesDocx(Pasta))
-        qCWarning(lcBudgets) << "templates DOCX não instalados por completo em" << Pasta;
+    InstalarTemplatesDocx(Pasta);
     LblDireitorio->setText(QStringLiteral("Diretório: ") + QDir::toNativeSeparators(QDir::cleanPath(Pasta)));
     CarregarLista();
     ExibirRecursos(0, 0, 0, 0);
@@ -204,8 +209,7 @@ void TFormOpcaoDocx::ExibirRecursos(int Capa, int Desconto, int Complementos, in
 void TFormOpcaoDocx::AbrirPasta()
 {
     QDir().mkpath(Pasta);
-    if (!AbridorArquivos().Abrir(Pasta))
-        MsgFalha(lcBudgets(), Titulo, QStringLiteral("A pasta #1 não pôde ser aberta."), QString(), msgErro, {Pasta});
+    AbrirPastaDocx(Pasta);
 }
 
 void TFormOpcaoDocx::ExecutarAcaoTemplate(int Acao)
@@ -217,8 +221,7 @@ void TFormOpcaoDocx::ExecutarAcaoTemplate(int Acao)
     }
     const QString caminho = Pasta + nome;
     if (Acao == 0) {
-        if (!AbridorArquivos().Abrir(caminho))
-            MsgFalha(lcBudgets(), Titulo, QStringLiteral("O arquivo #1 não pôde ser aberto."), QString(), msgErro, {nome});
+        AbrirArquivoDocx(caminho);
         return;
     }
     if (Acao == 1) {
@@ -234,21 +237,22 @@ void TFormOpcaoDocx::ExecutarAcaoTemplate(int Acao)
         const QString novo = CopiarTemplateDocx(caminho, Pasta, copia.EdtNomeArquivoTemplate->text(), info, &erro);
         if (novo.isEmpty()) {
             MsgFalha(lcBudgets(), Titulo,
-                     QStringLiteral("Ocorreu um erro ao tentar copiar esse template. Tente novamente ou mais tarde"), erro);
+                     QStringLiteral("Ocorreu um erro ao tentar copiar esse template. Tente novamente ou mais tarde"),
+                     erro);
             return;
         }
         CarregarLista();
         FileListBXDocx->setCurrentRow(LocalizarTemplate(QFileInfo(novo).fileName()));
         CarregarInfoTemplate();
-        if (TKVMsgBox::Msg(Titulo, QStringLiteral("O arquivo de template foi copiado com sucesso. Deseja editar esse template?"),
-                           msgInterrogacao)
-                == msgRSim
-            && !AbridorArquivos().Abrir(novo))
-            MsgFalha(lcBudgets(), Titulo, QStringLiteral("O arquivo #1 não pôde ser aberto."), QString(), msgErro,
-                     {QFileInfo(novo).fileName()});
+        if (TKVMsgBox::Msg(
+                Titulo, QStringLiteral("O arquivo de template foi copiado com sucesso. Deseja editar esse template?"),
+                msgInterrogacao)
+            == msgRSim)
+            AbrirArquivoDocx(novo);
         return;
     }
-    if (TKVMsgBox::Msg(Titulo, QStringLiteral("Tem certeza que deseja deletar este template?"), msgInterrogacao) != msgRSim)
+    if (TKVMsgBox::Msg(Titulo, QStringLiteral("Tem certeza que deseja deletar este template?"), msgInterrogacao)
+        != msgRSim)
         return;
     QString erro;
     if (!ExcluirTemplateDocx(caminho, &erro)) {
@@ -263,8 +267,10 @@ void TFormOpcaoDocx::ExecutarAcaoTemplate(int Acao)
 bool TFormOpcaoDocx::Validar()
 {
     if (TemplateSelecionado().isEmpty()) {
-        TKVMsgBox::Msg(Titulo, QStringLiteral("Por favor defina um template para ser padrão para a criação dos arquivos no formato DOCX"),
-                       msgAtencao);
+        TKVMsgBox::Msg(
+            Titulo,
+            QStringLiteral("Por favor defina um template para ser padrão para a criação dos arquivos no formato DOCX"),
+            msgAtencao);
         return false;
     }
     return true;

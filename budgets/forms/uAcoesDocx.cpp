@@ -8,26 +8,23 @@
 #include "budgets/uTemplatesDocx.h"
 #include "core/uAbrirArquivo.h"
 #include "core/uConfigSys.h"
+#include "core/uErros.h"
 #include "core/uFormularioModal.h"
+#include "core/uFuncoes.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 const QString Titulo = QStringLiteral("Template DOCX");
-
-void InstalarNoPrimeiroUso()
-{
-    if (!InstalarTemplatesDocx(PastaTemplatesDocx()))
-        qCWarning(lcBudgets) << "templates DOCX não instalados por completo em" << PastaTemplatesDocx();
-}
 } // namespace
 
 void GerarDocxOrcamento(QWidget *Pai, const TOrcamentoDocumento &Documento)
 {
-    InstalarNoPrimeiroUso();
+    InstalarTemplatesDocx(PastaTemplatesDocx());
     TConfigJSON job = MontarJobDocx(Documento, TextosRelatorioOrcamento(Documento), ConfigSys());
     TFormConversao form(Pai);
     form.ArquivoTemplate = job.Template.ArquivoDOCX;
@@ -55,8 +52,23 @@ void OpcoesDocx(QWidget *Pai)
 
 void AbrirPastaTemplatesDocx()
 {
-    InstalarNoPrimeiroUso();
-    if (!AbridorArquivos().Abrir(PastaTemplatesDocx()))
+    InstalarTemplatesDocx(PastaTemplatesDocx());
+    AbrirPastaDocx(PastaTemplatesDocx());
+}
+
+void AbrirPastaDocx(const QString &Pasta)
+{
+    if (!AbridorArquivos().Abrir(Pasta))
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("A pasta #1 não pôde ser aberta."), QString(), msgErro,
-                 {QDir::toNativeSeparators(PastaTemplatesDocx())});
+                 {QDir::toNativeSeparators(Pasta)});
+}
+
+void AbrirArquivoDocx(const QString &Arquivo)
+{
+    try {
+        ExecutarArquivo(Arquivo);
+    } catch (const std::exception &e) {
+        MsgFalha(lcBudgets(), Titulo, QStringLiteral("O arquivo #1 não pôde ser aberto."), CausaErro(e), msgErro,
+                 {QFileInfo(Arquivo).fileName()});
+    }
 }

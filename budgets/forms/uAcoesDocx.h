@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 class TOrcamentoDocumento;
 
@@ -11,3 +12,6 @@ void GerarDocxOrcamento(QWidget *Pai, const TOrcamentoDocumento &Documento);
 void OpcoesDocx(QWidget *Pai);
 // Opens the template folder (made with our templates on first use) with the desktop's program.
 void AbrirPastaTemplatesDocx();
+// The folder or the file opened with the desktop's program; a refusal is told, naming it.
+void AbrirPastaDocx(const QString &Pasta);
+void AbrirArquivoDocx(const QString &Arquivo);

@@ -2,7 +2,6 @@
 
 #include "core/dtmPrincipal.h"
 #include "core/uKVHelpers.h"
-#include "core/uKVMsgBox.h"
 #include "platform/ImageList.h"
 
 #include <QAction>
@@ -68,13 +67,16 @@ QAction *ItemMenu(QMenu *menu, const char *nome, const QString &texto, int image
     return a;
 }
 
+QPushButton *CriarBotaoAjuda(QWidget *pai)
+{
+    auto *b = new QPushButton(dtmPrincipal().ImgLista24.icon(62), QString(), pai);
+    b->setObjectName(QStringLiteral("BtnAjuda"));
+    b->setToolTip(QStringLiteral("Ajuda"));
+    b->setFixedSize(34, 34);
+    return b;
+}
+
 void MarcarTodas(QTableWidget *grid, const QString &coluna, const QCheckBox *selecionarTudo)
 {
     MarcarColuna(grid, ColunaPorNome(grid, coluna), selecionarTudo->isChecked());
-}
-
-bool MsgDefina(const QString &oQue)
-{
-    TKVMsgBox::Msg(QStringLiteral("Informação em branco"), QStringLiteral("Por favor, defina #1."), msgAtencao, {oQue});
-    return false;
 }

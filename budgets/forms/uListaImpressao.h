@@ -12,7 +12,7 @@ class QTableWidget;
 class QWidget;
 
 // The parts the label printing windows share: a list of boards to tick, the panel that stands
-// in for an empty list, "Selecionar tudo" and the print button with its menu.
+// in for an empty list, "Selecionar tudo", the print button with its menu and the help button.
 
 // The panel shown over an empty list: a large ":(" and the text below it.
 QFrame *CriarPainelListaVazia(QWidget *pai, const QString &texto);
@@ -22,7 +22,7 @@ void MostrarListaOuVazio(QTableWidget *grid, QFrame *vazio, const QList<QWidget 
 // The print button (image of ImgLista24) opening its menu of preview and print.
 QPushButton *CriarBotaoImprimir(QWidget *pai, const QString &texto, QMenu *&menu);
 QAction *ItemMenu(QMenu *menu, const char *nome, const QString &texto, int imagem);
-// A choice left out: "Por favor, defina #1." titled "Informação em branco"; answers false.
-bool MsgDefina(const QString &oQue);
+// The help button beside it (image of ImgLista24, hint "Ajuda").
+QPushButton *CriarBotaoAjuda(QWidget *pai);
 // Ticks or unticks every row as "Selecionar tudo" is.
 void MarcarTodas(QTableWidget *grid, const QString &coluna, const QCheckBox *selecionarTudo);

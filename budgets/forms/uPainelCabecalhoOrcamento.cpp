@@ -216,12 +216,15 @@ void TPainelCabecalhoOrcamento::LigarControles()
     Ligar(CombStatus, [f = id(CombStatus)](TOrcamento &o) { o.StatusID = f(); });
     Ligar(CombStatusMont, [f = id(CombStatusMont)](TOrcamento &o) { o.StatusMontID = f(); });
     Ligar(CombVendResp, [f = id(CombVendResp)](TOrcamento &o) { o.VendedorRespID = f(); });
-    Ligar(CombCliente, [f = id(CombCliente)](TOrcamento &o) { o.ClienteID = f(); }, false);
+    Ligar(
+        CombCliente, [f = id(CombCliente)](TOrcamento &o) { o.ClienteID = f(); }, false);
     Ligar(CombContResp, [this](TOrcamento &o) { o.ContatoAdicional = ValorSelecionado(CombContResp); });
     Ligar(EdtProjeto, [this](TOrcamento &o) { o.Projeto = EdtProjeto->text(); });
     Ligar(EdtProjetista, [this](TOrcamento &o) { o.ProjestistaResponsavel = EdtProjetista->text(); });
-    Ligar(CombPais, [f = id(CombPais)](TOrcamento &o) { o.ProjetoPaisID = f(); }, false);
-    Ligar(CombEstado, [f = id(CombEstado)](TOrcamento &o) { o.ProjetoEstadoID = f(); }, false);
+    Ligar(
+        CombPais, [f = id(CombPais)](TOrcamento &o) { o.ProjetoPaisID = f(); }, false);
+    Ligar(
+        CombEstado, [f = id(CombEstado)](TOrcamento &o) { o.ProjetoEstadoID = f(); }, false);
     Ligar(CombCidade, [f = id(CombCidade)](TOrcamento &o) { o.ProjetoCidadeID = f(); });
     Ligar(EdtBairro, [this](TOrcamento &o) { o.ProjetoBairro = EdtBairro->text(); });
 

@@ -50,12 +50,14 @@ TPainelComplementoOrcamento::TPainelComplementoOrcamento(TJanelaOrcamento &Janel
     auto *incluir = Nomeado(new QPushButton(QStringLiteral("Incluir"), this), "BtnIncluirComplemento");
     incluir->setIcon(dtmPrincipal().ImgLista24.icon(0));
     auto *menu = Nomeado(new QMenu(this), "PMComplementoAdd");
-    const auto item = [this, menu](const char *nome, const QString &texto, void (TPainelComplementoOrcamento::*acao)()) {
-        QAction *a = menu->addAction(texto);
-        a->setObjectName(QString::fromLatin1(nome));
-        connect(a, &QAction::triggered, this, acao);
-    };
-    item("I1", QStringLiteral("Inserir grupo de itens, com descritivo de conteúdo"), &TPainelComplementoOrcamento::I1Click);
+    const auto item
+        = [this, menu](const char *nome, const QString &texto, void (TPainelComplementoOrcamento::*acao)()) {
+              QAction *a = menu->addAction(texto);
+              a->setObjectName(QString::fromLatin1(nome));
+              connect(a, &QAction::triggered, this, acao);
+          };
+    item("I1", QStringLiteral("Inserir grupo de itens, com descritivo de conteúdo"),
+         &TPainelComplementoOrcamento::I1Click);
     item("I3", QStringLiteral("Inserir grupos de itens dinâmico <grupo_itens>"), &TPainelComplementoOrcamento::I3Click);
     item("I2", QStringLiteral("Inserir lista geral, com todos itens e quantidades"),
          &TPainelComplementoOrcamento::I2Click);

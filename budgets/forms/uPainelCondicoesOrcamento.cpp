@@ -84,8 +84,8 @@ TPainelCondicoesOrcamento::TPainelCondicoesOrcamento(TJanelaOrcamento &Janela, Q
     SpnDiasUteis->setFixedWidth(110);
     QToolButton *addEntrega
         = BotaoCombo(campos, QStringLiteral("BtnAddEntrega"), QStringLiteral("Adicionar Prazo Entrega"), 0);
-    QToolButton *addCondPag = BotaoCombo(campos, QStringLiteral("BtnAddCondPag"),
-                                         QStringLiteral("Adicionar Condições de Pagamento"), 0);
+    QToolButton *addCondPag
+        = BotaoCombo(campos, QStringLiteral("BtnAddCondPag"), QStringLiteral("Adicionar Condições de Pagamento"), 0);
     auto *f = new QFormLayout(campos);
     f->addRow(QStringLiteral("Prazo de Entrega:"), ComBotao(campos, CombPrazoEntrega, addEntrega));
     f->addRow(QStringLiteral("Condições Pagamento:"), ComBotao(campos, CombCondicoesPagamento, addCondPag));
@@ -112,8 +112,7 @@ QWidget *TPainelCondicoesOrcamento::MontarTopicos()
                    {{QStringLiteral("NxColTopico"), QStringLiteral("Tópico "), tcTexto, 260},
                     {QStringLiteral("NxColValorTopico"), QStringLiteral(" Valor "), tcTexto, 0}});
     TornarEditavel(NxGridCondicoesComerciais, {ColTopico, ColValorTopico}, {ColTopico, ColValorTopico});
-    QPushButton *adicionar
-        = BotaoDuasLinhas(grupo, "BtnAddTopico", QStringLiteral("Adicionar\nTópico Customizado"), 0);
+    QPushButton *adicionar = BotaoDuasLinhas(grupo, "BtnAddTopico", QStringLiteral("Adicionar\nTópico Customizado"), 0);
     QPushButton *remover = BotaoDuasLinhas(grupo, "BtnRemoverTopico", QStringLiteral("Remover\nTópico Customizado"), 1);
     QPushButton *arquivo = BotaoDuasLinhas(grupo, "BtnSalvarCarregar", QStringLiteral("Salvar/Carregar"), 21);
     auto *menu = Nomeado(new QMenu(this), "PMTopicos");

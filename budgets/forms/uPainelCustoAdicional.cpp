@@ -43,7 +43,8 @@ TPainelCustoAdicional::TPainelCustoAdicional(TJanelaOrcamento &Janela, QWidget *
     LblRodapeCustoAdicional->setStyleSheet(QStringLiteral("font-weight: bold; padding-right: 4px;"));
     BtnAdicionarAdicional
         = BotaoCombo(grupo, QStringLiteral("BtnAdicionarAdicional"), QStringLiteral("Adcionar Adicional"), 0);
-    BtnRemoverAdicional = BotaoCombo(grupo, QStringLiteral("BtnRemoverAdicional"), QStringLiteral("Remover Adicional"), 1);
+    BtnRemoverAdicional
+        = BotaoCombo(grupo, QStringLiteral("BtnRemoverAdicional"), QStringLiteral("Remover Adicional"), 1);
     auto *botoes = new QVBoxLayout;
     botoes->addWidget(BtnAdicionarAdicional);
     botoes->addWidget(BtnRemoverAdicional);
@@ -62,8 +63,7 @@ TPainelCustoAdicional::TPainelCustoAdicional(TJanelaOrcamento &Janela, QWidget *
 
     connect(BtnAdicionarAdicional, &QToolButton::clicked, this, &TPainelCustoAdicional::BtnAdicionarAdicionalClick);
     connect(BtnRemoverAdicional, &QToolButton::clicked, this, &TPainelCustoAdicional::BtnRemoverAdicionalClick);
-    connect(NxGridCustoAdicional, &QTableWidget::cellChanged, this,
-            &TPainelCustoAdicional::NxGridCustoAdicionalChange);
+    connect(NxGridCustoAdicional, &QTableWidget::cellChanged, this, &TPainelCustoAdicional::NxGridCustoAdicionalChange);
 }
 
 void TPainelCustoAdicional::MostrarControles()

@@ -93,14 +93,13 @@ void TPainelFotosOrcamento::AplicarStatus(const TRegrasStatus &Regras)
     ChkEdicaoClick();
 }
 
-// A photo whose file is missing or unreadable shows the placeholder; the rest loads.
 void TPainelFotosOrcamento::AdicionarLinhaFoto(const TFotoMontagem &Foto, const QImage &Miniatura)
 {
     QTableWidget *g = NxGridFotosMontagem;
     const QSignalBlocker bloqueio(g);
     const int r = AdicionarLinha(g);
-    g->item(r, ColImgFoto)
-        ->setIcon(Miniatura.isNull() ? ImagemAusente(TamanhoMiniatura) : QPixmap::fromImage(Miniatura));
+    if (!Miniatura.isNull())
+        g->item(r, ColImgFoto)->setIcon(QPixmap::fromImage(Miniatura));
     DefinirCelulaTexto(g, ColDescFoto, Foto.Descricao, r);
     DefinirCelulaTexto(g, ColArquivoFoto, Foto.Arquivo, r);
     DefinirCelulaBoolean(g, ColSelFoto, false, r);
@@ -108,10 +107,29 @@ void TPainelFotosOrcamento::AdicionarLinhaFoto(const TFotoMontagem &Foto, const 
 
 void TPainelFotosOrcamento::MostrarControles()
 {
-    const QString pasta = PastaFotos();
     NxGridFotosMontagem->setRowCount(0);
     for (const TFotoMontagem &f : std::as_const(Doc().Fotos))
-        AdicionarLinhaFoto(f, LerImagemReduzida(pasta + f.Arquivo, TamanhoMiniatura));
+        AdicionarLinhaFoto(f, QImage());
+    if (isVisible())
+        MostrarMiniaturas();
+}
+
+void TPainelFotosOrcamento::showEvent(QShowEvent *Evento)
+{
+    TPainelOrcamento::showEvent(Evento);
+    MostrarMiniaturas();
+}
+
+// A photo whose file is missing or unreadable shows the placeholder; the rest loads.
+void TPainelFotosOrcamento::MostrarMiniaturas()
+{
+    QTableWidget *g = NxGridFotosMontagem;
+    const QSignalBlocker bloqueio(g);
+    const QList<TFotoMontagem> &fotos = Doc().Fotos;
+    const QString pasta = PastaFotos();
+    for (int r = 0; r < g->rowCount() && r < fotos.size(); ++r)
+        if (QTableWidgetItem *celula = g->item(r, ColImgFoto); celula && celula->icon().isNull())
+            celula->setIcon(ImagemReduzidaOuAusente(pasta + fotos[r].Arquivo, TamanhoMiniatura));
 }
 
 // Only the description is edited in the grid; the tick chooses photos to export.
@@ -188,8 +206,8 @@ void TPainelFotosOrcamento::BtnExportarClick()
         espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
         for (int r = 0; r < g->rowCount() && r < fotos.size(); ++r)
             if (CelulaBoolean(g, ColSelFoto, r)
-                && !CopiarArquivoParaPasta(PastaFotos() + fotos[r].Arquivo, QFileInfo(fotos[r].Arquivo).completeBaseName(),
-                                           pasta))
+                && !CopiarArquivoParaPasta(PastaFotos() + fotos[r].Arquivo,
+                                           QFileInfo(fotos[r].Arquivo).completeBaseName(), pasta))
                 causas << fotos[r].Descricao + QStringLiteral(": ") + UltimaFalha();
         espera.Close();
     }

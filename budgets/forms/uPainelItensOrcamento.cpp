@@ -99,8 +99,10 @@ TPainelItensOrcamento::TPainelItensOrcamento(TJanelaOrcamento &Janela, QWidget *
 
     // The percents write the document first; their handlers then show the totals.
     Ligar(EdtNFatorGeral, [this](TOrcamento &o) { o.FatorGeral = EdtNFatorGeral->value(); });
-    Ligar(EdtNImposto, [this](TOrcamento &o) { o.Imposto = EdtNImposto->value(); }, false);
-    Ligar(EdtNDesconto, [this](TOrcamento &o) { o.Desconto = EdtNDesconto->value(); }, false);
+    Ligar(
+        EdtNImposto, [this](TOrcamento &o) { o.Imposto = EdtNImposto->value(); }, false);
+    Ligar(
+        EdtNDesconto, [this](TOrcamento &o) { o.Desconto = EdtNDesconto->value(); }, false);
     connect(EdtNDesconto, &QDoubleSpinBox::valueChanged, this, &TPainelItensOrcamento::EdtNDescontoChange);
     connect(EdtNImposto, &QDoubleSpinBox::valueChanged, this, &TPainelItensOrcamento::EdtNImpostoChange);
     connect(FCustoAdicional, &TPainelCustoAdicional::CustosAlterados, this, &TPainelItensOrcamento::CalcularTotais);

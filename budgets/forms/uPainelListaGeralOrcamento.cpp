@@ -158,7 +158,8 @@ TPainelListaGeralOrcamento::TPainelListaGeralOrcamento(TJanelaOrcamento &Janela,
     connect(CombOrdenar, &QComboBox::activated, this, &TPainelListaGeralOrcamento::CombOrdenarChange);
     connect(NxGridListaGeral, &QTableWidget::cellDoubleClicked, this,
             &TPainelListaGeralOrcamento::NxGridListaGeralCellDblClick);
-    connect(NxGridListaGeral, &QTableWidget::itemSelectionChanged, this, &TPainelListaGeralOrcamento::AtualizarAcoesLista);
+    connect(NxGridListaGeral, &QTableWidget::itemSelectionChanged, this,
+            &TPainelListaGeralOrcamento::AtualizarAcoesLista);
     connect(NxGridListaGeral, &QTableWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         AtualizarAcoesLista();
         PMOpcaoLista->popup(NxGridListaGeral->viewport()->mapToGlobal(p));

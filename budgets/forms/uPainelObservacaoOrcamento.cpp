@@ -20,8 +20,8 @@ TPainelObservacaoOrcamento::TPainelObservacaoOrcamento(TJanelaOrcamento &Janela,
     : TPainelOrcamento(Janela, "TabObservacao", parent)
 {
     MemoObservacao = Nomeado(new QPlainTextEdit(this), "MemoObservacao");
-    ChkIncluirObs = Nomeado(new QCheckBox(QStringLiteral("Incluir observação no orçamento gerado"), this),
-                            "ChkIncluirObs");
+    ChkIncluirObs
+        = Nomeado(new QCheckBox(QStringLiteral("Incluir observação no orçamento gerado"), this), "ChkIncluirObs");
     PnObservacao = Nomeado(new QFrame(this), "PnObservacao");
     PnObservacao->setFrameShape(QFrame::StyledPanel);
     PnObservacao->setStyleSheet(QStringLiteral("#PnObservacao { background: #FFF4CE; }"));

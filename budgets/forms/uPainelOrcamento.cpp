@@ -38,7 +38,7 @@ void TPainelOrcamento::Mostrar()
         LerControle(it.key());
 }
 
-void TPainelOrcamento::AplicarStatus(const TRegrasStatus &) {}
+void TPainelOrcamento::AplicarStatus(const TRegrasStatus &) { }
 
 void TPainelOrcamento::Ligar(QObject *Controle, const Leitor &Ler, bool Marca)
 {

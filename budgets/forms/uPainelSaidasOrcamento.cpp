@@ -85,8 +85,9 @@ void TPainelSaidasOrcamento::MontarMenus()
     connect(item(PMDocx, "AbrirTemplatePasta", QStringLiteral("Abrir Pasta Templates"), QString()), &QAction::triggered,
             this, [] { AbrirPastaTemplatesDocx(); });
     auto *impressao = Nomeado(new QMenu(this), "PMImpressao");
-    connect(item(impressao, "MII5", QStringLiteral("Etiquetas de Circuitos"), QStringLiteral("TFormImpressaoEtiquetas")),
-            &QAction::triggered, this, &TPainelSaidasOrcamento::MII5Click);
+    connect(
+        item(impressao, "MII5", QStringLiteral("Etiquetas de Circuitos"), QStringLiteral("TFormImpressaoEtiquetas")),
+        &QAction::triggered, this, &TPainelSaidasOrcamento::MII5Click);
     connect(item(impressao, "MIR2", QStringLiteral("Rótulos de Transportes"),
                  QStringLiteral("TFormImpressaoRotuloTransporte")),
             &QAction::triggered, this, &TPainelSaidasOrcamento::MIR2Click);

@@ -4,7 +4,6 @@
 #include "core/uBackupSistema.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
-#include "core/uFuncoesSistema.h"
 #include "core/uKVMsgBox.h"
 #include "core/uKVSystemLog.h"
 #include "core/uLoginAcesso.h"
@@ -79,13 +78,7 @@ void TFormBackup::RealizarBackup()
 
     const TConfigSys &c = ConfigSys();
     TBackupSistema backup;
-    backup.TextoDataHora = TextoDataHoraBackup(Agora());
-    backup.PastaBackup = c.DiretorioBackup;
-    backup.ArquivoConfig = TConfigSys::ArquivoConfig();
-    backup.ArquivoBD = ConexaoBD().ArquivoDados;
-    backup.Grupos = GruposBackup(c);
-    backup.PastasCriar = PastasCriadasBackup(c);
-    backup.PastaTemporaria = DiretorioSistema(dsTemp);
+    backup.Configurar(c, ConexaoBD().ArquivoDados, Agora());
     LogProgresso->StartJob();
     LogProgresso->Job(QStringLiteral("Iniciando Backup - ") + backup.TextoDataHora);
     LogProgresso->EndJob();

@@ -6,7 +6,6 @@
 #include "core/uTarefaSegundoPlano.h"
 #include "platform/HtmlPanel.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QProgressBar>
@@ -14,7 +13,7 @@
 #include <QVBoxLayout>
 
 TFormBaseBackup::TFormBaseBackup(QWidget *parent, const char *nomeBarra, const QString &textoIniciar)
-    : TFormDialogoGenericoComum(parent)
+    : TFormBaseTarefa(parent)
 {
     BtnIniciar = BotaoTexto(Conteudo, "BtnIniciar", textoIniciar, "img24_process", 150);
     Barra = Criar<QProgressBar>(Conteudo, nomeBarra);
@@ -44,26 +43,6 @@ TFormBaseBackup::TFormBaseBackup(QWidget *parent, const char *nomeBarra, const Q
 
 TFormBaseBackup::~TFormBaseBackup() = default;
 
-void TFormBaseBackup::BtnAjudaClick()
-{
-    MostrarAjuda();
-}
-
-void TFormBaseBackup::reject()
-{
-    if (!FExecutando)
-        TFormDialogoGenericoComum::reject();
-}
-
-void TFormBaseBackup::closeEvent(QCloseEvent *event)
-{
-    if (FExecutando) {
-        event->ignore();
-        return;
-    }
-    TFormDialogoGenericoComum::closeEvent(event);
-}
-
 bool TFormBaseBackup::ConexoesLivres()
 {
     return ::ConexoesLivres(QStringLiteral("Backup"), QString::fromUtf8(TextoConexoesBackup));
@@ -78,7 +57,7 @@ void TFormBaseBackup::CriarLog()
 
 void TFormBaseBackup::Iniciando()
 {
-    FExecutando = true;
+    DefinirExecutando(true);
     BtnIniciar->setEnabled(false);
     Barra->setValue(0);
 }
@@ -87,7 +66,7 @@ void TFormBaseBackup::Terminado()
 {
     BtnIniciar->setEnabled(true);
     Barra->setValue(0);
-    FExecutando = false;
+    DefinirExecutando(false);
 }
 
 void TFormBaseBackup::ZpFgZipOverallProgress(int percentual)

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/forms/frmDialogoGenericoComum.h"
+#include "core/forms/frmBaseTarefa.h"
 #include "core/uBackupSistema.h"
 
 #include <functional>
 #include <memory>
 
 class HtmlPanel;
-class QCloseEvent;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
@@ -17,7 +16,7 @@ class TSytemLog;
 // log and help; the connection guard; the archive work on a thread of its own while the window
 // paints and its log scrolls (the start button stays disabled and the window cannot be closed
 // until it ends); reopening the connection with its log line.
-class TFormBaseBackup : public TFormDialogoGenericoComum
+class TFormBaseBackup : public TFormBaseTarefa
 {
     Q_OBJECT
 public:
@@ -27,11 +26,6 @@ public:
 
     std::unique_ptr<TSytemLog> LogProgresso;
     QString UltimoArquivo; // last file named in the log
-
-    bool Executando() const { return FExecutando; }
-    void BtnAjudaClick();
-    // Not while the job runs.
-    void reject() override;
 
     // The archiver's overall progress: the bar shows the percentage.
     void ZpFgZipOverallProgress(int percentual);
@@ -56,9 +50,4 @@ protected:
 
     virtual void ArquivoProcessado(const QString &nome) = 0;
     virtual void FalhaArquivo(const QString &nome) = 0;
-
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    bool FExecutando = false;
 };

@@ -1,6 +1,7 @@
 #include "core/forms/frmListagemGenerico.h"
 
 #include "core/dtmPrincipal.h"
+#include "core/forms/uModeloPaginas.h"
 #include "core/uFuncoes.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
@@ -96,6 +97,11 @@ TFormListagemGenerico::TFormListagemGenerico(QWidget *parent)
     CombPagina = new QComboBox(Conteudo);
     CombPagina->setObjectName(QStringLiteral("CombPagina"));
     CombPagina->setMinimumWidth(70);
+    FPaginas = new TModeloPaginas(CombPagina);
+    CombPagina->setModel(FPaginas);
+    // Sized by a few digits, not by measuring every page number.
+    CombPagina->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CombPagina->setMinimumContentsLength(5);
     DefinirTag(CombPagina, 1);
     connect(CombPagina, &QComboBox::activated, this, [this](int indice) { CarregarPagina(indice + 1); });
 
@@ -179,12 +185,9 @@ int TFormListagemGenerico::QtdePaginas() const
 
 void TFormListagemGenerico::AtualizarPaginas()
 {
-    QStringList paginas;
-    for (int p = 1; p <= QtdePaginas(); ++p)
-        paginas << QString::number(p);
     const QSignalBlocker bloqueio(CombPagina);
-    CombPagina->clear();
-    CombPagina->addItems(paginas);
+    FPaginas->DefinirQtde(0);
+    FPaginas->DefinirQtde(QtdePaginas());
 }
 
 void TFormListagemGenerico::CarregarPagina(int pagina)

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TModeloPaginas;
 
 // Base of the lists of the main registers: a quick search, a grid of records newest first in
 // pages of 50, and Novo / Editar / Deletar under the rights of the concrete list, which are
@@ -136,4 +137,5 @@ private:
     TClausulaSQL FCondicao; // the running search's condition; empty: the whole list
     QVector<QVariant> FLimites; // FLimites[p - 1]: last key of page p, once known
     int FTotal = 0;
+    TModeloPaginas *FPaginas = nullptr; // CombPagina's page numbers
 };

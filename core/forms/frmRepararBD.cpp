@@ -12,7 +12,6 @@
 #include "core/uTarefaSegundoPlano.h"
 #include "platform/ImageList.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +24,7 @@ const QString Titulo = QStringLiteral("Recuperar Banco de Dados");
 } // namespace
 
 TFormRepararBD::TFormRepararBD(QWidget *parent)
-    : TFormDialogoGenericoComum(parent)
+    : TFormBaseTarefa(parent)
 {
     setObjectName(QStringLiteral("FormRepararBD"));
     LblTitulo->setText(QStringLiteral("Reparar BD"));
@@ -84,34 +83,15 @@ TFormRepararBD::TFormRepararBD(QWidget *parent)
     resize(560, 500);
 }
 
-void TFormRepararBD::BtnAjudaClick()
-{
-    MostrarAjuda();
-}
-
-void TFormRepararBD::reject()
-{
-    if (!FExecutando)
-        TFormDialogoGenericoComum::reject();
-}
-
-void TFormRepararBD::closeEvent(QCloseEvent *event)
-{
-    if (FExecutando) {
-        event->ignore();
-        return;
-    }
-    TFormDialogoGenericoComum::closeEvent(event);
-}
-
 void TFormRepararBD::BtnIniciarClick()
 {
-    if (FExecutando
-        || !ConexoesLivres(Titulo, QStringLiteral("Não é possível reparar o banco de dados, pois no momento existem #1 "
-                                                  "usuário(s) conectado(s) na rede. \r\nPara prosseguir com a "
-                                                  "reparação, desconecte o(s) usuário(s) ativo(s).")))
+    if (Executando()
+        || !ConexoesLivres(Titulo,
+                           QStringLiteral("Não é possível reparar o banco de dados, pois no momento existem #1 "
+                                          "usuário(s) conectado(s) na rede. \r\nPara prosseguir com a "
+                                          "reparação, desconecte o(s) usuário(s) ativo(s).")))
         return;
-    FExecutando = true;
+    DefinirExecutando(true);
     Reparado = false;
     BtnIniciar->setEnabled(false);
     LblInfo->setText(QStringLiteral("Reparando banco de dados ... Aguarde, isto pode demorar"));
@@ -124,7 +104,7 @@ void TFormRepararBD::BtnIniciarClick()
     bool ok = false;
     ExecutarEmSegundoPlano([&] { ok = RepararBanco(&causa); });
     ConexaoBD().ConectarBD();
-    FExecutando = false;
+    DefinirExecutando(false);
 
     JvWGProgresso->hide();
     if (ok) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/forms/frmDialogoGenericoComum.h"
+#include "core/forms/frmBaseTarefa.h"
 
-class QCloseEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -12,7 +11,7 @@ class QPushButton;
 // repair restarts the program. A file that is not a database of ours, is protected against
 // writing or is open in another workstation is refused and left as it was; without a safety
 // copy nothing is repaired. The window cannot be closed while the job runs.
-class TFormRepararBD : public TFormDialogoGenericoComum
+class TFormRepararBD : public TFormBaseTarefa
 {
     Q_OBJECT
 public:
@@ -31,17 +30,9 @@ public:
     QString ArquivoCopiaSeguranca;
 
     void BtnIniciarClick();
-    void BtnAjudaClick();
-    bool Executando() const { return FExecutando; }
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     // On the background thread, with the connection closed.
     bool RepararBanco(QString *causa);
     bool CriarCopiaSeguranca(const QString &arquivoBD, QString *causa);
-
-    bool FExecutando = false;
 };

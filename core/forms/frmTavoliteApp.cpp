@@ -19,7 +19,9 @@
 #include "core/uPermissaoAcesso.h"
 #include "core/uReiniciar.h"
 #include "core/uRelogio.h"
+#include "platform/AfterPaint.h"
 #include "platform/Database.h"
+#include "platform/DeferredPlugins.h"
 #include "platform/PdfExport.h"
 #include "platform/VersionInfo.h"
 
@@ -131,7 +133,6 @@ void TTavoliteApp::CriarComponentes()
     ImgLogo->setObjectName(QStringLiteral("ImgLogo"));
     ImgRodape = new TImagemPrincipal(TImagemPrincipal::Rodape, centro);
     ImgRodape->setObjectName(QStringLiteral("ImgRodape"));
-    ImgRodape->setPixmap(ImagemRodape());
     lay->addWidget(AdvBarraFerramenta);
     lay->addWidget(ImgLogo, 1);
     lay->addWidget(ImgRodape);
@@ -245,8 +246,23 @@ void TTavoliteApp::FormShow()
         setWindowState(windowState() | Qt::WindowMaximized);
     ConfigSys().CarregarConfig(true);
     CriarDiretoriosPadrao();
-    CarregarFundo(true);
+    // The pictures are decoded once the login (or the first-run choice) is on the screen: the
+    // user waits for the dialog, not for them.
+    if (FFundoPendente)
+        AfterPaint::install([](const QWidget &w) { return qobject_cast<const QDialog *>(&w) != nullptr; },
+                            [this] { QTimer::singleShot(0, this, &TTavoliteApp::CarregarImagensFundo); }, this);
     AtualizarComandos();
+}
+
+void TTavoliteApp::CarregarImagensFundo()
+{
+    if (!FFundoPendente)
+        return;
+    FFundoPendente = false;
+    // A background of the user's may be a JPEG: Qt's image plugins are needed from here on.
+    resumePluginScan();
+    ImgRodape->setPixmap(ImagemRodape());
+    CarregarFundo(true);
 }
 
 void TTavoliteApp::CriarDiretoriosPadrao()
@@ -283,6 +299,7 @@ void TTavoliteApp::TmrLoginTimer()
     try {
         VerificarVersaoEstrutura();
         VerificarPrimeiroAcesso();
+        CarregarImagensFundo();
     } catch (...) {
         // A start that failed before anybody logged in ends the run instead of leaving a
         // window without a user; the error itself is told by the application object.

@@ -78,6 +78,9 @@ private:
     void AposLogin();
     void CriarDiretoriosPadrao();
     void CarregarFundo(bool recursoSeAusente);
+    // The background and the footer, once: after the first dialog has been painted, or when the
+    // login sequence ends without one being painted.
+    void CarregarImagensFundo();
     void AtualizarQtdeConectados();
     void AtualizarComandos();
     bool ComandoDisponivel(const TComandoPrincipal &c) const;
@@ -95,6 +98,7 @@ private:
     bool FEncerrado = false;
     bool FFinalizado = false;
     bool FMostrado = false;
+    bool FFundoPendente = true;
 };
 
 // The one main window of the process; nullptr while there is none.

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QHBoxLayout;
+class QLayout;
 class QPushButton;
 class QWidget;
 
@@ -19,3 +21,8 @@ template<class W> W *Criar(QWidget *pai, const char *nome)
 QPushButton *BotaoGrid(QWidget *pai, const char *nome, const char *imagem, const QString &dica);
 // A button with a caption and an image.
 QPushButton *BotaoTexto(QWidget *pai, const char *nome, const QString &texto, const char *imagem, int largura = 130);
+
+// The footer of a record form under a separator: "Ajuda", "Novo" and "Salvar" at the right, added
+// to the form's layout. Answers the footer's row, for a form that puts more in it.
+QHBoxLayout *CriarRodapeCadastro(QWidget *form, QLayout *layoutForm, QPushButton *&ajuda, QPushButton *&novo,
+                                 QPushButton *&salvar);

@@ -10,6 +10,7 @@
 #include "core/uLog.h"
 #include "core/uReiniciar.h"
 #include "core/uTemplates.h"
+#include "platform/DeferredPlugins.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -17,6 +18,11 @@
 
 int ExecutarPrograma()
 {
+    // No plugin folder is looked through before the first dialog is on the screen; the main
+    // window resumes the scan once it has been (TTavoliteApp::CarregarImagensFundo). The style,
+    // which may come from a plugin, is made first.
+    QApplication::style();
+    const DeferredPluginScan pluginsAdiados;
     QApplication::setApplicationName(QStringLiteral("Tavolite"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavolite"));
     dtmPrincipal();
@@ -47,12 +53,14 @@ int ExecutarPrograma()
             return codigo;
         }
         splash.reset();
+        resumePluginScan();
         // The precise reason is in the log already (ConectarBD wrote it).
         MsgFalha(lcCore(), QStringLiteral("Banco de Dados"), QStringLiteral("Ocorreu um erro na conexão com o banco."),
                  conexao.UltimoErro());
         return 1;
     }
 
+    resumePluginScan();
     TKVMsgBox::Msg(
         QStringLiteral("Banco de Dados"),
         QStringLiteral("O arquivo de banco de dados não foi encontrado. Selecione o novamente a pasta doc_geral."),

@@ -1,6 +1,7 @@
 #include "registries/forms/frmCadEmpresa.h"
 
 #include "core/uAdminMaster.h"
+#include "core/uClausulaSQL.h"
 #include "core/uControlesVisuais.h"
 #include "core/uErros.h"
 #include "core/uKVSQL.h"
@@ -78,13 +79,13 @@ TMontadoraQD ComoMontadora(const TPessoaJuridica &p)
     return e;
 }
 
-// Every row of the grid as an entity.
-template<class T, class F> QVector<T> LinhasGrid(const QTableWidget *grid, F ler)
+// Every child row as the company's entity.
+template<class T, class Item> QVector<T> Entidades(const QList<Item> &itens)
 {
     QVector<T> linhas;
-    for (int i = 0; i < grid->rowCount(); ++i) {
+    for (const Item &item : itens) {
         T linha;
-        ler(grid, i, linha);
+        item.CopiarPara(linha);
         linhas << linha;
     }
     return linhas;
@@ -96,6 +97,7 @@ TFormCadEmpresa::TFormCadEmpresa(QWidget *parent)
     : TFormCadGenPessoa(parent)
 {
     Configurar(Configuracao());
+    Contador.clear(); // the company is no person: the person counter stays
     for (QWidget *w : std::initializer_list<QWidget *> {LblPessoaID, LblTituloID, ChkMostrarAgenda, RdTipoPessoa,
                                                         BtnNovoCadastro, ChkGrupRegistroTipo})
         w->hide();
@@ -151,35 +153,22 @@ void TFormCadEmpresa::CarregarDados(TCVTipoPessoa, int ID)
     empresa.ObterDados(ID);
     MostrarEntidade(ComoPessoa(empresa), tpPJ);
     LblPessoaID->setText(QString::number(empresa.ID));
-    CarregarTelefonesEmpresa();
-    CarregarContasEmpresa();
-    CarregarDocumentosEmpresa();
-}
-
-void TFormCadEmpresa::CarregarTelefonesEmpresa()
-{
-    // Outer joins: a phone whose type or carrier is gone still shows, so a save never drops it.
-    MostrarTelefones(TKVSQL::SQLComando(TClausulaSQL(
+    // Outer joins: a row whose type, carrier or bank is gone still shows, so a save never drops it.
+    FSatelites = {};
+    FSatelites.Telefones = TSatelitesPessoa::LerTelefones(TKVSQL::SQLComando(TClausulaSQL(
         QStringLiteral("SELECT TEL.ddNumero AS DD, TEL.telefone AS TELEFONE, TEL.tipoTelefoneID AS TIPO_TELEFONE_ID,"
                        " TT.descricaoTipo AS TIPO_TELEFONE_NOME, TEL.tipoOperadoraID AS OPERADORA_ID,"
                        " OP.nomeOperadora AS OPERADORA_NOME FROM \"tb_Telefone_Montadora\" TEL"
                        " LEFT JOIN \"tb_Operadora\" OP ON OP.ID = TEL.tipoOperadoraID"
                        " LEFT JOIN \"tb_Tipo_Telefone\" TT ON TT.ID = TEL.tipoTelefoneID ORDER BY TEL.ID"))));
-}
-
-void TFormCadEmpresa::CarregarContasEmpresa()
-{
-    MostrarContasBancarias(TKVSQL::SQLComando(TClausulaSQL(
+    FSatelites.Contas = TSatelitesPessoa::LerContas(TKVSQL::SQLComando(TClausulaSQL(
         QStringLiteral("SELECT CB.bancoID AS BANCO_ID, BC.nomeBanco AS BANCO, CB.conta AS CONTA, CB.agencia AS AGENCIA,"
                        " CB.titular AS TITULAR, CB.cpfCNPJ AS DOCUMENTO FROM \"tb_Conta_Bancaria_Montadora\" CB"
                        " LEFT JOIN \"tb_Banco\" BC ON BC.ID = CB.bancoID ORDER BY CB.ID"))));
-}
-
-void TFormCadEmpresa::CarregarDocumentosEmpresa()
-{
-    MostrarDocumentos(TKVSQL::SQLComando(
+    FSatelites.Documentos = TSatelitesPessoa::LerDocumentos(TKVSQL::SQLComando(
         TClausulaSQL(QStringLiteral("SELECT nomeOrigem AS ORIGEM, nomeAcesso AS ACESSO, descricaoDocumento AS DESCRICAO"
                                     " FROM tb_DocDigitalizado_Montadora ORDER BY ID"))));
+    MostrarSatelites();
 }
 
 bool TFormCadEmpresa::SalvarDados(TCVTipoPessoa)
@@ -187,15 +176,21 @@ bool TFormCadEmpresa::SalvarDados(TCVTipoPessoa)
     TPessoaJuridica pessoa;
     PreencherEntidade(pessoa, tpPJ);
     TMontadoraQD empresa = ComoMontadora(pessoa);
-    const bool novo = Status == mNovo;
-    empresa.ID = novo ? 0 : IDEmpresa;
+    empresa.ID = Status == mNovo ? 0 : IDEmpresa;
     TSatelitesMontadora satelites;
-    satelites.Telefones = LinhasGrid<TTelefoneMontadora>(NxGridTelefone, LerLinhaTelefone<TTelefoneMontadora>);
-    satelites.Contas = LinhasGrid<TContaBancariaMontadora>(NxGridListagemCB, LerLinhaConta<TContaBancariaMontadora>);
-    satelites.Documentos
-        = LinhasGrid<TDocDigitalizadoMontadora>(NxGridDocDigitalizados, LerLinhaDocumento<TDocDigitalizadoMontadora>);
-    const bool ok = GravarMontadora(empresa, satelites);
-    if (ok)
-        IDEmpresa = empresa.ID;
-    return ConcluirGravacao(ok, novo, ok ? empresa.ID : IDEmpresa, ok ? QString() : UltimaFalha());
+    satelites.Telefones = Entidades<TTelefoneMontadora>(FSatelites.Telefones);
+    satelites.Contas = Entidades<TContaBancariaMontadora>(FSatelites.Contas);
+    satelites.Documentos = Entidades<TDocDigitalizadoMontadora>(FSatelites.Documentos);
+    // The company's own store keeps its rows in one transaction; it never moves the person counter.
+    return GravarRegistro([&empresa, &satelites](int &id) {
+        const bool ok = GravarMontadora(empresa, satelites);
+        id = empresa.ID;
+        return ok;
+    });
+}
+
+void TFormCadEmpresa::RegistroGravado(int id, bool novo)
+{
+    IDEmpresa = id;
+    TFormCadGenPessoa::RegistroGravado(id, novo);
 }

@@ -20,9 +20,5 @@ protected:
     bool PermissaoSalvar() const override;
     bool SalvarDados(TCVTipoPessoa tipo) override;
     void CarregarDados(TCVTipoPessoa tipo, int ID) override;
-
-private:
-    void CarregarTelefonesEmpresa();
-    void CarregarContasEmpresa();
-    void CarregarDocumentosEmpresa();
+    void RegistroGravado(int id, bool novo) override;
 };

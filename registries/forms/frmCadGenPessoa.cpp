@@ -69,7 +69,7 @@ QHBoxLayout *GridComBotoes(QTableWidget *grid, const QList<QPushButton *> &botoe
 } // namespace
 
 TFormCadGenPessoa::TFormCadGenPessoa(QWidget *parent)
-    : TFormDialogoGenericoComum(parent)
+    : TFormCadRegistro(parent)
 {
     setObjectName(QStringLiteral("FormCadGenPessoa"));
     DefinirLogo(dtmPrincipal().ImgLista64.indexOf(QStringLiteral("imagem64_clientes")));
@@ -203,6 +203,9 @@ void TFormCadGenPessoa::CriarPaginaInformacao()
     CombSSP = CriarCombo(pf, "CombSSP", 70);
     DtDataExpedicao = CriarData(pf, "DtDataExpedicao");
     CombNaturalidade = CriarCombo(pf, "CombNaturalidade");
+    // Sized by a length, not by measuring each of the thousands of cities it lists.
+    CombNaturalidade->setMinimumContentsLength(30);
+    CombNaturalidade->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     CombNacionalidade = CriarCombo(pf, "CombNacionalidade");
     BtnAddNacionalidade
         = CriarBotaoAdicionar(pf, QStringLiteral("BtnAddNacionalidade"), QStringLiteral("Adicionar Nacionalidade"));
@@ -618,7 +621,8 @@ void TFormCadGenPessoa::LimitarTextos()
 
 void TFormCadGenPessoa::CriarRodape()
 {
-    QHBoxLayout *h = CriarRodapeCadastro(this, LayoutFormulario, BtnAjuda, BtnNovoCadastro, BtnSalvarCadastro);
+    Contador = QStringLiteral("tb_Pessoa");
+    QHBoxLayout *h = LayoutRodape;
     ChkGrupRegistroTipo = new TGrupoVerificacao(QStringLiteral("Adicionar / Remover Como"), 2, h->parentWidget());
     ChkGrupRegistroTipo->setObjectName(QStringLiteral("ChkGrupRegistroTipo"));
     ChkGrupRegistroTipo->setMinimumWidth(260);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/forms/frmDialogoGenericoComum.h"
-#include "core/uTiposForm.h"
+#include "core/forms/frmCadRegistro.h"
+#include "registries/uSatelitesPessoa.h"
 #include "registries/uTiposPessoa.h"
 
 #include <QList>
@@ -26,7 +26,6 @@ class TFormAdicionarTelefone;
 class TFormContatoAdicional;
 class TGrupoOpcoes;
 class TGrupoVerificacao;
-class TKVListItem;
 class TPessoa;
 
 // What a role form tells the person form: its name, header, entity classes, the other roles
@@ -55,8 +54,10 @@ struct TConfiguracaoPessoa
 
 // The one record form of every person (client, supplier, manufacturer, employee, the own
 // company): pages, editors, grids, natural/legal person switch, lookups, address, document
-// checks, the dirty flag and its prompts, and the save. Never shown itself: a role form
-// configures it (Configurar) or overrides SalvarDados / CarregarDados.
+// checks and the save; the record's lifecycle (dirty flag, prompts, rights, one transaction) is
+// TFormCadRegistro's. The child rows (phones, accounts, documents, contacts) are objects of the
+// form (Satelites); the four grids only show them. Never shown itself: a role form configures it
+// (Configurar) or overrides SalvarDados / CarregarDados.
 //
 // A role form is its configuration:
 //
@@ -82,7 +83,7 @@ struct TConfiguracaoPessoa
 // The parts live in four units: layout (frmCadGenPessoa.cpp), loading and field rules
 // (frmCadGenPessoaRegras.cpp), the satellite tabs (frmCadGenPessoaAbas.cpp) and the save
 // (frmCadGenPessoaSalvar.cpp).
-class TFormCadGenPessoa : public TFormDialogoGenericoComum
+class TFormCadGenPessoa : public TFormCadRegistro
 {
     Q_OBJECT
     Q_PROPERTY(int Status READ StatusInt WRITE DefinirStatusInt)
@@ -96,15 +97,31 @@ public:
     void Configurar(const TConfiguracaoPessoa &configuracao);
     const TConfiguracaoPessoa &Configuracao() const { return m_config; }
 
-    // ---- fields set and read by openers and role forms ----
-    QString SubTituloJanela;
-    bool Alterado = false;
+    // ---- fields set and read by openers and role forms (Status, Alterado, RegistroAlterado and
+    // SubTituloJanela are the base's) ----
     TCVTipoPessoa TipoPessoaSelecionada = tpPF;
-    TCVModoSalvar Status = mNovo;
     int IDEndereco = -1;
     int IDPessoa = -1;
-    bool RegistroAlterado = false;
     TTipoCad CadTipoForm = caFornecedor;
+
+    // The record's child rows, as the grids show them.
+    const TSatelitesPessoa &Satelites() const { return FSatelites; }
+
+    // Grid columns.
+    enum TColunaTelefone { ColTelDD, ColTelTelefone, ColTelTipo, ColTelOperadora, ColTelTipoID, ColTelOperadoraID };
+    enum TColunaContato {
+        ColConImagem,
+        ColConNome,
+        ColConEmail,
+        ColConDD,
+        ColConTelefone,
+        ColConProfissaoID,
+        ColConTipoTelefoneID,
+        ColConOperadoraID,
+        ColConGuid
+    };
+    enum TColunaConta { ColCBID, ColCBBancoID, ColCBBanco, ColCBAgencia, ColCBConta, ColCBTitular, ColCBCPFCNPJ };
+    enum TColunaDocumento { ColDocImagem, ColDocArquivo, ColDocDescricao, ColDocAcesso };
 
     // ---- header and pages ----
     QTabWidget *PgCadastroPessoas = nullptr;
@@ -222,15 +239,10 @@ public:
     QPushButton *BtnDeletarDoc = nullptr;
     QTableWidget *NxGridDocDigitalizados = nullptr;
 
-    // ---- footer ----
-    QPushButton *BtnSalvarCadastro = nullptr;
-    QPushButton *BtnNovoCadastro = nullptr;
+    // ---- footer (and the base's BtnAjuda, BtnNovoCadastro, BtnSalvarCadastro) ----
     TGrupoVerificacao *ChkGrupRegistroTipo = nullptr;
-    QPushButton *BtnAjuda = nullptr;
 
     // ---- handlers (also run by tests as a user's clicks) ----
-    void BtnSalvarCadastroClick();
-    void BtnNovoCadastroClick();
     void BtnDefinirEnderecoDPClick();
     void EdtCPFExit();
     void EdtCNPJExit();
@@ -252,24 +264,13 @@ public:
     void BtnDeletarDocClick();
     void NxGridDocDigitalizadosCellDblClick();
 
-    // The satellite loaders (person id) and writers (inside the save's transaction; false on
-    // the first failing statement).
-    void CarregarTelefone(int ID);
-    void CarregarContasBancarias(int ID);
-    void CarregarDocDigilizado(int ID);
-    void CarregarContatoAdicional(int ID);
-    bool SalvarTelefone(int ID);
-    bool SalvarContaBancaria(int ID);
-    bool SalvarDocDigilizado(int ID);
-    bool SalvarContatoAdicional(int ID);
-
     // Field rules.
     void DefinirTipoPessoa(TCVTipoPessoa tipo);
     void ModoStatus(TCVModoSalvar status);
     void BloquearEdicao();
     void NovoCadastro();
     bool PermissaoIncluir() const;
-    bool ValidarCampos();
+    bool ValidarCampos() override;
     bool AtualizarVinculos();
     // The filter of the scanned-document file dialog.
     static QString FiltroDocumentos();
@@ -280,31 +281,29 @@ protected:
     virtual bool SalvarDados(TCVTipoPessoa tipo);
     virtual void CarregarDados(TCVTipoPessoa tipo, int ID);
 
-    // The satellite grids filled from query rows (aliases DD, TELEFONE, TIPO_TELEFONE_ID,
-    // TIPO_TELEFONE_NOME, OPERADORA_ID, OPERADORA_NOME / BANCO_ID, BANCO, AGENCIA, CONTA, TITULAR,
-    // DOCUMENTO / ORIGEM, ACESSO, DESCRICAO), for whatever table holds them.
-    void MostrarTelefones(const TKVListItem &linhas);
-    void MostrarContasBancarias(const TKVListItem &linhas);
-    void MostrarDocumentos(const TKVListItem &linhas);
+    // The child rows and the grids that show them (each grid shows its list again).
+    TSatelitesPessoa FSatelites;
+    void MostrarSatelites();
+    void MostrarTelefones();
+    void MostrarContatos();
+    void MostrarContasBancarias();
+    void MostrarDocumentos();
 
     // Controls to entity and back (every level the entity has).
     void PreencherEntidade(TPessoa &pessoa, TCVTipoPessoa tipo);
     void MostrarEntidade(const TPessoa &pessoa, TCVTipoPessoa tipo);
-    // Writes the filled entity (insert or update), its satellites, its roles and the counter in
+    // Writes the filled entity (insert or update), its child rows, its roles and the counter in
     // one transaction, then tells the user. False (and nothing stored) on any failure.
     bool GravarPessoa(TPessoa &pessoa);
-    // Tells the user how a store went (with its cause when it failed); after a success the form
-    // edits the stored record id. Answers ok.
-    bool ConcluirGravacao(bool ok, bool novo, int id, const QString &causa);
     // Whether the logged user may store the record as it stands (checked before validating).
-    virtual bool PermissaoSalvar() const;
+    bool PermissaoSalvar() const override;
+    bool SalvarRegistro() override;
+    void RegistroGravado(int id, bool novo) override;
+    void NovoRegistro() override { NovoCadastro(); }
 
     void FormCreate() override;
     void FormShow() override;
     bool eventFilter(QObject *obj, QEvent *event) override;
-
-public Q_SLOTS:
-    void reject() override; // Esc and the close button: FormClose
 
 private:
     void CriarPaginaInformacao();
@@ -320,17 +319,15 @@ private:
     void MostrarEndereco(const QString &cep, const QString &endereco, const QString &bairro, const QString &cidade,
                          const QString &uf, const QString &pais);
     void MostrarProximoID();
-    void AtualizarTituloJanela(const QString &nome);
-    void MarcarAlterado();
     void PgCadastroPessoasChange();
     void ModoConta(bool editando);
     void ModoDocumento(bool editando);
     void LimparContaBancaria();
     void LimparDocDigitalizado();
-    void PreencherLinhaTelefone(TFormAdicionarTelefone &dialogo, int linha);
-    void PreencherLinhaContato(TFormContatoAdicional &dialogo, int linha);
-    QStringList ColunaGrid(const QTableWidget *grid, int coluna) const;
-    bool LinhaSelecionadaOuAviso(const QTableWidget *grid);
+    // The selected row of a grid (its item's index); -1 after telling the user none is.
+    int LinhaSelecionadaOuAviso(const QTableWidget *grid);
+    // The banks of the account rows, as texts (they cannot be deleted while rows name them).
+    QStringList BancosEmUso() const;
     void AbrirVinculos();
     bool PerguntarDesativarFuncionario();
 
@@ -340,7 +337,6 @@ private:
     void DefinirTipoPessoaInt(int t) { TipoPessoaSelecionada = TCVTipoPessoa(t); }
 
     TConfiguracaoPessoa m_config;
-    int m_carregando = 0; // > 0 while the program fills the controls: no dirty flag then
     int m_linhaContaEditada = -1;
     int m_linhaDocEditada = -1;
 };

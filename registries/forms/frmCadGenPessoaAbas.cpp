@@ -7,7 +7,6 @@
 #include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
-#include "core/uKVSQL.h"
 #include "core/uLoading.h"
 #include "core/uLog.h"
 #include "platform/ImageList.h"
@@ -23,8 +22,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-// The satellite tabs of the person form: phones, additional contacts, bank accounts and
-// scanned documents. The grids are the working copy; the save writes them back.
+// The child-row tabs of the person form: phones, additional contacts, bank accounts and
+// scanned documents. The rows are the form's objects (FSatelites); each handler changes them
+// and shows its grid again; the save writes them back.
 
 namespace {
 
@@ -55,12 +55,6 @@ void MsgErroInclusaoDoc(const QString &causa)
              QStringLiteral("Ocorreu um erro no processo de inclusão do arquivo."), causa);
 }
 
-// Runs a loader's query with the person bound as :ID.
-TKVListItem Consultar(const QString &sql, int ID)
-{
-    return TKVSQL::SQLComando(TClausulaSQL(sql).Param(QStringLiteral("ID"), ID));
-}
-
 // A stored document's file in the documents folder; empty when the stored name is no plain
 // file name (a name from the database is never trusted as a path).
 QString ArquivoDocumento(const QString &nomeAcesso)
@@ -71,6 +65,43 @@ QString ArquivoDocumento(const QString &nomeAcesso)
     return ComSeparador(ConfigSys().DiretorioDocDigitalizado) + nomeAcesso;
 }
 
+TTelefoneItem TelefoneDoDialogo(const TFormAdicionarTelefone &d)
+{
+    return {TextoSelecionado(d.CombDD),           d.EdtTelefone->text(),          IDSelecionado(d.CombTipoTelefone),
+            TextoSelecionado(d.CombTipoTelefone), IDSelecionado(d.CombOperadora), TextoSelecionado(d.CombOperadora)};
+}
+
+// The dialog's fields over a contact; its guid stays (budgets name the contact by it).
+void ContatoDoDialogo(const TFormContatoAdicional &d, TContatoAdicionalItem &c)
+{
+    c.Nome = d.EdtContatoNome->text();
+    c.Email = d.EdtContatoEmail->text();
+    c.DD = TextoSelecionado(d.CombContadoDD);
+    c.Telefone = d.EdtContatoTelefone->text();
+    c.ProfissaoID = IDSelecionado(d.CombContatoProfissao);
+    c.TipoTelefoneID = IDSelecionado(d.CombContatoTipoTelefone);
+    c.TipoOperadoraID = IDSelecionado(d.CombContatoTipoOperadora);
+}
+
+// Replaces a row by a changed copy; true when anything changed.
+template<class T> bool Substituir(QList<T> &lista, int linha, const T &novo)
+{
+    if (lista.at(linha) == novo)
+        return false;
+    lista[linha] = novo;
+    return true;
+}
+
+// One grid row per item, each filled into the grid's last row.
+template<class T, class F> void MostrarLinhas(QTableWidget *grid, const QList<T> &itens, F preencher)
+{
+    grid->setRowCount(0);
+    for (const T &item : itens) {
+        AdicionarLinha(grid);
+        preencher(item);
+    }
+}
+
 void DefinirBotaoInclusao(QPushButton *b, const QString &incluir, const QString &salvar, bool editando)
 {
     b->setText(editando ? salvar : incluir);
@@ -79,192 +110,143 @@ void DefinirBotaoInclusao(QPushButton *b, const QString &incluir, const QString 
 
 } // namespace
 
-QStringList TFormCadGenPessoa::ColunaGrid(const QTableWidget *grid, int coluna) const
+int TFormCadGenPessoa::LinhaSelecionadaOuAviso(const QTableWidget *grid)
+{
+    if (TemSelecao(grid))
+        return LinhaSelecionada(grid);
+    MsgSemSelecao();
+    return -1;
+}
+
+QStringList TFormCadGenPessoa::BancosEmUso() const
 {
     QStringList r;
-    for (int i = 0; i < grid->rowCount(); ++i)
-        r << CelulaTexto(grid, coluna, i);
+    for (const TContaBancariaItem &c : FSatelites.Contas)
+        r << QString::number(c.BancoID);
     return r;
 }
 
-bool TFormCadGenPessoa::LinhaSelecionadaOuAviso(const QTableWidget *grid)
+// ---- the grids show the child rows ----
+
+void TFormCadGenPessoa::MostrarSatelites()
 {
-    if (TemSelecao(grid))
-        return true;
-    MsgSemSelecao();
-    return false;
+    MostrarTelefones();
+    MostrarContatos();
+    MostrarContasBancarias();
+    MostrarDocumentos();
 }
 
-// ---- loaders ----
-
-void TFormCadGenPessoa::CarregarTelefone(int ID)
-{
-    // Outer joins: a phone whose type or carrier is gone still shows, so a save never drops it.
-    MostrarTelefones(Consultar(
-        QStringLiteral("SELECT TEL.ddNumero AS DD, TEL.telefone AS TELEFONE, TEL.tipoTelefoneID AS TIPO_TELEFONE_ID,"
-                       " TT.descricaoTipo AS TIPO_TELEFONE_NOME, TEL.tipoOperadoraID AS OPERADORA_ID,"
-                       " OP.nomeOperadora AS OPERADORA_NOME FROM \"tb_Telefone_Pessoa\" TEL"
-                       " LEFT JOIN \"tb_Operadora\" OP ON OP.ID = TEL.tipoOperadoraID"
-                       " LEFT JOIN \"tb_Tipo_Telefone\" TT ON TT.ID = TEL.tipoTelefoneID"
-                       " WHERE TEL.pessoaID = :ID ORDER BY TEL.ID"),
-        ID));
-}
-
-void TFormCadGenPessoa::MostrarTelefones(const TKVListItem &r)
+void TFormCadGenPessoa::MostrarTelefones()
 {
     TPreenchendoForm preenchendo(m_carregando);
-    NxGridTelefone->setRowCount(0);
-    for (int i = 1; i <= r.CountItem(); ++i) {
-        const auto c = [&r, i](const char *campo) { return r.GetItemList(i, QString::fromLatin1(campo)); };
-        const int linha = AdicionarLinha(NxGridTelefone);
-        DefinirCelulaTexto(NxGridTelefone, 0, c("DD"), linha);
-        DefinirCelulaTexto(NxGridTelefone, 1, c("TELEFONE"), linha);
-        DefinirCelulaTexto(NxGridTelefone, 2, c("TIPO_TELEFONE_NOME"), linha);
-        DefinirCelulaTexto(NxGridTelefone, 3, c("OPERADORA_NOME"), linha);
-        DefinirCelulaInteiro(NxGridTelefone, 4, c("TIPO_TELEFONE_ID").toInt(), linha);
-        DefinirCelulaInteiro(NxGridTelefone, 5, c("OPERADORA_ID").toInt(), linha);
-    }
+    MostrarLinhas(NxGridTelefone, FSatelites.Telefones, [this](const TTelefoneItem &t) {
+        DefinirUltimaCelulaTexto(NxGridTelefone, ColTelDD, t.DD);
+        DefinirUltimaCelulaTexto(NxGridTelefone, ColTelTelefone, t.Telefone);
+        DefinirUltimaCelulaTexto(NxGridTelefone, ColTelTipo, t.TipoTelefone);
+        DefinirUltimaCelulaTexto(NxGridTelefone, ColTelOperadora, t.Operadora);
+        DefinirUltimaCelulaInteiro(NxGridTelefone, ColTelTipoID, t.TipoTelefoneID);
+        DefinirUltimaCelulaInteiro(NxGridTelefone, ColTelOperadoraID, t.TipoOperadoraID);
+    });
 }
 
-void TFormCadGenPessoa::CarregarContasBancarias(int ID)
-{
-    MostrarContasBancarias(Consultar(
-        QStringLiteral("SELECT CB.bancoID AS BANCO_ID, BC.nomeBanco AS BANCO, CB.conta AS CONTA, CB.agencia AS AGENCIA,"
-                       " CB.titular AS TITULAR, CB.cpfCNPJ AS DOCUMENTO FROM \"tb_Conta_Bancaria\" CB"
-                       " LEFT JOIN \"tb_Banco\" BC ON BC.ID = CB.bancoID WHERE CB.pessoaID = :ID ORDER BY CB.ID"),
-        ID));
-}
-
-void TFormCadGenPessoa::MostrarContasBancarias(const TKVListItem &r)
+void TFormCadGenPessoa::MostrarContatos()
 {
     TPreenchendoForm preenchendo(m_carregando);
-    NxGridListagemCB->setRowCount(0);
-    for (int i = 1; i <= r.CountItem(); ++i) {
-        const auto c = [&r, i](const char *campo) { return r.GetItemList(i, QString::fromLatin1(campo)); };
-        // A document of another length (typed elsewhere, or of a later format) stays as stored
-        // instead of being emptied and lost at the next save.
-        const QString documento = c("DOCUMENTO");
-        const QString formatado = FormatarCPFCNPJ(documento);
-        AdicionarLinha(NxGridListagemCB);
-        DefinirUltimaCelulaInteiro(NxGridListagemCB, 1, c("BANCO_ID").toInt());
-        DefinirUltimaCelulaTexto(NxGridListagemCB, 2, c("BANCO"));
-        DefinirUltimaCelulaTexto(NxGridListagemCB, 3, c("AGENCIA"));
-        DefinirUltimaCelulaTexto(NxGridListagemCB, 4, c("CONTA"));
-        DefinirUltimaCelulaTexto(NxGridListagemCB, 5, c("TITULAR"));
-        DefinirUltimaCelulaTexto(NxGridListagemCB, 6, formatado.isEmpty() ? documento : formatado);
-    }
+    MostrarLinhas(NxGridAdicionais, FSatelites.Contatos, [this](const TContatoAdicionalItem &c) {
+        DefinirUltimaCelulaInteiro(NxGridAdicionais, ColConImagem, ImagemContato);
+        DefinirUltimaCelulaTexto(NxGridAdicionais, ColConNome, c.Nome);
+        DefinirUltimaCelulaTexto(NxGridAdicionais, ColConEmail, c.Email);
+        DefinirUltimaCelulaTexto(NxGridAdicionais, ColConDD, c.DD);
+        DefinirUltimaCelulaTexto(NxGridAdicionais, ColConTelefone, c.Telefone);
+        DefinirUltimaCelulaInteiro(NxGridAdicionais, ColConProfissaoID, c.ProfissaoID);
+        DefinirUltimaCelulaInteiro(NxGridAdicionais, ColConTipoTelefoneID, c.TipoTelefoneID);
+        DefinirUltimaCelulaInteiro(NxGridAdicionais, ColConOperadoraID, c.TipoOperadoraID);
+        DefinirUltimaCelulaTexto(NxGridAdicionais, ColConGuid, c.Guid);
+    });
 }
 
-void TFormCadGenPessoa::CarregarDocDigilizado(int ID)
-{
-    MostrarDocumentos(
-        Consultar(QStringLiteral("SELECT nomeOrigem AS ORIGEM, nomeAcesso AS ACESSO, descricaoDocumento AS DESCRICAO"
-                                 " FROM tb_DocDigitalizado WHERE pessoaID = :ID ORDER BY ID"),
-                  ID));
-}
-
-void TFormCadGenPessoa::MostrarDocumentos(const TKVListItem &r)
+void TFormCadGenPessoa::MostrarContasBancarias()
 {
     TPreenchendoForm preenchendo(m_carregando);
-    NxGridDocDigitalizados->setRowCount(0);
-    for (int i = 1; i <= r.CountItem(); ++i) {
-        const auto c = [&r, i](const char *campo) { return r.GetItemList(i, QString::fromLatin1(campo)); };
-        const QString arquivo = ArquivoDocumento(c("ACESSO"));
-        AdicionarLinha(NxGridDocDigitalizados);
-        DefinirUltimaCelulaInteiro(NxGridDocDigitalizados, 0,
-                                   !arquivo.isEmpty() && QFileInfo::exists(arquivo) ? IndiceIconeArquivo(c("ORIGEM"))
-                                                                                    : 0);
-        DefinirUltimaCelulaTexto(NxGridDocDigitalizados, 1, c("ORIGEM"));
-        DefinirUltimaCelulaTexto(NxGridDocDigitalizados, 2, c("DESCRICAO"));
-        DefinirUltimaCelulaTexto(NxGridDocDigitalizados, 3, c("ACESSO"));
-    }
+    MostrarLinhas(NxGridListagemCB, FSatelites.Contas, [this](const TContaBancariaItem &c) {
+        DefinirUltimaCelulaInteiro(NxGridListagemCB, ColCBBancoID, c.BancoID);
+        DefinirUltimaCelulaTexto(NxGridListagemCB, ColCBBanco, c.Banco);
+        DefinirUltimaCelulaTexto(NxGridListagemCB, ColCBAgencia, c.Agencia);
+        DefinirUltimaCelulaTexto(NxGridListagemCB, ColCBConta, c.Conta);
+        DefinirUltimaCelulaTexto(NxGridListagemCB, ColCBTitular, c.Titular);
+        DefinirUltimaCelulaTexto(NxGridListagemCB, ColCBCPFCNPJ, c.CPFCNPJ);
+    });
 }
 
-void TFormCadGenPessoa::CarregarContatoAdicional(int ID)
+void TFormCadGenPessoa::MostrarDocumentos()
 {
     TPreenchendoForm preenchendo(m_carregando);
-    NxGridAdicionais->setRowCount(0);
-    const TKVListItem r = Consultar(
-        QStringLiteral("SELECT guid AS ID, nome AS NOME, email AS EMAIL, ddNumero AS DD, telefone AS TELEFONE,"
-                       " tipoTelefoneID AS TEL_ID, tipoOperadoraID AS OP_ID, profissaoID AS PROF_ID"
-                       " FROM tb_ContatoAdicional WHERE pessoaID = :ID ORDER BY ID"),
-        ID);
-    for (int i = 1; i <= r.CountItem(); ++i) {
-        const auto c = [&r, i](const char *campo) { return r.GetItemList(i, QString::fromLatin1(campo)); };
-        AdicionarLinha(NxGridAdicionais);
-        DefinirUltimaCelulaInteiro(NxGridAdicionais, 0, ImagemContato);
-        DefinirUltimaCelulaTexto(NxGridAdicionais, 1, c("NOME"));
-        DefinirUltimaCelulaTexto(NxGridAdicionais, 2, c("EMAIL"));
-        DefinirUltimaCelulaTexto(NxGridAdicionais, 3, c("DD"));
-        DefinirUltimaCelulaTexto(NxGridAdicionais, 4, c("TELEFONE"));
-        DefinirUltimaCelulaInteiro(NxGridAdicionais, 5, c("PROF_ID").toInt());
-        DefinirUltimaCelulaInteiro(NxGridAdicionais, 6, c("TEL_ID").toInt());
-        DefinirUltimaCelulaInteiro(NxGridAdicionais, 7, c("OP_ID").toInt());
-        DefinirUltimaCelulaTexto(NxGridAdicionais, 8, c("ID"));
-    }
+    MostrarLinhas(NxGridDocDigitalizados, FSatelites.Documentos, [this](const TDocumentoItem &d) {
+        // The file's icon while its copy is still in the folder.
+        const QString arquivo = ArquivoDocumento(d.ArquivoAcesso);
+        DefinirUltimaCelulaInteiro(
+            NxGridDocDigitalizados, ColDocImagem,
+            !arquivo.isEmpty() && QFileInfo::exists(arquivo) ? IndiceIconeArquivo(d.ArquivoOrigem) : 0);
+        DefinirUltimaCelulaTexto(NxGridDocDigitalizados, ColDocArquivo, d.ArquivoOrigem);
+        DefinirUltimaCelulaTexto(NxGridDocDigitalizados, ColDocDescricao, d.Descricao);
+        DefinirUltimaCelulaTexto(NxGridDocDigitalizados, ColDocAcesso, d.ArquivoAcesso);
+    });
 }
 
 // ---- phones ----
-
-void TFormCadGenPessoa::PreencherLinhaTelefone(TFormAdicionarTelefone &d, int linha)
-{
-    DefinirCelulaTexto(NxGridTelefone, 0, TextoSelecionado(d.CombDD), linha);
-    DefinirCelulaTexto(NxGridTelefone, 1, d.EdtTelefone->text(), linha);
-    DefinirCelulaTexto(NxGridTelefone, 2, TextoSelecionado(d.CombTipoTelefone), linha);
-    DefinirCelulaTexto(NxGridTelefone, 3, TextoSelecionado(d.CombOperadora), linha);
-    DefinirCelulaInteiro(NxGridTelefone, 4, IDSelecionado(d.CombTipoTelefone), linha);
-    DefinirCelulaInteiro(NxGridTelefone, 5, IDSelecionado(d.CombOperadora), linha);
-}
 
 void TFormCadGenPessoa::BtnNovoTelefoneClick()
 {
     TFormAdicionarTelefone d(this);
     d.Preparar();
-    d.ItensOperadoraID = ColunaGrid(NxGridTelefone, 5);
-    d.ItensTipoTelefoneID = ColunaGrid(NxGridTelefone, 4);
-    if (ExecutarModal(d) == QDialog::Accepted)
-        PreencherLinhaTelefone(d, AdicionarLinha(NxGridTelefone));
+    for (const TTelefoneItem &t : std::as_const(FSatelites.Telefones)) {
+        d.ItensOperadoraID << QString::number(t.TipoOperadoraID);
+        d.ItensTipoTelefoneID << QString::number(t.TipoTelefoneID);
+    }
+    if (ExecutarModal(d) != QDialog::Accepted)
+        return;
+    FSatelites.Telefones.append(TelefoneDoDialogo(d));
+    MostrarTelefones();
+    MarcarAlterado();
 }
 
 void TFormCadGenPessoa::BtnEditarTelefoneClick()
 {
-    if (!LinhaSelecionadaOuAviso(NxGridTelefone))
+    const int linha = LinhaSelecionadaOuAviso(NxGridTelefone);
+    if (linha < 0)
         return;
-    const int linha = LinhaSelecionada(NxGridTelefone);
+    const TTelefoneItem &t = FSatelites.Telefones.at(linha);
     TFormAdicionarTelefone d(this);
     d.Preparar();
-    SelecionarTexto(d.CombDD, CelulaTexto(NxGridTelefone, 0, linha));
-    d.EdtTelefone->setText(CelulaTexto(NxGridTelefone, 1, linha));
-    SelecionarID(d.CombTipoTelefone, CelulaInteiro(NxGridTelefone, 4, linha));
-    SelecionarID(d.CombOperadora, CelulaInteiro(NxGridTelefone, 5, linha));
-    d.ItensOperadoraID = ColunaGrid(NxGridTelefone, 5);
-    d.ItensTipoTelefoneID = ColunaGrid(NxGridTelefone, 4);
-    if (ExecutarModal(d) == QDialog::Accepted)
-        PreencherLinhaTelefone(d, linha);
+    SelecionarTexto(d.CombDD, t.DD);
+    d.EdtTelefone->setText(t.Telefone);
+    SelecionarID(d.CombTipoTelefone, t.TipoTelefoneID);
+    SelecionarID(d.CombOperadora, t.TipoOperadoraID);
+    for (const TTelefoneItem &outro : std::as_const(FSatelites.Telefones)) {
+        d.ItensOperadoraID << QString::number(outro.TipoOperadoraID);
+        d.ItensTipoTelefoneID << QString::number(outro.TipoTelefoneID);
+    }
+    if (ExecutarModal(d) != QDialog::Accepted || !Substituir(FSatelites.Telefones, linha, TelefoneDoDialogo(d)))
+        return;
+    MostrarTelefones();
+    NxGridTelefone->selectRow(linha);
+    MarcarAlterado();
 }
 
 void TFormCadGenPessoa::BtnDeletarOperadoraClick()
 {
-    if (!LinhaSelecionadaOuAviso(NxGridTelefone))
+    const int linha = LinhaSelecionadaOuAviso(NxGridTelefone);
+    if (linha < 0)
         return;
-    const int linha = LinhaSelecionada(NxGridTelefone);
-    if (ConfirmarExclusao(CelulaTexto(NxGridTelefone, 0, linha) + u' ' + CelulaTexto(NxGridTelefone, 1, linha)))
-        NxGridTelefone->removeRow(linha);
+    const TTelefoneItem &t = FSatelites.Telefones.at(linha);
+    if (!ConfirmarExclusao(t.DD + u' ' + t.Telefone))
+        return;
+    FSatelites.Telefones.removeAt(linha);
+    MostrarTelefones();
+    MarcarAlterado();
 }
 
 // ---- additional contacts ----
-
-void TFormCadGenPessoa::PreencherLinhaContato(TFormContatoAdicional &d, int linha)
-{
-    DefinirCelulaInteiro(NxGridAdicionais, 0, ImagemContato, linha);
-    DefinirCelulaTexto(NxGridAdicionais, 1, d.EdtContatoNome->text(), linha);
-    DefinirCelulaTexto(NxGridAdicionais, 2, d.EdtContatoEmail->text(), linha);
-    DefinirCelulaTexto(NxGridAdicionais, 3, TextoSelecionado(d.CombContadoDD), linha);
-    DefinirCelulaTexto(NxGridAdicionais, 4, d.EdtContatoTelefone->text(), linha);
-    DefinirCelulaInteiro(NxGridAdicionais, 5, IDSelecionado(d.CombContatoProfissao), linha);
-    DefinirCelulaInteiro(NxGridAdicionais, 6, IDSelecionado(d.CombContatoTipoTelefone), linha);
-    DefinirCelulaInteiro(NxGridAdicionais, 7, IDSelecionado(d.CombContatoTipoOperadora), linha);
-}
 
 void TFormCadGenPessoa::BtnAdicionaAdicionalClick()
 {
@@ -279,39 +261,49 @@ void TFormCadGenPessoa::BtnAdicionaAdicionalClick()
                                 ordDescricaoAsc, IDSelecionado(c));
     if (!ok)
         return;
-    const int linha = AdicionarLinha(NxGridAdicionais);
-    PreencherLinhaContato(d, linha);
-    DefinirCelulaTexto(NxGridAdicionais, 8, GerarGUID(true), linha);
+    TContatoAdicionalItem c;
+    ContatoDoDialogo(d, c);
+    c.Guid = GerarGUID(true);
+    FSatelites.Contatos.append(c);
+    MostrarContatos();
+    MarcarAlterado();
 }
 
 void TFormCadGenPessoa::BtnEditarAdicionalClick()
 {
-    if (!LinhaSelecionadaOuAviso(NxGridAdicionais))
+    const int linha = LinhaSelecionadaOuAviso(NxGridAdicionais);
+    if (linha < 0)
         return;
-    const int linha = LinhaSelecionada(NxGridAdicionais);
+    TContatoAdicionalItem c = FSatelites.Contatos.at(linha);
     TFormContatoAdicional d(this);
     d.Status = mEditar;
     d.Preparar();
     d.CarregarItens();
-    d.EdtContatoNome->setText(CelulaTexto(NxGridAdicionais, 1, linha));
-    d.EdtContatoTelefone->setText(CelulaTexto(NxGridAdicionais, 4, linha));
-    d.EdtContatoEmail->setText(CelulaTexto(NxGridAdicionais, 2, linha));
-    SelecionarTexto(d.CombContadoDD, CelulaTexto(NxGridAdicionais, 3, linha));
-    SelecionarID(d.CombContatoProfissao, CelulaInteiro(NxGridAdicionais, 5, linha));
-    SelecionarID(d.CombContatoTipoTelefone, CelulaInteiro(NxGridAdicionais, 6, linha));
-    SelecionarID(d.CombContatoTipoOperadora, CelulaInteiro(NxGridAdicionais, 7, linha));
-    // The guid (column 8) stays: budgets name the contact by it.
-    if (ExecutarModal(d) == QDialog::Accepted)
-        PreencherLinhaContato(d, linha);
+    d.EdtContatoNome->setText(c.Nome);
+    d.EdtContatoTelefone->setText(c.Telefone);
+    d.EdtContatoEmail->setText(c.Email);
+    SelecionarTexto(d.CombContadoDD, c.DD);
+    SelecionarID(d.CombContatoProfissao, c.ProfissaoID);
+    SelecionarID(d.CombContatoTipoTelefone, c.TipoTelefoneID);
+    SelecionarID(d.CombContatoTipoOperadora, c.TipoOperadoraID);
+    if (ExecutarModal(d) != QDialog::Accepted)
+        return;
+    ContatoDoDialogo(d, c);
+    if (!Substituir(FSatelites.Contatos, linha, c))
+        return;
+    MostrarContatos();
+    NxGridAdicionais->selectRow(linha);
+    MarcarAlterado();
 }
 
 void TFormCadGenPessoa::BtnRemoverAdicionalClick()
 {
-    if (!LinhaSelecionadaOuAviso(NxGridAdicionais))
+    const int linha = LinhaSelecionadaOuAviso(NxGridAdicionais);
+    if (linha < 0 || !ConfirmarExclusao(FSatelites.Contatos.at(linha).Nome))
         return;
-    const int linha = LinhaSelecionada(NxGridAdicionais);
-    if (ConfirmarExclusao(CelulaTexto(NxGridAdicionais, 1, linha)))
-        NxGridAdicionais->removeRow(linha);
+    FSatelites.Contatos.removeAt(linha);
+    MostrarContatos();
+    MarcarAlterado();
 }
 
 // ---- bank accounts ----
@@ -337,17 +329,17 @@ void TFormCadGenPessoa::LimparContaBancaria()
 
 void TFormCadGenPessoa::BtnCBEditarClick()
 {
-    if (!LinhaSelecionadaOuAviso(NxGridListagemCB))
+    const int linha = LinhaSelecionadaOuAviso(NxGridListagemCB);
+    if (linha < 0)
         return;
-    // The row being edited is kept: "Salvar Conta" writes that row whatever is selected then.
-    m_linhaContaEditada = LinhaSelecionada(NxGridListagemCB);
-    SelecionarID(CombBanco, CelulaInteiro(NxGridListagemCB, 1, m_linhaContaEditada));
-    EdtAgencia->setText(CelulaTexto(NxGridListagemCB, 3, m_linhaContaEditada));
-    EdtConta->setText(CelulaTexto(NxGridListagemCB, 4, m_linhaContaEditada));
-    EdtTitular->setText(CelulaTexto(NxGridListagemCB, 5, m_linhaContaEditada));
-    EdtCPFCNPJ->setText(CelulaTexto(NxGridListagemCB, 6, m_linhaContaEditada));
-    const int linha = m_linhaContaEditada;
+    const TContaBancariaItem &c = FSatelites.Contas.at(linha);
+    SelecionarID(CombBanco, c.BancoID);
+    EdtAgencia->setText(c.Agencia);
+    EdtConta->setText(c.Conta);
+    EdtTitular->setText(c.Titular);
+    EdtCPFCNPJ->setText(c.CPFCNPJ);
     ModoConta(true);
+    // The row being edited is kept: "Salvar Conta" writes that row whatever is selected then.
     m_linhaContaEditada = linha;
 }
 
@@ -372,15 +364,19 @@ void TFormCadGenPessoa::BtnCBIncluirClick()
         if (doc.size() != 11 && doc.size() != 14)
             return MsgDocumentoInvalido(QStringLiteral("CPF ou CNPJ"));
     }
-    const bool editando = GridAlterado(NxGridListagemCB) && m_linhaContaEditada >= 0
-        && m_linhaContaEditada < NxGridListagemCB->rowCount();
-    const int linha = editando ? m_linhaContaEditada : AdicionarLinha(NxGridListagemCB);
-    DefinirCelulaInteiro(NxGridListagemCB, 1, IDSelecionado(CombBanco), linha);
-    DefinirCelulaTexto(NxGridListagemCB, 2, TextoSelecionado(CombBanco), linha);
-    DefinirCelulaTexto(NxGridListagemCB, 3, EdtAgencia->text(), linha);
-    DefinirCelulaTexto(NxGridListagemCB, 4, EdtConta->text(), linha);
-    DefinirCelulaTexto(NxGridListagemCB, 5, EdtTitular->text(), linha);
-    DefinirCelulaTexto(NxGridListagemCB, 6, FormatarCPFCNPJ(EdtCPFCNPJ->text()), linha);
+    const TContaBancariaItem conta {IDSelecionado(CombBanco), TextoSelecionado(CombBanco),
+                                    EdtAgencia->text(),       EdtConta->text(),
+                                    EdtTitular->text(),       FormatarCPFCNPJ(EdtCPFCNPJ->text())};
+    const bool editando
+        = GridAlterado(NxGridListagemCB) && m_linhaContaEditada >= 0 && m_linhaContaEditada < FSatelites.Contas.size();
+    bool mudou = true;
+    if (editando)
+        mudou = Substituir(FSatelites.Contas, m_linhaContaEditada, conta);
+    else
+        FSatelites.Contas.append(conta);
+    MostrarContasBancarias();
+    if (mudou)
+        MarcarAlterado();
     LimparContaBancaria();
     ModoConta(false);
 }
@@ -393,13 +389,16 @@ void TFormCadGenPessoa::BtnCBCancelarClick()
 
 void TFormCadGenPessoa::BtnCBDeletarClick()
 {
-    if (!LinhaSelecionadaOuAviso(NxGridListagemCB))
+    const int linha = LinhaSelecionadaOuAviso(NxGridListagemCB);
+    if (linha < 0)
         return;
     if (GridAlterado(NxGridListagemCB))
         return MsgModoEdicao();
-    const int linha = LinhaSelecionada(NxGridListagemCB);
-    if (ConfirmarExclusao(CelulaTexto(NxGridListagemCB, 2, linha)))
-        NxGridListagemCB->removeRow(linha);
+    if (!ConfirmarExclusao(FSatelites.Contas.at(linha).Banco))
+        return;
+    FSatelites.Contas.removeAt(linha);
+    MostrarContasBancarias();
+    MarcarAlterado();
 }
 
 void TFormCadGenPessoa::EdtCPFCNPJExit()
@@ -453,19 +452,22 @@ void TFormCadGenPessoa::BtnIncluirDocClick()
     if (EditVazio(EdtDocDescricao))
         return MsgInformacaoEmBranco(QStringLiteral("uma descrição do arquivo"));
     const bool editando = GridAlterado(NxGridDocDigitalizados) && m_linhaDocEditada >= 0
-        && m_linhaDocEditada < NxGridDocDigitalizados->rowCount();
+        && m_linhaDocEditada < FSatelites.Documentos.size();
     if (editando) {
-        DefinirCelulaTexto(NxGridDocDigitalizados, 2, EdtDocDescricao->text(), m_linhaDocEditada);
+        TDocumentoItem d = FSatelites.Documentos.at(m_linhaDocEditada);
+        d.Descricao = EdtDocDescricao->text();
+        if (Substituir(FSatelites.Documentos, m_linhaDocEditada, d)) {
+            MostrarDocumentos();
+            MarcarAlterado();
+        }
     } else {
         // The chosen file is copied in under a generated name; only that name is kept.
         const QString origem = EdtDocArquivo->text();
         QString nome;
         if (CopiarAnexo(origem, QString::fromLatin1(PrefixoDocDigital), dsDocDigitalizado, nome)) {
-            AdicionarLinha(NxGridDocDigitalizados);
-            DefinirUltimaCelulaInteiro(NxGridDocDigitalizados, 0, IndiceIconeArquivo(origem));
-            DefinirUltimaCelulaTexto(NxGridDocDigitalizados, 1, QFileInfo(origem).fileName());
-            DefinirUltimaCelulaTexto(NxGridDocDigitalizados, 2, EdtDocDescricao->text());
-            DefinirUltimaCelulaTexto(NxGridDocDigitalizados, 3, nome);
+            FSatelites.Documentos.append({QFileInfo(origem).fileName(), EdtDocDescricao->text(), nome});
+            MostrarDocumentos();
+            MarcarAlterado();
         } else {
             MsgErroInclusaoDoc(UltimaFalha());
         }
@@ -476,11 +478,12 @@ void TFormCadGenPessoa::BtnIncluirDocClick()
 
 void TFormCadGenPessoa::BtnEditarDocClick()
 {
-    if (!LinhaSelecionadaOuAviso(NxGridDocDigitalizados))
+    const int linha = LinhaSelecionadaOuAviso(NxGridDocDigitalizados);
+    if (linha < 0)
         return;
-    const int linha = LinhaSelecionada(NxGridDocDigitalizados);
-    EdtDocArquivo->setText(CelulaTexto(NxGridDocDigitalizados, 1, linha));
-    EdtDocDescricao->setText(CelulaTexto(NxGridDocDigitalizados, 2, linha));
+    const TDocumentoItem &d = FSatelites.Documentos.at(linha);
+    EdtDocArquivo->setText(d.ArquivoOrigem);
+    EdtDocDescricao->setText(d.Descricao);
     ModoDocumento(true);
     m_linhaDocEditada = linha;
 }
@@ -493,22 +496,26 @@ void TFormCadGenPessoa::BtnCancelarDocClick()
 
 void TFormCadGenPessoa::BtnDeletarDocClick()
 {
-    if (!LinhaSelecionadaOuAviso(NxGridDocDigitalizados))
+    const int linha = LinhaSelecionadaOuAviso(NxGridDocDigitalizados);
+    if (linha < 0)
         return;
     if (GridAlterado(NxGridDocDigitalizados))
         return MsgModoEdicao();
-    const int linha = LinhaSelecionada(NxGridDocDigitalizados);
     // The stored file stays in the folder.
-    if (ConfirmarExclusao(CelulaTexto(NxGridDocDigitalizados, 1, linha)))
-        NxGridDocDigitalizados->removeRow(linha);
+    if (!ConfirmarExclusao(FSatelites.Documentos.at(linha).ArquivoOrigem))
+        return;
+    FSatelites.Documentos.removeAt(linha);
+    MostrarDocumentos();
+    MarcarAlterado();
 }
 
 void TFormCadGenPessoa::NxGridDocDigitalizadosCellDblClick()
 {
     const int linha = LinhaSelecionada(NxGridDocDigitalizados);
-    if (linha < 0)
+    if (linha < 0 || linha >= FSatelites.Documentos.size())
         return;
-    const QString arquivo = ArquivoDocumento(CelulaTexto(NxGridDocDigitalizados, 3, linha));
+    const TDocumentoItem &d = FSatelites.Documentos.at(linha);
+    const QString arquivo = ArquivoDocumento(d.ArquivoAcesso);
     if (!arquivo.isEmpty() && QFileInfo(arquivo).isFile()) {
         AbrirArquivo(arquivo);
         return;
@@ -516,5 +523,5 @@ void TFormCadGenPessoa::NxGridDocDigitalizadosCellDblClick()
     TKVMsgBox::Msg(QStringLiteral("Arquivo não existe"),
                    QStringLiteral("O arquivo \"#1\" não existe mais no diretório das imagens digitalizadas. Verifique "
                                   "se o diretório do caminho não foi modificado."),
-                   msgAtencao, {CelulaTexto(NxGridDocDigitalizados, 1, linha)});
+                   msgAtencao, {d.ArquivoOrigem});
 }

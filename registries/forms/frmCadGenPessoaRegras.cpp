@@ -94,14 +94,9 @@ void TFormCadGenPessoa::LigarEventos()
     connect(ChkGrupRegistroTipo, &TGrupoVerificacao::Alterado, this, &TFormCadGenPessoa::MarcarAlterado);
     connect(RdTipoPessoa, &TGrupoOpcoes::Alterando, this, &TFormCadGenPessoa::MarcarAlterado);
     connect(RdSexo, &TGrupoOpcoes::Alterando, this, &TFormCadGenPessoa::MarcarAlterado);
-    for (QTableWidget *g : {NxGridTelefone, NxGridAdicionais, NxGridListagemCB, NxGridDocDigitalizados}) {
-        connect(g->model(), &QAbstractItemModel::rowsInserted, this, &TFormCadGenPessoa::MarcarAlterado);
-        connect(g->model(), &QAbstractItemModel::rowsRemoved, this, &TFormCadGenPessoa::MarcarAlterado);
-        connect(g->model(), &QAbstractItemModel::dataChanged, this, &TFormCadGenPessoa::MarcarAlterado);
-    }
 
-    connect(EdtNome, &QLineEdit::textChanged, this, &TFormCadGenPessoa::AtualizarTituloJanela);
-    connect(EdtRazaoSocial, &QLineEdit::textChanged, this, &TFormCadGenPessoa::AtualizarTituloJanela);
+    connect(EdtNome, &QLineEdit::textChanged, this, &TFormCadGenPessoa::AtualizarTitulo);
+    connect(EdtRazaoSocial, &QLineEdit::textChanged, this, &TFormCadGenPessoa::AtualizarTitulo);
     connect(RdTipoPessoa, &TGrupoOpcoes::Clicado, this,
             [this](int item) { DefinirTipoPessoa(item == 0 ? tpPF : tpPJ); });
     connect(PgCadastroPessoas, &QTabWidget::currentChanged, this, &TFormCadGenPessoa::PgCadastroPessoasChange);
@@ -112,8 +107,6 @@ void TFormCadGenPessoa::LigarEventos()
     const auto clique = [this](QPushButton *b, void (TFormCadGenPessoa::*handler)()) {
         connect(b, &QPushButton::clicked, this, handler);
     };
-    clique(BtnSalvarCadastro, &TFormCadGenPessoa::BtnSalvarCadastroClick);
-    clique(BtnNovoCadastro, &TFormCadGenPessoa::BtnNovoCadastroClick);
     clique(BtnDefinirEnderecoDP, &TFormCadGenPessoa::BtnDefinirEnderecoDPClick);
     clique(BtnNovoTelefone, &TFormCadGenPessoa::BtnNovoTelefoneClick);
     clique(BtnEditarTelefone, &TFormCadGenPessoa::BtnEditarTelefoneClick);
@@ -130,7 +123,6 @@ void TFormCadGenPessoa::LigarEventos()
     clique(BtnEditarDoc, &TFormCadGenPessoa::BtnEditarDocClick);
     clique(BtnCancelarDoc, &TFormCadGenPessoa::BtnCancelarDocClick);
     clique(BtnDeletarDoc, &TFormCadGenPessoa::BtnDeletarDocClick);
-    connect(BtnAjuda, &QPushButton::clicked, this, [this] { MostrarAjuda(); });
     // A double-click edits a row only where its Editar button may: never in view mode.
     connect(NxGridTelefone, &QTableWidget::cellDoubleClicked, this, [this] {
         if (BtnEditarTelefone->isEnabled())
@@ -147,8 +139,7 @@ void TFormCadGenPessoa::LigarEventos()
     // used by unsaved account rows cannot be deleted there.
     for (const TBotaoMais &b : BotoesMais(*this))
         connect(b.Botao, &QPushButton::clicked, this, [this, b] {
-            AbrirCadastroAuxiliar(this, *b.Fonte, b.Combos,
-                                  b.Botao == BtnCBBanco ? ColunaGrid(NxGridListagemCB, 1) : QStringList());
+            AbrirCadastroAuxiliar(this, *b.Fonte, b.Combos, b.Botao == BtnCBBanco ? BancosEmUso() : QStringList());
         });
 }
 
@@ -169,7 +160,7 @@ bool TFormCadGenPessoa::eventFilter(QObject *obj, QEvent *event)
             e->end(false);
         }
     }
-    return TFormDialogoGenericoComum::eventFilter(obj, event);
+    return TFormCadRegistro::eventFilter(obj, event);
 }
 
 void TFormCadGenPessoa::FormCreate()
@@ -177,7 +168,7 @@ void TFormCadGenPessoa::FormCreate()
     TLoading espera;
     espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
     TPreenchendoForm preenchendo(m_carregando);
-    TFormDialogoGenericoComum::FormCreate();
+    TFormCadRegistro::FormCreate();
     // A date editor starts empty, not on the editor's own default date.
     for (QDateEdit *d : findChildren<QDateEdit *>())
         MostrarData(d, DataZero());
@@ -234,7 +225,7 @@ void TFormCadGenPessoa::FormShow()
         CarregarEndereco();
     PgCadastroPessoas->setCurrentIndex(0);
     if (Status != mNovo)
-        AtualizarTituloJanela(TipoPessoaSelecionada == tpPF ? EdtNome->text() : EdtRazaoSocial->text());
+        AtualizarTitulo(TipoPessoaSelecionada == tpPF ? EdtNome->text() : EdtRazaoSocial->text());
     else
         DtDataCadastro->setDate(Agora().date());
     ModoStatus(Status);
@@ -310,8 +301,8 @@ void TFormCadGenPessoa::NovoCadastro()
         m->clear();
     for (QComboBox *c : findChildren<QComboBox *>())
         LimparSelecao(c);
-    for (QTableWidget *g : {NxGridTelefone, NxGridAdicionais, NxGridListagemCB, NxGridDocDigitalizados})
-        g->setRowCount(0);
+    FSatelites = {};
+    MostrarSatelites();
     BtnCBCancelarClick();
     BtnCancelarDocClick();
     LblPaisDP->setText(QStringLiteral("País:"));
@@ -334,20 +325,6 @@ void TFormCadGenPessoa::NovoCadastro()
     setWindowTitle(SubTituloJanela);
     DtDataCadastro->setDate(Agora().date());
     Alterado = false;
-}
-
-void TFormCadGenPessoa::MarcarAlterado()
-{
-    // Only what the user changes counts: never what the program fills in.
-    if (m_carregando == 0 && isVisible())
-        Alterado = true;
-}
-
-void TFormCadGenPessoa::AtualizarTituloJanela(const QString &nome)
-{
-    if (SubTituloJanela.isEmpty())
-        return;
-    setWindowTitle(nome.isEmpty() ? SubTituloJanela : SubTituloJanela + QStringLiteral(" - ") + nome);
 }
 
 void TFormCadGenPessoa::PgCadastroPessoasChange()
@@ -411,21 +388,6 @@ void TFormCadGenPessoa::MostrarEndereco(const QString &cep, const QString &ender
     LblPaisDP->setText(pais);
 }
 
-void TFormCadGenPessoa::reject()
-{
-    // FormClose: unsaved changes are offered for saving first; a save refused or failed keeps
-    // the form open with the user's edits.
-    if (Status != mVisualizar && Alterado
-        && TKVMsgBox::Msg(QStringLiteral("Salvar Registro"),
-                          QStringLiteral("O registro foi alterado. Deseja salvar as alterações?"), msgInterrogacao)
-            == msgRSim) {
-        BtnSalvarCadastroClick();
-        if (Alterado)
-            return;
-    }
-    TFormDialogoGenericoComum::reject();
-}
-
 void TFormCadGenPessoa::CarregarDados(TCVTipoPessoa tipo, int ID)
 {
     std::unique_ptr<TPessoa> pessoa = m_config.CriarEntidade ? m_config.CriarEntidade(tipo) : nullptr;
@@ -434,11 +396,8 @@ void TFormCadGenPessoa::CarregarDados(TCVTipoPessoa tipo, int ID)
     pessoa->ObterDados(ID);
     MostrarEntidade(*pessoa, tipo);
     LblPessoaID->setText(QString::number(ID));
-    CarregarTelefone(ID);
-    CarregarContasBancarias(ID);
-    CarregarDocDigilizado(ID);
-    if (m_config.ContatosAdicionais)
-        CarregarContatoAdicional(ID);
+    FSatelites = TSatelitesPessoa::Carregar(ID, m_config.ContatosAdicionais);
+    MostrarSatelites();
 }
 
 void TFormCadGenPessoa::MostrarEntidade(const TPessoa &p, TCVTipoPessoa tipo)

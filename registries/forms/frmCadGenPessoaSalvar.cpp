@@ -1,23 +1,15 @@
 #include "core/uControlesVisuais.h"
-#include "core/uErros.h"
 #include "core/uFuncoesRTTI.h"
-#include "core/uFuncoesSistema.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
-#include "core/uLog.h"
 #include "core/uLoginAcesso.h"
 #include "core/uPermissaoAcesso.h"
 #include "core/uRelogio.h"
-#include "platform/Database.h"
 #include "registries/forms/frmCadGenPessoa.h"
 #include "registries/forms/frmCadGenPessoaInterno.h"
 #include "registries/forms/uCombosAuxiliares.h"
-#include "registries/uContaBancaria.h"
-#include "registries/uContatoAdicional.h"
-#include "registries/uDocDigitalizado.h"
 #include "registries/uFuncionario.h"
 #include "registries/uPessoaJuridica.h"
-#include "registries/uTelefonePessoa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,26 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 
-// The save of the person form: right, required fields, then the person with its satellites,
-// roles and counter in one transaction.
-
-namespace {
-
-// Inserts one entity per grid row, filled by preencher; false on the first failure.
-template<class T, class F> bool InserirLinhas(const QTableWidget *grid, F preencher)
-{
-    for (int i = 0; i < grid->rowCount(); ++i) {
-        T linha;
-        preencher(linha, i);
-        if (!linha.Salvar(false))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
+// The save of the person form: right and required fields, then the person with its child rows,
+// roles and counter in one transaction (TFormCadRegistro::GravarRegistro).
 
 bool TFormCadGenPessoa::PermissaoIncluir() const
 {
@@ -85,32 +60,11 @@ bool TFormCadGenPessoa::PermissaoSalvar() const
     return FormEmpresa(this) || Status != mNovo || PermissaoIncluir();
 }
 
-void TFormCadGenPessoa::BtnSalvarCadastroClick()
+bool TFormCadGenPessoa::SalvarRegistro()
 {
-    if (!PermissaoSalvar()) {
-        MsgSemPermissao();
-        return;
-    }
-    if (!ValidarCampos())
-        return;
     if (DataVazia(LerData(DtDataCadastro)))
         DtDataCadastro->setDate(Agora().date());
-    // The roles are adjusted inside the store's own transaction (GravarPessoa).
-    if (SalvarDados(RdTipoPessoa->ItemIndex() == 0 ? tpPF : tpPJ))
-        Alterado = false;
-}
-
-void TFormCadGenPessoa::BtnNovoCadastroClick()
-{
-    if (Alterado
-        && TKVMsgBox::Msg(QStringLiteral("Salvar Registro"),
-                          QStringLiteral("O registro foi alterado. Deseja salvar as alterações?"), msgInterrogacao)
-            == msgRSim) {
-        BtnSalvarCadastroClick();
-        if (Alterado)
-            return; // refused, invalid or failed: the record stays on screen
-    }
-    NovoCadastro();
+    return SalvarDados(RdTipoPessoa->ItemIndex() == 0 ? tpPF : tpPJ);
 }
 
 bool TFormCadGenPessoa::SalvarDados(TCVTipoPessoa tipo)
@@ -198,64 +152,27 @@ void TFormCadGenPessoa::PreencherEntidade(TPessoa &p, TCVTipoPessoa tipo)
 
 bool TFormCadGenPessoa::GravarPessoa(TPessoa &pessoa)
 {
-    const bool novo = Status == mNovo;
-    bool ok = false;
-    QString causa;
-    int id = IDPessoa;
-    try {
-        // One user action, one transaction: the person, its satellites, its roles and the
-        // counter are stored together or not at all.
-        Transaction tr(Database::named(QStringLiteral("BD")));
-        if (novo) {
-            ok = pessoa.Salvar(false);
-            id = ValorChave(pessoa, QStringLiteral("ID"));
-        } else {
-            AtribuirInteiro(pessoa, QStringLiteral("ID"), IDPessoa);
-            ok = pessoa.Atualizar(false);
-        }
-        if (!ok)
-            causa = pessoa.UltimoErro();
-        // Each writer keeps the cause of its failure as this thread's last one.
-        ok = ok && SalvarTelefone(id) && SalvarContaBancaria(id) && SalvarDocDigilizado(id)
-            && (!m_config.ContatosAdicionais || SalvarContatoAdicional(id));
-        if (ok && CadTipoForm != caFuncionario && CadTipoForm != caEmpresa) {
-            const int anterior = IDPessoa;
-            IDPessoa = id;
-            ok = AtualizarVinculos();
-            IDPessoa = anterior;
-        }
-        if (ok && novo)
-            ok = AtualizarGeradorID(QStringLiteral("tb_Pessoa"), id);
-        if (ok)
-            tr.commit();
-        else if (causa.isEmpty())
-            causa = UltimaFalha();
-    } catch (const std::exception &e) {
-        ok = false;
-        causa = CausaErro(e);
-    }
-    return ConcluirGravacao(ok, novo, id, causa);
+    if (Status != mNovo)
+        AtribuirInteiro(pessoa, QStringLiteral("ID"), IDPessoa);
+    // The person, its child rows, its roles and the counter are stored together or not at all.
+    return GravarRegistro(pessoa, [this](int id) {
+        if (!FSatelites.Gravar(id, m_config.ContatosAdicionais))
+            return false;
+        if (CadTipoForm == caFuncionario || CadTipoForm == caEmpresa)
+            return true;
+        const int anterior = IDPessoa;
+        IDPessoa = id;
+        const bool ok = AtualizarVinculos();
+        IDPessoa = anterior;
+        return ok;
+    });
 }
 
-bool TFormCadGenPessoa::ConcluirGravacao(bool ok, bool novo, int id, const QString &causa)
+void TFormCadGenPessoa::RegistroGravado(int id, bool)
 {
-    if (!ok) {
-        MsgFalha(lcRegistries(), QStringLiteral("Erro"),
-                 novo ? QStringLiteral("Ocorreu um erro ao incluir o registro.")
-                      : QStringLiteral("Ocorreu um erro ao editar o registro."),
-                 causa);
-        return false;
-    }
     IDPessoa = id;
     LblPessoaID->setText(QString::number(id));
-    RegistroAlterado = true;
-    Status = mEditar;
     ModoStatus(Status);
-    TKVMsgBox::Msg(QStringLiteral("Sucesso"),
-                   novo ? QStringLiteral("O registro foi incluído com sucesso.")
-                        : QStringLiteral("O registro foi editado com sucesso."),
-                   msgAtencao);
-    return true;
 }
 
 bool TFormCadGenPessoa::AtualizarVinculos()
@@ -268,53 +185,4 @@ bool TFormCadGenPessoa::AtualizarVinculos()
             return false;
     }
     return true;
-}
-
-// ---- satellite writers: the grids replace the stored rows ----
-
-bool TFormCadGenPessoa::SalvarTelefone(int ID)
-{
-    if (Status != mNovo && !TTelefonePessoa().DeletarTodosFK(QStringLiteral("pessoaID"), ID))
-        return false;
-    return InserirLinhas<TTelefonePessoa>(NxGridTelefone, [this, ID](TTelefonePessoa &t, int i) {
-        t.PessoaID = ID;
-        LerLinhaTelefone(NxGridTelefone, i, t);
-    });
-}
-
-bool TFormCadGenPessoa::SalvarContaBancaria(int ID)
-{
-    if (Status != mNovo && !TContaBancaria().DeletarTodosFK(QStringLiteral("pessoaID"), ID))
-        return false;
-    return InserirLinhas<TContaBancaria>(NxGridListagemCB, [this, ID](TContaBancaria &c, int i) {
-        c.PessoaID = ID;
-        LerLinhaConta(NxGridListagemCB, i, c);
-    });
-}
-
-bool TFormCadGenPessoa::SalvarDocDigilizado(int ID)
-{
-    if (Status != mNovo && !TDocDigitalizado().DeletarTodosFK(QStringLiteral("pessoaID"), ID))
-        return false;
-    return InserirLinhas<TDocDigitalizado>(NxGridDocDigitalizados, [this, ID](TDocDigitalizado &d, int i) {
-        d.PessoaID = ID;
-        LerLinhaDocumento(NxGridDocDigitalizados, i, d);
-    });
-}
-
-bool TFormCadGenPessoa::SalvarContatoAdicional(int ID)
-{
-    if (!TContatoAdicional().DeletarTodosFK(QStringLiteral("pessoaID"), ID))
-        return false;
-    return InserirLinhas<TContatoAdicional>(NxGridAdicionais, [this, ID](TContatoAdicional &c, int i) {
-        c.Nome = CelulaTexto(NxGridAdicionais, 1, i);
-        c.Email = CelulaTexto(NxGridAdicionais, 2, i);
-        c.DD = CelulaTexto(NxGridAdicionais, 3, i);
-        c.Telefone = CelulaTexto(NxGridAdicionais, 4, i);
-        c.ProfissaoID = CelulaInteiro(NxGridAdicionais, 5, i);
-        c.TipoTelefoneID = CelulaInteiro(NxGridAdicionais, 6, i);
-        c.TipoOperadoraID = CelulaInteiro(NxGridAdicionais, 7, i);
-        c.PessoaID = ID;
-        c.Guid = CelulaTexto(NxGridAdicionais, 8, i);
-    });
 }

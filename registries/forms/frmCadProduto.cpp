@@ -3,11 +3,13 @@
 #include "core/dtmPrincipal.h"
 #include "core/uControlesVisuais.h"
 #include "core/uFuncoes.h"
+#include "core/uPermissaoAcesso.h"
 #include "core/uTamanhoCampos.h"
 #include "platform/ImageList.h"
 #include "registries/forms/uCombosAuxiliares.h"
 #include "registries/forms/uControlesCadastro.h"
 #include "registries/forms/uEditorMoeda.h"
+#include "registries/uProduto.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -60,7 +62,7 @@ QSpinBox *CriarMedida(QWidget *pai, const char *nome)
 } // namespace
 
 TFormCadProduto::TFormCadProduto(QWidget *parent)
-    : TFormDialogoGenericoComum(parent)
+    : TFormCadRegistro(parent)
 {
     setObjectName(QStringLiteral("FormCadProduto"));
     LblTitulo->setText(QStringLiteral("Cadastro de Produto"));
@@ -85,7 +87,9 @@ TFormCadProduto::TFormCadProduto(QWidget *parent)
 
     CriarPaginaInformacoes();
     CriarPaginaTags();
-    CriarRodapeCadastro(this, LayoutFormulario, BtnAjuda, BtnNovoCadastro, BtnSalvarCadastro);
+    Contador = QStringLiteral("tb_Produto"); // products and services share it
+    DefinirDireitoIncluir(paProdutoIncluir);
+    TipoErroIncluir = msgAtencao;
 
     auto *layout = new QVBoxLayout(Conteudo);
     layout->setContentsMargins(10, 8, 10, 4);
@@ -160,9 +164,9 @@ void TFormCadProduto::CriarPaginaInformacoes()
 
     // "Dados"
     EdtCodigo = Criar<QLineEdit>(TabDados, "EdtCodigo");
-    LimitarTamanho(EdtCodigo, 60);
+    LimitarTamanho<TProduto>(EdtCodigo, QStringLiteral("codigo"));
     EdtProduto = Criar<QLineEdit>(TabDados, "EdtProduto");
-    LimitarTamanho(EdtProduto, 250);
+    LimitarTamanho<TProduto>(EdtProduto, QStringLiteral("nomeItem"));
     CombUnMedida = CriarCombo(TabDados, "CombUnMedida");
     BtnUnMedida
         = CriarBotaoAdicionar(TabDados, QStringLiteral("BtnUnMedida"), QStringLiteral("Adicionar Unidade Medida"));
@@ -267,9 +271,6 @@ void TFormCadProduto::CriarPaginaTags()
 
 void TFormCadProduto::LigarEventos()
 {
-    connect(BtnNovoCadastro, &QPushButton::clicked, this, &TFormCadProduto::BtnNovoCadastroClick);
-    connect(BtnSalvarCadastro, &QPushButton::clicked, this, &TFormCadProduto::BtnSalvarCadastroClick);
-    connect(BtnAjuda, &QPushButton::clicked, this, [this] { MostrarAjuda(); });
     connect(BtnUnMedida, &QPushButton::clicked, this, &TFormCadProduto::BtnUnMedidaClick);
     connect(BtnAddCategoria, &QPushButton::clicked, this, &TFormCadProduto::BtnAddCategoriaClick);
     connect(BtnAddFabricante, &QPushButton::clicked, this, &TFormCadProduto::BtnAddFabricanteClick);
@@ -288,17 +289,17 @@ void TFormCadProduto::LigarEventos()
     for (QLineEdit *e : {EdtCodigo, EdtProduto})
         connect(e, &QLineEdit::textChanged, this, [this] {
             MarcarAlterado();
-            AtualizarTitulo();
+            AtualizarTitulo(EdtProduto->text());
         });
     for (QCheckBox *c : {ChkAtivo, ChkUtilizarCalculo, ChkVerificaEstoque})
-        connect(c, &QCheckBox::toggled, this, &TFormCadProduto::MarcarAlterado);
+        LigarAlteracao(c, &QCheckBox::toggled);
     for (QDoubleSpinBox *s : {EdtValor, EdtPrecoCompra, SpnEdtQtdeEstoque, SpnEdtQtdeMinimaAvisar})
-        connect(s, &QDoubleSpinBox::valueChanged, this, &TFormCadProduto::MarcarAlterado);
+        LigarAlteracao(s, &QDoubleSpinBox::valueChanged);
     for (QSpinBox *s : {SpnEdtMedidaAltura, SpnEdtMedidaLargura, SpnEdtMedidaProfundidade, SpnAmperagem})
-        connect(s, &QSpinBox::valueChanged, this, &TFormCadProduto::MarcarAlterado);
+        LigarAlteracao(s, &QSpinBox::valueChanged);
     for (QComboBox *c : {CombUnMedida, CombFabricante, CombFornecedor, CombCategoria})
-        connect(c, &QComboBox::currentIndexChanged, this, &TFormCadProduto::MarcarAlterado);
-    connect(MemoObs, &QPlainTextEdit::textChanged, this, &TFormCadProduto::MarcarAlterado);
+        LigarAlteracao(c, &QComboBox::currentIndexChanged);
+    LigarAlteracao(MemoObs, &QPlainTextEdit::textChanged);
     connect(NxGridTags, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         // Tags are kept in upper case, as typed.
         const QString maiusculo = item->text().toUpper();

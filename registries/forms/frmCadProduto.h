@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/forms/frmDialogoGenericoComum.h"
-#include "core/uTiposForm.h"
+#include "core/forms/frmCadRegistro.h"
 #include "registries/uImagemProduto.h"
 
 class QAction;
@@ -24,18 +23,13 @@ class TProduto;
 //
 // Layout in frmCadProduto.cpp, loading and field rules in frmCadProdutoRegras.cpp, the picture
 // in frmCadProdutoImagem.cpp, the save in frmCadProdutoSalvar.cpp.
-class TFormCadProduto : public TFormDialogoGenericoComum
+class TFormCadProduto : public TFormCadRegistro
 {
     Q_OBJECT
 public:
     explicit TFormCadProduto(QWidget *parent = nullptr);
 
-    // ---- set by the opener and read back ----
-    TCVModoSalvar Status = mNovo;
-    int IDProduto = 0;
-    bool RegistroAlterado = false; // at least one save succeeded
-
-    bool Alterado = false; // unsaved changes
+    int IDProduto = 0; // set by the opener with Status mEditar
 
     // ---- controls ----
     QLabel *LblProdutoID = nullptr;
@@ -79,13 +73,8 @@ public:
     QSpinBox *SpnEdtMedidaProfundidade = nullptr;
     QSpinBox *SpnAmperagem = nullptr;
     QCheckBox *ChkUtilizarCalculo = nullptr;
-    QPushButton *BtnNovoCadastro = nullptr;
-    QPushButton *BtnSalvarCadastro = nullptr;
-    QPushButton *BtnAjuda = nullptr;
 
     // ---- handlers (also run by tests as a user's actions) ----
-    void BtnNovoCadastroClick();
-    void BtnSalvarCadastroClick();
     void BtnUnMedidaClick();
     void BtnAddCategoriaClick();
     void BtnAddFabricanteClick();
@@ -110,12 +99,15 @@ public:
     void CarregarTags(const QString &tags);
     void GerarTagsDescricao();
 
-public Q_SLOTS:
-    void reject() override; // Esc and the close button: FormClose
-
 protected:
     void FormCreate() override;
     void FormShow() override;
+    bool ValidarAntesPermissao() override;
+    bool ValidarCampos() override;
+    bool SalvarRegistro() override;
+    void RegistroGravado(int id, bool novo) override;
+    void NovoRegistro() override;
+    void FormClose() override;
     void FormKeyDown(QKeyEvent *event) override;
     bool eventFilter(QObject *obj, QEvent *event) override;
 
@@ -129,14 +121,9 @@ private:
     void CarregarFornecedores();
     void CarregarPessoas(); // manufacturers and suppliers, keeping their choices
     void CarregarProduto(int ID);
-    void PrepararNovoRegistro();
-    bool SalvarProduto();
-    bool ValidarCampos();
     bool PessoaRecusada(int ID, int carregado, const QString &campo);
     void PreencherEntidade(TProduto &p) const;
     void AbrirPessoa(bool fabricante, bool editar);
-    void MarcarAlterado();
-    void AtualizarTitulo();
     void MostrarProximoID();
     void MostrarImagem(const QString &arquivo);
     void LimparCampos(bool tudo);
@@ -146,5 +133,5 @@ private:
     int Fab = -1;
     int Forn = -1;
     TImagemProduto FImagem;
-    int m_carregando = 0; // > 0 while the program fills the controls: no dirty flag then
+    QString m_imgReferencia; // the picture reference of the save under way
 };

@@ -56,7 +56,7 @@ void Recarregar(QComboBox *combo, const std::function<void()> &carregar)
 void TFormCadProduto::FormCreate()
 {
     TPreenchendoForm preenchendo(m_carregando);
-    TFormDialogoGenericoComum::FormCreate();
+    TFormCadRegistro::FormCreate();
     CarregarCategorias();
     CarregarUnidadesMedida();
     CarregarFornecedores();
@@ -74,7 +74,7 @@ void TFormCadProduto::FormShow()
         MostrarProximoID();
         MostrarImagem(QString());
     }
-    AtualizarTitulo();
+    AtualizarTitulo(EdtProduto->text());
     PgCadProdutos->setCurrentIndex(0);
     PgInfo->setCurrentIndex(0);
     EdtCodigo->setFocus();
@@ -208,7 +208,7 @@ void TFormCadProduto::CarregarProduto(int ID)
     // A product whose file is missing shows the default picture, as every list does.
     MostrarImagem(QFile::exists(ArquivoImagemProduto(p.ImgReferencia)) ? ArquivoImagemProduto(p.ImgReferencia)
                                                                        : QString());
-    AtualizarTitulo();
+    AtualizarTitulo(EdtProduto->text());
 }
 
 void TFormCadProduto::MostrarProximoID()
@@ -222,19 +222,6 @@ void TFormCadProduto::MostrarImagem(const QString &arquivo)
     const QPixmap p = arquivo.isEmpty() ? PixmapPadraoProduto() : QPixmap(arquivo);
     ImgProduto->setPixmap(p.isNull() ? PixmapPadraoProduto()
                                      : p.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-void TFormCadProduto::MarcarAlterado()
-{
-    // Only what the user changes counts: never what the program fills in.
-    if (m_carregando == 0 && isVisible())
-        Alterado = true;
-}
-
-void TFormCadProduto::AtualizarTitulo()
-{
-    const QString nome = EdtProduto->text();
-    setWindowTitle(nome.isEmpty() ? LblTitulo->text() : LblTitulo->text() + QStringLiteral(" - ") + nome);
 }
 
 void TFormCadProduto::PgCadProdutosChange()
@@ -351,7 +338,7 @@ bool TFormCadProduto::eventFilter(QObject *obj, QEvent *event)
             return true;
         }
     }
-    return TFormDialogoGenericoComum::eventFilter(obj, event);
+    return TFormCadRegistro::eventFilter(obj, event);
 }
 
 void TFormCadProduto::FormKeyDown(QKeyEvent *event)
@@ -374,7 +361,7 @@ void TFormCadProduto::FormKeyDown(QKeyEvent *event)
                && (event->key() == Qt::Key_Insert || event->key() == Qt::Key_Delete)) {
         return TeclaTags(event);
     }
-    TFormDialogoGenericoComum::FormKeyDown(event);
+    TFormCadRegistro::FormKeyDown(event);
 }
 
 // ---- new record and closing ----------------------------------------------------------------
@@ -403,7 +390,7 @@ void TFormCadProduto::LimparCampos(bool tudo)
     PgCadProdutos->setCurrentIndex(0);
 }
 
-void TFormCadProduto::PrepararNovoRegistro()
+void TFormCadProduto::NovoRegistro()
 {
     if (Status == mEditar) {
         if (TKVMsgBox::Msg(QStringLiteral("Reaproveitar Informações"),
@@ -429,34 +416,12 @@ void TFormCadProduto::PrepararNovoRegistro()
     PgInfo->setCurrentWidget(TabDados);
     Status = mNovo;
     IDProduto = 0;
-    AtualizarTitulo();
+    AtualizarTitulo(EdtProduto->text());
 }
 
-void TFormCadProduto::BtnNovoCadastroClick()
+void TFormCadProduto::FormClose()
 {
-    if (Alterado
-        && TKVMsgBox::Msg(QStringLiteral("Salvar Registro"),
-                          QStringLiteral("O registro foi alterado. Deseja salvar as alterações?"), msgInterrogacao)
-            == msgRSim) {
-        BtnSalvarCadastroClick();
-        if (Alterado)
-            return;
-    }
-    PrepararNovoRegistro();
-}
-
-void TFormCadProduto::reject()
-{
-    // A save refused or failed keeps the form open with the user's edits.
-    if (Alterado
-        && TKVMsgBox::Msg(QStringLiteral("Salvar Registro"),
-                          QStringLiteral("O registro foi alterado. Deseja salvar as alterações?"), msgInterrogacao)
-            == msgRSim) {
-        BtnSalvarCadastroClick();
-        if (Alterado)
-            return;
-    }
+    // Temporary pictures stay while edits that may still need them are left unsaved.
     if (!Alterado)
         FImagem.ApagarTemporarios();
-    TFormDialogoGenericoComum::reject();
 }

@@ -32,13 +32,7 @@ qint64 Inteiro(double valor)
 
 } // namespace
 
-void TFormCadProduto::BtnSalvarCadastroClick()
-{
-    if (ValidarCampos())
-        SalvarProduto();
-}
-
-bool TFormCadProduto::ValidarCampos()
+bool TFormCadProduto::ValidarAntesPermissao()
 {
     if (EdtProduto->text().trimmed().isEmpty()) {
         MsgInformacaoEmBranco(QStringLiteral("o nome do produto"));
@@ -52,8 +46,11 @@ bool TFormCadProduto::ValidarCampos()
         MsgInformacaoEmBranco(QStringLiteral("uma categoria"));
         return false;
     }
-    if (Status == mNovo && !PermissaoConcedida(paProdutoIncluir))
-        return false;
+    return true;
+}
+
+bool TFormCadProduto::ValidarCampos()
+{
     if (ChkVerificaEstoque->isChecked()) {
         const qint64 estoque = Inteiro(SpnEdtQtdeEstoque->value());
         const qint64 aviso = Inteiro(SpnEdtQtdeMinimaAvisar->value());
@@ -106,7 +103,7 @@ void TFormCadProduto::PreencherEntidade(TProduto &p) const
     p.Tags = SerializarTags();
 }
 
-bool TFormCadProduto::SalvarProduto()
+bool TFormCadProduto::SalvarRegistro()
 {
     if (PessoaRecusada(IDSelecionado(CombFabricante), Fab,
                        QStringLiteral("outro fabricante, pois este está desativado"))
@@ -114,26 +111,25 @@ bool TFormCadProduto::SalvarProduto()
                           QStringLiteral("outro fornecedor, pois este está desativado")))
         return false;
 
-    const bool novo = Status == mNovo;
     TProduto p;
     PreencherEntidade(p);
-    p.ImgReferencia = FImagem.ReferenciaSalvar(novo);
-    if (!novo)
+    p.ImgReferencia = m_imgReferencia = FImagem.ReferenciaSalvar(Status == mNovo);
+    if (Status != mNovo)
         p.ID = IDProduto;
-    int id = IDProduto;
-    if (!GravarCadastro(p, novo, QStringLiteral("tb_Produto"), id, msgErro))
+    if (!GravarRegistro(p))
         return false;
-    RegistroAlterado = true;
-    Alterado = false;
-    FImagem.CopiarAposSalvar(p.ImgReferencia);
-    if (novo) {
-        LblProdutoID->setText(QString::number(id));
-        Status = mEditar;
-        IDProduto = id;
-        FImagem.GuidRef = p.ImgReferencia;
-    }
     // What the product now has is what a later edit may keep.
     Fab = p.FabricanteID;
     Forn = p.FornecedorID;
     return true;
+}
+
+void TFormCadProduto::RegistroGravado(int id, bool novo)
+{
+    FImagem.CopiarAposSalvar(m_imgReferencia);
+    if (!novo)
+        return;
+    LblProdutoID->setText(QString::number(id));
+    IDProduto = id;
+    FImagem.GuidRef = m_imgReferencia;
 }

@@ -2,14 +2,9 @@
 
 #include "core/dtmPrincipal.h"
 #include "core/uControlesVisuais.h"
-#include "core/uErros.h"
 #include "core/uFuncoesSistema.h"
-#include "core/uKVMsgBox.h"
-#include "core/uLog.h"
-#include "core/uLoginAcesso.h"
 #include "core/uPermissaoAcesso.h"
 #include "core/uTamanhoCampos.h"
-#include "platform/Database.h"
 #include "platform/ImageList.h"
 #include "registries/forms/uCombosAuxiliares.h"
 #include "registries/forms/uControlesCadastro.h"
@@ -24,11 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TFormCadServico::TFormCadServico(QWidget *parent)
-    : TFormDialogoGenericoComum(parent)
+    : TFormCadRegistro(parent)
 {
     setObjectName(QStringLiteral("FormCadServico"));
     LblTitulo->setText(QStringLiteral("Cadastro de Serviço"));
@@ -47,9 +41,9 @@ TFormCadServico::TFormCadServico(QWidget *parent)
     auto *dados = new QGroupBox(QStringLiteral("Dados:"), Conteudo);
     dados->setObjectName(QStringLiteral("GrpDados"));
     EdtCodigo = Criar<QLineEdit>(dados, "EdtCodigo");
-    LimitarTamanho(EdtCodigo, 60);
+    LimitarTamanho<TServico>(EdtCodigo, QStringLiteral("codigo"));
     EdtDescricao = Criar<QLineEdit>(dados, "EdtDescricao");
-    LimitarTamanho(EdtDescricao, 250);
+    LimitarTamanho<TServico>(EdtDescricao, QStringLiteral("nomeItem"));
     QGridLayout *g = Grade(dados);
     g->addWidget(CriarRotulo(QStringLiteral("Código:"), dados), 0, 0);
     g->addWidget(EdtCodigo, 0, 1);
@@ -73,16 +67,15 @@ TFormCadServico::TFormCadServico(QWidget *parent)
     layout->addWidget(new QLabel(QStringLiteral("Observação:"), Conteudo));
     layout->addWidget(MemoObs, 1);
 
-    CriarRodapeCadastro(this, LayoutFormulario, BtnAjuda, BtnNovoCadastro, BtnSalvarCadastro);
-
-    connect(BtnNovoCadastro, &QPushButton::clicked, this, &TFormCadServico::BtnNovoCadastroClick);
-    connect(BtnSalvarCadastro, &QPushButton::clicked, this, &TFormCadServico::BtnSalvarCadastroClick);
-    connect(BtnAjuda, &QPushButton::clicked, this, [this] { MostrarAjuda(); });
-    connect(ChkAtivo, &QCheckBox::toggled, this, &TFormCadServico::MarcarAlterado);
+    Contador = QStringLiteral("tb_Produto"); // products and services share it
+    DefinirDireitoIncluir(paServicoIncluir);
+    TipoErroIncluir = msgAtencao;
+    TipoErroEditar = msgAtencao;
+    LigarAlteracao(ChkAtivo, &QCheckBox::toggled);
     for (QLineEdit *e : {EdtCodigo, EdtDescricao})
-        connect(e, &QLineEdit::textChanged, this, &TFormCadServico::MarcarAlterado);
-    connect(EdtValor, &QDoubleSpinBox::valueChanged, this, &TFormCadServico::MarcarAlterado);
-    connect(MemoObs, &QPlainTextEdit::textChanged, this, &TFormCadServico::MarcarAlterado);
+        LigarAlteracao(e, &QLineEdit::textChanged);
+    LigarAlteracao(EdtValor, &QDoubleSpinBox::valueChanged);
+    LigarAlteracao(MemoObs, &QPlainTextEdit::textChanged);
     resize(560, 420);
 }
 
@@ -92,15 +85,14 @@ void TFormCadServico::FormShow()
     if (Status != mNovo)
         CarregarServico();
     else
-        LblServicoID->setText(
-            QString::number(ObterProximoID(QStringLiteral("tb_Produto"), QStringLiteral("tb_Prod_Servico"))));
+        MostrarProximoID();
     EdtCodigo->setFocus();
 }
 
-void TFormCadServico::MarcarAlterado()
+void TFormCadServico::MostrarProximoID()
 {
-    if (m_carregando == 0 && isVisible())
-        Alterado = true;
+    LblServicoID->setText(
+        QString::number(ObterProximoID(QStringLiteral("tb_Produto"), QStringLiteral("tb_Prod_Servico"))));
 }
 
 void TFormCadServico::CarregarServico()
@@ -116,53 +108,38 @@ void TFormCadServico::CarregarServico()
     LblServicoID->setText(QString::number(IDServico));
 }
 
-void TFormCadServico::BtnSalvarCadastroClick()
+bool TFormCadServico::ValidarCampos()
 {
-    if (Status == mNovo && !PermissaoConcedida(paServicoIncluir))
-        return;
-    if (EdtDescricao->text().trimmed().isEmpty())
-        return MsgInformacaoEmBranco(QStringLiteral("a descrição"));
-    SalvarServico();
+    if (!EdtDescricao->text().trimmed().isEmpty())
+        return true;
+    MsgInformacaoEmBranco(QStringLiteral("a descrição"));
+    return false;
 }
 
-bool TFormCadServico::SalvarServico()
+bool TFormCadServico::SalvarRegistro()
 {
-    const bool novo = Status == mNovo;
     TServico s;
     s.Ativo = ChkAtivo->isChecked();
     s.Descricao = EdtDescricao->text();
     s.Codigo = EdtCodigo->text();
     s.Observacao = MemoObs->toPlainText();
     s.Valor = EdtValor->value();
-    if (!novo)
+    if (Status != mNovo)
         s.ID = IDServico;
-    int id = IDServico;
-    if (!GravarCadastro(s, novo, QStringLiteral("tb_Produto"), id, msgAtencao))
-        return false;
-    Alterado = false;
-    RegistroAlterado = true;
-    if (novo) {
-        LblServicoID->setText(QString::number(id));
-        Status = mEditar;
-        IDServico = id;
-    }
-    return true;
+    return GravarRegistro(s);
 }
 
-bool TFormCadServico::PerguntarSalvar()
+void TFormCadServico::RegistroGravado(int id, bool novo)
 {
-    if (Alterado
-        && TKVMsgBox::Msg(QStringLiteral("Salvar Registro"),
-                          QStringLiteral("O registro foi alterado. Deseja salvar as alterações?"), msgInterrogacao)
-            == msgRSim) {
-        BtnSalvarCadastroClick();
-        return !Alterado;
-    }
-    return true;
+    if (!novo)
+        return;
+    LblServicoID->setText(QString::number(id));
+    IDServico = id;
 }
 
-void TFormCadServico::PrepararNovoServico()
+void TFormCadServico::NovoRegistro()
 {
+    // "Ativo" keeps its state.
     TPreenchendoForm preenchendo(m_carregando);
     Status = mNovo;
     IDServico = 0;
@@ -170,21 +147,6 @@ void TFormCadServico::PrepararNovoServico()
     EdtCodigo->clear();
     EdtDescricao->clear();
     MemoObs->clear();
-    LblServicoID->setText(
-        QString::number(ObterProximoID(QStringLiteral("tb_Produto"), QStringLiteral("tb_Prod_Servico"))));
-    Alterado = false;
+    MostrarProximoID();
     EdtCodigo->setFocus();
-}
-
-void TFormCadServico::BtnNovoCadastroClick()
-{
-    if (PerguntarSalvar())
-        PrepararNovoServico();
-}
-
-void TFormCadServico::reject()
-{
-    // A save refused or failed keeps the form open with the user's edits.
-    if (PerguntarSalvar())
-        TFormDialogoGenericoComum::reject();
 }

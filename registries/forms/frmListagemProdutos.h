@@ -33,6 +33,7 @@ public:
     // The pictures of the page shown (image 0: the default picture).
     ImageList ImgListaProdutos {64};
     const TImagensPagina &Imagens() const { return FImagens; }
+    TImagensPagina &Imagens() { return FImagens; }
 
     // The IDs of the checked rows, top to bottom.
     QVector<int> Marcados() const;

@@ -2,12 +2,6 @@
 
 #include "core/dtmPrincipal.h"
 #include "core/uControlesVisuais.h"
-#include "core/uErros.h"
-#include "core/uFuncoesRTTI.h"
-#include "core/uFuncoesSistema.h"
-#include "core/uKVORM.h"
-#include "core/uLog.h"
-#include "platform/Database.h"
 #include "platform/ImageList.h"
 
 #include <QDialog>
@@ -43,27 +37,6 @@ QGridLayout *Grade(QWidget *w, int margem)
     return g;
 }
 
-QHBoxLayout *CriarRodapeCadastro(QWidget *form, QLayout *layoutForm, QPushButton *&ajuda, QPushButton *&novo,
-                                 QPushButton *&salvar)
-{
-    auto *linha = new TSeparador(Qt::Horizontal, form);
-    linha->setObjectName(QStringLiteral("LinhaSeparadoraRodape"));
-    auto *rodape = Criar<QWidget>(form, "PnRodape");
-    ajuda = BotaoTexto(rodape, "BtnAjuda", QStringLiteral("Ajuda"), "img24_ajuda", 100);
-    novo = BotaoTexto(rodape, "BtnNovoCadastro", QStringLiteral("Novo"), "img24_novo", 110);
-    salvar = BotaoTexto(rodape, "BtnSalvarCadastro", QStringLiteral("Salvar"), "img24_salvar", 110);
-    auto *h = new QHBoxLayout(rodape);
-    h->setContentsMargins(10, 4, 10, 8);
-    h->setSpacing(6);
-    h->addStretch();
-    h->addWidget(ajuda);
-    h->addWidget(novo);
-    h->addWidget(salvar);
-    layoutForm->addWidget(linha);
-    layoutForm->addWidget(rodape);
-    return h;
-}
-
 QHBoxLayout *CriarBotoesOKCancelar(QDialog *dialogo, QPushButton *&ok, QPushButton *&cancelar)
 {
     const ImageList &l = dtmPrincipal().ImgLista24;
@@ -80,38 +53,4 @@ QHBoxLayout *CriarBotoesOKCancelar(QDialog *dialogo, QPushButton *&ok, QPushButt
     botoes->addWidget(cancelar);
     botoes->addWidget(ok);
     return botoes;
-}
-
-bool GravarCadastro(TKVORM &entidade, bool novo, const QString &contador, int &id, TCVTipoMsg tipoErroEdicao)
-{
-    bool ok = false;
-    QString causa;
-    try {
-        Transaction tr(Database::named(QStringLiteral("BD")));
-        ok = novo ? entidade.Salvar(false) : entidade.Atualizar(false);
-        if (!ok)
-            causa = entidade.UltimoErro();
-        if (ok && novo) {
-            id = ValorChave(entidade, QStringLiteral("ID"));
-            if (!(ok = AtualizarGeradorID(contador, id)))
-                causa = UltimaFalha();
-        }
-        if (ok)
-            tr.commit();
-    } catch (const std::exception &e) {
-        ok = false;
-        causa = CausaErro(e);
-    }
-    if (!ok) {
-        MsgFalha(lcRegistries(), QStringLiteral("Erro"),
-                 novo ? QStringLiteral("Ocorreu um erro ao incluir o registro.")
-                      : QStringLiteral("Ocorreu um erro ao editar o registro."),
-                 causa, novo ? msgAtencao : tipoErroEdicao);
-        return false;
-    }
-    TKVMsgBox::Msg(QStringLiteral("Sucesso"),
-                   novo ? QStringLiteral("O registro foi incluído com sucesso.")
-                        : QStringLiteral("O registro foi editado com sucesso."),
-                   msgAtencao);
-    return true;
 }

@@ -185,12 +185,7 @@ void TestBackupSistema::arquivoQueFalhaNaoDeixaBackup()
     PreencherPastaDadosTeste();
     const QString some = ConfigSys().DiretorioProjeto + QStringLiteral("obra/Projeto elétrico ç.dwg");
     TBackupSistema backup;
-    backup.TextoDataHora = TextoDataHoraBackup(Agora());
-    backup.PastaBackup = ConfigSys().DiretorioBackup;
-    backup.ArquivoConfig = TConfigSys::ArquivoConfig();
-    backup.ArquivoBD = pasta.arquivoBanco();
-    backup.Grupos = GruposBackup(ConfigSys());
-    backup.PastaTemporaria = DiretorioSistema(dsTemp);
+    backup.Configurar(ConfigSys(), pasta.arquivoBanco(), Agora());
     QStringList linhas;
     QStringList falhas;
     backup.Eventos.SubLinha = [&](const QString &t, TMsgType, TMsgStatus) { linhas << t; };
@@ -212,13 +207,7 @@ void TestBackupSistema::pastasVaziasEInexistentes()
     QDir(ConfigSys().DiretorioImgFoto).removeRecursively();
     QDir().mkpath(ConfigSys().DiretorioImgFoto);
     TBackupSistema backup;
-    backup.TextoDataHora = TextoDataHoraBackup(Agora());
-    backup.PastaBackup = ConfigSys().DiretorioBackup;
-    backup.ArquivoConfig = TConfigSys::ArquivoConfig();
-    backup.ArquivoBD = pasta.arquivoBanco();
-    backup.Grupos = GruposBackup(ConfigSys());
-    backup.PastasCriar = PastasCriadasBackup(ConfigSys());
-    backup.PastaTemporaria = DiretorioSistema(dsTemp);
+    backup.Configurar(ConfigSys(), pasta.arquivoBanco(), Agora());
     QStringList avisos;
     backup.Eventos.SubLinha = [&](const QString &t, TMsgType tipo, TMsgStatus status) {
         QCOMPARE(tipo, mWarning);

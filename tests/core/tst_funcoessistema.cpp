@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/ImageList.h"
 #include "platform/IniFile.h"
+#include "tests/support/ArquivoTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
@@ -57,15 +58,9 @@ static void Gravar(const QString &arquivo, const QByteArray &conteudo)
     f.write(conteudo);
 }
 
-static QByteArray Ler(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 static int TipoCorGravado(const QString &arquivo)
 {
-    const QByteArray b = Ler(arquivo);
+    const QByteArray b = LerArquivoTeste(arquivo);
     return b.size() > 25 ? quint8(b.at(25)) : -1;
 }
 
@@ -159,13 +154,13 @@ void TestFuncoesSistema::anexoCopiadoComNomeGerado()
                  .match(nome)
                  .hasMatch(),
              qPrintable(nome));
-    QCOMPARE(Ler(ConfigSys().DiretorioProjeto + nome), QByteArray("desenho"));
+    QCOMPARE(LerArquivoTeste(ConfigSys().DiretorioProjeto + nome), QByteArray("desenho"));
 
     // The same new name replaces the stored file; a file without extension keeps none.
     Gravar(origem, "revisado");
     QVERIFY(CopiarArquivoParaDiretorio(origem, "LibImg_7", dsImgProdutos));
     QVERIFY(CopiarArquivoParaDiretorio(origem, "LibImg_7", dsImgProdutos));
-    QCOMPARE(Ler(ConfigSys().DiretorioImgProdutos + "LibImg_7.DWG"), QByteArray("revisado"));
+    QCOMPARE(LerArquivoTeste(ConfigSys().DiretorioImgProdutos + "LibImg_7.DWG"), QByteArray("revisado"));
     Gravar(pasta.caminho() + "/LEIAME", "x");
     QVERIFY(CopiarAnexo(pasta.caminho() + "/LEIAME", PrefixoDocDigital, dsDocDigitalizado, nome));
     QVERIFY(!nome.contains('.'));
@@ -268,7 +263,7 @@ void TestFuncoesSistema::baixarArquivoURL()
     QString local = "sujo";
     QVERIFY(BaixarArquivoURL(endereco, local));
     QCOMPARE(local, DiretorioSistema(dsTemp) + "Orçamento final.txt");
-    QCOMPARE(Ler(local), Ler(fonte));
+    QCOMPARE(LerArquivoTeste(local), LerArquivoTeste(fonte));
 
     QVERIFY(!BaixarArquivoURL(QUrl::fromLocalFile(pasta.caminho() + "/nao-existe.txt").toString(), local));
     QCOMPARE(local, QString());

@@ -1,3 +1,4 @@
+#include "core/uCalendarioData.h"
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
 #include "core/uPMOpcaoComb.h"
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void tituloSpinDataEMoldura();
     void abreNoCentroDaJanelaPrincipal();
     void formularioPadronizado();
+    void calendarioSoAoAbrir();
+    void estiloUnicoDoFormulario();
 };
 
 namespace {
@@ -186,9 +189,9 @@ void TestPadronizarFormulario::tituloSpinDataEMoldura()
     QCOMPARE(data->text().trimmed(), QString());
     // The calendar's own buttons.
     DefinirAgora(QDateTime(QDate(2026, 5, 4), QTime(9, 0)));
-    QTest::mouseClick(data->calendarWidget()->findChild<QPushButton *>(QStringLiteral("BtnHoje")), Qt::LeftButton);
+    QTest::mouseClick(CalendarioData(data)->findChild<QPushButton *>(QStringLiteral("BtnHoje")), Qt::LeftButton);
     QCOMPARE(data->date(), QDate(2026, 5, 4));
-    QTest::mouseClick(data->calendarWidget()->findChild<QPushButton *>(QStringLiteral("BtnLimpar")), Qt::LeftButton);
+    QTest::mouseClick(CalendarioData(data)->findChild<QPushButton *>(QStringLiteral("BtnLimpar")), Qt::LeftButton);
     QCOMPARE(data->date(), DataZero());
     QCOMPARE(data->text().trimmed(), QString());
     DefinirAgora(QDateTime());
@@ -237,9 +240,80 @@ void TestPadronizarFormulario::formularioPadronizado()
     form.findChild<QLineEdit *>(QStringLiteral("EdtNome"))->setFocus();
     QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("EdtNome")), QStringLiteral("jose silva"));
     QVERIFY(form.grab().save(PastaSaidaTestes() + QStringLiteral("/formulario_padronizado.png")));
-    QCalendarWidget *calendario = form.findChild<QDateEdit *>(QStringLiteral("EdtData"))->calendarWidget();
+    QCalendarWidget *calendario = CalendarioData(form.findChild<QDateEdit *>(QStringLiteral("EdtData")));
     calendario->resize(calendario->sizeHint().expandedTo(QSize(300, 230)));
     QVERIFY(calendario->grab().save(PastaSaidaTestes() + QStringLiteral("/calendario_data.png")));
+}
+
+void TestPadronizarFormulario::calendarioSoAoAbrir()
+{
+    QDialog form;
+    auto *layout = new QFormLayout(&form);
+    auto *data = Adicionar<QDateEdit>(form, QStringLiteral("EdtData"));
+    layout->addRow(QStringLiteral("Data"), data);
+    data->setDate(QDate(2026, 5, 4));
+    PadronizarFormulario(&form);
+    form.resize(300, 80);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.findChild<QCalendarWidget *>());
+    // Typing in the field builds nothing either.
+    QTest::mouseClick(data->findChild<QLineEdit *>(), Qt::LeftButton, {}, QPoint(4, 4));
+    QVERIFY(!form.findChild<QCalendarWidget *>());
+
+    // The arrow opens the popup with our calendar, the only one built.
+    QTest::mousePress(data, Qt::LeftButton, {}, QPoint(data->width() - 6, data->height() / 2));
+    const QList<QCalendarWidget *> calendarios = form.findChildren<QCalendarWidget *>();
+    QCOMPARE(calendarios.size(), 1);
+    QCalendarWidget *calendario = calendarios.first();
+    QCOMPARE(calendario->objectName(), QStringLiteral("CalendarioData"));
+    QTRY_VERIFY(calendario->isVisible());
+    QCOMPARE(calendario->selectedDate(), QDate(2026, 5, 4));
+    QVERIFY(calendario->findChild<QPushButton *>(QStringLiteral("BtnHoje")));
+    QCOMPARE(CalendarioData(data), calendario);
+    DefinirAgora(QDateTime(QDate(2026, 7, 1), QTime(9, 0)));
+    QTest::mouseClick(calendario->findChild<QPushButton *>(QStringLiteral("BtnHoje")), Qt::LeftButton);
+    DefinirAgora(QDateTime());
+    QCOMPARE(data->date(), QDate(2026, 7, 1));
+    QTRY_VERIFY(!calendario->isVisible());
+
+    // Opened again: the same calendar.
+    QTest::mousePress(data, Qt::LeftButton, {}, QPoint(data->width() - 6, data->height() / 2));
+    QCOMPARE(form.findChildren<QCalendarWidget *>().size(), 1);
+}
+
+void TestPadronizarFormulario::estiloUnicoDoFormulario()
+{
+    QDialog form;
+    form.setStyleSheet(QStringLiteral("#LblProprio { color: red; }"));
+    const QList<QWidget *> controles {
+        Adicionar<QLineEdit>(form, QStringLiteral("EdtNome")), Adicionar<QComboBox>(form, QStringLiteral("CmbPais")),
+        Adicionar<QDateEdit>(form, QStringLiteral("EdtData")), Adicionar<QSpinBox>(form, QStringLiteral("EdtQtde")),
+        Adicionar<QPlainTextEdit>(form, QStringLiteral("MemoObs"))};
+    PadronizarFormulario(&form);
+    PadronizarFormulario(&form); // twice changes nothing
+    for (QWidget *w : controles)
+        QVERIFY2(w->styleSheet().isEmpty(), qPrintable(w->objectName()));
+    QVERIFY(form.styleSheet().startsWith(QStringLiteral("#LblProprio { color: red; }")));
+    QCOMPARE(form.styleSheet().count(QStringLiteral("lineedit-password-character")), 1);
+
+    // The sheet draws the frame and the focus colour of the standardised controls only.
+    auto *layout = new QVBoxLayout(&form);
+    for (QWidget *w : controles)
+        layout->addWidget(w);
+    auto *solto = new QLineEdit(&form); // made after: not standardised
+    layout->addWidget(solto);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *edit = static_cast<QLineEdit *>(controles.first());
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    const QImage focado = edit->grab().toImage();
+    QCOMPARE(focado.pixelColor(focado.width() / 2, 3), CorFoco());
+    QCOMPARE(focado.pixelColor(focado.width() / 2, focado.height() - 1), QColor(0xA8, 0xA8, 0xA8));
+    const QImage outro = solto->grab().toImage();
+    QVERIFY(outro.pixelColor(outro.width() / 2, 3) != CorFoco());
 }
 
 TAVOLITE_TEST_MAIN(TestPadronizarFormulario)

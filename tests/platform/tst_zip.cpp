@@ -1,5 +1,6 @@
 #include "platform/ZipReader.h"
 #include "platform/ZipWriter.h"
+#include "tests/support/ArquivoTeste.h"
 #include "tests/support/MainTeste.h"
 
 #include <QDir>
@@ -30,12 +31,6 @@ bool Escrever(const QString &arquivo, const QByteArray &dados)
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     QFile f(arquivo);
     return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
-}
-
-QByteArray Ler(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Name and general-purpose flags of every entry of the central directory, read from the bytes.
@@ -142,9 +137,9 @@ void TestZip::idaEVoltaIdentica()
         QVERIFY2(r.extractInto(e.index, destino), qPrintable(r.errorString()));
     }
     for (auto it = arquivos.cbegin(); it != arquivos.cend(); ++it)
-        QVERIFY2(Ler(destino + QLatin1Char('/') + it.key()) == it.value(), qPrintable(it.key()));
+        QVERIFY2(LerArquivoTeste(destino + QLatin1Char('/') + it.key()) == it.value(), qPrintable(it.key()));
     QVERIFY(QFileInfo(destino + QStringLiteral("/logotipoimg")).isDir());
-    QCOMPARE(Ler(destino + QStringLiteral("/config.ini")), QByteArray("[Pasta]\r\nDirDocGeral=/x\r\n"));
+    QCOMPARE(LerArquivoTeste(destino + QStringLiteral("/config.ini")), QByteArray("[Pasta]\r\nDirDocGeral=/x\r\n"));
     // No half-written file is left beside what was extracted.
     QDirIterator it(destino, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -158,7 +153,7 @@ void TestZip::nomesAcentuadosMarcadosComoUtf8()
     QVERIFY(w.addData(QStringLiteral("doc_digitalizado/Certidão Ênio.pdf"), "a"));
     QVERIFY(w.addData(QStringLiteral("simples.txt"), "b"));
     QVERIFY(w.commit());
-    const auto itens = DiretorioCentral(Ler(w.path()));
+    const auto itens = DiretorioCentral(LerArquivoTeste(w.path()));
     QCOMPARE(itens.size(), 2);
     QCOMPARE(itens[0].first, QStringLiteral("doc_digitalizado/Certidão Ênio.pdf").toUtf8());
     QVERIFY(itens[0].second & 0x0800);
@@ -195,8 +190,8 @@ void TestZip::lidoPeloUnzipComSenhaERecusadoSemEla()
     QCOMPARE(rodar({QStringLiteral("-q"), QStringLiteral("-P"), QString::fromLatin1(Senha), arquivo,
                     QStringLiteral("-d"), destino}),
              0);
-    QCOMPARE(Ler(destino + QStringLiteral("/bd/bd_tavolite.ABS")), Aleatorio(100000, 2));
-    QCOMPARE(Ler(destino + QStringLiteral("/doc_projeto/Orçamento.pdf")), QByteArray(50000, 'z'));
+    QCOMPARE(LerArquivoTeste(destino + QStringLiteral("/bd/bd_tavolite.ABS")), Aleatorio(100000, 2));
+    QCOMPARE(LerArquivoTeste(destino + QStringLiteral("/doc_projeto/Orçamento.pdf")), QByteArray(50000, 'z'));
 }
 
 void TestZip::arquivoDoInfoZipLido()
@@ -231,7 +226,7 @@ void TestZip::comentarioDeOitoBits()
     ZipReader r;
     QVERIFY(r.open(w.path()));
     QCOMPARE(r.comment(), QByteArray("10/12/2026 18:09:56"));
-    QVERIFY(Ler(w.path()).endsWith("10/12/2026 18:09:56"));
+    QVERIFY(LerArquivoTeste(w.path()).endsWith("10/12/2026 18:09:56"));
 }
 
 void TestZip::itemParaMemoria()
@@ -312,7 +307,7 @@ void TestZip::arquivoTruncadoDanificado()
     QVERIFY(w.open(caminho(QStringLiteral("inteiro.zip"))));
     QVERIFY(w.addData(QStringLiteral("bd/dados"), Aleatorio(300000, 4)));
     QVERIFY(w.commit());
-    const QByteArray inteiro = Ler(w.path());
+    const QByteArray inteiro = LerArquivoTeste(w.path());
     const QString truncado = caminho(QStringLiteral("truncado.zip"));
     QVERIFY(Escrever(truncado, inteiro.left(inteiro.size() / 2)));
     ZipReader r;
@@ -399,7 +394,7 @@ void TestZip::substituiArquivoExistente()
     QVERIFY(w.open(arquivo));
     QVERIFY(w.addData(QStringLiteral("a"), "novo"));
     // Until the commit the old file is as it was.
-    QCOMPARE(Ler(arquivo), QByteArray("antigo"));
+    QCOMPARE(LerArquivoTeste(arquivo), QByteArray("antigo"));
     QVERIFY(w.commit());
     ZipReader r;
     QVERIFY(r.open(arquivo));

@@ -9,3 +9,9 @@ QString EscreverArquivoTeste(const QString &arquivo, const QByteArray &conteudo)
         qFatal("arquivo de teste não gravado: %s", qPrintable(arquivo));
     return arquivo;
 }
+
+QByteArray LerArquivoTeste(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

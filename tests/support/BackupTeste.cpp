@@ -3,7 +3,7 @@
 #include "core/uBackupSistema.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
-#include "core/uFuncoesSistema.h"
+#include "core/uReiniciar.h"
 #include "core/uRelogio.h"
 #include "platform/Database.h"
 #include "tests/support/ArquivoTeste.h"
@@ -23,6 +23,18 @@ void Escrever(const QString &arquivo, const QByteArray &conteudo)
 }
 
 } // namespace
+
+CenarioBackupTeste::CenarioBackupTeste(const QDateTime &momento)
+{
+    DefinirAgora(momento);
+    DefinirAcaoReiniciar([this](bool) { ++reinicios; });
+}
+
+CenarioBackupTeste::~CenarioBackupTeste()
+{
+    DefinirAcaoReiniciar([](bool) {});
+    DefinirAgora(QDateTime());
+}
 
 void PreencherPastaDadosTeste()
 {
@@ -45,23 +57,15 @@ QMap<QString, QByteArray> LerArvoreTeste(const QString &pasta)
     QDirIterator it(pasta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString arquivo = it.next();
-        QFile f(arquivo);
-        arvore.insert(QDir(pasta).relativeFilePath(arquivo), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        arvore.insert(QDir(pasta).relativeFilePath(arquivo), LerArquivoTeste(arquivo));
     }
     return arvore;
 }
 
 QString CriarBackupTeste()
 {
-    const TConfigSys &c = ConfigSys();
     TBackupSistema backup;
-    backup.TextoDataHora = TextoDataHoraBackup(Agora());
-    backup.PastaBackup = c.DiretorioBackup;
-    backup.ArquivoConfig = TConfigSys::ArquivoConfig();
-    backup.ArquivoBD = ConexaoBD().ArquivoDados;
-    backup.Grupos = GruposBackup(c);
-    backup.PastasCriar = PastasCriadasBackup(c);
-    backup.PastaTemporaria = DiretorioSistema(dsTemp);
+    backup.Configurar(ConfigSys(), ConexaoBD().ArquivoDados, Agora());
     backup.Executar();
     if (backup.Erros != 0) {
         QTest::qFail(qPrintable(QStringLiteral("Backup de teste falhou: ") + backup.Causa), __FILE__, __LINE__);

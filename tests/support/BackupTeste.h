@@ -3,9 +3,26 @@
 // Data folders for the backup, restore and repair tests: sample files in each group, every file
 // of a folder read back to compare, and archives made through the real backup.
 
+#include "tests/support/PastaTeste.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QMap>
 #include <QString>
+
+// The set-up of a backup, restore or repair window's test: a data folder of its own (database
+// open), the clock at momento and restarts counted instead of done; all put back when it goes.
+class CenarioBackupTeste
+{
+public:
+    explicit CenarioBackupTeste(const QDateTime &momento);
+    ~CenarioBackupTeste();
+    CenarioBackupTeste(const CenarioBackupTeste &) = delete;
+    CenarioBackupTeste &operator=(const CenarioBackupTeste &) = delete;
+
+    PastaTeste pasta;
+    int reinicios = 0;
+};
 
 // Sample files in the data folders of the settings in use (ConfigSys()): accented names, a
 // hidden file, a sub-folder, budget PDFs; a row in the test database ("BD" open).

@@ -27,7 +27,10 @@ void Linha(const char *marca, const QString &texto)
     std::fprintf(stdout, "%s %s\n", marca, texto.toUtf8().constData());
     std::fflush(stdout);
 }
-void Info(const QString &texto) { Linha("[INFO]", texto); }
+void Info(const QString &texto)
+{
+    Linha("[INFO]", texto);
+}
 int Erro(const QString &texto, int codigo)
 {
     Linha("[ERROR]", texto);
@@ -41,7 +44,8 @@ void Valores(DocxTemplate &docx, const QString &prefixo, const QJsonObject &obje
         if (it->isString())
             docx.setValue(prefixo + QLatin1Char('.') + it.key(), it->toString());
         else if (it->isBool())
-            docx.setValue(prefixo + QLatin1Char('.') + it.key(), it->toBool() ? QStringLiteral("Sim") : QStringLiteral("Não"));
+            docx.setValue(prefixo + QLatin1Char('.') + it.key(),
+                          it->toBool() ? QStringLiteral("Sim") : QStringLiteral("Não"));
 }
 
 QList<DocxTemplate::Record> Registros(const QJsonArray &lista)
@@ -75,9 +79,10 @@ bool ConverterPDF(const QString &docx, const QString &pdf, QString *erro)
     }
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(programa, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(perfil.path()).toString(),
-                       QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                       QStringLiteral("pdf"), QStringLiteral("--outdir"), saida.path(), docx});
+    p.start(programa,
+            {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(perfil.path()).toString(),
+             QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+             QStringLiteral("pdf"), QStringLiteral("--outdir"), saida.path(), docx});
     if (!p.waitForStarted(30000)) {
         *erro = QStringLiteral("Não foi possível iniciar o LibreOffice: %1").arg(p.errorString());
         return false;
@@ -90,13 +95,13 @@ bool ConverterPDF(const QString &docx, const QString &pdf, QString *erro)
     }
     const QString feito = saida.path() + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
     if (!QFileInfo(feito).isFile() || QFileInfo(feito).size() == 0) {
-        *erro = QStringLiteral("O LibreOffice não criou o PDF: %1")
-                    .arg(QString::fromLocal8Bit(p.readAll()).simplified());
+        *erro
+            = QStringLiteral("O LibreOffice não criou o PDF: %1").arg(QString::fromLocal8Bit(p.readAll()).simplified());
         return false;
     }
     QFile::remove(pdf + QStringLiteral(".tmp"));
-    if (!QFile::copy(feito, pdf + QStringLiteral(".tmp"))
-        || (QFile::exists(pdf) && !QFile::remove(pdf)) || !QFile::rename(pdf + QStringLiteral(".tmp"), pdf)) {
+    if (!QFile::copy(feito, pdf + QStringLiteral(".tmp")) || (QFile::exists(pdf) && !QFile::remove(pdf))
+        || !QFile::rename(pdf + QStringLiteral(".tmp"), pdf)) {
         QFile::remove(pdf + QStringLiteral(".tmp"));
         *erro = QStringLiteral("Não foi possível gravar o PDF %1").arg(pdf);
         return false;
@@ -117,7 +122,9 @@ int main(int argc, char *argv[])
 
     QFile arquivo(args.at(1));
     if (!arquivo.open(QIODevice::ReadOnly))
-        return Erro(QStringLiteral("Não foi possível ler o arquivo do trabalho %1: %2").arg(args.at(1), arquivo.errorString()), 4);
+        return Erro(
+            QStringLiteral("Não foi possível ler o arquivo do trabalho %1: %2").arg(args.at(1), arquivo.errorString()),
+            4);
     QJsonParseError falha;
     const QJsonDocument job = QJsonDocument::fromJson(arquivo.readAll(), &falha);
     if (!job.isObject())
@@ -130,8 +137,8 @@ int main(int argc, char *argv[])
     const QString arquivoModelo = modelo[QStringLiteral("arquivo_docx")].toString();
     const QString nome = modelo[QStringLiteral("nome_arquivo")].toString();
     QString pasta = modelo[QStringLiteral("diretorio_orcamento")].toString();
-    if (nome.isEmpty() || nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')) || nome == QLatin1String("..")
-        || nome == QLatin1String("."))
+    if (nome.isEmpty() || nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\'))
+        || nome == QLatin1String("..") || nome == QLatin1String("."))
         return Erro(QStringLiteral("Nome de arquivo inválido no trabalho: \"%1\"").arg(nome), 4);
     if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/')))
         pasta += QLatin1Char('/');

@@ -156,7 +156,7 @@ QLabel *Titulo(const QString &texto, QWidget *pai)
 } // namespace
 
 TFormCadContasGenerico::TFormCadContasGenerico(const TConfigCadConta &config, QWidget *parent)
-    : TFormDialogoGenericoComum(parent)
+    : TFormCadRegistro(parent)
     , FConfig(config)
     , FConta(config.Tipo)
     , FEditoresParcela(EditoresParcela())
@@ -188,11 +188,7 @@ TFormCadContasGenerico::TFormCadContasGenerico(const TConfigCadConta &config, QW
     auto *layout = new QVBoxLayout(Conteudo);
     layout->setContentsMargins(10, 8, 10, 4);
     layout->addWidget(PageControl);
-    CriarRodapeCadastro(this, LayoutFormulario, BtnAjuda, BtnNovoCadastro, BtnSalvarCadastro);
 
-    connect(BtnNovoCadastro, &QPushButton::clicked, this, &TFormCadContasGenerico::BtnNovoCadastroClick);
-    connect(BtnSalvarCadastro, &QPushButton::clicked, this, &TFormCadContasGenerico::BtnSalvarCadastroClick);
-    connect(BtnAjuda, &QPushButton::clicked, this, [this] { MostrarAjuda(); });
     connect(PageControl, &QTabWidget::currentChanged, this, &TFormCadContasGenerico::AtualizarAjuda);
     connect(PageControlDados, &QTabWidget::currentChanged, this, &TFormCadContasGenerico::AtualizarAjuda);
     LigarAlteracoes();
@@ -413,15 +409,9 @@ void TFormCadContasGenerico::LigarAlteracoes()
     });
 }
 
-void TFormCadContasGenerico::MarcarAlterado()
-{
-    if (m_carregando == 0 && isVisible())
-        Alterado = true;
-}
-
 void TFormCadContasGenerico::FormCreate()
 {
-    TFormDialogoGenericoComum::FormCreate();
+    TFormCadRegistro::FormCreate();
     FormatarFonteGrid(NxGridParcelas);
     FormatarFonteGrid(NxGridDocComprovante);
     // A role whose form this version lacks is not offered.
@@ -770,62 +760,45 @@ void TFormCadContasGenerico::CadastrarPessoa(TTipoCad papel)
 
 // ---- saving ----
 
-void TFormCadContasGenerico::BtnSalvarCadastroClick()
+bool TFormCadContasGenerico::ValidarCampos()
 {
-    EncerrarEdicoes();
     TAvisoConta aviso = LerParcelas(FConta);
     if (aviso.Vazio())
         aviso = ValidarConta(FConta, BeneficiarioID);
-    if (!aviso.Vazio())
-        return Avisar(aviso);
+    if (!aviso.Vazio()) {
+        Avisar(aviso);
+        return false;
+    }
     if (AjustarValorAsParcelas(FConta)) {
         Avisar(AvisoValorAlterado());
         TPreenchendoForm preenchendo(m_carregando);
         EdtNValor->setValue(FConta.Valor);
     }
-    if (SalvarDados())
-        Alterado = false;
+    return true;
 }
 
 bool TFormCadContasGenerico::SalvarDados()
 {
-    const bool novo = FConta.Novo();
-    if (!FConta.Salvar()) {
-        // Nothing was stored: the form stays as it was, every edit kept.
-        MsgFalha(lcFinance(), QStringLiteral("Erro"),
-                 novo ? QStringLiteral("Ocorreu um erro ao incluir o registro.")
-                      : QStringLiteral("Ocorreu um erro ao editar o registro."),
-                 FConta.Erro());
-        return false;
-    }
-    Status = mEditar;
-    IDAtivo = FConta.ID;
-    RegistroAlterado = true;
+    // The account keeps what was stored (its new key, values at the cent) only once the whole
+    // save committed: a failure leaves it, and the form, with every edit.
+    const TContaDocumento antes = FConta;
+    const bool gravou = GravarRegistro([this](int &id) {
+        if (!FConta.Salvar())
+            return false;
+        id = FConta.ID;
+        return true;
+    });
+    if (!gravou)
+        FConta = antes;
+    return gravou;
+}
+
+void TFormCadContasGenerico::RegistroGravado(int id, bool novo)
+{
+    Q_UNUSED(novo);
+    IDAtivo = id;
     MostrarConta(); // what was stored, at the cent
     BeneficiarioID = IDSelecionado(CombBeneficiario);
-    TKVMsgBox::Msg(QStringLiteral("Sucesso"),
-                   novo ? QStringLiteral("O registro foi incluído com sucesso.")
-                        : QStringLiteral("O registro foi editado com sucesso."),
-                   msgAtencao);
-    return true;
-}
-
-bool TFormCadContasGenerico::PerguntarSalvar()
-{
-    if (Alterado
-        && TKVMsgBox::Msg(QStringLiteral("Salvar Registro"),
-                          QStringLiteral("O registro foi alterado. Deseja salvar as alterações?"), msgInterrogacao)
-            == msgRSim) {
-        BtnSalvarCadastroClick();
-        return !Alterado;
-    }
-    return true;
-}
-
-void TFormCadContasGenerico::BtnNovoCadastroClick()
-{
-    if (PerguntarSalvar())
-        LimparCampos();
 }
 
 void TFormCadContasGenerico::LimparCampos()
@@ -839,11 +812,4 @@ void TFormCadContasGenerico::LimparCampos()
     BeneficiarioID = -1;
     MostrarPrimeirasPaginas();
     CombDescricao->setFocus();
-}
-
-void TFormCadContasGenerico::reject()
-{
-    // A save refused or failed keeps the form open with the user's edits.
-    if (PerguntarSalvar())
-        TFormDialogoGenericoComum::reject();
 }

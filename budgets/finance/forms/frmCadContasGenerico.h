@@ -1,8 +1,7 @@
 #pragma once
 
 #include "budgets/finance/uContaDocumento.h"
-#include "core/forms/frmDialogoGenericoComum.h"
-#include "core/uTiposForm.h"
+#include "core/forms/frmCadRegistro.h"
 #include "registries/uTiposPessoa.h"
 
 #include <QString>
@@ -41,18 +40,16 @@ struct TConfigCadConta
 
 // The editor of a payable or a receivable: its fields, its installments with their generator and
 // its receipt files. The account (TContaDocumento) is the only state: every control writes its
-// change into it at once, the grids show its installments and receipts, and the save stores it
-// in one transaction. The opener sets Status (mNovo, or mEditar with IDAtivo), runs it through
+// change into it at once, the grids show its installments and receipts. The record's lifecycle
+// (dirty flag, Save / New / close with the question, the one-transaction save and its messages)
+// is TFormCadRegistro's. The opener sets Status (mNovo, or mEditar with IDAtivo), runs it through
 // ExecutarModal and reads RegistroAlterado.
-class TFormCadContasGenerico : public TFormDialogoGenericoComum
+class TFormCadContasGenerico : public TFormCadRegistro
 {
     Q_OBJECT
 public:
-    TCVModoSalvar Status = mNovo;
     int IDAtivo = 0;
-    bool RegistroAlterado = false; // at least one save succeeded
     int BeneficiarioID = -1; // the person the account was loaded or last saved with
-    bool Alterado = false; // unsaved changes
 
     QTabWidget *PageControl = nullptr; // TabDados, TabComprovantes
     QWidget *TabDados = nullptr;
@@ -91,10 +88,6 @@ public:
     QPushButton *BtnAdicionar = nullptr;
     QPushButton *BtnDeletar = nullptr;
 
-    QPushButton *BtnNovoCadastro = nullptr;
-    QPushButton *BtnSalvarCadastro = nullptr;
-    QPushButton *BtnAjuda = nullptr;
-
     ~TFormCadContasGenerico() override;
 
     const TContaDocumento &Conta() const { return FConta; }
@@ -103,8 +96,6 @@ public:
     // A new account prefilled before it is shown (the receivable of an approved budget).
     void PreencherNovaConta(const QString &orcamento, int pessoaID, double valor);
 
-    void BtnSalvarCadastroClick();
-    void BtnNovoCadastroClick();
     void BtnGerarParcelasClick();
     void BtnIncluirParcClick();
     void BtnDeletarParcClick();
@@ -119,13 +110,11 @@ public:
     // A new account: every field empty, no installments or receipts, the first pages shown.
     void LimparCampos();
 
-public Q_SLOTS:
-    void reject() override; // Esc and the close button: FormClose
-
 protected:
     TFormCadContasGenerico(const TConfigCadConta &config, QWidget *parent);
 
-    // Stores the account; true when it was stored (the user is told either way).
+    // Stores the account with its installments and receipts; true when it was stored (the user is
+    // told either way).
     virtual bool SalvarDados();
     // Fills CombDescricao with the descriptions of the kind.
     virtual void CarregarDescricao();
@@ -134,6 +123,12 @@ protected:
 
     void FormCreate() override;
     void FormShow() override;
+    void EncerrarEdicoes() override;
+    // The checks of a save in their order; the value follows the installments' sum.
+    bool ValidarCampos() override;
+    bool SalvarRegistro() override { return SalvarDados(); }
+    void RegistroGravado(int id, bool novo) override;
+    void NovoRegistro() override { LimparCampos(); }
 
     // Where the order number sits: a kind may add its own button to it.
     QHBoxLayout *LinhaOrcamento = nullptr;
@@ -152,13 +147,8 @@ private:
     void ComprovanteEditado(QTableWidgetItem *item);
     void AtualizarAjuda();
     void MostrarPrimeirasPaginas();
-    void MarcarAlterado();
-    void EncerrarEdicoes();
-    // Asks to save unsaved changes; false when they are still unsaved after a "Sim".
-    bool PerguntarSalvar();
 
     TConfigCadConta FConfig;
     TContaDocumento FConta;
     std::unique_ptr<QItemEditorFactory> FEditoresParcela;
-    int m_carregando = 0;
 };

@@ -4,6 +4,8 @@
 #include "budgets/forms/uPainelObservacaoOrcamento.h"
 #include "budgets/forms/uPainelSaidasOrcamento.h"
 #include "budgets/uFormulariosOrcamentos.h"
+#include "budgets/uListaCodec.h"
+#include "core/uConfigSys.h"
 #include "core/uKVHelpers.h"
 #include "platform/Database.h"
 #include "registries/forms/frmCadEstado.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
@@ -53,6 +56,7 @@ private Q_SLOTS:
     void contatoPJEPaisUm();
     void estadoDeOutroPaisCadastrado();
     void arquivoAusenteMostraLinkQuebrado();
+    void fotosDecodificadasAoMostrarAba();
     void salvarGravaTudo();
     void salvarConfere_data();
     void salvarConfere();
@@ -201,12 +205,45 @@ void TestFrmNovoOrcamento::arquivoAusenteMostraLinkQuebrado()
                        .arg(m_orc));
     m_ed.AlterarOrcamento({{QStringLiteral("imgFotos"), QStringLiteral("Quadro montado|Foto_nao_existe.png")}});
     TFormNovoOrcamento &f = Abrir();
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentWidget(Componente<QWidget>(f, "TabSheet1"));
     QCOMPARE(Componente<QTableWidget>(f, "NxGridDesenho")->rowCount(), 1);
     QCOMPARE(CelulaTexto(Componente<QTableWidget>(f, "NxGridDesenho"), 2, 0), QStringLiteral("Planta"));
     QCOMPARE(CelulaInteiro(Componente<QTableWidget>(f, "NxGridDesenho"), 0, 0), 0);
     QCOMPARE(Componente<QTableWidget>(f, "NxGridFotosMontagem")->rowCount(), 1);
     QVERIFY(!Componente<QTableWidget>(f, "NxGridFotosMontagem")->item(0, 0)->icon().isNull());
     QCOMPARE(CelulaTexto(Componente<QTableWidget>(f, "NxGridFotosMontagem"), 1, 0), QStringLiteral("Quadro montado"));
+}
+
+// The budget opens without decoding its photos: each file is read when the photo tab is first
+// shown, so what the grid shows is the file as it is then.
+void TestFrmNovoOrcamento::fotosDecodificadasAoMostrarAba()
+{
+    const auto gravarFotos = [](Qt::GlobalColor cor) {
+        QImage imagem(400, 300, QImage::Format_RGB32);
+        imagem.fill(cor);
+        QDir().mkpath(ConfigSys().DiretorioImgFoto);
+        for (const char *nome : {"Foto_a.png", "Foto_b.png"})
+            QVERIFY(imagem.save(ConfigSys().DiretorioImgFoto + QLatin1String(nome)));
+    };
+    gravarFotos(Qt::red);
+    m_ed.AlterarOrcamento({{QStringLiteral("imgFotos"),
+                            CodificarFotos({{QStringLiteral("Quadro 1"), QStringLiteral("Foto_a.png")},
+                                            {QStringLiteral("Quadro 2"), QStringLiteral("Foto_b.png")}})}});
+    TFormNovoOrcamento &f = Abrir();
+    auto *grade = Componente<QTableWidget>(f, "NxGridFotosMontagem");
+    QCOMPARE(grade->rowCount(), 2);
+    QCOMPARE(CelulaTexto(grade, 1, 1), QStringLiteral("Quadro 2"));
+    for (int r = 0; r < 2; ++r)
+        QVERIFY(grade->item(r, 0)->icon().isNull());
+
+    gravarFotos(Qt::blue);
+    Componente<QTabWidget>(f, "PgOrcamento")->setCurrentWidget(Componente<QWidget>(f, "TabSheet1"));
+    for (int r = 0; r < 2; ++r) {
+        const QImage miniatura = grade->item(r, 0)->icon().pixmap(grade->iconSize()).toImage();
+        QVERIFY(!miniatura.isNull());
+        QCOMPARE(miniatura.pixelColor(miniatura.width() / 2, miniatura.height() / 2), QColor(Qt::blue));
+    }
+    QVERIFY(!f.Alterado()); // showing the photos changes nothing
 }
 
 void TestFrmNovoOrcamento::salvarGravaTudo()

@@ -25,17 +25,12 @@ class TestFrmBackup : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_pasta = std::make_unique<PastaTeste>();
+        m_cenario = std::make_unique<CenarioBackupTeste>(QDateTime(QDate(2026, 12, 10), QTime(18, 9, 56)));
         QDir().mkpath(ConfigSys().DiretorioBackup); // the main window makes it at start
         LogarUsuarioTeste();
         UsuarioLogado().Limpar();
-        DefinirAgora(QDateTime(QDate(2026, 12, 10), QTime(18, 9, 56)));
     }
-    void cleanup()
-    {
-        DefinirAgora(QDateTime());
-        m_pasta.reset();
-    }
+    void cleanup() { m_cenario.reset(); }
 
     void controlesETextos();
     void backupPeloBotao();
@@ -48,7 +43,7 @@ private Q_SLOTS:
 
 private:
     QString Log(const TFormBackup &f) const { return f.HTMLPanelLog->page(); }
-    std::unique_ptr<PastaTeste> m_pasta;
+    std::unique_ptr<CenarioBackupTeste> m_cenario;
 };
 
 void TestFrmBackup::controlesETextos()
@@ -108,7 +103,7 @@ void TestFrmBackup::backupPeloBotao()
 void TestFrmBackup::outraEstacaoConectadaRecusa()
 {
     Database outra;
-    QVERIFY(outra.open(m_pasta->arquivoBanco()));
+    QVERIFY(outra.open(m_cenario->pasta.arquivoBanco()));
     TFormBackup f;
     f.show();
     f.BtnIniciar->click();
@@ -124,7 +119,7 @@ void TestFrmBackup::outraEstacaoConectadaRecusa()
 
 void TestFrmBackup::pastaDeBackupInexistente()
 {
-    ConfigSys().DiretorioBackup = m_pasta->caminho() + QStringLiteral("/nao_existe/");
+    ConfigSys().DiretorioBackup = m_cenario->pasta.caminho() + QStringLiteral("/nao_existe/");
     TFormBackup f;
     f.show();
     f.BtnIniciar->click();
@@ -167,7 +162,7 @@ void TestFrmBackup::falhaNaoEhSucessoNemRegistrada()
 
 void TestFrmBackup::automaticoAoAbrir()
 {
-    ConfigSys().DiretorioBackup = m_pasta->caminho() + QStringLiteral("/backup_novo/");
+    ConfigSys().DiretorioBackup = m_cenario->pasta.caminho() + QStringLiteral("/backup_novo/");
     TFormBackup f;
     f.BackupAutomatico = 1;
     f.show();

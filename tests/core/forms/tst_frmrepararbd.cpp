@@ -1,10 +1,10 @@
 #include "core/forms/frmRepararBD.h"
 #include "core/uConexaoBD.h"
-#include "core/uReiniciar.h"
-#include "core/uRelogio.h"
 #include "core/uReparoBD.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFile.h"
+#include "tests/support/ArquivoTeste.h"
+#include "tests/support/BackupTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
@@ -19,12 +19,6 @@
 namespace {
 
 const QString Titulo = QStringLiteral("Recuperar Banco de Dados");
-
-QByteArray Ler(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 int Contar(const QString &sql)
 {
@@ -59,19 +53,8 @@ class TestFrmRepararBD : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        m_pasta = std::make_unique<PastaTeste>();
-        DefinirAgora(QDateTime(QDate(2026, 12, 10), QTime(8, 5, 3)));
-        m_reinicios = 0;
-        DefinirAcaoReiniciar([this](bool) { ++m_reinicios; });
-    }
-    void cleanup()
-    {
-        DefinirAcaoReiniciar({});
-        DefinirAgora(QDateTime());
-        m_pasta.reset();
-    }
+    void init() { m_cenario = std::make_unique<CenarioBackupTeste>(QDateTime(QDate(2026, 12, 10), QTime(8, 5, 3))); }
+    void cleanup() { m_cenario.reset(); }
 
     void controlesETextos();
     void nomeDaCopiaDeSeguranca();
@@ -84,8 +67,7 @@ private Q_SLOTS:
     void ajuda();
 
 private:
-    std::unique_ptr<PastaTeste> m_pasta;
-    int m_reinicios = 0;
+    std::unique_ptr<CenarioBackupTeste> m_cenario;
 };
 
 void TestFrmRepararBD::controlesETextos()
@@ -113,14 +95,14 @@ void TestFrmRepararBD::nomeDaCopiaDeSeguranca()
     QCOMPARE(NomeCopiaSeguranca(QDateTime(QDate(2026, 3, 4), QTime(9, 7, 5)), QStringLiteral("/a/bd_tavolite.ABS")),
              QStringLiteral("backup_vx_reparar_20260304_090705.ABS"));
     QVERIFY(PastaCopiaSeguranca().endsWith(QStringLiteral("/Corvane/Tavolite/backup_tavolite")));
-    QVERIFY(PastaCopiaSeguranca().startsWith(m_pasta->caminho() + QStringLiteral("/home/Documents")));
+    QVERIFY(PastaCopiaSeguranca().startsWith(m_cenario->pasta.caminho() + QStringLiteral("/home/Documents")));
 }
 
 void TestFrmRepararBD::reparaUmaCopiaDanificada()
 {
-    const QString arquivo = m_pasta->arquivoBanco();
+    const QString arquivo = m_cenario->pasta.arquivoBanco();
     DanificarBanco(arquivo);
-    const QByteArray danificado = Ler(arquivo);
+    const QByteArray danificado = LerArquivoTeste(arquivo);
     TFormRepararBD f;
     f.show();
     f.BtnIniciar->click();
@@ -133,11 +115,11 @@ void TestFrmRepararBD::reparaUmaCopiaDanificada()
     QCOMPARE(Respostas().chamadas.at(0).tipo, msgAtencao);
     QCOMPARE(f.LblInfo->text(), QStringLiteral("Processo concluído com sucesso"));
     QVERIFY(!f.JvWGProgresso->isVisible());
-    QCOMPARE(m_reinicios, 1);
+    QCOMPARE(m_cenario->reinicios, 1);
     // The safety copy is the damaged file as it was, whole.
     const QString copia = PastaCopiaSeguranca() + QStringLiteral("/backup_vx_reparar_20261210_080503.ABS");
     QCOMPARE(QDir::cleanPath(f.ArquivoCopiaSeguranca), QDir::cleanPath(copia));
-    QCOMPARE(Ler(copia).size(), danificado.size());
+    QCOMPARE(LerArquivoTeste(copia).size(), danificado.size());
     QCOMPARE(DatabaseFile::inspect(copia), DatabaseFile::Kind::Ours);
     QVERIFY(DatabaseFile::check(copia) != QLatin1String("ok"));
     // The repaired file is sound and open again.
@@ -157,16 +139,16 @@ void TestFrmRepararBD::arquivoRecusadoFicaIntacto_data()
 void TestFrmRepararBD::arquivoRecusadoFicaIntacto()
 {
     QFETCH(QString, caso);
-    QString arquivo = m_pasta->arquivoBanco();
+    QString arquivo = m_cenario->pasta.arquivoBanco();
     ConexaoBD().DesconectarBD();
     if (caso == QLatin1String("estrangeiro")) {
-        arquivo = m_pasta->caminho() + QStringLiteral("/outro.db");
+        arquivo = m_cenario->pasta.caminho() + QStringLiteral("/outro.db");
         QVERIFY(EscreverArquivoNaoTavolite(arquivo, caso));
         ConexaoBD().ArquivoDados = arquivo;
     } else {
         QVERIFY(QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     }
-    const QByteArray antes = Ler(arquivo);
+    const QByteArray antes = LerArquivoTeste(arquivo);
     TFormRepararBD f;
     f.show();
     f.BtnIniciar->click();
@@ -179,19 +161,19 @@ void TestFrmRepararBD::arquivoRecusadoFicaIntacto()
         QStringLiteral("Ocorreum um processo na reparação do banco de dados. Certifique que não exista conexões "
                        "ativas no momento")));
     QVERIFY(Respostas().chamadas.at(0).mensagem.contains(QStringLiteral("não foi alterado")));
-    QCOMPARE(Ler(arquivo), antes);
+    QCOMPARE(LerArquivoTeste(arquivo), antes);
     QVERIFY(!QFileInfo::exists(PastaCopiaSeguranca())
             || QDir(PastaCopiaSeguranca()).entryList(QDir::Files).isEmpty());
-    QCOMPARE(m_reinicios, 0);
+    QCOMPARE(m_cenario->reinicios, 0);
     QVERIFY(f.BtnIniciar->isEnabled());
     QVERIFY(f.LblInfo->text().isEmpty());
 }
 
 void TestFrmRepararBD::outraEstacaoConectadaRecusa()
 {
-    const QByteArray antes = Ler(m_pasta->arquivoBanco());
+    const QByteArray antes = LerArquivoTeste(m_cenario->pasta.arquivoBanco());
     Database outra;
-    QVERIFY(outra.open(m_pasta->arquivoBanco()));
+    QVERIFY(outra.open(m_cenario->pasta.arquivoBanco()));
     TFormRepararBD f;
     f.show();
     f.BtnIniciar->click();
@@ -204,19 +186,19 @@ void TestFrmRepararBD::outraEstacaoConectadaRecusa()
     QVERIFY(Database::named(QStringLiteral("BD")).isOpen());
     outra.close();
     ConexaoBD().DesconectarBD();
-    QCOMPARE(Ler(m_pasta->arquivoBanco()), antes);
-    QCOMPARE(m_reinicios, 0);
+    QCOMPARE(LerArquivoTeste(m_cenario->pasta.arquivoBanco()), antes);
+    QCOMPARE(m_cenario->reinicios, 0);
 }
 
 // The safety folder cannot be made (a file has its name): nothing is repaired.
 void TestFrmRepararBD::semCopiaDeSegurancaNadaSeRepara()
 {
-    const QString arquivo = m_pasta->arquivoBanco();
+    const QString arquivo = m_cenario->pasta.arquivoBanco();
     DanificarBanco(arquivo);
     QDir().mkpath(QFileInfo(PastaCopiaSeguranca()).path());
     QFile(PastaCopiaSeguranca()).open(QIODevice::WriteOnly);
     ConexaoBD().DesconectarBD();
-    const QByteArray antes = Ler(arquivo);
+    const QByteArray antes = LerArquivoTeste(arquivo);
     QVERIFY(ConexaoBD().ConectarBD());
     TFormRepararBD f;
     f.show();
@@ -227,8 +209,8 @@ void TestFrmRepararBD::semCopiaDeSegurancaNadaSeRepara()
     QVERIFY(Respostas().chamadas.at(0).mensagem.contains(QStringLiteral("cópia de segurança")));
     QVERIFY(Database::named(QStringLiteral("BD")).isOpen());
     ConexaoBD().DesconectarBD();
-    QCOMPARE(Ler(arquivo), antes);
-    QCOMPARE(m_reinicios, 0);
+    QCOMPARE(LerArquivoTeste(arquivo), antes);
+    QCOMPARE(m_cenario->reinicios, 0);
 }
 
 void TestFrmRepararBD::naoFechaDuranteOReparo()

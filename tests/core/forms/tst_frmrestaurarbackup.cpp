@@ -2,8 +2,6 @@
 #include "core/uBackupSistema.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
-#include "core/uReiniciar.h"
-#include "core/uRelogio.h"
 #include "platform/Database.h"
 #include "platform/HtmlPanel.h"
 #include "platform/ZipWriter.h"
@@ -35,19 +33,8 @@ class TestFrmRestaurarBackup : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        m_pasta = std::make_unique<PastaTeste>();
-        DefinirAgora(QDateTime(QDate(2026, 12, 10), QTime(18, 9, 56)));
-        m_reinicios = 0;
-        DefinirAcaoReiniciar([this](bool) { ++m_reinicios; });
-    }
-    void cleanup()
-    {
-        DefinirAcaoReiniciar({});
-        DefinirAgora(QDateTime());
-        m_pasta.reset();
-    }
+    void init() { m_cenario = std::make_unique<CenarioBackupTeste>(QDateTime(QDate(2026, 12, 10), QTime(18, 9, 56))); }
+    void cleanup() { m_cenario.reset(); }
 
     void controlesETextos();
     void escolherArquivoLeDataEPasta();
@@ -63,8 +50,7 @@ private Q_SLOTS:
 
 private:
     QString Log(const TFormRestaurarBackup &f) const { return f.HTMLPanelLog->page(); }
-    std::unique_ptr<PastaTeste> m_pasta;
-    int m_reinicios = 0;
+    std::unique_ptr<CenarioBackupTeste> m_cenario;
 };
 
 void TestFrmRestaurarBackup::controlesETextos()
@@ -106,13 +92,13 @@ void TestFrmRestaurarBackup::escolherArquivoLeDataEPasta()
     QCOMPARE(QDir::cleanPath(f.EdtDirExtrair->text()), QDir::cleanPath(ConfigSys().DirDocGeral));
     QCOMPARE(QDir::cleanPath(f.PastaOrcPDF), QDir::cleanPath(ConfigSys().DiretorioOrcPDF));
 
-    const QString outra = m_pasta->caminho() + QStringLiteral("/outra");
+    const QString outra = m_cenario->pasta.caminho() + QStringLiteral("/outra");
     DialogosTeste().Responder(outra);
     f.BtnSelExtrair->click();
     QCOMPARE(DialogosTeste().chamadas.at(1).tipo, QStringLiteral("pasta"));
     QCOMPARE(f.EdtDirExtrair->text(), outra);
     // An archive that cannot be read is told, and gives no folder.
-    DialogosTeste().Responder(m_pasta->arquivoBanco());
+    DialogosTeste().Responder(m_cenario->pasta.arquivoBanco());
     f.BtnSelBackup->click();
     QCOMPARE(Respostas().chamadas.size(), 1);
     QCOMPARE(Respostas().chamadas.at(0).tipo, msgErro);
@@ -162,7 +148,7 @@ void TestFrmRestaurarBackup::naoNaPerguntaNadaMuda()
     QCOMPARE(Respostas().chamadas.at(0).tipo, msgInterrogacao);
     QCOMPARE(LerArvoreTeste(ConfigSys().DirDocGeral), antes);
     QVERIFY(Database::named(QStringLiteral("BD")).isOpen());
-    QCOMPARE(m_reinicios, 0);
+    QCOMPARE(m_cenario->reinicios, 0);
 }
 
 // From another installation's archive into the folder typed: it becomes the data folder and the
@@ -173,7 +159,7 @@ void TestFrmRestaurarBackup::restauraEmOutraPastaEReinicia()
     const QString arquivo = CriarBackupTeste();
     const QString anterior = ConfigSys().DirDocGeral;
     const auto antes = LerArvoreTeste(anterior);
-    const QString destino = m_pasta->caminho() + QStringLiteral("/nova instalação/doc_geral");
+    const QString destino = m_cenario->pasta.caminho() + QStringLiteral("/nova instalação/doc_geral");
     TFormRestaurarBackup f;
     f.show();
     f.EdtArquivoBackup->setText(arquivo); // typed: read when the restore starts
@@ -185,7 +171,7 @@ void TestFrmRestaurarBackup::restauraEmOutraPastaEReinicia()
                           QStringLiteral("O software precisa ser reiniciado, para que as alterações tenham efeito.")}));
     QCOMPARE(Respostas().chamadas.at(2).titulo, QStringLiteral("Sistema"));
     QVERIFY(f.Restaurado);
-    QCOMPARE(m_reinicios, 1);
+    QCOMPARE(m_cenario->reinicios, 1);
     QVERIFY(QFileInfo::exists(destino + QStringLiteral("/bd/bd_tavolite.ABS")));
     QVERIFY(QFileInfo::exists(destino + QStringLiteral("/doc_digitalizado/Certidão de São João.pdf")));
     QVERIFY(QFileInfo::exists(destino + QStringLiteral("/doc_img_foto/Foto_1.jpg")));
@@ -216,7 +202,7 @@ void TestFrmRestaurarBackup::restauraSobreAPastaEmUso()
     Respostas().Responder(msgRSim);
     f.BtnIniciar->click();
     QVERIFY(f.Restaurado);
-    QCOMPARE(m_reinicios, 1);
+    QCOMPARE(m_cenario->reinicios, 1);
     // Connected to the restored database.
     QCOMPARE(ContarProdutos(), 1);
     QVERIFY(Log(f).contains(QStringLiteral("Dados anteriores guardados em: ")));
@@ -227,9 +213,9 @@ void TestFrmRestaurarBackup::senhaErradaMantemTudo()
     PreencherPastaDadosTeste();
     ZipWriter w;
     w.setPassword("NaoEhASenhaCerta");
-    QVERIFY(w.open(m_pasta->caminho() + QStringLiteral("/alheio.bkvx")));
+    QVERIFY(w.open(m_cenario->pasta.caminho() + QStringLiteral("/alheio.bkvx")));
     QVERIFY(w.setComment("10/12/2026 18:09:56"));
-    QVERIFY(w.addFile(QStringLiteral("bd/bd_tavolite.ABS"), m_pasta->arquivoBanco()));
+    QVERIFY(w.addFile(QStringLiteral("bd/bd_tavolite.ABS"), m_cenario->pasta.arquivoBanco()));
     QVERIFY(w.commit());
     const auto antes = LerArvoreTeste(ConfigSys().DirDocGeral);
     const QString anterior = ConfigSys().DirDocGeral;
@@ -244,7 +230,7 @@ void TestFrmRestaurarBackup::senhaErradaMantemTudo()
     QVERIFY(Respostas().chamadas.at(0).mensagem.contains(QStringLiteral("senha")));
     QCOMPARE(LerArvoreTeste(ConfigSys().DirDocGeral), antes);
     QCOMPARE(ConfigSys().DirDocGeral, anterior);
-    QCOMPARE(m_reinicios, 0);
+    QCOMPARE(m_cenario->reinicios, 0);
     QVERIFY(!f.Restaurado);
 }
 
@@ -253,11 +239,11 @@ void TestFrmRestaurarBackup::senhaErradaMantemTudo()
 void TestFrmRestaurarBackup::itemInseguroMantemTudo()
 {
     PreencherPastaDadosTeste();
-    const QString arquivo
-        = ArquivoBackupComItemTeste(m_pasta->caminho() + QStringLiteral("/malicioso.bkvx"), "../../fora.txt", false);
+    const QString arquivo = ArquivoBackupComItemTeste(m_cenario->pasta.caminho() + QStringLiteral("/malicioso.bkvx"),
+                                                      "../../fora.txt", false);
     QVERIFY(!arquivo.isEmpty());
     ConexaoBD().DesconectarBD();
-    const auto antes = LerArvoreTeste(m_pasta->caminho() + QStringLiteral("/data"));
+    const auto antes = LerArvoreTeste(m_cenario->pasta.caminho() + QStringLiteral("/data"));
     QVERIFY(ConexaoBD().ConectarBD());
     TFormRestaurarBackup f;
     f.show();
@@ -274,9 +260,9 @@ void TestFrmRestaurarBackup::itemInseguroMantemTudo()
         QStringLiteral("Ocorreu um seguinte erro no processo de restauração: ")));
     QVERIFY(Database::named(QStringLiteral("BD")).isOpen());
     ConexaoBD().DesconectarBD();
-    QCOMPARE(LerArvoreTeste(m_pasta->caminho() + QStringLiteral("/data")), antes);
-    QVERIFY(!QFileInfo::exists(m_pasta->caminho() + QStringLiteral("/data/Corvane/fora.txt")));
-    QCOMPARE(m_reinicios, 0);
+    QCOMPARE(LerArvoreTeste(m_cenario->pasta.caminho() + QStringLiteral("/data")), antes);
+    QVERIFY(!QFileInfo::exists(m_cenario->pasta.caminho() + QStringLiteral("/data/Corvane/fora.txt")));
+    QCOMPARE(m_cenario->reinicios, 0);
     QVERIFY(!f.Restaurado);
     QVERIFY(f.BtnIniciar->isEnabled());
 }
@@ -285,7 +271,7 @@ void TestFrmRestaurarBackup::outraEstacaoConectadaRecusa()
 {
     const QString arquivo = CriarBackupTeste();
     Database outra;
-    QVERIFY(outra.open(m_pasta->arquivoBanco()));
+    QVERIFY(outra.open(m_cenario->pasta.arquivoBanco()));
     TFormRestaurarBackup f;
     f.show();
     f.EdtArquivoBackup->setText(arquivo);
@@ -294,7 +280,7 @@ void TestFrmRestaurarBackup::outraEstacaoConectadaRecusa()
     QCOMPARE(Respostas().chamadas.size(), 1);
     QVERIFY(Respostas().chamadas.at(0).mensagem.startsWith(
         QStringLiteral("Não é possível realizar o backup, pois no momento existem 1 usuário(s)")));
-    QCOMPARE(m_reinicios, 0);
+    QCOMPARE(m_cenario->reinicios, 0);
 }
 
 void TestFrmRestaurarBackup::ajuda()

@@ -5,6 +5,7 @@
 #include "core/forms/frmSplash.h"
 #include "core/forms/frmTavoliteApp.h"
 #include "core/forms/uComandosPrincipal.h"
+#include "core/forms/uImagemPrincipal.h"
 #include "core/forms/uInicializacao.h"
 #include "core/forms/uPainelStatus.h"
 #include "core/uAdminMaster.h"
@@ -13,6 +14,7 @@
 #include "core/uLoginAcesso.h"
 #include "core/uReiniciar.h"
 #include "platform/Database.h"
+#include "platform/DeferredPlugins.h"
 #include "platform/VersionInfo.h"
 #include "registries/uFormulariosCadastros.h"
 #include "tests/support/FormulariosTeste.h"
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void abreJanelaPrincipal();
     void novaInstalacaoAteOTrabalho();
     void todosOsComandosHabilitados();
+    void loginAntesDasImagens();
     void versaoInstaladaBD();
     void splashMostraVersao();
 };
@@ -240,6 +243,31 @@ void TestInicializacao::todosOsComandosHabilitados()
     QCOMPARE(Modais().abertos, QStringList {"TFormLoginAcesso"});
     QCOMPARE(botoes.size(), ComandosPrincipal().size());
     QVERIFY2(cinzas.isEmpty(), qPrintable(cinzas.join(QStringLiteral(", "))));
+}
+
+void TestInicializacao::loginAntesDasImagens()
+{
+    PastaTeste pasta;
+    CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("a123"), QString(), TLoginAcesso::PermissaoTotal(), true);
+    ConexaoBD().DesconectarBD();
+    // The login comes up before any plugin folder is looked through and before the pictures
+    // behind it are decoded; they follow once it is on the screen, the user still typing.
+    bool adiado = false, semFundo = false, fundoDepois = false;
+    Modais().Responder([&](QDialog &f) {
+        QVERIFY(qobject_cast<TFormLoginAcesso *>(&f));
+        adiado = pluginScanDeferred();
+        semFundo = TavoliteApp()->ImgLogo->pixmap().isNull() && TavoliteApp()->ImgRodape->pixmap().isNull();
+        f.show();
+        QTRY_VERIFY(!TavoliteApp()->ImgLogo->pixmap().isNull());
+        fundoDepois = !pluginScanDeferred() && !TavoliteApp()->ImgRodape->pixmap().isNull();
+        f.reject();
+    });
+    QCOMPARE(ExecutarPrograma(), 0);
+    QCOMPARE(Modais().abertos, QStringList {"TFormLoginAcesso"});
+    QVERIFY(adiado);
+    QVERIFY(semFundo);
+    QVERIFY(fundoDepois);
+    QVERIFY(!pluginScanDeferred());
 }
 
 void TestInicializacao::versaoInstaladaBD()

@@ -186,8 +186,11 @@ void TestFrmCadEmpresa::idaEVoltaComSatelites()
     QVERIFY(!f->Alterado);
 
     // Removing every phone and saving leaves the phones table empty; the rest stays.
-    while (f->NxGridTelefone->rowCount() > 0)
-        f->NxGridTelefone->removeRow(0);
+    while (f->NxGridTelefone->rowCount() > 0) {
+        f->NxGridTelefone->selectRow(0);
+        Respostas().Responder(msgRSim);
+        f->BtnDeletarOperadora->click();
+    }
     f->BtnSalvarCadastro->click();
     QCOMPARE(Contagens(), (QList<int> {1, 0, 1, 1}));
 }

@@ -106,6 +106,8 @@ private Q_SLOTS:
     void alteracaoTudoOuNada();
     void alterarValorNomeiaOProduto();
     void imagensLidasUmaVez();
+    void cacheDeImagensLimitadoNumaNavegacaoLonga();
+    void imagemTrocadaLidaDeNovo();
     void deletarProdutoUsadoRecusado();
     void novoEEditarAbremOCadastro();
     void comandoDaJanelaPrincipal();
@@ -410,6 +412,58 @@ void TestFrmListagemProdutos::imagensLidasUmaVez()
     f->CarregarPagina(1);
     QCOMPARE(f->Imagens().Leituras(), leituras + 1); // only the missing file is tried again
     QCOMPARE(f->ImgListaProdutos.count(), 2);
+}
+
+void TestFrmListagemProdutos::cacheDeImagensLimitadoNumaNavegacaoLonga()
+{
+    // Pictures larger than the list's are kept at its size: 64 x 64 x 4 bytes each.
+    constexpr int Arquivos = 300, PorPagina = 50, Guardadas = 40;
+    constexpr qsizetype Imagem = 64 * 64 * 4;
+    for (int i = 0; i < Arquivos; ++i)
+        CriarImagemTeste(ArquivoImagemTeste(QStringLiteral("LibImg_nav%1").arg(i)), 128, 128, "PNG",
+                         QColor::fromHsv(i % 360, 200, 200));
+    ImageList lista(64);
+    TImagensPagina imagens(lista, Guardadas * Imagem);
+    const auto pagina = [&](int primeira) {
+        imagens.Iniciar();
+        for (int i = primeira; i < primeira + PorPagina; ++i)
+            QVERIFY(imagens.Indice(QStringLiteral("LibImg_nav%1").arg(i % Arquivos)) > 0);
+    };
+    // Forward over every picture three times: the cache never holds more than its bound.
+    for (int volta = 0; volta < 3; ++volta)
+        for (int primeira = 0; primeira < Arquivos; primeira += PorPagina) {
+            pagina(primeira);
+            QVERIFY(imagens.CustoCache() <= imagens.LimiteCache());
+            QCOMPARE(imagens.ImagensCache(), Guardadas);
+            QCOMPARE(lista.count(), PorPagina + 1);
+        }
+    QCOMPARE(imagens.Leituras(), 3 * Arquivos); // each page's pictures had left the cache
+    // The page just shown stays in the cache as far as it fits: its last pictures are not read again.
+    const int antes = imagens.Leituras();
+    imagens.Iniciar();
+    for (int i = Arquivos - Guardadas; i < Arquivos; ++i)
+        imagens.Indice(QStringLiteral("LibImg_nav%1").arg(i));
+    QCOMPARE(imagens.Leituras(), antes);
+
+    // The list's own cache is bounded the same way.
+    auto f = AbrirLista();
+    QCOMPARE(f->Imagens().LimiteCache(), TImagensPagina::LimitePadrao);
+}
+
+void TestFrmListagemProdutos::imagemTrocadaLidaDeNovo()
+{
+    const QString arquivo
+        = CriarImagemTeste(ArquivoImagemTeste(QStringLiteral("LibImg_troca")), 64, 64, "PNG", QColor(Qt::red));
+    GravarProdutoComImagemTeste(QStringLiteral("T1"), QStringLiteral("TROCADA"), QStringLiteral("LibImg_troca"));
+    auto f = AbrirLista();
+    const int leituras = f->Imagens().Leituras();
+    QCOMPARE(f->ImgListaProdutos.pixmap(1).toImage().pixelColor(32, 32), QColor(Qt::red));
+    // The same name, a new picture of another size (a product's picture saved again).
+    QFile::remove(arquivo);
+    CriarImagemTeste(arquivo, 32, 32, "PNG", QColor(Qt::blue));
+    f->CarregarPagina(1);
+    QCOMPARE(f->Imagens().Leituras(), leituras + 1);
+    QCOMPARE(f->ImgListaProdutos.pixmap(1).toImage().pixelColor(32, 32), QColor(Qt::blue));
 }
 
 void TestFrmListagemProdutos::deletarProdutoUsadoRecusado()

@@ -77,6 +77,16 @@ void RegistrarFormCP()
         [](const FormContaRegistrado &f, TParamCadConta &p) { p.RegistroAlterado = f.RegistroAlterado; });
 }
 
+// The statement of a data row: 0 payables, 1 receivables, 2 the movement.
+std::unique_ptr<TFormExtratoMovGenerico> CriarExtrato(int variante)
+{
+    if (variante == 0)
+        return std::make_unique<TFormMovContasPagar>();
+    if (variante == 1)
+        return std::make_unique<TFormMovContasReceber>();
+    return std::make_unique<TFormMovFinanceira>();
+}
+
 void Selecionar(TFormExtratoMovGenerico &f, int preset)
 {
     f.CombTipoBusca->setCurrentIndex(preset);
@@ -208,13 +218,7 @@ void TestFrmExtratoMov::aberturaSemBusca()
     QFETCH(QString, legenda);
     QFETCH(bool, saldo);
     QFETCH(int, ajuda);
-    std::unique_ptr<TFormExtratoMovGenerico> f;
-    if (variante == 0)
-        f = std::make_unique<TFormMovContasPagar>();
-    else if (variante == 1)
-        f = std::make_unique<TFormMovContasReceber>();
-    else
-        f = std::make_unique<TFormMovFinanceira>();
+    const std::unique_ptr<TFormExtratoMovGenerico> f = CriarExtrato(variante);
     f->show();
     QCOMPARE(f->CombTipoBusca->currentText(), QStringLiteral("Hoje"));
     QCOMPARE(f->DtInicio->date(), Agora14.date());
@@ -324,13 +328,7 @@ void TestFrmExtratoMov::totaisDasVariantes()
     QFETCH(int, preset);
     QFETCH(int, linhas);
     QFETCH(QString, total);
-    std::unique_ptr<TFormExtratoMovGenerico> f;
-    if (variante == 0)
-        f = std::make_unique<TFormMovContasPagar>();
-    else if (variante == 1)
-        f = std::make_unique<TFormMovContasReceber>();
-    else
-        f = std::make_unique<TFormMovFinanceira>();
+    const std::unique_ptr<TFormExtratoMovGenerico> f = CriarExtrato(variante);
     f->show();
     Selecionar(*f, preset);
     QCOMPARE(f->Modelo->rowCount(), linhas);
