@@ -13,6 +13,7 @@
 #include "core/uRelogio.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
@@ -130,55 +131,105 @@ double SomaBruta(sqlite3 *db, const char *sql, const QString &data)
     return v;
 }
 
-// The movement of a period (every date when inicio is null): opening balance, rows by the date
-// they are listed on, running balance, overdue marks and the all-time balance.
+// The movement of a period (every date when inicio is null), by the statements the statement
+// runs: the accounts' texts once each, the count of rows to reserve, the installments alone in
+// the order of the listing index; then opening balance, running balance, overdue marks and the
+// all-time balance.
 double MovimentoBruto(sqlite3 *db, const QDate &inicio, const QDate &fim, int &linhas)
 {
     const bool tudo = inicio.isNull();
+    const QString di = tudo ? QString() : inicio.toString(Qt::ISODate);
+    const QString df = tudo ? QString() : fim.toString(Qt::ISODate);
+    const auto vincular = [&](sqlite3_stmt *st) {
+        if (!tudo) {
+            Texto(st, 1, di);
+            Texto(st, 2, df);
+        }
+    };
     const char *pagasAntes = "SELECT SUM(valor) FROM tb_Parcelas_Contas WHERE tipoConta = '%1' AND dataPagamento "
                              "IS NOT NULL AND dataPagamento < ?1";
     double saldo = 0;
-    if (!tudo) {
-        const QString d = inicio.toString(Qt::ISODate);
-        saldo = SomaBruta(db, QString::fromLatin1(pagasAntes).arg(QStringLiteral("CR")).toUtf8().constData(), d)
-            - SomaBruta(db, QString::fromLatin1(pagasAntes).arg(QStringLiteral("CP")).toUtf8().constData(), d);
+    if (!tudo)
+        saldo = SomaBruta(db, QString::fromLatin1(pagasAntes).arg(QStringLiteral("CR")).toUtf8().constData(), di)
+            - SomaBruta(db, QString::fromLatin1(pagasAntes).arg(QStringLiteral("CP")).toUtf8().constData(), di);
+    const auto condicao = [&](const char *tipo) -> QString {
+        return QStringLiteral("PC.tipoConta = '%1'").arg(QLatin1String(tipo))
+            + (tudo ? QString()
+                    : QStringLiteral(" AND COALESCE(PC.dataPagamento, PC.dataVencimento) BETWEEN ?1 AND ?2"));
+    };
+
+    struct TTextos
+    {
+        QString Pessoa, Descricao, Referencia;
+    };
+    QHash<qint64, TTextos> contas;
+    const struct
+    {
+        const char *Tipo, *Tabela, *Pessoa;
+        int Receber;
+    } tipos[] = {{"CP", "tb_Contas_Pagar", "beneficiarioID", 0}, {"CR", "tb_Contas_Receber", "pagadorID", 1}};
+    for (const auto &t : tipos) {
+        QString sql = QStringLiteral("SELECT C.ID, P.nome, D.tituloDescricao, C.referencia FROM %1 C LEFT JOIN "
+                                     "tb_Pessoa P ON P.ID = C.%2 LEFT JOIN tb_Descricao_Contas D ON D.ID = "
+                                     "C.descricaoID")
+                          .arg(QLatin1String(t.Tabela), QLatin1String(t.Pessoa));
+        if (!tudo)
+            sql += QStringLiteral(" WHERE C.ID IN (SELECT PC.contaID FROM tb_Parcelas_Contas PC WHERE ")
+                + condicao(t.Tipo) + QLatin1Char(')');
+        sqlite3_stmt *st = Preparar(db, sql.toUtf8().constData());
+        vincular(st);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            contas.insert((sqlite3_column_int64(st, 0) << 1) | t.Receber,
+                          {TextoBruto(st, 1), TextoBruto(st, 2), TextoBruto(st, 3)});
+        sqlite3_finalize(st);
     }
-    const QString periodo = tudo ? QString()
-                                 : QStringLiteral(" AND (PC.dataPagamento BETWEEN ?1 AND ?2 OR (PC.dataPagamento IS "
-                                                  "NULL AND PC.dataVencimento BETWEEN ?1 AND ?2))");
-    const QString parte = QStringLiteral(
-        "SELECT PC.ID, PC.contaID, PC.parcela, PC.tipoConta, PC.pago, PC.valor, PC.dataVencimento AS V, "
-        "PC.dataPagamento AS G, COALESCE(PC.dataPagamento, PC.dataVencimento) AS N, P.nome, D.tituloDescricao, "
-        "C.referencia FROM tb_Parcelas_Contas PC LEFT JOIN %1 C ON C.ID = PC.contaID LEFT JOIN tb_Pessoa P ON "
-        "P.ID = C.%2 LEFT JOIN tb_Descricao_Contas D ON D.ID = C.descricaoID WHERE PC.tipoConta = '%3'");
-    const QString sql = parte.arg(QStringLiteral("tb_Contas_Pagar"), QStringLiteral("beneficiarioID"),
-                                  QStringLiteral("CP"))
-        + periodo + QStringLiteral(" UNION ALL ")
-        + parte.arg(QStringLiteral("tb_Contas_Receber"), QStringLiteral("pagadorID"), QStringLiteral("CR")) + periodo
-        + QStringLiteral(" ORDER BY N, G, V, 1");
-    sqlite3_stmt *st = Preparar(db, sql.toUtf8().constData());
-    if (!tudo) {
-        Texto(st, 1, inicio.toString(Qt::ISODate));
-        Texto(st, 2, fim.toString(Qt::ISODate));
-    }
+
     QVector<TLinhaExtrato> r;
+    sqlite3_stmt *st
+        = Preparar(db,
+                   (QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_Parcelas_Contas PC WHERE ") + condicao("CP")
+                    + QStringLiteral(") + (SELECT COUNT(*) FROM tb_Parcelas_Contas PC "
+                                     "WHERE ")
+                    + condicao("CR") + QLatin1Char(')'))
+                       .toUtf8()
+                       .constData());
+    vincular(st);
+    if (sqlite3_step(st) == SQLITE_ROW)
+        r.reserve(1 + sqlite3_column_int(st, 0));
+    sqlite3_finalize(st);
     TLinhaExtrato abertura;
     abertura.Valor = saldo;
     r.append(abertura);
+
+    const QString parte = QStringLiteral(
+        "SELECT PC.ID, PC.contaID, PC.parcela, PC.tipoConta = 'CR', PC.pago, PC.valor, PC.dataVencimento AS V, "
+        "PC.dataPagamento AS G, COALESCE(PC.dataPagamento, PC.dataVencimento) AS N FROM tb_Parcelas_Contas PC "
+        "WHERE ");
+    st = Preparar(db,
+                  (parte + condicao("CP") + QStringLiteral(" UNION ALL ") + parte + condicao("CR")
+                   + QStringLiteral(" ORDER BY N, G, V, 1"))
+                      .toUtf8()
+                      .constData());
+    vincular(st);
+    const QString cp = QStringLiteral("CP"), cr = QStringLiteral("CR");
+    const TTextos nenhum;
     while (sqlite3_step(st) == SQLITE_ROW) {
         TLinhaExtrato l;
         l.ID = sqlite3_column_int(st, 0);
         l.ContaID = sqlite3_column_int(st, 1);
         l.Parcela = sqlite3_column_int(st, 2);
-        l.Codigo = TextoBruto(st, 3);
+        const int receber = sqlite3_column_int(st, 3);
+        l.Codigo = receber ? cr : cp;
         l.Pago = sqlite3_column_int(st, 4) == 1;
         const double v = sqlite3_column_double(st, 5);
-        l.Valor = l.Codigo == QLatin1String("CR") ? v : -v;
+        l.Valor = receber ? v : -v;
         l.Vencimento = DataBruta(st, 6);
         l.Pagamento = DataBruta(st, 7);
-        l.Pessoa = TextoBruto(st, 9);
-        l.Descricao = TextoBruto(st, 10);
-        l.Referencia = TextoBruto(st, 11);
+        const auto it = contas.constFind((qint64(l.ContaID) << 1) | receber);
+        const TTextos &textos = it == contas.constEnd() ? nenhum : *it;
+        l.Pessoa = textos.Pessoa;
+        l.Descricao = textos.Descricao;
+        l.Referencia = textos.Referencia;
         r.append(std::move(l));
     }
     sqlite3_finalize(st);
@@ -192,7 +243,7 @@ double MovimentoBruto(sqlite3 *db, const QDate &inicio, const QDate &fim, int &l
     // The all-time balance: the opening balance plus what was paid from the start on.
     const char *pagasDesde = "SELECT SUM(valor) FROM tb_Parcelas_Contas WHERE tipoConta = '%1' AND dataPagamento "
                              "IS NOT NULL AND dataPagamento >= ?1";
-    const QString d = tudo ? QStringLiteral("0000-00-00") : inicio.toString(Qt::ISODate);
+    const QString d = tudo ? QStringLiteral("0000-00-00") : di;
     return r.first().Valor
         + SomaBruta(db, QString::fromLatin1(pagasDesde).arg(QStringLiteral("CR")).toUtf8().constData(), d)
         - SomaBruta(db, QString::fromLatin1(pagasDesde).arg(QStringLiteral("CP")).toUtf8().constData(), d);

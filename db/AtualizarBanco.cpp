@@ -25,6 +25,7 @@ constexpr TPassoEstrutura Passos[] = {
     {4, {"atualizacao/04_telefone_montadora.sql", "schema/23_montadora.sql"}},
     {5, {"atualizacao/05_nomes_sem_acento.sql"}}, // twins keep the characters without an ASCII form
     {6, {"seed/45_etiquetas.sql"}}, // the common A4 label stocks
+    {7, {"schema/53_parcelas_listagem.sql"}}, // installments in the order the statement lists them
 };
 
 int VersaoInstalada(Database &db)

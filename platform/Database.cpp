@@ -2,6 +2,7 @@
 
 #include "platform/MessageLog.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -975,6 +976,27 @@ QString Statement::Cell::toText() const
 {
     const char *t = m_value ? reinterpret_cast<const char *>(sqlite3_value_text(m_value)) : nullptr;
     return t ? QString::fromUtf8(t, sqlite3_value_bytes(m_value)) : QString();
+}
+
+QDate Statement::Cell::toDate() const
+{
+    if (m_type == NullColumn)
+        return QDate();
+    const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(m_value));
+    const int n = t ? sqlite3_value_bytes(m_value) : 0;
+    const auto digitos = [t](int de, int qtde, int &v) {
+        v = 0;
+        for (int i = de; i < de + qtde; ++i) {
+            if (t[i] < '0' || t[i] > '9')
+                return false;
+            v = v * 10 + (t[i] - '0');
+        }
+        return true;
+    };
+    int ano = 0, mes = 0, dia = 0;
+    if (n >= 10 && t[4] == '-' && t[7] == '-' && digitos(0, 4, ano) && digitos(5, 2, mes) && digitos(8, 2, dia))
+        return QDate(ano, mes, dia);
+    return t ? QDate::fromString(QString::fromUtf8(t, qMin(n, 10)), Qt::ISODate) : QDate();
 }
 
 QVariant Statement::value(const QString &name) const

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+class QDate;
+
 struct sqlite3;
 struct sqlite3_stmt;
 struct sqlite3_value;
@@ -177,6 +179,10 @@ public:
         qint64 toInt() const;
         double toDouble() const;
         QString toText() const; // the engine's text of any value
+        // A date stored as "yyyy-mm-dd" (its first ten characters), read without making a
+        // string: long lists read dates by the hundred thousand. Null for NULL or other text.
+        QDate toDate() const;
+
     private:
         friend class Statement;
         sqlite3_value *m_value = nullptr;

@@ -21,54 +21,83 @@ constexpr int AjudaExtratoPagar = 227;
 constexpr int AjudaExtratoReceber = 228;
 constexpr int AjudaMovimentacao = 232;
 
-// One select per kind of account, each joined to its own account table only and reading the
-// installment indexes of its kind: a paid installment by its payment date, an open one by its
-// due date. The compound is ordered by the date the row is listed on.
-QString SelecaoKind(const QString &codigo, const QString &tabela, const QString &pessoa, bool todoPeriodo)
+// The two kinds of account: their code on the installments, their table and their person.
+struct TTipoExtrato
 {
-    QString sql = QStringLiteral("SELECT PC.ID, PC.contaID, PC.parcela, PC.tipoConta = 'CR', PC.pago, PC.valor,"
-                                 " PC.dataVencimento AS DATA_VENC, PC.dataPagamento AS DATA_PAG,"
-                                 " COALESCE(PC.dataPagamento, PC.dataVencimento) AS NOVA_DATA,"
-                                 " P.nome, D.tituloDescricao, C.referencia"
-                                 " FROM tb_Parcelas_Contas PC"
-                                 " LEFT JOIN %2 C ON C.ID = PC.contaID"
-                                 " LEFT JOIN tb_Pessoa P ON P.ID = C.%3"
-                                 " LEFT JOIN tb_Descricao_Contas D ON D.ID = C.descricaoID"
-                                 " WHERE PC.tipoConta = '%1'")
-                      .arg(codigo, tabela, pessoa);
-    if (!todoPeriodo)
-        sql += QStringLiteral(" AND (PC.dataPagamento BETWEEN :INICIO AND :FIM"
-                              " OR (PC.dataPagamento IS NULL AND PC.dataVencimento BETWEEN :INICIO AND :FIM))");
+    const char *Codigo;
+    const char *Tabela;
+    const char *Pessoa;
+    bool Receber;
+};
+constexpr TTipoExtrato TipoPagar {"CP", "tb_Contas_Pagar", "beneficiarioID", false};
+constexpr TTipoExtrato TipoReceber {"CR", "tb_Contas_Receber", "pagadorID", true};
+
+QVector<TTipoExtrato> TiposDaVariante(TVarianteExtrato Variante)
+{
+    if (Variante == veContasPagar)
+        return {TipoPagar};
+    if (Variante == veContasReceber)
+        return {TipoReceber};
+    return {TipoPagar, TipoReceber};
+}
+
+// A paid installment is listed on its payment date, an open one on its due date. The listing
+// index holds each kind in that order with the columns read here, so a period is one range of
+// it, and the compound of the kinds merges them without a sort. The period is written as that
+// indexed date, which keeps every open installment due in it.
+QString CondicaoParcelas(const TTipoExtrato &Tipo, bool TodoPeriodo)
+{
+    QString sql = QStringLiteral("PC.tipoConta = '%1'").arg(QLatin1String(Tipo.Codigo));
+    if (!TodoPeriodo)
+        sql += QStringLiteral(" AND COALESCE(PC.dataPagamento, PC.dataVencimento) BETWEEN :INICIO AND :FIM");
     return sql;
 }
 
-QString SelecaoPagar(bool todoPeriodo)
+// One select per kind, joined to nothing: the accounts' texts are read once each, apart.
+QString SelecaoParcelas(TVarianteExtrato Variante, bool TodoPeriodo)
 {
-    return SelecaoKind(QStringLiteral("CP"), QStringLiteral("tb_Contas_Pagar"), QStringLiteral("beneficiarioID"),
-                       todoPeriodo);
+    QStringList partes;
+    for (const TTipoExtrato &t : TiposDaVariante(Variante))
+        partes << QStringLiteral("SELECT PC.ID, PC.contaID, PC.parcela, PC.tipoConta = 'CR', PC.pago, PC.valor,"
+                                 " PC.dataVencimento AS DATA_VENC, PC.dataPagamento AS DATA_PAG,"
+                                 " COALESCE(PC.dataPagamento, PC.dataVencimento) AS NOVA_DATA"
+                                 " FROM tb_Parcelas_Contas PC WHERE ")
+                + CondicaoParcelas(t, TodoPeriodo);
+    return partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY NOVA_DATA, DATA_PAG, DATA_VENC, 1");
 }
 
-QString SelecaoReceber(bool todoPeriodo)
+// How many installments the period lists: the rows are reserved at once, a statement of years
+// would otherwise move its rows again at every growth.
+QString SelecaoQtdeParcelas(TVarianteExtrato Variante, bool TodoPeriodo)
 {
-    return SelecaoKind(QStringLiteral("CR"), QStringLiteral("tb_Contas_Receber"), QStringLiteral("pagadorID"),
-                       todoPeriodo);
+    QStringList partes;
+    for (const TTipoExtrato &t : TiposDaVariante(Variante))
+        partes << QStringLiteral("(SELECT COUNT(*) FROM tb_Parcelas_Contas PC WHERE ")
+                + CondicaoParcelas(t, TodoPeriodo) + QLatin1Char(')');
+    return QStringLiteral("SELECT ") + partes.join(QStringLiteral(" + "));
 }
 
-// "yyyy-mm-dd" read digit by digit: a statement of years reads two dates a row.
-QDate Data(const Statement::Cell &c)
+// The texts of the accounts of a kind with installments in the period (every account of the
+// kind for the whole period): the person, the description and the reference.
+QString SelecaoTextosContas(const TTipoExtrato &Tipo, bool TodoPeriodo)
 {
-    if (c.type() == Statement::NullColumn)
-        return QDate();
-    const QString t = c.toText();
-    if (t.size() < 10 || t.at(4) != QLatin1Char('-') || t.at(7) != QLatin1Char('-'))
-        return QDate::fromString(t.left(10), Qt::ISODate);
-    const auto n = [&t](int de, int qtde) {
-        int v = 0;
-        for (int i = de; i < de + qtde; ++i)
-            v = v * 10 + (t.at(i).unicode() - '0');
-        return v;
-    };
-    return QDate(n(0, 4), n(5, 2), n(8, 2));
+    QString sql = QStringLiteral("SELECT C.ID, P.nome, D.tituloDescricao, C.referencia FROM %1 C"
+                                 " LEFT JOIN tb_Pessoa P ON P.ID = C.%2"
+                                 " LEFT JOIN tb_Descricao_Contas D ON D.ID = C.descricaoID")
+                      .arg(QLatin1String(Tipo.Tabela), QLatin1String(Tipo.Pessoa));
+    if (!TodoPeriodo)
+        sql += QStringLiteral(" WHERE C.ID IN (SELECT PC.contaID FROM tb_Parcelas_Contas PC WHERE ")
+            + CondicaoParcelas(Tipo, TodoPeriodo) + QLatin1Char(')');
+    return sql;
+}
+
+// A statement of the connection with the period bound.
+void VincularPeriodo(Statement &St, const TPeriodoExtrato &Periodo)
+{
+    if (Periodo.TodoPeriodo)
+        return;
+    St.bind(QStringLiteral("INICIO"), FormatarDataSQL(Periodo.Inicio));
+    St.bind(QStringLiteral("FIM"), FormatarDataSQL(Periodo.Fim));
 }
 
 // One of the report's sums over the period, or over the whole time for "Todo Período".
@@ -228,30 +257,36 @@ QString TExtratoFinanceiro::TextoTotal() const
     return Simbolo + QLatin1Char(' ') + FormatarValor(Total);
 }
 
-QVector<TLinhaExtrato> ParcelasExtrato(TVarianteExtrato Variante, const TPeriodoExtrato &Periodo)
+namespace {
+
+// The installments of the period appended to Linhas, in the statement's order.
+void AcrescentarParcelas(QVector<TLinhaExtrato> &Linhas, TVarianteExtrato Variante, const TPeriodoExtrato &Periodo)
 {
+    Database &bd = Database::named(QStringLiteral("BD"));
     const bool todo = Periodo.TodoPeriodo;
-    QString sql;
-    if (Variante == veContasPagar)
-        sql = SelecaoPagar(todo);
-    else if (Variante == veContasReceber)
-        sql = SelecaoReceber(todo);
-    else
-        sql = SelecaoPagar(todo) + QStringLiteral(" UNION ALL ") + SelecaoReceber(todo);
-    sql += QStringLiteral(" ORDER BY NOVA_DATA, DATA_PAG, DATA_VENC, 1");
-    Statement st(Database::named(QStringLiteral("BD")), sql, Statement::Reuse);
-    if (!todo) {
-        st.bind(QStringLiteral("INICIO"), FormatarDataSQL(Periodo.Inicio));
-        st.bind(QStringLiteral("FIM"), FormatarDataSQL(Periodo.Fim));
-    }
-    // An account's texts are read once: a statement of years repeats each many times.
+    // The texts of an account, shared by its rows: a statement of years repeats each many times.
     struct TTextosConta
     {
         QString Pessoa, Descricao, Referencia;
     };
     QHash<qint64, TTextosConta> contas;
+    for (const TTipoExtrato &t : TiposDaVariante(Variante)) {
+        Statement st(bd, SelecaoTextosContas(t, todo), Statement::Reuse);
+        VincularPeriodo(st, Periodo);
+        while (st.next())
+            contas.insert((st.cell(0).toInt() << 1) | (t.Receber ? 1 : 0),
+                          {st.cell(1).toText(), st.cell(2).toText(), st.cell(3).toText()});
+    }
+    {
+        Statement qtde(bd, SelecaoQtdeParcelas(Variante, todo), Statement::Reuse);
+        VincularPeriodo(qtde, Periodo);
+        if (qtde.next())
+            Linhas.reserve(Linhas.size() + qtde.cell(0).toInt());
+    }
+    Statement st(bd, SelecaoParcelas(Variante, todo), Statement::Reuse);
+    VincularPeriodo(st, Periodo);
     const QString cp = QStringLiteral("CP"), cr = QStringLiteral("CR");
-    QVector<TLinhaExtrato> linhas;
+    const TTextosConta semConta;
     while (st.next()) {
         TLinhaExtrato l;
         l.ID = int(st.cell(0).toInt());
@@ -262,17 +297,23 @@ QVector<TLinhaExtrato> ParcelasExtrato(TVarianteExtrato Variante, const TPeriodo
         l.Pago = st.cell(4).toInt() == 1;
         const double valor = ArredondarPar(st.cell(5).toDouble(), 2);
         l.Valor = receber ? valor : -valor;
-        l.Vencimento = Data(st.cell(6));
-        l.Pagamento = Data(st.cell(7));
-        const qint64 chave = (qint64(l.ContaID) << 1) | (receber ? 1 : 0);
-        auto it = contas.constFind(chave);
-        if (it == contas.constEnd())
-            it = contas.insert(chave, {st.cell(9).toText(), st.cell(10).toText(), st.cell(11).toText()});
-        l.Pessoa = it->Pessoa;
-        l.Descricao = it->Descricao;
-        l.Referencia = it->Referencia;
-        linhas.append(std::move(l));
+        l.Vencimento = st.cell(6).toDate();
+        l.Pagamento = st.cell(7).toDate();
+        const auto it = contas.constFind((qint64(l.ContaID) << 1) | (receber ? 1 : 0));
+        const TTextosConta &textos = it == contas.constEnd() ? semConta : *it;
+        l.Pessoa = textos.Pessoa;
+        l.Descricao = textos.Descricao;
+        l.Referencia = textos.Referencia;
+        Linhas.append(std::move(l));
     }
+}
+
+} // namespace
+
+QVector<TLinhaExtrato> ParcelasExtrato(TVarianteExtrato Variante, const TPeriodoExtrato &Periodo)
+{
+    QVector<TLinhaExtrato> linhas;
+    AcrescentarParcelas(linhas, Variante, Periodo);
     return linhas;
 }
 
@@ -283,14 +324,14 @@ TExtratoFinanceiro ConsultarExtrato(TVarianteExtrato Variante, const TPeriodoExt
     e.Periodo = Periodo;
     e.Simbolo = Simbolo;
     double inicial = 0;
-    e.Linhas = ParcelasExtrato(Variante, Periodo);
     if (Variante == veMovimentacao) {
         inicial = Periodo.TodoPeriodo ? 0.0 : TParcelasContas::SaldoAcumulado(Periodo.Inicio);
         TLinhaExtrato abertura;
         abertura.Descricao = QString::fromUtf8(TextoSaldoAcumulativo);
         abertura.Valor = inicial;
-        e.Linhas.prepend(abertura);
+        e.Linhas.append(abertura);
     }
+    AcrescentarParcelas(e.Linhas, Variante, Periodo);
     CalcularSaldos(e.Linhas, inicial, Hoje());
     switch (Variante) {
     case veMovimentacao:

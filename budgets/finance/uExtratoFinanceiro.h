@@ -86,6 +86,8 @@ struct TLinhaExtrato
 
     bool operator==(const TLinhaExtrato &) const = default;
 };
+// Its members move as bytes: a statement of years grows by moving memory, not row by row.
+Q_DECLARE_TYPEINFO(TLinhaExtrato, Q_RELOCATABLE_TYPE);
 
 inline constexpr char TextoSaldoAcumulativo[] = "SALDO ACUMULATIVO";
 

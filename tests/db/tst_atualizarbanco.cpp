@@ -1,4 +1,5 @@
 #include "budgets/finance/uContaDocumento.h"
+#include "budgets/finance/uExtratoFinanceiro.h"
 #include "core/uConexaoBD.h"
 #include "core/uMontadoraQD.h"
 #include "db/AtualizarBanco.h"
@@ -36,6 +37,29 @@ void ExecutarScripts(const QStringList &nomes)
     }
 }
 
+// A file the creation tool makes now, to compare the updated structure with.
+struct TArquivoNovo
+{
+    QTemporaryDir Pasta;
+    Database Banco;
+    QString Erro;
+
+    bool Abrir()
+    {
+        const QString arquivo = Pasta.filePath(QStringLiteral("novo.ABS"));
+        return CriarBancoDados(arquivo, &Erro) && Banco.open(arquivo, &Erro);
+    }
+};
+
+// What the steps up to version 4 made: the search index, the accounts and the company.
+void ExecutarScriptsAteVersao4()
+{
+    ExecutarScripts({QStringLiteral("schema/31_busca_produtos.sql"), QStringLiteral("atualizacao/03_contas.sql"),
+                     QStringLiteral("schema/51_contas_indices.sql"), QStringLiteral("schema/52_parcelas_contas.sql"),
+                     QStringLiteral("atualizacao/04_telefone_montadora.sql"),
+                     QStringLiteral("schema/23_montadora.sql")});
+}
+
 } // namespace
 
 // A file of the structure before the product search index, with the products it already held,
@@ -54,6 +78,7 @@ private Q_SLOTS:
     void arquivoDaVersaoAnteriorGanhaContasCompletas();
     void arquivoDaVersao3GanhaDadosEmpresa();
     void arquivoDaVersao5GanhaModelosEtiqueta();
+    void arquivoDaVersao6GanhaIndiceDaListagem();
 
 private:
     // Reopens the file through the connection, with the structure update installed.
@@ -195,12 +220,9 @@ void TestAtualizarBanco::arquivoDaVersaoAnteriorGanhaContasCompletas()
     QCOMPARE(TConexaoBD::VersaoInstaladaBD(), VersaoAtual());
     QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), VersaoAtual() - 1);
 
-    QTemporaryDir dir;
-    QString erro;
-    const QString novo = dir.filePath(QStringLiteral("novo.ABS"));
-    QVERIFY2(CriarBancoDados(novo, &erro), qPrintable(erro));
-    Database db;
-    QVERIFY2(db.open(novo, &erro), qPrintable(erro));
+    TArquivoNovo novo;
+    QVERIFY2(novo.Abrir(), qPrintable(novo.Erro));
+    Database &db = novo.Banco;
     for (const char *tabela : {"tb_Contas_Pagar", "tb_Contas_Receber", "tb_Parcelas_Contas", "tb_DocComprovante"}) {
         const QString t = QString::fromLatin1(tabela);
         QVERIFY(!Estrutura(db, t).isEmpty());
@@ -233,12 +255,9 @@ void TestAtualizarBanco::arquivoDaVersao3GanhaDadosEmpresa()
                  .toString(),
              QStringLiteral("1/2/-"));
 
-    QTemporaryDir dir;
-    QString erro;
-    const QString novo = dir.filePath(QStringLiteral("novo.ABS"));
-    QVERIFY2(CriarBancoDados(novo, &erro), qPrintable(erro));
-    Database db;
-    QVERIFY2(db.open(novo, &erro), qPrintable(erro));
+    TArquivoNovo novo;
+    QVERIFY2(novo.Abrir(), qPrintable(novo.Erro));
+    Database &db = novo.Banco;
     for (const char *tabela : {"tb_Montadora_Quadro", "tb_Telefone_Montadora", "tb_Conta_Bancaria_Montadora",
                                "tb_DocDigitalizado_Montadora"}) {
         const QString t = QString::fromLatin1(tabela);
@@ -271,13 +290,12 @@ void TestAtualizarBanco::arquivoDaVersao3GanhaDadosEmpresa()
     QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), VersaoAtual() - 2);
 }
 
-// A file of the version before: its index in place, and the twins of names in other scripts made
-// of "?" (so that "мир" found "лес"). They are made again from the names, and the index follows.
+// A file of version 4: its index, accounts and company in place, and the twins of names in
+// other scripts made of "?" (so that "мир" found "лес"). They are made again from the names, and
+// the index follows.
 void TestAtualizarBanco::nomesSemAcentoRefeitos()
 {
-    QFile indice(QStringLiteral(":/db/schema/31_busca_produtos.sql"));
-    QVERIFY(indice.open(QIODevice::ReadOnly));
-    BDTeste().exec(QString::fromUtf8(indice.readAll()));
+    ExecutarScriptsAteVersao4();
     BDTeste().exec(QStringLiteral(
         "DELETE FROM tb_BDVersion; INSERT INTO tb_BDVersion (VersionID) VALUES (4);"
         " INSERT INTO tb_Prod_Servico (codigo, nomeItem, nomeItem_NAOACENTO, tipoItem) VALUES"
@@ -310,9 +328,7 @@ void TestAtualizarBanco::nomesSemAcentoRefeitos()
 // it gains the other stocks, keeps its own and its key, and has no stock twice.
 void TestAtualizarBanco::arquivoDaVersao5GanhaModelosEtiqueta()
 {
-    ExecutarScripts({QStringLiteral("schema/31_busca_produtos.sql"), QStringLiteral("atualizacao/03_contas.sql"),
-                     QStringLiteral("schema/51_contas_indices.sql"), QStringLiteral("schema/52_parcelas_contas.sql"),
-                     QStringLiteral("atualizacao/04_telefone_montadora.sql"), QStringLiteral("schema/23_montadora.sql")});
+    ExecutarScriptsAteVersao4();
     BDTeste().exec(QStringLiteral("DELETE FROM tb_BDVersion; INSERT INTO tb_BDVersion (VersionID) VALUES (5);"
                                   " DELETE FROM tb_Etiqueta;"
                                   " INSERT INTO tb_Etiqueta (ID, descricaoEtiqueta, modoImpressao, qtdeColunas, largura,"
@@ -326,12 +342,9 @@ void TestAtualizarBanco::arquivoDaVersao5GanhaModelosEtiqueta()
              1);
 
     // The same models as a new file, the size the user had counted once.
-    QTemporaryDir dir;
-    QString erro;
-    const QString novo = dir.filePath(QStringLiteral("novo.ABS"));
-    QVERIFY2(CriarBancoDados(novo, &erro), qPrintable(erro));
-    Database db;
-    QVERIFY2(db.open(novo, &erro), qPrintable(erro));
+    TArquivoNovo novo;
+    QVERIFY2(novo.Abrir(), qPrintable(novo.Erro));
+    Database &db = novo.Banco;
     const QString modelos = QStringLiteral("SELECT GROUP_CONCAT(m, ';') FROM (SELECT modoImpressao || qtdeColunas"
                                            " || 'x' || largura || 'x' || altura AS m FROM tb_Etiqueta ORDER BY m)");
     Statement st(db, modelos);
@@ -339,8 +352,48 @@ void TestAtualizarBanco::arquivoDaVersao5GanhaModelosEtiqueta()
     QVERIFY(st.value(0).toString().split(QLatin1Char(';')).size() >= 3);
     QCOMPARE(ValorSQL(modelos).toString(), st.value(0).toString());
     QVERIFY(Reconectar());
-    QCOMPARE(ContarLinhas(QStringLiteral("tb_Etiqueta")),
-             int(st.value(0).toString().split(QLatin1Char(';')).size()));
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Etiqueta")), int(st.value(0).toString().split(QLatin1Char(';')).size()));
+}
+
+// A file of version 6 with installments of both kinds: it gains the index the statement lists
+// them by, as a new file has it, keeps its rows, and the statement reads them from it in order.
+void TestAtualizarBanco::arquivoDaVersao6GanhaIndiceDaListagem()
+{
+    ExecutarScriptsAteVersao4();
+    BDTeste().exec(QStringLiteral(
+        "DELETE FROM tb_BDVersion; INSERT INTO tb_BDVersion (VersionID) VALUES (6);"
+        " INSERT INTO tb_Contas_Pagar (ID, valor) VALUES (1, 30); INSERT INTO tb_Contas_Receber (ID, valor) VALUES (1, "
+        "50);"
+        " INSERT INTO tb_Parcelas_Contas (tipoConta, contaID, parcela, dataVencimento, dataPagamento, pago, valor)"
+        " VALUES ('CP', 1, 1, '2026-03-10', NULL, 0, 10), ('CP', 1, 2, '2026-03-01', '2026-03-04', 1, 20),"
+        " ('CR', 1, 1, '2026-03-02', '2026-03-02', 1, 50)"));
+    QCOMPARE(ContarLinhas(QStringLiteral("sqlite_master"), QStringLiteral("name = 'ix_Parcelas_Contas_listagem'")), 0);
+
+    QVERIFY2(Reconectar(), qPrintable(ConexaoBD().UltimoErro()));
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), VersaoAtual());
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), VersaoAtual() - 5);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Parcelas_Contas")), 3);
+
+    TArquivoNovo novo;
+    QVERIFY2(novo.Abrir(), qPrintable(novo.Erro));
+    Database &db = novo.Banco;
+    QVERIFY(Estrutura(db, QStringLiteral("tb_Parcelas_Contas"))
+                .join(QLatin1Char('\n'))
+                .contains(QLatin1String("ix_Parcelas_Contas_listagem")));
+    QCOMPARE(Estrutura(BDTeste(), QStringLiteral("tb_Parcelas_Contas")),
+             Estrutura(db, QStringLiteral("tb_Parcelas_Contas")));
+
+    // Received on 02/03, paid on 04/03, open and due on 10/03.
+    QString ordem;
+    const QStringList planos = PlanosConsultas([&] {
+        for (const TLinhaExtrato &l : ParcelasExtrato(veMovimentacao, {false, QDate(2026, 3, 1), QDate(2026, 3, 31)}))
+            ordem += QStringLiteral("%1%2 ").arg(l.Codigo).arg(l.Parcela);
+    });
+    QCOMPARE(ordem, QStringLiteral("CR1 CP2 CP1 "));
+    QVERIFY2(planos.join(QLatin1Char('\n')).contains(QLatin1String("ix_Parcelas_Contas_listagem")),
+             qPrintable(planos.join(QLatin1Char('\n'))));
+    QVERIFY(Reconectar());
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), VersaoAtual() - 5);
 }
 
 TAVOLITE_TEST_MAIN(TestAtualizarBanco)

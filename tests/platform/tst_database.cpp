@@ -3,6 +3,7 @@
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
 
+#include <QDate>
 #include <QProcess>
 #include <functional>
 #include <sys/wait.h>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void recusaArquivoEstrangeiroOuDanificado();
     void registroPorNome();
     void parametrosNomeadosETipos();
+    void celulaComoData_data();
+    void celulaComoData();
     void comandoGuardadoComecaSemValores();
     void transacoesAninhadas();
     void falhaNoMeioNaoDeixaNada();
@@ -178,6 +181,32 @@ void TestDatabase::parametrosNomeadosETipos()
     QCOMPARE(sel.columnDeclType(4), QStringLiteral("DATE"));
     QVERIFY(!sel.next());
     QVERIFY_THROWS_EXCEPTION(DatabaseError, Statement(db, QStringLiteral("SELECT 1; SELECT 2")));
+}
+
+void TestDatabase::celulaComoData_data()
+{
+    QTest::addColumn<QString>("valor"); // an SQL literal
+    QTest::addColumn<QDate>("data");
+    QTest::newRow("data") << "'2026-03-02'" << QDate(2026, 3, 2);
+    QTest::newRow("com hora") << "'2026-03-02 09:15:00'" << QDate(2026, 3, 2);
+    QTest::newRow("bissexto") << "'2028-02-29'" << QDate(2028, 2, 29);
+    QTest::newRow("dia inexistente") << "'2026-02-30'" << QDate();
+    QTest::newRow("sem zeros") << "'2026-3-2'" << QDate();
+    QTest::newRow("letras") << "'2026-0a-02'" << QDate();
+    QTest::newRow("curta") << "'2026'" << QDate();
+    QTest::newRow("vazia") << "''" << QDate();
+    QTest::newRow("nula") << "NULL" << QDate();
+}
+
+void TestDatabase::celulaComoData()
+{
+    QFETCH(QString, valor);
+    QFETCH(QDate, data);
+    Database db;
+    QVERIFY(db.open(novoBanco(QStringLiteral("datas%1.db").arg(QTest::currentDataTag()))));
+    Statement st(db, QStringLiteral("SELECT ") + valor);
+    QVERIFY(st.next());
+    QCOMPARE(st.cell(0).toDate(), data);
 }
 
 void TestDatabase::comandoGuardadoComecaSemValores()

@@ -1,6 +1,7 @@
 #include "budgets/finance/uExtratoFinanceiro.h"
 #include "core/uConfigSys.h"
 #include "core/uRelogio.h"
+#include "platform/Database.h"
 #include "platform/Report.h"
 #include "platform/ReportDataset.h"
 #include "tests/support/BancoTeste.h"
@@ -32,6 +33,9 @@ private Q_SLOTS:
     void mesmoDiaPorPagamentoEVencimento();
     void textosDasColunas();
     void datasetEVariaveisDoRelatorio();
+    void lidoPeloIndiceDaListagem_data();
+    void lidoPeloIndiceDaListagem();
+    void contaSemTextosNemPessoa();
 
 private:
     std::unique_ptr<PastaTeste> m_pasta;
@@ -280,6 +284,47 @@ void TestExtratoFinanceiro::datasetEVariaveisDoRelatorio()
     QCOMPARE(p.variable(QStringLiteral("SALDO_TOTAL")).toDouble(), 330.0);
     QCOMPARE(Report::unquote(p.variable(QStringLiteral("PERIODO")).toString()), QStringLiteral("Completo"));
     QVERIFY(!p.variable(QStringLiteral("LANCAMENTO_PAGAR")).isValid());
+}
+
+void TestExtratoFinanceiro::lidoPeloIndiceDaListagem_data()
+{
+    QTest::addColumn<int>("variante");
+    QTest::addColumn<bool>("todo");
+    QTest::newRow("movimento, março") << int(veMovimentacao) << false;
+    QTest::newRow("movimento, tudo") << int(veMovimentacao) << true;
+    QTest::newRow("pagar, março") << int(veContasPagar) << false;
+    QTest::newRow("receber, tudo") << int(veContasReceber) << true;
+}
+
+// Years of installments are read in the order they are listed, from the listing index: no
+// statement of the query sorts or reads the installments' table whole.
+void TestExtratoFinanceiro::lidoPeloIndiceDaListagem()
+{
+    QFETCH(int, variante);
+    QFETCH(bool, todo);
+    const QStringList planos = PlanosConsultas(
+        [&] { ConsultarExtrato(TVarianteExtrato(variante), todo ? Tudo : Marco, QStringLiteral("R$")); });
+    QVERIFY(!planos.isEmpty());
+    bool listagem = false;
+    for (const QString &p : planos) {
+        QVERIFY2(!p.contains(QLatin1String("TEMP B-TREE")), qPrintable(p));
+        QVERIFY2(!p.contains(QRegularExpression(QStringLiteral("SCAN (PC|tb_Parcelas_Contas)( |;|$)"))), qPrintable(p));
+        listagem = listagem
+            || (p.contains(QLatin1String("ORDER BY")) && p.contains(QLatin1String("ix_Parcelas_Contas_listagem")));
+    }
+    QVERIFY2(listagem, qPrintable(planos.join(QLatin1Char('\n'))));
+}
+
+// An installment whose account lost its person and description still lists, with empty texts.
+void TestExtratoFinanceiro::contaSemTextosNemPessoa()
+{
+    BDTeste().exec(QStringLiteral("UPDATE tb_Contas_Pagar SET beneficiarioID = NULL, descricaoID = NULL,"
+                                  " referencia = NULL"));
+    const TExtratoFinanceiro e = ConsultarExtrato(veMovimentacao, Marco, QStringLiteral("R$"));
+    QCOMPARE(e.Linhas.size(), 7);
+    QCOMPARE(e.Linhas.at(1).Pessoa, QString());
+    QCOMPARE(e.Linhas.at(1).TextoReferente(), QString());
+    QCOMPARE(e.Linhas.at(2).Pessoa, QStringLiteral("Elétrica Ávila"));
 }
 
 TAVOLITE_TEST_MAIN(TestExtratoFinanceiro)

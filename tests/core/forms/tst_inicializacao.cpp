@@ -1,7 +1,10 @@
+#include "budgets/finance/uFormulariosFinanceiro.h"
+#include "budgets/uFormulariosOrcamentos.h"
 #include "core/forms/frmLoginAcesso.h"
 #include "core/forms/frmSelecaoInicial.h"
 #include "core/forms/frmSplash.h"
 #include "core/forms/frmTavoliteApp.h"
+#include "core/forms/uComandosPrincipal.h"
 #include "core/forms/uImagemPrincipal.h"
 #include "core/forms/uInicializacao.h"
 #include "core/forms/uPainelStatus.h"
@@ -13,6 +16,7 @@
 #include "platform/Database.h"
 #include "platform/DeferredPlugins.h"
 #include "platform/VersionInfo.h"
+#include "registries/uFormulariosCadastros.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LogTeste.h"
 #include "tests/support/LoginTeste.h"
@@ -25,10 +29,32 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+
+namespace {
+
+// The update service's answer of this very version: nothing newer.
+QByteArray RespostaSemNovidade()
+{
+    return QStringLiteral("{\"software\":{\"date\":\"2026-12-12\",\"url_update\":"
+                          "\"https://api.corvane.com.br/tavolite_setup.exe\",\"code\":%1,\"version\":\"%2\"}}")
+        .arg(VersionInfoValue(QStringLiteral("CodeVersion")), VersionInfoValue(QStringLiteral("ProductVersion")))
+        .toUtf8();
+}
+
+void EntrarComoCarla(QDialog &f)
+{
+    auto *login = qobject_cast<TFormLoginAcesso *>(&f);
+    login->CombUsuario->setCurrentIndex(login->CombUsuario->findText(QStringLiteral("CARLA")));
+    login->EdtSenha->setText(QStringLiteral("c123"));
+    login->BtnOK->click();
+}
+
+} // namespace
 
 class TestInicializacao : public QObject
 {
@@ -43,6 +69,7 @@ private Q_SLOTS:
     void arquivoDanificadoDaErroDeConexao();
     void abreJanelaPrincipal();
     void novaInstalacaoAteOTrabalho();
+    void todosOsComandosHabilitados();
     void loginAntesDasImagens();
     void versaoInstaladaBD();
     void splashMostraVersao();
@@ -144,19 +171,9 @@ void TestInicializacao::novaInstalacaoAteOTrabalho()
     ServidorHttpTeste servico;
     servico.UsarComoServico();
     const auto semServico = qScopeGuard([] { qunsetenv("TAVOLITE_API_URL"); });
-    servico.corpo
-        = QStringLiteral("{\"software\":{\"date\":\"2026-12-12\",\"url_update\":"
-                         "\"https://api.corvane.com.br/tavolite_setup.exe\",\"code\":%1,"
-                         "\"version\":\"%2\"}}")
-              .arg(VersionInfoValue(QStringLiteral("CodeVersion")), VersionInfoValue(QStringLiteral("ProductVersion")))
-              .toUtf8();
+    servico.corpo = RespostaSemNovidade();
     Modais().Responder([](QDialog &f) { qobject_cast<TFormSelecaoInicial *>(&f)->BtnNovoCadastro->click(); });
-    Modais().Responder([](QDialog &f) {
-        auto *login = qobject_cast<TFormLoginAcesso *>(&f);
-        login->CombUsuario->setCurrentIndex(login->CombUsuario->findText(QStringLiteral("CARLA")));
-        login->EdtSenha->setText(QStringLiteral("c123"));
-        login->BtnOK->click();
-    });
+    Modais().Responder(EntrarComoCarla);
     // Once logged in, the user reads the status bar and leaves. The start-up check waits on the
     // service in a loop that takes no user input: nobody can close the window until it is over.
     QString usuario;
@@ -181,6 +198,51 @@ void TestInicializacao::novaInstalacaoAteOTrabalho()
     QVERIFY(servico.pedidos.constFirst().caminho.startsWith("/v1/software/info/update/"));
     QCOMPARE(Respostas().Textos(),
              (QStringList {"Deseja realizar um backup agora?", "Tem certeza que deseja sair do sistema?"}));
+}
+
+// The program as main() puts it together: every command of the main window and every item of
+// its popup menu has its form or routine, so none is greyed for the AdminMaster.
+void TestInicializacao::todosOsComandosHabilitados()
+{
+    PastaTeste pasta;
+    CriarLoginTeste(QStringLiteral("CARLA"), QStringLiteral("c123"), QString(), TLoginAcesso::PermissaoTotal(), true);
+    ConexaoBD().DesconectarBD();
+    RegistrarFormulariosCadastros();
+    RegistrarFormulariosOrcamentos();
+    RegistrarFormulariosFinanceiro();
+    ServidorHttpTeste servico;
+    servico.UsarComoServico();
+    const auto semServico = qScopeGuard([] { qunsetenv("TAVOLITE_API_URL"); });
+    servico.corpo = RespostaSemNovidade();
+    Modais().Responder(EntrarComoCarla);
+    QStringList botoes, cinzas;
+    std::function<void()> olhar = [&] {
+        auto *w = TavoliteApp();
+        if (!w || !w->LoginAtivo() || QThread::currentThread()->loopLevel() > 1) {
+            QTimer::singleShot(0, qApp, olhar);
+            return;
+        }
+        for (const TComandoPrincipal &c : ComandosPrincipal()) {
+            QToolButton *b = w->Botao(c.Nome);
+            botoes << c.Nome;
+            if (!b || !b->isEnabled())
+                cinzas << c.Nome;
+        }
+        for (const QAction *a : w->PMTelaInicial->findChildren<QAction *>())
+            if (!a->isSeparator() && !a->isEnabled())
+                cinzas << (a->objectName().isEmpty() ? a->text() : a->objectName());
+        for (const QMenu *m : w->PMTelaInicial->findChildren<QMenu *>())
+            if (!m->menuAction()->isEnabled())
+                cinzas << m->title();
+        Respostas().Responder(msgRNao);
+        Respostas().Responder(msgRSim);
+        w->close();
+    };
+    QTimer::singleShot(0, qApp, olhar);
+    QCOMPARE(ExecutarPrograma(), 0);
+    QCOMPARE(Modais().abertos, QStringList {"TFormLoginAcesso"});
+    QCOMPARE(botoes.size(), ComandosPrincipal().size());
+    QVERIFY2(cinzas.isEmpty(), qPrintable(cinzas.join(QStringLiteral(", "))));
 }
 
 void TestInicializacao::loginAntesDasImagens()
