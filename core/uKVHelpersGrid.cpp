@@ -1,5 +1,6 @@
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
+#include "core/uLinhaGrid.h"
 #include "platform/ImageList.h"
 
 #include <QHeaderView>
@@ -146,11 +147,8 @@ protected:
     }
 };
 
-void EscreverValor(QTableWidget *grid, int col, int row, const QVariant &valor)
+void EscreverNaCelula(const QTableWidget *grid, int col, QTableWidgetItem *item, const QVariant &valor)
 {
-    QTableWidgetItem *item = CelulaEscrita(grid, col, row);
-    if (!item)
-        return;
     switch (TipoColuna(grid, col)) {
     case tcBoolean:
         item->setCheckState(valor.toBool() ? Qt::Checked : Qt::Unchecked);
@@ -165,6 +163,12 @@ void EscreverValor(QTableWidget *grid, int col, int row, const QVariant &valor)
     default:
         item->setData(Qt::DisplayRole, valor);
     }
+}
+
+void EscreverValor(QTableWidget *grid, int col, int row, const QVariant &valor)
+{
+    if (QTableWidgetItem *item = CelulaEscrita(grid, col, row))
+        EscreverNaCelula(grid, col, item, valor);
 }
 
 int UltimaLinha(const QTableWidget *grid)
@@ -206,10 +210,52 @@ void DefinirColunas(QTableWidget *grid, const QList<TColunaGrid> &colunas)
 
 int AdicionarLinha(QTableWidget *grid)
 {
-    const int row = grid->rowCount();
-    grid->insertRow(row);
+    return TLinhaGrid(grid).Inserir();
+}
+
+TLinhaGrid::TLinhaGrid(QTableWidget *grid)
+    : m_grid(grid)
+{
+    m_celulas.reserve(grid->columnCount());
     for (int c = 0; c < grid->columnCount(); ++c)
-        grid->setItem(row, c, NovaCelula(TipoColuna(grid, c)));
+        m_celulas << NovaCelula(TipoColuna(grid, c));
+}
+
+TLinhaGrid::~TLinhaGrid()
+{
+    qDeleteAll(m_celulas);
+}
+
+QTableWidgetItem *TLinhaGrid::Celula(int col)
+{
+    return m_celulas.value(col, nullptr);
+}
+
+void TLinhaGrid::Texto(int col, const QString &valor)
+{
+    if (QTableWidgetItem *item = Celula(col))
+        EscreverNaCelula(m_grid, col, item, valor);
+}
+
+void TLinhaGrid::Inteiro(int col, int valor)
+{
+    if (QTableWidgetItem *item = Celula(col))
+        EscreverNaCelula(m_grid, col, item, valor);
+}
+
+void TLinhaGrid::Float(int col, double valor)
+{
+    if (QTableWidgetItem *item = Celula(col))
+        EscreverNaCelula(m_grid, col, item, valor);
+}
+
+int TLinhaGrid::Inserir()
+{
+    const int row = m_grid->rowCount();
+    m_grid->insertRow(row);
+    for (int c = 0; c < m_celulas.size(); ++c)
+        m_grid->setItem(row, c, m_celulas.at(c));
+    m_celulas.clear();
     return row;
 }
 

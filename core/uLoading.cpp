@@ -8,11 +8,42 @@
 #include <QLabel>
 #include <QScreen>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
 TFormLoading *g_formLoading = nullptr;
 std::function<void(TFormLoading &)> g_passoShow;
+// One wait window serves every operation of the run, kept hidden in between: building and
+// styling it anew cost more than the short loads it covers.
+TFormLoading *g_reserva = nullptr;
+
+TFormLoading *TomarFormulario()
+{
+    TFormLoading *f = std::exchange(g_reserva, nullptr);
+    if (f)
+        return f;
+    f = new TFormLoading(nullptr);
+    // Goes with the run; one left in reserve at the end is freed with it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, f, &QObject::deleteLater);
+    QObject::connect(f, &QObject::destroyed, [f] {
+        if (g_reserva == f)
+            g_reserva = nullptr;
+    });
+    return f;
+}
+
+// Back to the reserve, hidden; a window that failed is freed instead. Its texts stay: the next
+// operation most often shows the same ones, and then nothing has to be laid out again.
+void DevolverFormulario(TFormLoading *f, bool reutilizar)
+{
+    if (!reutilizar || g_reserva) {
+        delete f;
+        return;
+    }
+    f->hide();
+    g_reserva = f;
+}
 
 void Centralizar(QWidget *janela, QWidget *referencia)
 {
@@ -28,7 +59,7 @@ void Centralizar(QWidget *janela, QWidget *referencia)
 } // namespace
 
 TLoading::TLoading()
-    : m_form(new TFormLoading(nullptr))
+    : m_form(TomarFormulario())
 {
     g_formLoading = m_form;
 }
@@ -39,14 +70,13 @@ TLoading::~TLoading()
     LiberarFormulario();
 }
 
-void TLoading::LiberarFormulario()
+void TLoading::LiberarFormulario(bool reutilizar)
 {
     if (!m_form)
         return;
     if (g_formLoading == m_form)
         g_formLoading = nullptr;
-    delete m_form;
-    m_form = nullptr;
+    DevolverFormulario(std::exchange(m_form, nullptr), reutilizar);
 }
 
 bool TLoading::Show(const QString &Titulo, const QString &Info)
@@ -69,13 +99,13 @@ bool TLoading::Show(const QString &Titulo, const QString &Info)
             g_passoShow(*m_form);
         Centralizar(m_form, ativa);
         m_form->GifAnimacao->Iniciar();
+        // Stays on top by its flags: no raise needed.
         m_form->show();
-        m_form->raise();
         m_form->repaint();
     } catch (const std::exception &e) {
         // No wait window may stay on screen; the windows come back with Close.
         RegistrarFalha(lcCore(), QStringLiteral("Janela de espera"), QString::fromUtf8(e.what()));
-        LiberarFormulario();
+        LiberarFormulario(false);
         return false;
     }
     return true;

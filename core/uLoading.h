@@ -30,7 +30,8 @@ public:
     QList<QPointer<QWidget>> WindowList;
 
 private:
-    void LiberarFormulario();
+    // The window goes back to the process's reserve, or is freed when it failed.
+    void LiberarFormulario(bool reutilizar = true);
     TFormLoading *m_form = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uKVSQL.h"
+#include "core/uLinhaGrid.h"
 #include "core/uLoading.h"
 #include "core/uLog.h"
 #include "core/uLoginAcesso.h"
@@ -266,18 +267,17 @@ void TFormListagemOrcamento::PreencherLinha(int i)
     const int revisao = Itens.GetItemList(i, QStringLiteral("REVISAO")).toInt();
     const TImagemStatus status = ImagemStatus(Itens.GetItemList(i, QStringLiteral("STATUS")).toInt(),
                                               Itens.GetItemList(i, QStringLiteral("STATUS_MONT")).toInt());
-    AdicionarLinha(NxGridListagem);
-    DefinirUltimaCelulaInteiro(NxGridListagem, ColID, Itens.GetItemList(i, QStringLiteral("ID")).toInt());
-    DefinirUltimaCelulaInteiro(NxGridListagem, ColImg, ImagemOrcamento);
-    DefinirUltimaCelulaTexto(NxGridListagem, ColOrcamento,
-                             NumeroOrcamentoExibicao(Itens.GetItemList(i, QStringLiteral("N_ORCAMENTO")), revisao));
-    DefinirUltimaCelulaTexto(NxGridListagem, ColCliente, Itens.GetItemList(i, QStringLiteral("CLIENTE")));
-    DefinirUltimaCelulaTexto(NxGridListagem, ColData, Itens.GetItemList(i, QStringLiteral("DATA")));
-    DefinirUltimaCelulaFloat(NxGridListagem, ColValorTotal,
-                             TextoParaValor(Itens.GetItemList(i, QStringLiteral("VALOR"))));
-    DefinirUltimaCelulaInteiro(NxGridListagem, ColStatus, status.Imagem);
-    if (QTableWidgetItem *celula = NxGridListagem->item(NxGridListagem->rowCount() - 1, ColStatus))
+    TLinhaGrid linha(NxGridListagem);
+    linha.Inteiro(ColID, Itens.GetItemList(i, QStringLiteral("ID")).toInt());
+    linha.Inteiro(ColImg, ImagemOrcamento);
+    linha.Texto(ColOrcamento, NumeroOrcamentoExibicao(Itens.GetItemList(i, QStringLiteral("N_ORCAMENTO")), revisao));
+    linha.Texto(ColCliente, Itens.GetItemList(i, QStringLiteral("CLIENTE")));
+    linha.Texto(ColData, Itens.GetItemList(i, QStringLiteral("DATA")));
+    linha.Float(ColValorTotal, TextoParaValor(Itens.GetItemList(i, QStringLiteral("VALOR"))));
+    linha.Inteiro(ColStatus, status.Imagem);
+    if (QTableWidgetItem *celula = linha.Celula(ColStatus))
         celula->setToolTip(status.Dica);
+    linha.Inserir();
 }
 
 bool TFormListagemOrcamento::DeletarRegistro()

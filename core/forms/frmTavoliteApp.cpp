@@ -25,13 +25,14 @@
 #include "platform/PdfExport.h"
 #include "platform/VersionInfo.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -231,9 +232,31 @@ QToolButton *TTavoliteApp::Botao(const QString &nome) const
 void TTavoliteApp::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!FMostrado) {
-        FMostrado = true;
-        FormShow();
+    Iniciar();
+}
+
+void TTavoliteApp::Iniciar()
+{
+    if (FIniciado)
+        return;
+    FIniciado = true;
+    if (!isVisible()) {
+        // The first dialog centres on where the window will be, and stays in front of it.
+        if (QScreen *tela = screen())
+            setGeometry(tela->availableGeometry());
+        winId();
+    }
+    FormShow();
+}
+
+void TTavoliteApp::MostrarJanela()
+{
+    if (FEncerrado || isVisible())
+        return;
+    show();
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
     }
 }
 
@@ -246,12 +269,18 @@ void TTavoliteApp::FormShow()
         setWindowState(windowState() | Qt::WindowMaximized);
     ConfigSys().CarregarConfig(true);
     CriarDiretoriosPadrao();
-    // The pictures are decoded once the login (or the first-run choice) is on the screen: the
-    // user waits for the dialog, not for them.
-    if (FFundoPendente)
+    // The window and its pictures come once the login (or the first-run choice) is on the
+    // screen: the user waits for the dialog, not for them.
+    if (FFundoPendente || !isVisible())
         AfterPaint::install([](const QWidget &w) { return qobject_cast<const QDialog *>(&w) != nullptr; },
-                            [this] { QTimer::singleShot(0, this, &TTavoliteApp::CarregarImagensFundo); }, this);
+                            [this] { QTimer::singleShot(0, this, &TTavoliteApp::MostrarComFundo); }, this);
     AtualizarComandos();
+}
+
+void TTavoliteApp::MostrarComFundo()
+{
+    MostrarJanela();
+    CarregarImagensFundo();
 }
 
 void TTavoliteApp::CarregarImagensFundo()
@@ -299,7 +328,7 @@ void TTavoliteApp::TmrLoginTimer()
     try {
         VerificarVersaoEstrutura();
         VerificarPrimeiroAcesso();
-        CarregarImagensFundo();
+        MostrarComFundo();
     } catch (...) {
         // A start that failed before anybody logged in ends the run instead of leaving a
         // window without a user; the error itself is told by the application object.
@@ -353,6 +382,8 @@ void TTavoliteApp::ExecutarLogin()
 
 void TTavoliteApp::AposLogin()
 {
+    // The notification panel and the password change open over the window.
+    MostrarJanela();
     CarregarLoginUsuario();
     if (ConfigSys().AtualizarIniciar && RotinaRegistrada(QString::fromLatin1(RotinaVerificarAtualizacao)))
         ExecutarRotina(QString::fromLatin1(RotinaVerificarAtualizacao), this);

@@ -46,6 +46,10 @@ public:
     bool Encerrado() const { return FEncerrado; }
     // The button of a command, by its name.
     QToolButton *Botao(const QString &nome) const;
+    // Starts the run's work (the window's FormShow) with the window still hidden: the login
+    // sequence comes up first, and the window shows once its first dialog has been painted or
+    // the sequence is over. Showing the window starts it as well.
+    void Iniciar();
 
 public Q_SLOTS:
     // The login sequence; runs once per process. The first-run choice calls it as well.
@@ -81,6 +85,9 @@ private:
     // The background and the footer, once: after the first dialog has been painted, or when the
     // login sequence ends without one being painted.
     void CarregarImagensFundo();
+    // Shows the window behind the dialog in front, unless the run was ended.
+    void MostrarJanela();
+    void MostrarComFundo();
     void AtualizarQtdeConectados();
     void AtualizarComandos();
     bool ComandoDisponivel(const TComandoPrincipal &c) const;
@@ -97,7 +104,7 @@ private:
     bool FLoginAtivo = false;
     bool FEncerrado = false;
     bool FFinalizado = false;
-    bool FMostrado = false;
+    bool FIniciado = false;
     bool FFundoPendente = true;
 };
 

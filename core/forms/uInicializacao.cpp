@@ -47,7 +47,7 @@ int ExecutarPrograma()
             auto principal = std::make_unique<TTavoliteApp>();
             splash.reset();
             principal->setWindowTitle(QStringLiteral("Tavolite"));
-            principal->show();
+            principal->Iniciar();
             const int codigo = QApplication::exec();
             conexao.DesconectarBD();
             return codigo;

@@ -1,4 +1,5 @@
 #include "core/uKVHelpers.h"
+#include "core/uLinhaGrid.h"
 #include "tests/core/EntidadesTeste.h"
 #include "tests/support/MainTeste.h"
 
@@ -6,6 +7,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <memory>
 
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void escritaPorColunaELinha_data();
     void escritaPorColunaELinha();
     void escritoresDaUltimaLinha();
+    void linhaMontadaForaDoGrid();
     void colunasTipadas();
     void gridVazio();
     void localizar();
@@ -168,6 +171,36 @@ void TestKVHelpers::escritoresDaUltimaLinha()
     vazio.setColumnCount(2);
     DefinirUltimaCelulaTexto(&vazio, 0, QStringLiteral("x"));
     QCOMPARE(vazio.rowCount(), 0);
+}
+
+// A row built off the grid reads back as one written cell by cell, and reaches the grid with one
+// change per cell instead of one per cell and per value.
+void TestKVHelpers::linhaMontadaForaDoGrid()
+{
+    QTableWidget *g = novoGrid();
+    QSignalSpy mudancas(g->model(), &QAbstractItemModel::dataChanged);
+    {
+        TLinhaGrid descartada(g); // never appended: the grid stays as it was
+        descartada.Texto(1, QStringLiteral("Nada"));
+    }
+    QCOMPARE(g->rowCount(), 3);
+    TLinhaGrid linha(g);
+    linha.Inteiro(0, 40);
+    linha.Texto(1, QStringLiteral("Davi"));
+    linha.Float(2, 1234.5);
+    linha.Celula(1)->setToolTip(QStringLiteral("dica"));
+    QVERIFY(!linha.Celula(9));
+    linha.Texto(9, QStringLiteral("fora do grid")); // nothing is written
+    QCOMPARE(g->rowCount(), 3); // nothing shows before it is appended
+    QCOMPARE(linha.Inserir(), 3);
+    QCOMPARE(mudancas.size(), g->columnCount());
+    QCOMPARE(CelulaInteiro(g, 0, 3), 40);
+    QCOMPARE(CelulaTexto(g, 1, 3), QStringLiteral("Davi"));
+    QCOMPARE(CelulaTexto(g, 2, 3), QStringLiteral("1.234,50"));
+    QCOMPARE(g->item(3, 1)->toolTip(), QStringLiteral("dica"));
+    // A column nobody wrote holds the empty cell of its kind, as AdicionarLinha makes it.
+    QVERIFY(g->item(3, 3)->flags() & Qt::ItemIsUserCheckable);
+    QVERIFY(!CelulaBoolean(g, 3, 3));
 }
 
 void TestKVHelpers::colunasTipadas()

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void destruirSemCloseReabilitaJanelas();
     void janelaFechadaDuranteEsperaNaoQuebra();
     void falhaNoShowNaoDeixaJanela();
+    void umaJanelaServeTodasAsOperacoes();
     void imagemDaJanela();
 
 private:
@@ -65,8 +67,8 @@ void TestLoading::criarNaoMostraNada()
 
 void TestLoading::componentesDaJanela()
 {
-    TLoading loading;
-    TFormLoading *f = loading.Formulario();
+    TFormLoading janela;
+    TFormLoading *f = &janela;
     for (const char *nome : {"PnCentral", "PnL1", "PnL2", "PnCentro", "PnInfo", "PnTopo", "LblTitulo",
                              "LinhaSeparadoraTitulo", "PnGif", "GifAnimacao", "PnInformacao"})
         QVERIFY2(f->findChild<QWidget *>(nome), nome);
@@ -175,6 +177,40 @@ void TestLoading::falhaNoShowNaoDeixaJanela()
     loading.ShowUpdate(QStringLiteral("Outro"), QStringLiteral("passo")); // no window: nothing happens
     QVERIFY(!principal->isEnabled());
     loading.Close();
+    QVERIFY(principal->isEnabled());
+}
+
+// Building and styling the window costs more than a short load: the next operation takes the
+// same one, hidden in between; a window whose Show failed is freed, never used again.
+void TestLoading::umaJanelaServeTodasAsOperacoes()
+{
+    QWidget *principal = novaJanela("principal");
+    QPointer<TFormLoading> primeira;
+    {
+        TLoading loading;
+        primeira = loading.Formulario();
+        QVERIFY(loading.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento")));
+    }
+    QVERIFY(primeira);
+    QVERIFY(!primeira->isVisible());
+    QVERIFY(!FormLoading());
+    QVERIFY(principal->isEnabled());
+    {
+        TLoading loading;
+        QCOMPARE(loading.Formulario(), primeira.data());
+        QVERIFY(loading.Show(QStringLiteral("Salvando"), QStringLiteral("Gravando os itens")));
+        QCOMPARE(primeira->PnInformacao->text(), QStringLiteral("Gravando os itens"));
+        DefinirPassoShowLoading([](TFormLoading &) { throw std::runtime_error("animação indisponível"); });
+        loading.Close();
+        QVERIFY(!loading.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento")));
+    }
+    QVERIFY(!primeira);
+    DefinirPassoShowLoading({});
+    TLoading outra;
+    QVERIFY(outra.Formulario());
+    QVERIFY(outra.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento")));
+    QVERIFY(!principal->isEnabled());
+    outra.Close();
     QVERIFY(principal->isEnabled());
 }
 

@@ -138,20 +138,22 @@ void TestInicializacao::abreJanelaPrincipal()
 {
     PastaTeste pasta;
     ConexaoBD().DesconectarBD();
+    // A new database: the first-run choice comes up before the window, which shows, maximised,
+    // once the choice is on the screen. Closing the choice without registering anybody ends the
+    // run by itself without questions.
+    bool antes = true, maximizada = false;
     QString titulo;
-    // Looks at every pass of the event loop until the main window shows.
-    std::function<void()> procurar = [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == QLatin1String("TavoliteApp"))
-                titulo = w->windowTitle();
-        if (titulo.isEmpty())
-            QTimer::singleShot(0, qApp, procurar);
-    };
-    QTimer::singleShot(0, qApp, procurar);
-    // A new database: the window shows, the first-run choice is closed without registering
-    // anybody, and the run ends by itself without questions.
-    Modais().Responder(QDialog::Rejected);
+    Modais().Responder([&](QDialog &f) {
+        antes = TavoliteApp()->isVisible();
+        f.show();
+        QTRY_VERIFY(TavoliteApp()->isVisible());
+        maximizada = TavoliteApp()->windowState().testFlag(Qt::WindowMaximized);
+        titulo = TavoliteApp()->windowTitle();
+        f.reject();
+    });
     QCOMPARE(ExecutarPrograma(), 0);
+    QVERIFY(!antes);
+    QVERIFY(maximizada);
     QCOMPARE(titulo, QStringLiteral("Tavolite"));
     QCOMPARE(Modais().abertos, QStringList {"TFormSelecaoInicial"});
     QVERIFY(Respostas().chamadas.isEmpty());
@@ -250,16 +252,19 @@ void TestInicializacao::loginAntesDasImagens()
     PastaTeste pasta;
     CriarLoginTeste(QStringLiteral("ana"), QStringLiteral("a123"), QString(), TLoginAcesso::PermissaoTotal(), true);
     ConexaoBD().DesconectarBD();
-    // The login comes up before any plugin folder is looked through and before the pictures
-    // behind it are decoded; they follow once it is on the screen, the user still typing.
-    bool adiado = false, semFundo = false, fundoDepois = false;
+    // The login comes up before the main window, before any plugin folder is looked through and
+    // before the pictures behind it are decoded; they follow once it is on the screen, the user
+    // still typing.
+    bool adiado = false, semFundo = false, fundoDepois = false, janelaDepois = false;
     Modais().Responder([&](QDialog &f) {
         QVERIFY(qobject_cast<TFormLoginAcesso *>(&f));
         adiado = pluginScanDeferred();
-        semFundo = TavoliteApp()->ImgLogo->pixmap().isNull() && TavoliteApp()->ImgRodape->pixmap().isNull();
+        semFundo = TavoliteApp()->ImgLogo->pixmap().isNull() && TavoliteApp()->ImgRodape->pixmap().isNull()
+            && !TavoliteApp()->isVisible();
         f.show();
         QTRY_VERIFY(!TavoliteApp()->ImgLogo->pixmap().isNull());
         fundoDepois = !pluginScanDeferred() && !TavoliteApp()->ImgRodape->pixmap().isNull();
+        janelaDepois = TavoliteApp()->isVisible();
         f.reject();
     });
     QCOMPARE(ExecutarPrograma(), 0);
@@ -267,6 +272,7 @@ void TestInicializacao::loginAntesDasImagens()
     QVERIFY(adiado);
     QVERIFY(semFundo);
     QVERIFY(fundoDepois);
+    QVERIFY(janelaDepois);
     QVERIFY(!pluginScanDeferred());
 }
 
