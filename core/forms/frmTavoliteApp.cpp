@@ -471,12 +471,11 @@ bool TTavoliteApp::ComandoDisponivel(const TComandoPrincipal &c) const
 void TTavoliteApp::AtualizarComandos()
 {
     for (const TComandoPrincipal &c : ComandosPrincipal())
-        if (QToolButton *b = Botao(c.Nome))
-            b->setEnabled(ComandoDisponivel(c));
+        AdvBarraFerramenta->DefinirHabilitado(c.Nome, ComandoDisponivel(c));
     for (QAction *acao : PMTelaInicial->findChildren<QAction *>()) {
         for (const TItemMenuPrincipal &item : MenuTelaInicial())
             if (item.Nome == acao->objectName() && !item.Botao.isEmpty())
-                acao->setEnabled(Botao(item.Botao)->isEnabled());
+                acao->setEnabled(AdvBarraFerramenta->Habilitado(item.Botao));
     }
     A1->setEnabled(RotinaRegistrada(QString::fromLatin1(RotinaAbrirNotificacao)));
     // A submenu whose commands are all unavailable is greyed like them.

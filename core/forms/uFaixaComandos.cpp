@@ -45,25 +45,56 @@ TFaixaComandos::TFaixaComandos(QWidget *parent)
     tabBar()->setDrawBase(false);
     tabBar()->setExpanding(false);
     setStyleSheet(QString::fromUtf8(EstiloFaixa));
-    for (const QString &pagina : PaginasPrincipal())
-        addTab(CriarPagina(pagina), pagina);
+    for (const QString &pagina : PaginasPrincipal()) {
+        auto *w = new QWidget(this);
+        w->setObjectName(QStringLiteral("PaginaFaixa"));
+        w->setAttribute(Qt::WA_StyledBackground);
+        auto *lay = new QHBoxLayout(w);
+        lay->setContentsMargins(8, 6, 8, 4);
+        lay->setSpacing(6);
+        addTab(w, pagina);
+    }
+    FCriadas.fill(false, count());
+    connect(this, &QTabWidget::currentChanged, this, &TFaixaComandos::CriarPagina);
     setCurrentIndex(0);
+    CriarPagina(0);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 QToolButton *TFaixaComandos::Botao(const QString &nome) const
 {
+    if (QToolButton *b = FBotoes.value(nome, nullptr))
+        return b;
+    const_cast<TFaixaComandos *>(this)->CriarPaginas();
     return FBotoes.value(nome, nullptr);
 }
 
-QWidget *TFaixaComandos::CriarPagina(const QString &pagina)
+void TFaixaComandos::DefinirHabilitado(const QString &nome, bool habilitado)
 {
-    auto *w = new QWidget(this);
-    w->setObjectName(QStringLiteral("PaginaFaixa"));
-    w->setAttribute(Qt::WA_StyledBackground);
-    auto *lay = new QHBoxLayout(w);
-    lay->setContentsMargins(8, 6, 8, 4);
-    lay->setSpacing(6);
+    FHabilitados.insert(nome, habilitado);
+    if (QToolButton *b = FBotoes.value(nome, nullptr))
+        b->setEnabled(habilitado);
+}
+
+bool TFaixaComandos::Habilitado(const QString &nome) const
+{
+    return FHabilitados.value(nome, true);
+}
+
+void TFaixaComandos::CriarPaginas()
+{
+    for (int i = 0; i < count(); ++i)
+        CriarPagina(i);
+}
+
+void TFaixaComandos::CriarPagina(int indice)
+{
+    if (indice < 0 || indice >= FCriadas.size() || FCriadas.at(indice))
+        return;
+    FCriadas[indice] = true;
+    QWidget *w = widget(indice);
+    auto *lay = static_cast<QHBoxLayout *>(w->layout());
+    const QString pagina = tabText(indice);
 
     // Groups keep the order in which their first command appears.
     QStringList grupos;
@@ -83,15 +114,19 @@ QWidget *TFaixaComandos::CriarPagina(const QString &pagina)
             divisor->setFrameShadow(QFrame::Plain);
             lay->addWidget(divisor);
         }
-        lay->addWidget(CriarGrupo(grupos.at(i), porGrupo.value(grupos.at(i))));
+        lay->addWidget(CriarGrupo(w, grupos.at(i), porGrupo.value(grupos.at(i))));
     }
     lay->addStretch(1);
-    return w;
+    // A page built as it comes to the front shows its buttons in the same paint.
+    if (w->isVisible())
+        for (QWidget *filho : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            filho->show();
 }
 
-QWidget *TFaixaComandos::CriarGrupo(const QString &titulo, const QVector<const TComandoPrincipal *> &comandos)
+QWidget *TFaixaComandos::CriarGrupo(QWidget *pagina, const QString &titulo,
+                                    const QVector<const TComandoPrincipal *> &comandos)
 {
-    auto *grupo = new QWidget(this);
+    auto *grupo = new QWidget(pagina);
     auto *coluna = new QVBoxLayout(grupo);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->setSpacing(2);
@@ -108,6 +143,7 @@ QWidget *TFaixaComandos::CriarGrupo(const QString &titulo, const QVector<const T
         b->setAutoRaise(true);
         b->setMinimumWidth(76);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setEnabled(Habilitado(c->Nome));
         const QString nome = c->Nome;
         connect(b, &QToolButton::clicked, this, [this, nome] { Q_EMIT ComandoAcionado(nome); });
         FBotoes.insert(nome, b);

@@ -763,9 +763,16 @@ void TestTavoliteApp::telaAposLogin()
     Iniciar(w);
     w.setWindowState(Qt::WindowNoState);
     w.resize(1280, 800);
+    const int altura = w.AdvBarraFerramenta->height();
     for (int pagina : {0, 1, 4, 6}) {
         w.AdvBarraFerramenta->setCurrentIndex(pagina);
         QCoreApplication::processEvents();
+        // A page built as it comes to the front shows all its buttons and keeps the bar's height.
+        const QList<QToolButton *> botoes = w.AdvBarraFerramenta->currentWidget()->findChildren<QToolButton *>();
+        QVERIFY(!botoes.isEmpty());
+        for (const QToolButton *b : botoes)
+            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+        QCOMPARE(w.AdvBarraFerramenta->height(), altura);
         const QString arquivo = PastaSaidaTestes() + QStringLiteral("/tavoliteapp_%1.png").arg(pagina);
         QVERIFY(w.grab().save(arquivo));
     }
