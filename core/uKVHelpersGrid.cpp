@@ -231,22 +231,25 @@ QTableWidgetItem *TLinhaGrid::Celula(int col)
     return m_celulas.value(col, nullptr);
 }
 
-void TLinhaGrid::Texto(int col, const QString &valor)
+void TLinhaGrid::Escrever(int col, const QVariant &valor)
 {
     if (QTableWidgetItem *item = Celula(col))
         EscreverNaCelula(m_grid, col, item, valor);
+}
+
+void TLinhaGrid::Texto(int col, const QString &valor)
+{
+    Escrever(col, valor);
 }
 
 void TLinhaGrid::Inteiro(int col, int valor)
 {
-    if (QTableWidgetItem *item = Celula(col))
-        EscreverNaCelula(m_grid, col, item, valor);
+    Escrever(col, valor);
 }
 
 void TLinhaGrid::Float(int col, double valor)
 {
-    if (QTableWidgetItem *item = Celula(col))
-        EscreverNaCelula(m_grid, col, item, valor);
+    Escrever(col, valor);
 }
 
 int TLinhaGrid::Inserir()

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QTableWidget;
+class QVariant;
 class QTableWidgetItem;
 
 // A row written off the grid and appended with every cell already holding its value: a page of
@@ -34,6 +35,8 @@ public:
     int Inserir();
 
 private:
+    void Escrever(int col, const QVariant &valor);
+
     QTableWidget *m_grid;
     QList<QTableWidgetItem *> m_celulas;
 };

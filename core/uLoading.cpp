@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <stdexcept>
 #include <utility>
@@ -16,20 +17,17 @@ TFormLoading *g_formLoading = nullptr;
 std::function<void(TFormLoading &)> g_passoShow;
 // One wait window serves every operation of the run, kept hidden in between: building and
 // styling it anew cost more than the short loads it covers.
-TFormLoading *g_reserva = nullptr;
+QPointer<TFormLoading> g_reserva;
 
 TFormLoading *TomarFormulario()
 {
-    TFormLoading *f = std::exchange(g_reserva, nullptr);
-    if (f)
+    if (TFormLoading *f = g_reserva.data()) {
+        g_reserva = nullptr;
         return f;
-    f = new TFormLoading(nullptr);
+    }
+    auto *f = new TFormLoading(nullptr);
     // Goes with the run; one left in reserve at the end is freed with it.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, f, &QObject::deleteLater);
-    QObject::connect(f, &QObject::destroyed, [f] {
-        if (g_reserva == f)
-            g_reserva = nullptr;
-    });
     return f;
 }
 

@@ -271,9 +271,8 @@ void TTavoliteApp::FormShow()
     CriarDiretoriosPadrao();
     // The window and its pictures come once the login (or the first-run choice) is on the
     // screen: the user waits for the dialog, not for them.
-    if (FFundoPendente || !isVisible())
-        AfterPaint::install([](const QWidget &w) { return qobject_cast<const QDialog *>(&w) != nullptr; },
-                            [this] { QTimer::singleShot(0, this, &TTavoliteApp::MostrarComFundo); }, this);
+    AfterPaint::install([](const QWidget &w) { return qobject_cast<const QDialog *>(&w) != nullptr; },
+                        [this] { QTimer::singleShot(0, this, &TTavoliteApp::MostrarComFundo); }, this);
     AtualizarComandos();
 }
 
