@@ -61,21 +61,35 @@ void GravarOrdemLinhas(Database &db, int OrcamentoID, const QVector<int> &OrdemL
 
 } // namespace
 
+void ExigirEscritaLinhas(bool Escrito)
+{
+    if (!Escrito)
+        throw TFalhaLinhas(UltimaFalha().toStdString());
+}
+
 double RecalcularOrcamentoGravado(Database &db, int OrcamentoID)
 {
-    Statement linhas(db,
-                     QStringLiteral("SELECT ID, ordemItem, valorVenda FROM tb_Orcamento_Itens_Descricao"
-                                    " WHERE orcamentoID = :ORC ORDER BY ordemItem, ID"),
-                     Statement::Reuse);
+    Statement linhas(
+        db,
+        QStringLiteral("SELECT ID, ordemItem, valorVenda, valorCusto, qtdeItem, tipo"
+                       " FROM tb_Orcamento_Itens_Descricao WHERE orcamentoID = :ORC ORDER BY ordemItem, ID"),
+        Statement::Reuse);
     linhas.bind(QStringLiteral("ORC"), OrcamentoID);
     QVector<QPair<int, int>> renumerar; // (ID, new position)
     double subtotal = 0;
+    double custo = 0;
     int posicao = 0;
     while (linhas.next()) {
         ++posicao;
         if (linhas.isNull(1) || linhas.value(1).toInt() != posicao)
             renumerar.append({linhas.value(0).toInt(), posicao});
-        subtotal += linhas.value(2).toDouble();
+        TOrcamentoItem l;
+        l.ValorVenda = linhas.value(2).toDouble();
+        l.ValorCusto = linhas.value(3).toDouble();
+        l.Qtde = linhas.value(4).toInt();
+        l.Tipo = linhas.value(5).toString();
+        subtotal += l.ValorVenda;
+        custo += CustoLinha(l);
     }
     if (!renumerar.isEmpty()) {
         Statement st(db, QStringLiteral("UPDATE tb_Orcamento_Itens_Descricao SET ordemItem = :ORDEM WHERE ID = :ID"),
@@ -86,15 +100,34 @@ double RecalcularOrcamentoGravado(Database &db, int OrcamentoID)
             st.reset();
         }
     }
-    Statement desconto(db, QStringLiteral("SELECT desconto FROM tb_Orcamento WHERE ID = :ORC"), Statement::Reuse);
-    desconto.bind(QStringLiteral("ORC"), OrcamentoID);
-    const double percentual = desconto.next() ? desconto.value(0).toDouble() : 0.0;
-    // The same figure the editor shows: the pure totals over the lines in their order.
-    const double valor = CalcularTotais(0, subtotal, percentual, 0, {}).ValorTotalVenda;
+    Statement orcamento(db,
+                        QStringLiteral("SELECT desconto, imposto, custoAdicional FROM tb_Orcamento WHERE ID = :ORC"),
+                        Statement::Reuse);
+    orcamento.bind(QStringLiteral("ORC"), OrcamentoID);
+    double desconto = 0;
+    double imposto = 0;
+    QString custosGuardados;
+    if (orcamento.next()) {
+        desconto = orcamento.value(0).toDouble();
+        imposto = orcamento.value(1).toDouble();
+        custosGuardados = orcamento.value(2).toString();
+    }
+    bool custosLegiveis = true;
+    const QList<TCustoAdicional> custos = DecodificarCustosAdicionais(custosGuardados, &custosLegiveis);
+    // The same figures the editor shows: the pure totals over the lines in their order.
+    const TTotaisOrcamento totais = CalcularTotais(custo, subtotal, desconto, imposto, custos);
     Statement gravar(db, QStringLiteral("UPDATE tb_Orcamento SET valorOrcamento = :VALOR WHERE ID = :ORC"),
                      Statement::Reuse);
-    gravar.bind(QStringLiteral("VALOR"), valor).bind(QStringLiteral("ORC"), OrcamentoID).exec();
-    return valor;
+    gravar.bind(QStringLiteral("VALOR"), totais.ValorTotalVenda).bind(QStringLiteral("ORC"), OrcamentoID).exec();
+    // A list with rows the program cannot read is kept as stored rather than written without them.
+    if (custosLegiveis && totais.CustosAdicionais != custos) {
+        Statement st(db, QStringLiteral("UPDATE tb_Orcamento SET custoAdicional = :CUSTOS WHERE ID = :ORC"),
+                     Statement::Reuse);
+        st.bind(QStringLiteral("CUSTOS"), CodificarCustosAdicionais(totais.CustosAdicionais))
+            .bind(QStringLiteral("ORC"), OrcamentoID)
+            .exec();
+    }
+    return totais.ValorTotalVenda;
 }
 
 namespace {
@@ -121,12 +154,66 @@ QString MotivoAlteradoEmOutraEstacao(const TOrcamento &Lido, const TOrcamento &A
             oQue = QStringLiteral("aprovado");
         else if (Atual.StatusID == stCancelado + 1)
             oQue = QStringLiteral("cancelado");
+    } else if (Atual.StatusMontID != Lido.StatusMontID) {
+        if (Atual.StatusMontID == stFinalizado + 1)
+            oQue = QStringLiteral("finalizado");
+        else if (Atual.StatusMontID == stProjetoCancelado + 1)
+            oQue = QStringLiteral("cancelado");
     }
     return QStringLiteral("O orçamento %1 foi %2 em outra estação depois de aberto nesta janela.")
         .arg(NumeroOrcamentoExibicao(Atual.OrcamentoN, Atual.Revisao), oQue);
 }
 
+QString MotivoBloqueado(const TOrcamento &Atual)
+{
+    const QString como = Atual.StatusID == stCancelado + 1 ? QStringLiteral("cancelado")
+        : Atual.StatusMontID == stProjetoCancelado + 1     ? QStringLiteral("com o projeto cancelado")
+                                                           : QStringLiteral("com o projeto finalizado");
+    return QStringLiteral("O orçamento %1 está %2 e não pode mais ser alterado.")
+        .arg(NumeroOrcamentoExibicao(Atual.OrcamentoN, Atual.Revisao), como);
+}
+
+// The line write run inside the save: its own failure is told apart from the save's.
+void EscreverLinhas(const TEscritaLinhas &Linhas, TResultadoGravacao &r)
+{
+    if (!Linhas)
+        return;
+    try {
+        Linhas();
+    } catch (...) {
+        r.FalhaLinhas = true;
+        throw;
+    }
+}
+
 } // namespace
+
+bool ConferirOrcamentoGravado(int OrcamentoID, const TOrcamento &Lido, TResultadoGravacao &r)
+{
+    r.Atual = TOrcamento();
+    r.Atual.ObterDados(OrcamentoID);
+    if (OrcamentoID <= 0 || r.Atual.ID != OrcamentoID)
+        throw std::runtime_error(
+            QStringLiteral("o orçamento não existe mais (pode ter sido excluído em outra estação)").toStdString());
+    // The value follows the lines, which any station may change: it is recomputed by every write.
+    QStringList diferentes = ColunasDiferentes(r.Atual, Lido);
+    diferentes.removeAll(QStringLiteral("valorOrcamento"));
+    const QString operacao = QStringLiteral("Gravação do orçamento %1").arg(r.Atual.OrcamentoN);
+    if (!diferentes.isEmpty()) {
+        r.AlteradoEmOutraEstacao = true;
+        r.Erro = MotivoAlteradoEmOutraEstacao(Lido, r.Atual);
+        RegistrarFalha(lcBudgets(), operacao,
+                       r.Erro + QStringLiteral(" Colunas: ") + diferentes.join(QStringLiteral(", ")));
+        return false;
+    }
+    if (OrcamentoBloqueado(StatusOrcamentoDe(r.Atual.StatusID), r.Atual.StatusMontID - 1)) {
+        r.Bloqueado = true;
+        r.Erro = MotivoBloqueado(r.Atual);
+        RegistrarFalha(lcBudgets(), operacao, r.Erro);
+        return false;
+    }
+    return true;
+}
 
 TResultadoGravacao GravarOrcamento(TOrcamento &Orcamento, const TGravacaoOrcamento &Gravacao)
 {
@@ -138,20 +225,8 @@ TResultadoGravacao GravarOrcamento(TOrcamento &Orcamento, const TGravacaoOrcamen
         Database &db = Database::named(QStringLiteral("BD"));
         // Immediate: what is read here stays true until the commit, whatever the other stations do.
         Transaction tr(db);
-        r.Atual.ObterDados(Orcamento.ID);
-        if (Orcamento.ID <= 0 || r.Atual.ID != Orcamento.ID)
-            throw std::runtime_error(
-                QStringLiteral("o orçamento não existe mais (pode ter sido excluído em outra estação)").toStdString());
-        // The value follows the lines, which any station may change: it is recomputed below.
-        QStringList diferentes = ColunasDiferentes(r.Atual, Gravacao.Lido);
-        diferentes.removeAll(QStringLiteral("valorOrcamento"));
-        if (!diferentes.isEmpty()) {
-            r.AlteradoEmOutraEstacao = true;
-            r.Erro = MotivoAlteradoEmOutraEstacao(Gravacao.Lido, r.Atual);
-            RegistrarFalha(lcBudgets(), QStringLiteral("Gravação do orçamento %1").arg(Orcamento.OrcamentoN),
-                           r.Erro + QStringLiteral(" Colunas: ") + diferentes.join(QStringLiteral(", ")));
+        if (!ConferirOrcamentoGravado(Orcamento.ID, Gravacao.Lido, r))
             return r;
-        }
         // Approved and cancelled are final; an open budget, or one whose stored status is invalid,
         // may change its status (and an approval then takes the stock).
         const int statusGravado = r.Atual.StatusID;
@@ -161,6 +236,7 @@ TResultadoGravacao GravarOrcamento(TOrcamento &Orcamento, const TGravacaoOrcamen
                 QStringLiteral("um orçamento aprovado ou cancelado não muda mais de status").toStdString());
         r.Aprovado = !statusFinal && Orcamento.StatusID == StAprovado + 1;
 
+        EscreverLinhas(Gravacao.Linhas, r);
         GravarDesenhos(db, Orcamento.ID, Gravacao.Desenhos);
         GravarOrdemLinhas(db, Orcamento.ID, Gravacao.OrdemLinhas);
         if (!Orcamento.Atualizar(false))
@@ -182,7 +258,7 @@ TResultadoGravacao GravarOrcamento(TOrcamento &Orcamento, const TGravacaoOrcamen
     return r;
 }
 
-TResultadoGravacao GravarDocumento(TOrcamentoDocumento &Documento, int FuncionarioID)
+TResultadoGravacao GravarDocumento(TOrcamentoDocumento &Documento, int FuncionarioID, const TEscritaLinhas &Linhas)
 {
     Documento.CodificarListas();
     // The document keeps what the user chose (a blank status too, which the Save button refuses);
@@ -198,6 +274,7 @@ TResultadoGravacao GravarDocumento(TOrcamentoDocumento &Documento, int Funcionar
     for (const TLinhaOrcamento &l : std::as_const(Documento.Linhas))
         gravacao.OrdemLinhas << l.Item.ID;
     gravacao.Lido = Documento.Lido;
+    gravacao.Linhas = Linhas;
     const TResultadoGravacao r = GravarOrcamento(o, gravacao);
     if (!r.Gravado)
         return r;
@@ -207,6 +284,32 @@ TResultadoGravacao GravarDocumento(TOrcamentoDocumento &Documento, int Funcionar
     Documento.Orcamento.DataHoraAlteracao = o.DataHoraAlteracao;
     for (int i = 0; i < Documento.Linhas.size(); ++i)
         Documento.Linhas[i].Item.OrdemItem = i + 1;
+    return r;
+}
+
+TResultadoGravacao GravarLinhasOrcamento(int OrcamentoID, const TEscritaLinhas &Linhas)
+{
+    TResultadoGravacao r;
+    try {
+        Database &db = Database::named(QStringLiteral("BD"));
+        Transaction tr(db);
+        // No window read the budget: what is stored now is checked (locked or gone).
+        TOrcamento armazenado;
+        armazenado.ObterDados(OrcamentoID);
+        if (!ConferirOrcamentoGravado(OrcamentoID, armazenado, r))
+            return r;
+        EscreverLinhas(Linhas, r);
+        RecalcularOrcamentoGravado(db, OrcamentoID);
+        r.Atual = TOrcamento();
+        r.Atual.ObterDados(OrcamentoID);
+        tr.commit();
+    } catch (const std::exception &e) {
+        r.Erro = CausaErro(e);
+        RegistrarFalha(lcBudgets(), QStringLiteral("Gravação dos itens do orçamento %1").arg(r.Atual.OrcamentoN),
+                       r.Erro);
+        return r;
+    }
+    r.Gravado = true;
     return r;
 }
 

@@ -42,6 +42,15 @@ int ItemDaLinha(int LinhaID)
         .toInt();
 }
 
+int QtdeLinhasOrcamento(int OrcamentoID)
+{
+    return TKVSQL::SQLComando(TClausulaSQL(QStringLiteral("SELECT COUNT(*) AS QTDE FROM tb_Orcamento_Itens_Descricao"
+                                                          " WHERE orcamentoID = :ID"))
+                                  .Param(QStringLiteral("ID"), OrcamentoID))
+        .GetItemList(1, QStringLiteral("QTDE"))
+        .toInt();
+}
+
 namespace {
 
 QString ValidarLinha(const TOrcamentoItem &l, const TOrcamentoDetalheItem &d)

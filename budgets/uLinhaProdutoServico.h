@@ -26,6 +26,9 @@ int ItemDaLinha(int LinhaID);
 // (0 for a new one) and Erro holds the cause (also logged).
 bool GravarLinhaSimples(TOrcamentoItem &Linha, TOrcamentoDetalheItem Detalhe, QString &Erro);
 
+// How many lines the budget has.
+int QtdeLinhasOrcamento(int OrcamentoID);
+
 // Copies every line of the budget Origem with its rows, in its order, after the lines Destino
 // already has (positions after the highest one), descriptions kept, in one transaction.
 // Importados answers how many lines the source had. False when the copy failed (nothing

@@ -3,6 +3,7 @@
 #include "budgets/forms/frmSelecaoProdutoAvulso.h"
 #include "budgets/forms/uClientesOrcamento.h"
 #include "budgets/forms/uComponentesOrcamento.h"
+#include "budgets/forms/uPainelOrcamento.h"
 #include "budgets/uLinhaProdutoServico.h"
 #include "core/uFormularioModal.h"
 #include "core/uFuncoes.h"
@@ -181,11 +182,13 @@ bool TFormAddProdutoAvulso::SalvarProdutoAvulso(int Orcamento)
     detalhe.ValorTotal = linha.ValorVenda;
 
     QString erro;
-    if (!GravarLinhaSimples(linha, detalhe, erro)) {
+    const TGravacaoLinhas r
+        = GravarLinhasDialogo(Gravador, Orcamento, [&] { return GravarLinhaSimples(linha, detalhe, erro); });
+    if (r == TGravacaoLinhas::FalhaLinhas)
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao gravar o produto #1 no orçamento."), erro,
                  msgErro, {linha.Descricao});
+    if (r != TGravacaoLinhas::Gravada)
         return false;
-    }
     FLinha = linha;
     OrcItemID = linha.ID;
     Status = mEditar;

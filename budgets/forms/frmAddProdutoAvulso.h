@@ -1,5 +1,6 @@
 #pragma once
 
+#include "budgets/uGravacaoOrcamento.h"
 #include "budgets/uOrcamentoItem.h"
 #include "core/forms/frmDialogoGenerico.h"
 #include "core/uTiposForm.h"
@@ -24,6 +25,8 @@ public:
     int ProdOrdemItem = 0; // the line's position
     int ProdutoID = -1; // the chosen product; -1 none
     bool Bloqueado = false; // the budget can no longer be edited (set by the editor)
+    // The opening editor's checked save, which every save of the line goes through.
+    TGravadorLinhas Gravador;
 
     QLabel *LblSelProduto = nullptr;
     QToolButton *BtnSelecionar = nullptr;

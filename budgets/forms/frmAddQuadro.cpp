@@ -2,11 +2,12 @@
 
 #include "budgets/forms/frmAddQuadroItem.h"
 #include "budgets/forms/frmCalculoQDBarramento.h"
-#include "budgets/uRegrasStatusOrcamento.h"
+#include "budgets/forms/uPainelOrcamento.h"
 #include "budgets/forms/uPesquisaProdutos.h"
 #include "budgets/uEtiqueta.h"
 #include "budgets/uEtiquetasCircuitos.h"
 #include "budgets/uOrcamentoItem.h"
+#include "budgets/uRegrasStatusOrcamento.h"
 #include "core/dtmPrincipal.h"
 #include "core/uConfigSys.h"
 #include "core/uErros.h"
@@ -889,12 +890,13 @@ void TFormAddQuadro::BtnOKClick()
         MsgInformacaoEmBranco(QStringLiteral("o nome do quadro/painel"));
         return;
     }
-    if (!SalvarQuadro()) {
+    const TGravacaoLinhas r = SalvarQuadro();
+    if (r == TGravacaoLinhas::FalhaLinhas)
         MsgFalha(lcBudgets(), QStringLiteral("Orçamento"),
                  QStringLiteral("Ocorreu um erro ao salvar o quadro/painel #1."), FErro, msgErro,
                  {EdtNomeQuadro->text()});
-        return;
-    }
+    if (r != TGravacaoLinhas::Gravada)
+        return; // the board stays as edited
     TKVMsgBox::Msg(
         QStringLiteral("Orçamento"),
         QStringLiteral("O item #1 foi salvo com sucesso. Todas as informações do orçamento já foram salvas."),
@@ -902,7 +904,7 @@ void TFormAddQuadro::BtnOKClick()
     accept();
 }
 
-bool TFormAddQuadro::SalvarQuadro()
+TGravacaoLinhas TFormAddQuadro::SalvarQuadro()
 {
     CalcularTotaisQuadro();
     TQuadro quadro = Quadro;
@@ -912,16 +914,18 @@ bool TFormAddQuadro::SalvarQuadro()
     quadro.Nome = EdtNomeQuadro->text();
     quadro.Folha = EdtFolhaProjeto->text();
     quadro.Observacao = MemoObservacao->toPlainText();
-    // A failed save leaves the board as it was: still new when it was new.
-    if (!quadro.Gravar(FErro))
-        return false;
+    // A failed or refused save leaves the board as it was: still new when it was new.
+    const TGravacaoLinhas r
+        = GravarLinhasDialogo(Gravador, Orcamento.OrcamentoID, [&] { return quadro.Gravar(FErro); });
+    if (r != TGravacaoLinhas::Gravada)
+        return r;
     Quadro = quadro;
     QDID = quadro.ID;
     Status = mEditar;
     BtnOK->setText(QStringLiteral("Salvar Alterações"));
     Alterado = false;
     RegistroAlterado = true;
-    return true;
+    return TGravacaoLinhas::Gravada;
 }
 
 void TFormAddQuadro::BtnSalvarObsClick()

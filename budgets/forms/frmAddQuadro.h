@@ -2,6 +2,7 @@
 
 #include "budgets/uBuscaProdutos.h"
 #include "budgets/uCalculoQuadro.h"
+#include "budgets/uGravacaoOrcamento.h"
 #include "budgets/uQuadro.h"
 #include "budgets/uTiposOrcamento.h"
 #include "core/forms/frmDialogoGenerico.h"
@@ -44,6 +45,8 @@ public:
     int OrdemItem = 0;
     TCVModoSalvar Status = mNovo; // becomes mEditar once a new board is saved
     bool RegistroAlterado = false; // something was saved
+    // The opening editor's checked save, which every save of the board goes through.
+    TGravadorLinhas Gravador;
 
     bool Alterado = false; // unsaved changes
     bool AtivadoBusca = true; // a click outside the search panel hides it
@@ -107,7 +110,9 @@ public:
     QString SerializarCircuitos() const;
     void CarregarModelosEtiqueta();
     void VisualizarEtiquetasCircuitos(QAction *Item);
-    bool SalvarQuadro();
+    // The board written through Gravador; how it went (a failure of the board's own write left
+    // for the caller to tell, its cause in the last error).
+    TGravacaoLinhas SalvarQuadro();
     bool ExisteQuadro() const; // an enclosure (category 1) is in the list
     bool ExisteBarramento() const; // a copper busbar (category 4) is in the list
 

@@ -2,6 +2,7 @@
 
 #include "budgets/forms/uClientesOrcamento.h"
 #include "budgets/forms/uComponentesOrcamento.h"
+#include "budgets/forms/uPainelOrcamento.h"
 #include "budgets/uLinhaProdutoServico.h"
 #include "core/uFormularioModal.h"
 #include "core/uKVHelpers.h"
@@ -212,10 +213,12 @@ bool TFormAddServico::SalvarServico(int Orcamento)
     detalhe.ValorTotal = linha.ValorVenda;
 
     QString erro;
-    if (!GravarLinhaSimples(linha, detalhe, erro)) {
+    const TGravacaoLinhas r
+        = GravarLinhasDialogo(Gravador, Orcamento, [&] { return GravarLinhaSimples(linha, detalhe, erro); });
+    if (r == TGravacaoLinhas::FalhaLinhas)
         MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao incluir o serviço."), erro);
+    if (r != TGravacaoLinhas::Gravada)
         return false;
-    }
     FLinha = linha;
     ServID = linha.ID;
     Status = mEditar;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "budgets/uGravacaoOrcamento.h"
 #include "budgets/uOrcamentoItem.h"
 #include "core/forms/frmDialogoGenerico.h"
 #include "core/uTiposForm.h"
@@ -23,6 +24,8 @@ public:
     int ServID = 0; // the line; set by the first save of a new one
     int ServOrdemItem = 0; // the line's position
     bool Bloqueado = false; // the budget can no longer be edited (set by the editor)
+    // The opening editor's checked save, which every save of the line goes through.
+    TGravadorLinhas Gravador;
 
     QComboBox *CombServico = nullptr;
     QToolButton *BtnEditaServico = nullptr;

@@ -186,21 +186,23 @@ void TFormNovoOrcamento::ClienteAlterado()
     LblDescricao->setText(QStringLiteral("Cliente: ") + FCabecalho->NomeCliente());
 }
 
-// The lines as stored, then the whole budget saved.
-bool TFormNovoOrcamento::RecarregarESalvar(bool ListaGeral)
+// The write and the save in one transaction; the lines as stored once they went through.
+TGravacaoLinhas TFormNovoOrcamento::GravarLinhas(const TEscritaLinhas &Escrita, bool ListaGeral)
 {
     TLoading espera;
     espera.Show(QStringLiteral("Aguarde ..."), QStringLiteral("Aguarde o processamento"));
-    // Only the lines come again: the header, the lists and the drawings keep their edits.
-    if (!FDocumento.CarregarLinhas())
-        MsgFalha(lcBudgets(), QStringLiteral("Orçamento"),
-                 QStringLiteral("Os itens do orçamento não foram carregados."), FDocumento.Erro());
-    FItens->MostrarLinhas();
-    if (ListaGeral)
-        FListaGeral->CarregarListaGeral();
-    const bool salvo = SalvarOrcamento();
+    const TGravacaoLinhas r = Salvar(Escrita);
+    if (r == TGravacaoLinhas::Gravada) {
+        // Only the lines come again: the header, the lists and the drawings keep their edits.
+        if (!FDocumento.CarregarLinhas())
+            MsgFalha(lcBudgets(), QStringLiteral("Orçamento"),
+                     QStringLiteral("Os itens do orçamento não foram carregados."), FDocumento.Erro());
+        FItens->MostrarLinhas();
+        if (ListaGeral)
+            FListaGeral->CarregarListaGeral();
+    }
     espera.Close();
-    return salvo;
+    return r;
 }
 
 void TFormNovoOrcamento::AtualizarBloqueioStatus()

@@ -34,7 +34,8 @@ public:
     // The save road with its checks and messages; whether the budget was written.
     bool BtnSalvarAlteracoesClick();
     bool SalvarOrcamento() override;
-    bool RecarregarESalvar(bool ListaGeral) override;
+    TGravacaoLinhas GravarLinhas(const TEscritaLinhas &Escrita, bool ListaGeral) override;
+    void OferecerContaReceber() override;
     void MarcarAlterado() override;
 
 protected:
@@ -52,6 +53,9 @@ private:
     // budget keeps only its documents, labels, exports, help and the observation save.
     void AtualizarBloqueioStatus();
     void PgOrcamentoChange(int Indice);
+    // The whole budget saved with a line write inside (none for the Save button); refusals and
+    // failures of the save told.
+    TGravacaoLinhas Salvar(const TEscritaLinhas &Escrita);
     void ClienteAlterado();
 
     QTabWidget *PgOrcamento = nullptr;
@@ -63,5 +67,5 @@ private:
 
     TOrcamentoDocumento FDocumento;
     bool FAlterado = false;
-    bool FAprovouAoSalvar = false; // the last save took the budget from open to approved
+    bool FReceberPendente = false; // a save took the budget from open to approved; not yet offered
 };

@@ -9,6 +9,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
 #include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
 #include "registries/uPessoa.h"
 
 namespace {
@@ -64,44 +65,68 @@ bool TFormNovoOrcamento::BtnSalvarAlteracoesClick()
         return false;
     TKVMsgBox::Msg(Titulo, QStringLiteral("O orçamento #1 foi salvo com sucesso."), msgAtencao, {o.OrcamentoN});
 
-    // The receivable is offered once, when this save approved an open budget.
-    if (FAprovouAoSalvar && FormularioRegistrado(QStringLiteral("TFormCadCR"))
-        && TKVMsgBox::Msg(Titulo,
-                          QStringLiteral("Como o orçamento foi aprovado, você deseja configurar essas informações no "
-                                         "financeiro de contas à receber?"),
-                          msgInterrogacao)
-            == msgRSim) {
-        TParamCadCR conta;
-        conta.EdtOrcamento = NumeroOrcamentoExibicao(o.OrcamentoN, o.Revisao);
-        conta.CombBeneficiario = o.ClienteID;
-        conta.EdtNValor = FDocumento.Lido.Valor;
-        AbrirFormulario(QStringLiteral("TFormCadCR"), this, conta);
-    }
+    OferecerContaReceber();
     return true;
+}
+
+// The receivable is offered once after the save that approved an open budget, to a user who may
+// include one.
+void TFormNovoOrcamento::OferecerContaReceber()
+{
+    if (!FReceberPendente)
+        return;
+    FReceberPendente = false;
+    if (!FormularioRegistrado(QStringLiteral("TFormCadCR")) || !UsuarioLogado().VerificarPermissao(paFinanceiroIncluir))
+        return;
+    if (TKVMsgBox::Msg(Titulo,
+                       QStringLiteral("Como o orçamento foi aprovado, você deseja configurar essas informações no "
+                                      "financeiro de contas à receber?"),
+                       msgInterrogacao)
+        != msgRSim)
+        return;
+    const TOrcamento &o = FDocumento.Orcamento;
+    TParamCadCR conta;
+    conta.EdtOrcamento = NumeroOrcamentoExibicao(o.OrcamentoN, o.Revisao);
+    conta.CombBeneficiario = o.ClienteID;
+    conta.EdtNValor = FDocumento.Lido.Valor;
+    AbrirFormulario(QStringLiteral("TFormCadCR"), this, conta);
 }
 
 bool TFormNovoOrcamento::SalvarOrcamento()
 {
-    FAprovouAoSalvar = false;
-    const TResultadoGravacao gravado = GravarDocumento(FDocumento, UsuarioLogado().FuncID);
+    return Salvar({}) == TGravacaoLinhas::Gravada;
+}
+
+TGravacaoLinhas TFormNovoOrcamento::Salvar(const TEscritaLinhas &Escrita)
+{
+    const TResultadoGravacao gravado = GravarDocumento(FDocumento, UsuarioLogado().FuncID, Escrita);
     if (gravado.AlteradoEmOutraEstacao) {
         TKVMsgBox::Msg(Titulo,
                        QStringLiteral("#1 Para não desfazer o que foi feito lá, suas alterações não foram salvas; "
                                       "elas continuam na tela. Feche e abra o orçamento novamente para ver como "
                                       "ele está agora."),
                        msgAtencao, {gravado.Erro});
-        return false;
+        return TGravacaoLinhas::Recusada;
     }
+    if (gravado.Bloqueado) {
+        TKVMsgBox::Msg(Titulo,
+                       QStringLiteral("#1 Suas alterações não foram salvas; elas continuam na tela. Feche e abra o "
+                                      "orçamento novamente para ver como ele está agora."),
+                       msgAtencao, {gravado.Erro});
+        return TGravacaoLinhas::Recusada;
+    }
+    if (gravado.FalhaLinhas)
+        return TGravacaoLinhas::FalhaLinhas; // the operation tells its own failure
     if (!gravado.Gravado) {
         MsgFalha(lcBudgets(), Titulo,
                  QStringLiteral("O orçamento #1 não foi salvo; suas alterações continuam na tela."), gravado.Erro,
                  msgErro, {FDocumento.Orcamento.OrcamentoN});
-        return false;
+        return TGravacaoLinhas::Recusada;
     }
-    FAprovouAoSalvar = gravado.Aprovado;
+    FReceberPendente = FReceberPendente || gravado.Aprovado;
     FItens->MostrarLinhas(); // numbered as saved
     AtualizarBloqueioStatus();
     RegistroAlterado = true;
     FAlterado = false;
-    return true;
+    return TGravacaoLinhas::Gravada;
 }

@@ -289,21 +289,25 @@ void TPainelItensOrcamento::BtnEditarItemClick()
     AbrirLinha(linha.Tipo, linha.ID, r + 1, false);
 }
 
-// The line dialog of that kind; on OK the lines are reloaded, the budget saved and the line
-// selected (the last one after adding).
+// The line dialog of that kind, whose saves go through the window's checked save; once one went
+// through, the line is selected (the last one after adding) and the receivable offered when that
+// save approved the budget.
 void TPainelItensOrcamento::AbrirLinha(const QString &Tipo, int LinhaID, int Ordem, bool Novo)
 {
     const int orcamento = Doc().Orcamento.ID;
-    int resultado = QDialog::Rejected;
+    const TGravadorLinhas gravador
+        = [this](const TEscritaLinhas &Escrita) { return FJanela.GravarLinhas(Escrita, false); };
+    bool gravado = false;
     if (Tipo == QLatin1String("P")) {
         TFormAddQuadro form(window());
         form.Orcamento = OrcamentoDoQuadro(Doc());
         form.QDID = LinhaID;
         form.OrdemItem = Ordem;
         form.Status = Novo ? mNovo : mEditar;
+        form.Gravador = gravador;
         ExecutarModal(form);
         // A board is saved inside its editor, possibly more than once: what counts is whether it was.
-        resultado = form.RegistroAlterado ? QDialog::Accepted : QDialog::Rejected;
+        gravado = form.RegistroAlterado;
     } else if (Tipo == QLatin1String("S")) {
         TFormAddServico form(window());
         form.Status = Novo ? mNovo : mEditar;
@@ -311,7 +315,8 @@ void TPainelItensOrcamento::AbrirLinha(const QString &Tipo, int LinhaID, int Ord
         form.ServID = LinhaID;
         form.ServOrdemItem = Ordem;
         form.Bloqueado = Bloqueado();
-        resultado = ExecutarModal(form);
+        form.Gravador = gravador;
+        gravado = ExecutarModal(form) == QDialog::Accepted;
     } else if (Tipo == QLatin1String("A")) {
         TFormAddProdutoAvulso form(window());
         form.Status = Novo ? mNovo : mEditar;
@@ -319,33 +324,33 @@ void TPainelItensOrcamento::AbrirLinha(const QString &Tipo, int LinhaID, int Ord
         form.OrcItemID = LinhaID;
         form.ProdOrdemItem = Ordem;
         form.Bloqueado = Bloqueado();
-        resultado = ExecutarModal(form);
+        form.Gravador = gravador;
+        gravado = ExecutarModal(form) == QDialog::Accepted;
     }
-    if (resultado != QDialog::Accepted)
+    if (!gravado)
         return;
-    FJanela.RecarregarESalvar(false);
     const QVector<TLinhaOrcamento> &linhas = Doc().Linhas;
     int linha = int(linhas.size()) - 1;
     if (!Novo)
         while (linha >= 0 && linhas[linha].Item.ID != LinhaID)
             --linha;
     SelecionarLinha(linha);
+    FJanela.OferecerContaReceber();
 }
 
 void TPainelItensOrcamento::ImportarItensOrcamento(int OrigemID)
 {
-    int importados = 0;
-    if (!ImportarLinhasOrcamento(Doc().Orcamento.ID, OrigemID, importados)) {
-        MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao importar os itens. Tente novamente"),
-                 UltimaFalha());
-        return; // nothing was copied
-    }
-    if (importados == 0) {
+    if (QtdeLinhasOrcamento(OrigemID) == 0) {
         TKVMsgBox::Msg(Titulo, QStringLiteral("Não há itens para adicionar neste orçamento"), msgAtencao);
         return;
     }
-    FJanela.RecarregarESalvar(false); // a failed save tells its own cause
+    int importados = 0;
+    const int destino = Doc().Orcamento.ID;
+    if (!OperarLinhas([&] { return ImportarLinhasOrcamento(destino, OrigemID, importados); }, false,
+                      QStringLiteral("Ocorreu um erro ao importar os itens. Tente novamente")))
+        return; // nothing was copied
     TKVMsgBox::Msg(Titulo, QStringLiteral("Os itens foram importados com sucesso"), msgInformacao);
+    FJanela.OferecerContaReceber();
 }
 
 void TPainelItensOrcamento::BtnRemoverItemClick()
@@ -359,13 +364,9 @@ void TPainelItensOrcamento::BtnRemoverItemClick()
                        msgInterrogacao, {linha.Descricao})
         != msgRSim)
         return;
-    if (!TOrcamento::DeletarItem(linha.ID)) {
-        MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao deletar o item #1."), UltimaFalha(), msgErro,
-                 {linha.Descricao});
-        return;
-    }
-    AvisarConcluido(QStringLiteral("O item #1 foi deletado com sucesso."), {linha.Descricao},
-                    FJanela.RecarregarESalvar(false));
+    if (OperarLinhas([&] { return TOrcamento::DeletarItem(linha.ID); }, false,
+                     QStringLiteral("Ocorreu um erro ao deletar o item #1."), {linha.Descricao}))
+        AvisarConcluido(QStringLiteral("O item #1 foi deletado com sucesso."), {linha.Descricao});
 }
 
 void TPainelItensOrcamento::BtnDuplicarItemClick()
@@ -378,16 +379,15 @@ void TPainelItensOrcamento::BtnDuplicarItemClick()
                        {linha.Descricao})
         == msgRNao)
         return;
-    if (!TOrcamento::DuplicarItem(Doc().Orcamento.ID, linha.ID, int(Doc().Linhas.size()) + 1)) {
-        MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu ao erro duplicar o item #1."), UltimaFalha(), msgErro,
-                 {linha.Descricao});
+    const int orcamento = Doc().Orcamento.ID;
+    const int ordem = int(Doc().Linhas.size()) + 1;
+    if (!OperarLinhas([&] { return TOrcamento::DuplicarItem(orcamento, linha.ID, ordem); }, false,
+                      QStringLiteral("Ocorreu ao erro duplicar o item #1."), {linha.Descricao}))
         return;
-    }
-    const bool salvo = FJanela.RecarregarESalvar(false);
     const int ultima = int(Doc().Linhas.size()) - 1;
     SelecionarLinha(ultima);
     AvisarConcluido(QStringLiteral("O item #1 foi duplicado com sucesso."),
-                    {ultima >= 0 ? Doc().Linhas[ultima].Item.Descricao : QString()}, salvo);
+                    {ultima >= 0 ? Doc().Linhas[ultima].Item.Descricao : QString()});
 }
 
 // The new order is the document's; the next save writes it.
@@ -421,11 +421,10 @@ void TPainelItensOrcamento::BtnAlterarFatorGeralClick()
             msgInterrogacao, {LocaleBR().toString(fator)})
         != msgRSim)
         return;
-    if (!TOrcamento::AlterarFatorGeral(Doc().Orcamento.ID, fator)) {
-        MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao alterar o fator. Tente novamente."),
-                 UltimaFalha());
+    const int orcamento = Doc().Orcamento.ID;
+    if (!OperarLinhas([&] { return TOrcamento::AlterarFatorGeral(orcamento, fator); }, false,
+                      QStringLiteral("Ocorreu um erro ao alterar o fator. Tente novamente.")))
         return;
-    }
     Q_EMIT FatorGeralAlterado();
-    AvisarConcluido(QStringLiteral("A alteração o fator ocorreu com sucesso."), {}, FJanela.RecarregarESalvar(true));
+    AvisarConcluido(QStringLiteral("A alteração o fator ocorreu com sucesso."));
 }

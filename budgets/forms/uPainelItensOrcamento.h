@@ -32,7 +32,7 @@ public:
     void BtnAlterarFatorGeralClick();
 
 Q_SIGNALS:
-    // The factor changed every line: the general list goes back to its order by product.
+    // The factor changed every line: the general list comes again in its order by product.
     void FatorGeralAlterado();
 
 protected:

@@ -180,6 +180,7 @@ void TPainelListaGeralOrcamento::MostrarControles()
 void TPainelListaGeralOrcamento::OrdenarPorProduto()
 {
     CombOrdenar->setCurrentIndex(1);
+    CarregarListaGeral();
 }
 
 void TPainelListaGeralOrcamento::CarregarListaGeral()
@@ -294,15 +295,14 @@ void TPainelListaGeralOrcamento::ActLGAlterarValoresExecute()
                        msgInterrogacao)
         != msgRSim)
         return;
-    if (!TOrcamento::AlterarValorLista(Doc().Orcamento.ID, item.ProdutoID, valor.NovoValor())) {
-        MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro na alteração do item. Tente novamente."),
-                 UltimaFalha());
+    const int orcamento = Doc().Orcamento.ID;
+    const double novoValor = valor.NovoValor();
+    if (!OperarLinhas([&] { return TOrcamento::AlterarValorLista(orcamento, item.ProdutoID, novoValor); }, true,
+                      QStringLiteral("Ocorreu um erro na alteração do item. Tente novamente.")))
         return;
-    }
-    const bool salvo = FJanela.RecarregarESalvar(true);
     if (r < NxGridListaGeral->rowCount())
         NxGridListaGeral->selectRow(r);
-    AvisarConcluido(QStringLiteral("O valor do item foi alterado com sucesso."), {}, salvo);
+    AvisarConcluido(QStringLiteral("O valor do item foi alterado com sucesso."));
 }
 
 void TPainelListaGeralOrcamento::ActLGAlterarItemExecute()
@@ -320,17 +320,17 @@ void TPainelListaGeralOrcamento::ActLGAlterarItemExecute()
                        msgInterrogacao, {item.Descricao, novo.Nome})
         != msgRSim)
         return;
-    if (!TOrcamento::AlterarItemLista(Doc().Orcamento.ID, item.ProdutoID, novo.ProdutoID, novo.Valor)) {
-        MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao alterar o item."), UltimaFalha());
+    const int orcamento = Doc().Orcamento.ID;
+    if (!OperarLinhas(
+            [&] { return TOrcamento::AlterarItemLista(orcamento, item.ProdutoID, novo.ProdutoID, novo.Valor); }, true,
+            QStringLiteral("Ocorreu um erro ao alterar o item.")))
         return;
-    }
-    const bool salvo = FJanela.RecarregarESalvar(true);
     for (int linha = 0; linha < FListaGeral.size(); ++linha)
         if (FListaGeral[linha].ProdutoID == novo.ProdutoID) {
             NxGridListaGeral->selectRow(linha);
             break;
         }
-    AvisarConcluido(QStringLiteral("O item foi alterado com sucesso."), {}, salvo);
+    AvisarConcluido(QStringLiteral("O item foi alterado com sucesso."));
 }
 
 void TPainelListaGeralOrcamento::ActLGRemoverItemExecute()
@@ -346,11 +346,10 @@ void TPainelListaGeralOrcamento::ActLGRemoverItemExecute()
                        msgInterrogacao, {nome})
         != msgRSim)
         return;
-    if (!TOrcamento::DeletarItemLista(Doc().Orcamento.ID, produto)) {
-        MsgFalha(lcBudgets(), Titulo, QStringLiteral("Ocorreu um erro ao deletar o item."), UltimaFalha());
-        return;
-    }
-    AvisarConcluido(QStringLiteral("O item foi deletado com sucesso."), {}, FJanela.RecarregarESalvar(true));
+    const int orcamento = Doc().Orcamento.ID;
+    if (OperarLinhas([&] { return TOrcamento::DeletarItemLista(orcamento, produto); }, true,
+                     QStringLiteral("Ocorreu um erro ao deletar o item.")))
+        AvisarConcluido(QStringLiteral("O item foi deletado com sucesso."));
 }
 
 // ---- stock check ----

@@ -1,8 +1,10 @@
 #include "budgets/forms/uPainelOrcamento.h"
 
 #include "budgets/uOrcamentoDocumento.h"
+#include "core/uErros.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
+#include "core/uLog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,10 +80,37 @@ void TPainelOrcamento::FaltaDefinir(const QString &OQue)
     TKVMsgBox::Msg(QStringLiteral("Orçamento"), QStringLiteral("Por favor, defina #1."), msgAtencao, {OQue});
 }
 
-void TPainelOrcamento::AvisarConcluido(const QString &Sucesso, const QStringList &Args, bool Salvo)
+TGravacaoLinhas GravarLinhasDialogo(const TGravadorLinhas &Gravador, int OrcamentoID,
+                                    const std::function<bool()> &Escrita)
 {
-    const QString salvas = QStringLiteral(" Todas as informações do orçamento já foram salvas.");
-    TKVMsgBox::Msg(QStringLiteral("Orçamento"), Salvo ? Sucesso + salvas : Sucesso, msgInformacao, Args);
+    const TEscritaLinhas escrita = [&] { ExigirEscritaLinhas(Escrita()); };
+    if (Gravador)
+        return Gravador(escrita);
+    const TResultadoGravacao r = GravarLinhasOrcamento(OrcamentoID, escrita);
+    if (r.Gravado)
+        return TGravacaoLinhas::Gravada;
+    if (r.FalhaLinhas)
+        return TGravacaoLinhas::FalhaLinhas;
+    MsgFalha(lcBudgets(), QStringLiteral("Orçamento"), QStringLiteral("Nada foi gravado no orçamento."), r.Erro,
+             r.Bloqueado ? msgAtencao : msgErro);
+    return TGravacaoLinhas::Recusada;
+}
+
+bool TPainelOrcamento::OperarLinhas(const std::function<bool()> &Escrita, bool ListaGeral, const QString &Falha,
+                                    const QStringList &FalhaArgs)
+{
+    const TGravacaoLinhas r = FJanela.GravarLinhas([&] { ExigirEscritaLinhas(Escrita()); }, ListaGeral);
+    if (r == TGravacaoLinhas::FalhaLinhas)
+        MsgFalha(lcBudgets(), QStringLiteral("Orçamento"), Falha, UltimaFalha(), msgErro, FalhaArgs);
+    return r == TGravacaoLinhas::Gravada;
+}
+
+void TPainelOrcamento::AvisarConcluido(const QString &Sucesso, const QStringList &Args)
+{
+    TKVMsgBox::Msg(QStringLiteral("Orçamento"),
+                   Sucesso + QStringLiteral(" Todas as informações do orçamento já foram salvas."), msgInformacao,
+                   Args);
+    FJanela.OferecerContaReceber();
 }
 
 bool TPainelOrcamento::ConfirmarExclusao(const QString &Nome)

@@ -374,7 +374,8 @@ void TestFrmNovoOrcamentoItens::importarOrcamentoVazio()
     QCOMPARE(Componente<QTableWidget>(f, "NxGridItensOrcamento")->rowCount(), 0);
 }
 
-// The line goes; the budget row cannot be written: the user is not told all was saved.
+// The budget row cannot be written: the line stays too, the user is told the budget was not saved
+// and no success follows.
 void TestFrmNovoOrcamentoItens::falhaNaGravacaoNaoDizSalvo()
 {
     GravarLinhaTeste(m_orc, 1, "S", "Montagem", 1, 50, 0, 100);
@@ -384,10 +385,11 @@ void TestFrmNovoOrcamentoItens::falhaNaGravacaoNaoDizSalvo()
     Respostas().Responder(msgRSim);
     Componente<QPushButton>(f, "BtnRemoverItem")->click();
     const QStringList textos = Respostas().Textos();
-    QCOMPARE(textos.size(), 3);
+    QCOMPARE(textos.size(), 2);
     QVERIFY(textos[1].startsWith(QStringLiteral("O orçamento 2612-4 não foi salvo")));
-    QCOMPARE(textos[2], QStringLiteral("O item Montagem foi deletado com sucesso."));
-    QVERIFY(f.Alterado() || !f.RegistroAlterado);
+    QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Descricao"), 1);
+    QCOMPARE(Descricoes(Componente<QTableWidget>(f, "NxGridItensOrcamento")), QStringList {QStringLiteral("Montagem")});
+    QVERIFY(!f.RegistroAlterado);
 }
 
 // Removing a loose product from the general list takes its loose line with it.
