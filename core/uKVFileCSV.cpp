@@ -25,6 +25,10 @@ bool TFileCSV::ValidHeaderFields()
         return false;
     const QStringList cabecalho = FCampos;
     FCampos.clear();
+    // A record whose quoted value spans lines must line up with the header, or the quote was
+    // a stray one that would swallow the lines after it.
+    FCamposCabecalho = int(cabecalho.size());
+    FLeitor->setExpectedFields(FCamposCabecalho);
     if (cabecalho.size() < HeaderFields.size())
         return false;
     for (qsizetype i = 0; i < HeaderFields.size(); ++i)
@@ -66,7 +70,23 @@ bool TFileCSV::Ler()
 
 int TFileCSV::Linha() const
 {
-    return FLeitor->recordNumber();
+    return FLeitor->firstLine();
+}
+
+int TFileCSV::UltimaLinha() const
+{
+    return FLeitor->lastLine();
+}
+
+int TFileCSV::CampoAspasInvalidas() const
+{
+    return FLeitor->badQuoteField();
+}
+
+bool TFileCSV::RegistroVazio() const
+{
+    return CampoAspasInvalidas() < 0
+        && std::all_of(FCampos.cbegin(), FCampos.cend(), [](const QString &c) { return c.trimmed().isEmpty(); });
 }
 
 QString TFileCSV::GetFieldName(const QString &Field) const

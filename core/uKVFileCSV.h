@@ -47,10 +47,20 @@ public:
     bool Primeiro();
     // The next data record; false after the last one or on a read error (Erro()).
     bool Proximo();
-    // The current record's number in the file, the header being 1: the spreadsheet's row.
+    // The file's line the current record starts on, blank lines counted, the header's being 1:
+    // the spreadsheet's row; UltimaLinha() the line it ends on (a quoted value may hold line
+    // breaks).
     int Linha() const;
+    int UltimaLinha() const;
     // Fields of the current record.
     int QtdeCampos() const { return int(FCampos.size()); }
+    // Fields of the header, once ValidHeaderFields read it.
+    int QtdeCamposCabecalho() const { return FCamposCabecalho; }
+    // The field (from 0) whose opening quote made the current record unreadable: it then has no
+    // fields, and the next record starts on the line after its first. -1 when it was read.
+    int CampoAspasInvalidas() const;
+    // Whether every field of the current record is blank (a spreadsheet's row of delimiters).
+    bool RegistroVazio() const;
 
     // The value of an expected column in the current record; empty text, the record untouched,
     // for a name that is not expected.
@@ -71,4 +81,5 @@ private:
 
     std::unique_ptr<CsvReader> FLeitor;
     QStringList FCampos;
+    int FCamposCabecalho = 0;
 };

@@ -51,9 +51,9 @@ TSytemLog::TSytemLog(HtmlPanel *PanelHTML)
         FPanelHTML->appendStyle(QString::fromLatin1(regra));
 }
 
-void TSytemLog::Escrever(const QString &linha, bool rolar)
+void TSytemLog::Escrever(const QString &linha, bool rolar, bool manter)
 {
-    FPanelHTML->appendLine(linha);
+    FPanelHTML->appendLine(linha, manter);
     if (rolar && ScrollAutomatic)
         FPanelHTML->scrollToEnd();
 }
@@ -76,7 +76,7 @@ void TSytemLog::AddSubJob(const QString &Text, TMsgType MsgType, TMsgStatus MsgS
     else
         Escrever(QStringLiteral("<span class=\"") + Classe(MsgType) + QStringLiteral("\">") + texto
                      + QStringLiteral("</span><br>"),
-                 true);
+                 true, MsgType == mError);
 }
 
 void TSytemLog::EndJob()

@@ -19,7 +19,8 @@ enum TMsgStatus { stChecked, stProcess, stFailed, sItem };
 //   log.EndJob();
 //
 // Texts are plain: "<" or "&" in a name shows as written. The panel keeps its cost bounded on
-// long runs (platform/HtmlPanel.h). The panel belongs to the window; the log only writes to it.
+// long runs by folding old lines (platform/HtmlPanel.h), but never an error line nor the step it
+// belongs to. The panel belongs to the window; the log only writes to it.
 class TSytemLog
 {
 public:
@@ -41,7 +42,7 @@ public:
     void LastScroll();
 
 private:
-    void Escrever(const QString &linha, bool rolar);
+    void Escrever(const QString &linha, bool rolar, bool manter = false);
 
     HtmlPanel *FPanelHTML;
 };

@@ -1,6 +1,6 @@
 #include "platform/CsvReader.h"
 
-#include <csv.h>
+#include <cstring>
 
 namespace {
 
@@ -31,26 +31,15 @@ bool ValidUtf8(const char *data, qint64 size, int &pending)
     return true;
 }
 
-// Blanks belong to the values: the reader's user decides about trimming.
-int NoSpace(unsigned char)
-{
-    return 0;
-}
-
 } // namespace
 
 CsvReader::CsvReader(const QString &path)
     : m_file(path)
-    , m_parser(std::make_unique<csv_parser>())
     , m_cp1252("windows-1252")
 {
 }
 
-CsvReader::~CsvReader()
-{
-    if (m_parserReady)
-        csv_free(m_parser.get());
-}
+CsvReader::~CsvReader() = default;
 
 bool CsvReader::open()
 {
@@ -111,21 +100,14 @@ bool CsvReader::rewind()
 {
     if (!m_file.isOpen())
         return false;
-    if (m_parserReady)
-        csv_free(m_parser.get());
-    m_parserReady = csv_init(m_parser.get(), 0) == 0;
-    if (!m_parserReady) {
-        m_error = QStringLiteral("sem memória para ler o arquivo");
-        return false;
-    }
-    csv_set_delim(m_parser.get(), static_cast<unsigned char>(m_delimiter.unicode()));
-    csv_set_quote(m_parser.get(), CSV_QUOTE);
-    csv_set_space_func(m_parser.get(), NoSpace);
     m_utf16 = QStringDecoder(m_encoding == Utf16BE ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
-    m_fields.clear();
-    m_ready.clear();
-    m_record = 0;
+    m_buffer.clear();
+    m_position = 0;
     m_eof = false;
+    m_line = 0;
+    m_record = 0;
+    m_firstLine = m_lastLine = 0;
+    m_badQuote = -1;
     if (!m_file.seek(m_start)) {
         m_error = m_file.errorString();
         return false;
@@ -133,24 +115,10 @@ bool CsvReader::rewind()
     return true;
 }
 
-bool CsvReader::next(QStringList &fields)
+// One more block of the file at the buffer's end, as UTF-8 when the file is UTF-16; false on a
+// read error. At the end of the file sets m_eof.
+bool CsvReader::readBlock()
 {
-    while (m_ready.empty()) {
-        if (m_eof || !m_error.isEmpty() || !feed())
-            return false;
-    }
-    fields = std::move(m_ready.front());
-    m_ready.pop_front();
-    ++m_record;
-    return true;
-}
-
-// Parses one more block; at the end of the file closes the last record. False when nothing more
-// can come.
-bool CsvReader::feed()
-{
-    if (!m_parserReady)
-        return false;
     QByteArray block(BlockSize, Qt::Uninitialized);
     const qint64 n = m_file.read(block.data(), BlockSize);
     if (n < 0) {
@@ -159,36 +127,153 @@ bool CsvReader::feed()
     }
     if (n == 0) {
         m_eof = true;
-        csv_fini(m_parser.get(), fieldDone, recordDone, this);
-        return !m_ready.empty();
+        return true;
     }
     block.truncate(n);
     if (m_encoding == Utf16LE || m_encoding == Utf16BE)
-        block = QString(m_utf16(block)).toUtf8();
-    if (csv_parse(m_parser.get(), block.constData(), size_t(block.size()), fieldDone, recordDone, this)
-        != size_t(block.size())) {
-        m_error = QString::fromUtf8(csv_strerror(csv_error(m_parser.get())));
-        return false;
-    }
+        m_buffer += QString(m_utf16(block)).toUtf8();
+    else
+        m_buffer += block;
     return true;
 }
 
-QString CsvReader::decodeField(const char *data, size_t size)
+// Where the line starting at from ends (its "\n", "\r\n" or "\r"; the buffer's size for a last
+// line without one), the whole line read into the buffer; -1 on a read error.
+qsizetype CsvReader::lineEnd(qsizetype from)
+{
+    qsizetype i = from;
+    for (;;) {
+        const char *d = m_buffer.constData();
+        const qsizetype n = m_buffer.size();
+        for (; i < n; ++i) {
+            const char c = d[i];
+            if (c == '\n' || (c == '\r' && (i + 1 < n || m_eof)))
+                return i;
+            if (c == '\r')
+                break; // a "\n" may follow in the next block
+        }
+        if (m_eof)
+            return n;
+        if (!readBlock())
+            return -1;
+    }
+}
+
+// The start of the line after the one that ends at end.
+qsizetype CsvReader::afterLine(qsizetype end) const
+{
+    if (end >= m_buffer.size())
+        return end;
+    if (m_buffer.at(end) == '\r' && end + 1 < m_buffer.size() && m_buffer.at(end + 1) == '\n')
+        return end + 2;
+    return end + 1;
+}
+
+QString CsvReader::decode(const char *data, qsizetype size)
 {
     if (m_encoding == Windows1252)
-        return m_cp1252.decode(QByteArrayView(data, qsizetype(size)));
-    return QString::fromUtf8(data, qsizetype(size));
+        return m_cp1252.decode(QByteArrayView(data, size));
+    return QString::fromUtf8(data, size);
 }
 
-void CsvReader::fieldDone(void *data, size_t size, void *self)
+bool CsvReader::next(QStringList &fields)
 {
-    auto *r = static_cast<CsvReader *>(self);
-    r->m_fields.append(r->decodeField(static_cast<const char *>(data), size));
-}
-
-void CsvReader::recordDone(int, void *self)
-{
-    auto *r = static_cast<CsvReader *>(self);
-    r->m_ready.push_back(std::move(r->m_fields));
-    r->m_fields = QStringList();
+    fields.clear();
+    m_badQuote = -1;
+    if (!m_file.isOpen() || !m_error.isEmpty())
+        return false;
+    if (m_position >= BlockSize) {
+        m_buffer.remove(0, m_position);
+        m_position = 0;
+    }
+    qsizetype end;
+    for (;;) { // blank lines
+        end = lineEnd(m_position);
+        if (end < 0)
+            return false;
+        if (end > m_position)
+            break;
+        if (end >= m_buffer.size())
+            return false; // the end of the file
+        m_position = afterLine(end);
+        ++m_line;
+    }
+    const char delimiter = char(m_delimiter.unicode());
+    const qsizetype firstEnd = end;
+    m_firstLine = m_line + 1;
+    int lines = 1;
+    int spanning = -1; // the first field that holds a line break
+    qsizetype i = m_position;
+    const auto bad = [&](int field) {
+        fields.clear();
+        m_badQuote = field;
+        m_lastLine = m_firstLine;
+        m_line = m_firstLine;
+        m_position = afterLine(firstEnd);
+        ++m_record;
+        return true;
+    };
+    for (;;) {
+        if (i < end && m_buffer.at(i) == '"') {
+            const qsizetype fieldStart = i;
+            QByteArray value;
+            qsizetype j = i + 1;
+            for (;;) {
+                const char *d = m_buffer.constData();
+                const auto *quote = static_cast<const char *>(std::memchr(d + j, '"', size_t(end - j)));
+                if (!quote) {
+                    // The field goes on in the next line, if there is one and the bound allows.
+                    if (end >= m_buffer.size() || lines > MaxExtraLines)
+                        return bad(int(fields.size()));
+                    const qsizetype next = afterLine(end);
+                    value.append(d + j, next - j);
+                    if (spanning < 0)
+                        spanning = int(fields.size());
+                    ++lines;
+                    j = next;
+                    end = lineEnd(j);
+                    if (end < 0)
+                        return false;
+                    continue;
+                }
+                const qsizetype k = quote - d;
+                if (k + 1 < end && d[k + 1] == '"') {
+                    value.append(d + j, k + 1 - j);
+                    j = k + 2;
+                    continue;
+                }
+                value.append(d + j, k - j);
+                i = k + 1;
+                if (i == end || d[i] == delimiter) {
+                    fields.append(decode(value.constData(), value.size()));
+                    break;
+                }
+                // Text after the closing quote: a stray quote, not a quoted field. On its own line it
+                // is read as written; a field that ran on to a later line was never meant.
+                if (lines > 1)
+                    return bad(spanning);
+                const auto *stop = static_cast<const char *>(std::memchr(d + i, delimiter, size_t(end - i)));
+                const qsizetype e = stop ? stop - d : end;
+                fields.append(decode(d + fieldStart, e - fieldStart));
+                i = e;
+                break;
+            }
+        } else {
+            const char *d = m_buffer.constData();
+            const auto *stop = static_cast<const char *>(std::memchr(d + i, delimiter, size_t(end - i)));
+            const qsizetype e = stop ? stop - d : end;
+            fields.append(decode(d + i, e - i));
+            i = e;
+        }
+        if (i >= end)
+            break;
+        ++i; // the delimiter
+    }
+    if (lines > 1 && m_expected > 0 && fields.size() != m_expected)
+        return bad(spanning);
+    m_lastLine = m_firstLine + lines - 1;
+    m_line = m_lastLine;
+    m_position = afterLine(end);
+    ++m_record;
+    return true;
 }

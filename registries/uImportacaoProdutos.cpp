@@ -18,6 +18,8 @@
 #include "registries/uUnidadeMedidas.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
@@ -82,6 +84,7 @@ void Resumo(TSytemLog &log, const TResumoImportacao &r)
         log.AddSubJob(QStringLiteral("Total de Produtos: %1").arg(r.Total), mDefault, sItem);
         log.AddSubJob(QStringLiteral("Arquivos Importados: %1").arg(r.Importados), mDefault, sItem);
         log.AddSubJob(QStringLiteral("Arquivos Atualizados: %1").arg(r.Atualizados), mDefault, sItem);
+        log.AddSubJob(QStringLiteral("Não Importados (já existentes): %1").arg(r.Ignorados), mDefault, sItem);
         log.AddSubJob(QStringLiteral("Erros Importados / Atualizados: %1").arg(r.Erros), mDefault, sItem);
     });
     log.LastScroll();
@@ -111,45 +114,84 @@ const QStringList &ColunasImportacaoProdutos()
     return colunas;
 }
 
-bool LerNumeroPlanilha(const QString &texto, double &valor)
+namespace {
+
+// Whether the text is digits in groups of three after the first group of one to three digits,
+// joined by the separator ("1.234.567"); a first group of "0" is no thousands.
+bool GruposDeMilhar(QStringView texto, QChar separador)
 {
-    QString s;
-    for (QChar c : texto)
-        if (c.isDigit() || c == u',' || c == u'.')
-            s += c;
-    valor = 0;
-    if (!std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c.isDigit(); }))
-        return true;
-    const qsizetype virgulas = s.count(u','), pontos = s.count(u'.');
-    QChar decimal;
-    if (virgulas > 0 && pontos > 0) {
-        // The last one is the decimal separator and may appear once.
-        decimal = s.lastIndexOf(u',') > s.lastIndexOf(u'.') ? QChar(u',') : QChar(u'.');
-        if (s.count(decimal) > 1)
-            return false;
-        s.remove(decimal == u',' ? u'.' : u',');
-    } else if (virgulas > 1) {
+    const auto grupos = texto.split(separador);
+    if (grupos.first().isEmpty() || grupos.first().size() > 3 || (grupos.first().startsWith(u'0') && grupos.size() > 1))
         return false;
-    } else if (virgulas == 1) {
-        decimal = u',';
-    } else if (pontos > 0) {
-        // Groups of three digits after every dot: thousands ("1.234", "1.234.567").
-        const QStringList grupos = s.split(u'.');
-        bool milhares = !grupos.first().isEmpty();
-        for (qsizetype i = 1; i < grupos.size(); ++i)
-            milhares = milhares && grupos.at(i).size() == 3;
-        if (milhares)
-            s.remove(u'.');
-        else if (pontos > 1)
+    for (qsizetype i = 1; i < grupos.size(); ++i)
+        if (grupos.at(i).size() != 3)
             return false;
-        else
-            decimal = u'.';
+    return true;
+}
+
+bool SoDigitos(QStringView texto)
+{
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+QString LerNumeroPlanilha(const QString &texto, double &valor, double maximo)
+{
+    valor = 0;
+    QString s = texto.trimmed();
+    if (s.startsWith(QLatin1String("R$"), Qt::CaseInsensitive))
+        s = s.mid(2).trimmed();
+    if (s.isEmpty())
+        return QString();
+    if (s.startsWith(u'-')) {
+        double absoluto = 0;
+        if (!LerNumeroPlanilha(s.mid(1), absoluto, maximo).isEmpty() || s.size() == 1)
+            return QStringLiteral("valor inválido");
+        return absoluto > 0 ? QStringLiteral("valor negativo") : QString();
     }
-    if (!decimal.isNull())
-        s.replace(decimal, u'.');
+    const qsizetype virgulas = s.count(u','), pontos = s.count(u'.');
+    QString inteira = s, decimais;
+    if (virgulas > 0 && pontos > 0) {
+        // The last one is the decimal separator, the other groups the thousands.
+        const QChar decimal = s.lastIndexOf(u',') > s.lastIndexOf(u'.') ? QChar(u',') : QChar(u'.');
+        const QChar milhar = decimal == u',' ? QChar(u'.') : QChar(u',');
+        const qsizetype d = s.lastIndexOf(decimal);
+        if (s.count(decimal) > 1 || !GruposDeMilhar(QStringView(s).left(d), milhar))
+            return QStringLiteral("valor inválido");
+        inteira = s.left(d).remove(milhar);
+        decimais = s.mid(d + 1);
+    } else if (virgulas > 1) {
+        return QStringLiteral("valor inválido");
+    } else if (virgulas == 1) {
+        const qsizetype d = s.indexOf(u',');
+        inteira = s.left(d);
+        decimais = s.mid(d + 1);
+    } else if (pontos > 0) {
+        if (GruposDeMilhar(s, u'.')) {
+            inteira = s.remove(u'.'); // "1.234": thousands, as Brazilian spreadsheets write it
+        } else if (pontos > 1) {
+            return QStringLiteral("valor inválido");
+        } else {
+            const qsizetype d = s.indexOf(u'.');
+            // "0.125" could be thousands written wrong or a decimal point: the file must say.
+            if (s.size() - d - 1 == 3)
+                return QStringLiteral("valor com ponto ambíguo");
+            inteira = s.left(d);
+            decimais = s.mid(d + 1);
+        }
+    }
+    if ((inteira.isEmpty() && decimais.isEmpty()) || !SoDigitos(inteira) || !SoDigitos(decimais))
+        return QStringLiteral("valor inválido");
     bool ok = false;
-    valor = s.toDouble(&ok);
-    return ok;
+    valor = (inteira.isEmpty() ? QStringLiteral("0") : inteira)
+                .append(decimais.isEmpty() ? QString() : QLatin1Char('.') + decimais)
+                .toDouble(&ok);
+    if (!ok || !std::isfinite(valor) || valor > maximo) {
+        valor = 0;
+        return QStringLiteral("valor acima do limite");
+    }
+    return QString();
 }
 
 // ---- search index ----------------------------------------------------------------------
@@ -256,11 +298,6 @@ void TProdMem::Carregar()
     st.bind(QStringLiteral("TIPO"), QStringLiteral("P"));
     while (st.next())
         ItensProd.insert(Chave(st.cell(1).toText(), st.cell(2).toText(), st.cell(3).toText()), int(st.cell(0).toInt()));
-}
-
-void TProdMem::Adicionar(int ID, const QString &Codigo, const QString &Fabricante, const QString &Fornecedor)
-{
-    ItensProd.insert(Chave(Codigo, Fabricante, Fornecedor), ID);
 }
 
 bool TProdMem::ExisteProdItem()
@@ -421,10 +458,41 @@ int TImportacaoProdutos::ObterPapelID(const QString &nome, const QString &tipo, 
 
 // ---- the run ---------------------------------------------------------------------------
 
+namespace {
+
+// Prices as far as a budget can hold them; sizes and currents as whole numbers a column holds.
+constexpr double MaximoValor = 1e12;
+constexpr double MaximoInteiro = 1e9;
+
+// A field of a record by its column's name, or by its position past the 17.
+QString NomeCampo(int indice)
+{
+    return indice < QtdeColunas ? QStringLiteral("em ") + ColunasImportacaoProdutos().at(indice)
+                                : QStringLiteral("no campo %1").arg(indice + 1);
+}
+
+// Data lines: records that are not blank.
+int ContarLinhasDados(TFileCSV &csv)
+{
+    int n = 0;
+    for (bool ok = csv.Primeiro(); ok; ok = csv.Proximo())
+        n += csv.RegistroVazio() ? 0 : 1;
+    return n;
+}
+
+// Sizes and currents are whole numbers: the nearest one.
+int Inteiro(double valor)
+{
+    return int(std::lround(valor));
+}
+
+} // namespace
+
 struct TImportacaoProdutos::Linha
 {
     int Numero = 0; // in the file, the header being 1
     QString Valores[QtdeColunas];
+    double Compra = 0, Valor = 0, Altura = 0, Largura = 0, Profundidade = 0, Amperagem = 0;
     const QString &operator[](TColuna c) const { return Valores[c]; }
 };
 
@@ -439,6 +507,7 @@ TResumoImportacao TImportacaoProdutos::Executar(const QString &Arquivo, TSytemLo
     FPessoasLidas = false;
     FUltimoProduto = 0;
     FUltimaPessoa = 0;
+    FArquivo = Arquivo;
 
     if (!VerificarArquivo(Arquivo, Log))
         return r;
@@ -467,7 +536,7 @@ TResumoImportacao TImportacaoProdutos::Executar(const QString &Arquivo, TSytemLo
                                  "utilizado está correto"));
     });
     if (!valido && csv)
-        r.Total = csv->CountItems();
+        r.Total = ContarLinhasDados(*csv);
     if (!valido || !ValidarObrigatorios(*csv, Log, r)) {
         Resumo(Log, r);
         return r;
@@ -493,7 +562,10 @@ TResumoImportacao TImportacaoProdutos::Executar(const QString &Arquivo, TSytemLo
         Passo(Log, QStringLiteral("GRAVANDO IMPORTAÇÃO"), [&] {
             Falha(Log, QStringLiteral("Erro na gravação da importação, nenhum produto foi gravado: ") + UltimaFalha());
         });
-        r.Erros = parcial.Erros + 1;
+        // No line was stored: those that were are errors too.
+        r = parcial;
+        r.Erros += parcial.Importados + parcial.Atualizados;
+        r.Importados = r.Atualizados = 0;
     }
     Resumo(Log, r);
     return r;
@@ -523,22 +595,77 @@ bool TImportacaoProdutos::VerificarArquivo(const QString &arquivo, TSytemLog &lo
     return livre;
 }
 
-// Every complete line has its required values before anything is written. Lines shorter than
-// the 17 columns are errors of their own, counted by the import pass.
+// Why the current record cannot be a product as it stands: a bad quote, or fields that do not
+// line up with the header (a missing or an extra delimiter shifts every column after it).
+QString TImportacaoProdutos::ProblemaRegistro(const TFileCSV &csv)
+{
+    const int aspas = csv.CampoAspasInvalidas();
+    if (aspas >= 0)
+        return QStringLiteral("aspas abertas %1 não se fecham corretamente").arg(NomeCampo(aspas));
+    if (csv.QtdeCampos() < QtdeColunas)
+        return QStringLiteral("%1 campos, menos que os %2 do cabeçalho").arg(csv.QtdeCampos()).arg(int(QtdeColunas));
+    if (csv.QtdeCampos() > csv.QtdeCamposCabecalho())
+        return QStringLiteral("%1 campos, mais que os %2 do cabeçalho (um delimitador a mais?)")
+            .arg(csv.QtdeCampos())
+            .arg(csv.QtdeCamposCabecalho());
+    return QString();
+}
+
+// The current record as a product line, its numbers read; why not when it cannot be one.
+QString TImportacaoProdutos::LerLinha(const TFileCSV &csv, Linha &l)
+{
+    l.Numero = csv.Linha();
+    const QString problema = ProblemaRegistro(csv);
+    if (!problema.isEmpty())
+        return problema;
+    for (int c = 0; c < QtdeColunas; ++c)
+        l.Valores[c] = csv.GetFieldIndex(c);
+    const std::pair<TColuna, double *> numeros[] = {{ColValorCompra, &l.Compra},
+                                                    {ColValor, &l.Valor},
+                                                    {ColAltura, &l.Altura},
+                                                    {ColLargura, &l.Largura},
+                                                    {ColProfundidade, &l.Profundidade},
+                                                    {ColAmperagem, &l.Amperagem}};
+    for (const auto &[coluna, destino] : numeros) {
+        const double maximo = coluna == ColValorCompra || coluna == ColValor ? MaximoValor : MaximoInteiro;
+        const QString causa = LerNumeroPlanilha(l.Valores[coluna], *destino, maximo);
+        if (!causa.isEmpty())
+            return QStringLiteral("%1 em %2: \"%3\"")
+                .arg(causa, ColunasImportacaoProdutos().at(coluna), l.Valores[coluna]);
+    }
+    return QString();
+}
+
+void TImportacaoProdutos::ErroLinha(TSytemLog &log, TResumoImportacao &r, const QString &erro, int linha,
+                                    const QString &causa)
+{
+    ++r.Erros;
+    Falha(log, erro);
+    Falha(log, QStringLiteral("Linha %1: %2").arg(linha).arg(causa));
+    qCWarning(lcRegistries).noquote()
+        << QStringLiteral("Importação de produtos de \"%1\", linha %2: %3").arg(FArquivo).arg(linha).arg(causa);
+}
+
+// Every line that can be a product has its required values before anything is written; lines
+// that cannot are errors of their own, reported by the import pass.
 bool TImportacaoProdutos::ValidarObrigatorios(TFileCSV &csv, TSytemLog &log, TResumoImportacao &r)
 {
     static const TColuna obrigatorias[] = {ColUnidade, ColSiglaUnidade, ColCategoria, ColCodigo, ColProduto};
     int pendente = 0, total = 0;
-    for (bool ok = csv.Primeiro(); ok && pendente == 0; ok = csv.Proximo()) {
+    for (bool ok = csv.Primeiro(); ok; ok = csv.Proximo()) {
+        if (csv.RegistroVazio())
+            continue;
         ++total;
-        if (csv.QtdeCampos() < QtdeColunas)
+        if (pendente > 0 || !ProblemaRegistro(csv).isEmpty())
             continue;
         for (TColuna c : obrigatorias)
-            if (csv.GetFieldIndex(c).isEmpty())
+            if (csv.GetFieldIndex(c).isEmpty()) {
                 pendente = csv.Linha();
+                break;
+            }
     }
     const QString erro = csv.Erro();
-    r.Total = pendente > 0 ? csv.CountItems() : total;
+    r.Total = total;
     Passo(log, QStringLiteral("VERIFICANDO ITENS OBRIGATÓRIOS"), [&] {
         if (pendente > 0)
             Falha(log,
@@ -553,8 +680,8 @@ bool TImportacaoProdutos::ValidarObrigatorios(TFileCSV &csv, TSytemLog &log, TRe
     return pendente == 0 && erro.isEmpty();
 }
 
-// Each category, unit, manufacturer and supplier of the file found or created once; a failed
-// one is tried again on its next line.
+// Each category, unit, manufacturer and supplier of the lines that can be imported found or
+// created once; a failed one is tried again on its next line. A line in error creates nothing.
 void TImportacaoProdutos::Analisar(TFileCSV &csv, TSytemLog &log)
 {
     const auto obter = [&log](QHash<QString, int> &cache, const QString &chave, const QString &titulo,
@@ -571,27 +698,28 @@ void TImportacaoProdutos::Analisar(TFileCSV &csv, TSytemLog &log)
             }
         });
     };
+    Linha l;
     for (bool ok = csv.Primeiro(); ok; ok = csv.Proximo()) {
-        if (csv.QtdeCampos() < QtdeColunas)
+        if (csv.RegistroVazio() || !LerLinha(csv, l).isEmpty())
             continue;
-        const QString categoria = csv.GetFieldIndex(ColCategoria);
+        const QString &categoria = l[ColCategoria];
         obter(CatID, categoria, QStringLiteral("VERIFICANDO / ANALISANDO CATEGORIA ") + categoria,
               QStringLiteral("Erro na criação da categoria"),
               QStringLiteral("Categoria verificada / analisada com sucesso"),
               [&] { return ObterCategoriaID(categoria); });
-        const QString unidade = csv.GetFieldIndex(ColUnidade);
+        const QString &unidade = l[ColUnidade];
         obter(UnID, unidade, QStringLiteral("VERIFICANDO / ANALISANDO UNIDADE DE MEDIDA ") + unidade,
               QStringLiteral("Erro na criação da unidade de medida"),
               QStringLiteral("Unidade verificada / analisada com sucesso"),
-              [&] { return ObterUnidadeMedidaID(unidade, csv.GetFieldIndex(ColSiglaUnidade)); });
-        const QString fabricante = csv.GetFieldIndex(ColFabricante), tipoFab = csv.GetFieldIndex(ColFabricanteTipo);
+              [&] { return ObterUnidadeMedidaID(unidade, l[ColSiglaUnidade]); });
+        const QString &fabricante = l[ColFabricante], &tipoFab = l[ColFabricanteTipo];
         if (!fabricante.isEmpty())
             obter(FabID, fabricante + QChar(0x1F) + tipoFab,
                   QStringLiteral("VERIFICANDO / ANALISANDO FABRICANTE ") + fabricante,
                   QStringLiteral("Erro na criação do fabricante"),
                   QStringLiteral("Fabricante verificado / analisado com sucesso"),
                   [&] { return ObterFabricanteID(fabricante, tipoFab); });
-        const QString fornecedor = csv.GetFieldIndex(ColFornecedor), tipoForn = csv.GetFieldIndex(ColFornecedorTipo);
+        const QString &fornecedor = l[ColFornecedor], &tipoForn = l[ColFornecedorTipo];
         if (!fornecedor.isEmpty())
             obter(FornID, fornecedor + QChar(0x1F) + tipoForn,
                   QStringLiteral("VERIFICANDO / ANALISANDO FORNECEDOR ") + fornecedor,
@@ -609,25 +737,21 @@ void TImportacaoProdutos::Importar(TFileCSV &csv, TSytemLog &log, TResumoImporta
         InicioImportacao(r.Total);
     int i = 0;
     Linha l;
-    for (bool ok = csv.Primeiro(); ok; ok = csv.Proximo(), ++i) {
+    for (bool ok = csv.Primeiro(); ok; ok = csv.Proximo()) {
+        if (csv.RegistroVazio())
+            continue;
         if (Progresso)
             Progresso(i);
-        if (csv.QtdeCampos() < QtdeColunas) {
+        ++i;
+        const QString causa = LerLinha(csv, l);
+        if (!causa.isEmpty()) {
+            const QString codigo = csv.QtdeCampos() > 0 ? csv.GetFieldIndex(ColCodigo) : QString();
             Passo(log,
-                  QStringLiteral("IMPORTANDO PRODUTO ") + (csv.QtdeCampos() > 0 ? csv.GetFieldIndex(0) : QString()),
-                  [&] {
-                      Falha(log,
-                            QStringLiteral("Linha %1 com %2 campos, menos que os %3 do cabeçalho")
-                                .arg(csv.Linha())
-                                .arg(csv.QtdeCampos())
-                                .arg(int(QtdeColunas)));
-                  });
-            ++r.Erros;
+                  codigo.isEmpty() ? QStringLiteral("IMPORTANDO LINHA %1").arg(l.Numero)
+                                   : QStringLiteral("IMPORTANDO PRODUTO ") + codigo,
+                  [&] { ErroLinha(log, r, QStringLiteral("Erro na importação do produto"), l.Numero, causa); });
             continue;
         }
-        l.Numero = csv.Linha();
-        for (int c = 0; c < QtdeColunas; ++c)
-            l.Valores[c] = csv.GetFieldIndex(c);
         bool importar = true;
         if (NaoImportar) {
             FProdMem.ProdCodigo = l[ColCodigo];
@@ -639,79 +763,45 @@ void TImportacaoProdutos::Importar(TFileCSV &csv, TSytemLog &log, TResumoImporta
             ImportarLinha(l, log, r);
         else if (AtualizarExistente)
             AtualizarLinha(l, log, r);
+        else
+            ++r.Ignorados;
     }
     if (!csv.Erro().isEmpty()) {
         // What was read stands; the rest of the file is not.
         Passo(log, QStringLiteral("LENDO ARQUIVO CSV"), [&] {
-            Falha(
-                log,
-                QStringLiteral("Erro na leitura do arquivo CSV após a linha %1: %2").arg(csv.Linha()).arg(csv.Erro()));
+            ErroLinha(log, r, QStringLiteral("Erro na leitura do arquivo CSV"), csv.UltimaLinha() + 1, csv.Erro());
         });
-        ++r.Erros;
     }
 }
-
-namespace {
-
-// The numbers of a line; the first column that cannot be read is named in erro.
-bool LerNumeros(const QString *valores, std::initializer_list<std::pair<int, double *>> campos, QString &erro)
-{
-    for (const auto &[coluna, destino] : campos)
-        if (!LerNumeroPlanilha(valores[coluna], *destino)) {
-            erro = QStringLiteral("valor inválido em %1: \"%2\"")
-                       .arg(ColunasImportacaoProdutos().at(coluna), valores[coluna]);
-            return false;
-        }
-    return true;
-}
-
-// Sizes and currents are whole numbers: the nearest one.
-int Inteiro(double valor)
-{
-    return valor > double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : qRound(valor);
-}
-
-} // namespace
 
 void TImportacaoProdutos::ImportarLinha(const Linha &l, TSytemLog &log, TResumoImportacao &r)
 {
     Passo(log, QStringLiteral("IMPORTANDO PRODUTO ") + l[ColCodigo], [&] {
         TProduto p;
-        QString causa;
-        double compra = 0, valor = 0, altura = 0, largura = 0, profundidade = 0, amperagem = 0;
-        const bool numeros = LerNumeros(l.Valores,
-                                        {{ColValorCompra, &compra},
-                                         {ColValor, &valor},
-                                         {ColAltura, &altura},
-                                         {ColLargura, &largura},
-                                         {ColProfundidade, &profundidade},
-                                         {ColAmperagem, &amperagem}},
-                                        causa);
         p.Codigo = l[ColCodigo];
         p.Descricao = l[ColProduto];
         p.UnidadeMedidaID = UnID.value(l[ColUnidade], -1);
         p.CategoriaID = CatID.value(l[ColCategoria], -1);
-        p.PrecoCompra = compra;
-        p.Valor = valor;
+        p.PrecoCompra = l.Compra;
+        p.Valor = l.Valor;
         const int fab
             = l[ColFabricante].isEmpty() ? -1 : FabID.value(l[ColFabricante] + QChar(0x1F) + l[ColFabricanteTipo], -1);
         const int forn
             = l[ColFornecedor].isEmpty() ? -1 : FornID.value(l[ColFornecedor] + QChar(0x1F) + l[ColFornecedorTipo], -1);
         p.FabricanteID = fab < 1 ? -1 : fab;
         p.FornecedorID = forn < 1 ? -1 : forn;
-        p.TamanhoAltura = Inteiro(altura);
-        p.TamanhoLargura = Inteiro(largura);
-        p.TamanhoProfundidade = Inteiro(profundidade);
-        p.Amperagem = Inteiro(amperagem);
+        p.TamanhoAltura = Inteiro(l.Altura);
+        p.TamanhoLargura = Inteiro(l.Largura);
+        p.TamanhoProfundidade = Inteiro(l.Profundidade);
+        p.Amperagem = Inteiro(l.Amperagem);
         p.CalcularMedidas = l[ColUsarAltura] == QLatin1String("X");
         p.Tags = l[ColTags];
         p.TipoItem = QStringLiteral("P");
         p.Ativo = true;
         p.VerificaEstoque = false;
         p.ImgReferencia = NovaReferenciaImagem();
-        if (!numeros) {
-            // causa names the column
-        } else if (p.CategoriaID < 1) {
+        QString causa;
+        if (p.CategoriaID < 1) {
             causa = QStringLiteral("categoria \"%1\" não obtida").arg(l[ColCategoria]);
         } else if (p.UnidadeMedidaID < 1) {
             causa = QStringLiteral("unidade de medida \"%1\" não obtida").arg(l[ColUnidade]);
@@ -720,38 +810,28 @@ void TImportacaoProdutos::ImportarLinha(const Linha &l, TSytemLog &log, TResumoI
         } else {
             ++r.Importados;
             FUltimoProduto = qMax<qint64>(FUltimoProduto, p.ID);
-            if (NaoImportar)
-                FProdMem.Adicionar(p.ID, p.Codigo, l[ColFabricante], l[ColFornecedor]);
             Sucesso(log, QStringLiteral("Produto importado com sucesso"));
             return;
         }
-        ++r.Erros;
-        Falha(log, QStringLiteral("Erro na importação do produto"));
-        Falha(log, QStringLiteral("Linha %1: %2").arg(l.Numero).arg(causa));
+        ErroLinha(log, r, QStringLiteral("Erro na importação do produto"), l.Numero, causa);
     });
 }
 
 void TImportacaoProdutos::AtualizarLinha(const Linha &l, TSytemLog &log, TResumoImportacao &r)
 {
     Passo(log, QStringLiteral("ATUALIZANDO PRODUTO ") + l[ColCodigo], [&] {
-        double valor = 0, compra = 0;
-        QString causa;
         int alterados = 0;
-        if (LerNumeros(l.Valores, {{ColValor, &valor}, {ColValorCompra, &compra}}, causa)
-            && ExecutarEmTransacao(QStringLiteral("Atualização do produto ") + l[ColCodigo], lcRegistries(),
-                                   [&] { alterados = FProdMem.Atualizar(valor, compra); })) {
-            if (alterados > 0) {
-                r.Atualizados += alterados;
-                Sucesso(log, QStringLiteral("Produto atualizado com sucesso"));
-            } else {
-                log.AddSubJob(QStringLiteral("Nenhum produto atualizado"), mWarning, stFailed);
-            }
+        QString causa;
+        if (!ExecutarEmTransacao(QStringLiteral("Atualização do produto ") + l[ColCodigo], lcRegistries(),
+                                 [&] { alterados = FProdMem.Atualizar(l.Valor, l.Compra); }))
+            causa = UltimaFalha();
+        else if (alterados == 0)
+            causa = QStringLiteral("nenhum produto atualizado");
+        if (causa.isEmpty()) {
+            ++r.Atualizados;
+            Sucesso(log, QStringLiteral("Produto atualizado com sucesso"));
             return;
         }
-        if (causa.isEmpty())
-            causa = UltimaFalha();
-        ++r.Erros;
-        Falha(log, QStringLiteral("Erro ao atualizar o produto"));
-        Falha(log, QStringLiteral("Linha %1: %2").arg(l.Numero).arg(causa));
+        ErroLinha(log, r, QStringLiteral("Erro ao atualizar o produto"), l.Numero, causa);
     });
 }

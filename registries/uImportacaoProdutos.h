@@ -13,22 +13,23 @@ class TSytemLog;
 const QStringList &ColunasImportacaoProdutos();
 
 // A number of a spreadsheet cell: digits with a decimal comma or dot and optional thousands
-// separators ("1.234,56", "12,5", "12.50", "1,234.56"); other characters ("R$", blanks) are
-// ignored and a text without digits reads 0. A dot followed by exactly three digits is a
-// thousands separator ("1.234" is 1234), as Brazilian spreadsheets write it. False for a text
-// that cannot be read without guessing ("1,2,3").
-bool LerNumeroPlanilha(const QString &texto, double &valor);
+// separators ("1.234,56", "12,5", "12.50", "1,234.56"), an "R$" in front and blanks around
+// allowed; an empty cell reads 0. A dot followed by exactly three digits is a thousands separator
+// ("1.234" is 1234), as Brazilian spreadsheets write it, unless it cannot be one ("0.125": the
+// file must say). Empty text when read; otherwise why not ("valor inválido" for text or a
+// number that cannot be read without guessing, "valor com ponto ambíguo" for "0.125",
+// "valor negativo", "valor acima do limite" for one above maximo), valor then 0.
+QString LerNumeroPlanilha(const QString &texto, double &valor, double maximo);
 
-// The products existing when a run starts, and those the run creates, by code, manufacturer
-// and supplier (trimmed, upper-case, accent-free): the import's duplicate test reads no table
-// per line. Holds a 64-bit digest per product; a digest that matches is confirmed on the row.
+// The products existing when a run starts, by code, manufacturer and supplier (trimmed,
+// upper-case, accent-free): the import's duplicate test reads no table per line. A product the
+// run creates is not among them, so two equal new lines of one file are both imported. Holds a
+// 64-bit digest per product; a digest that matches is confirmed on the row.
 class TProdMem
 {
 public:
     // Reads every product once.
     void Carregar();
-    // A product created by the run.
-    void Adicionar(int ID, const QString &Codigo, const QString &Fabricante, const QString &Fornecedor);
 
     // The line being tested.
     QString ProdCodigo;
@@ -50,19 +51,24 @@ private:
     QVector<int> IDUpdate;
 };
 
-// Totals of one import run.
+// Totals of one import run, in data lines (blank lines are none): each ends imported, updated,
+// left alone as an existing product, or as an error, so the four add up to Total once the
+// import pass ran.
 struct TResumoImportacao
 {
-    int Total = 0; // data lines
+    int Total = 0;
     int Importados = 0;
-    int Atualizados = 0; // products whose prices changed
+    int Atualizados = 0; // lines whose existing products got their prices
+    int Ignorados = 0; // lines of existing products, left as they were
     int Erros = 0;
 };
 
 // One run of the product import over a CSV file, written step by step to the log and ending in
 // "RESUMO DAS OPERAÇÕES". Categories, units, manufacturers and suppliers the file names are
-// found or created, each once per run. The run is one transaction with a savepoint per line: a
-// line that fails is logged and counted and the others stand.
+// found or created, each once per run, for the lines that can be imported. The run is one
+// transaction with a savepoint per line: a line that fails is logged (in the panel and in the
+// program's log, with its line in the file) and counted, nothing is stored from it, and the
+// others stand.
 class TImportacaoProdutos
 {
 public:
@@ -86,11 +92,14 @@ public:
 private:
     struct Linha;
     bool VerificarArquivo(const QString &arquivo, TSytemLog &log);
+    static QString ProblemaRegistro(const TFileCSV &csv);
+    static QString LerLinha(const TFileCSV &csv, Linha &l);
     bool ValidarObrigatorios(TFileCSV &csv, TSytemLog &log, TResumoImportacao &r);
     void Analisar(TFileCSV &csv, TSytemLog &log);
     void Importar(TFileCSV &csv, TSytemLog &log, TResumoImportacao &r);
     void ImportarLinha(const Linha &l, TSytemLog &log, TResumoImportacao &r);
     void AtualizarLinha(const Linha &l, TSytemLog &log, TResumoImportacao &r);
+    void ErroLinha(TSytemLog &log, TResumoImportacao &r, const QString &erro, int linha, const QString &causa);
     int ObterPapelID(const QString &nome, const QString &tipo, bool fabricante);
     void CarregarPessoas();
 
@@ -100,6 +109,7 @@ private:
     QHash<QString, QVector<QPair<int, QString>>> FPessoas;
     bool FPessoasLidas = false;
     TProdMem FProdMem;
+    QString FArquivo;
     qint64 FUltimoProduto = 0; // counters written once, at the end
     qint64 FUltimaPessoa = 0;
 };

@@ -6,7 +6,7 @@ PACOTES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-image-formats-plugins libqt6svg6 qt6-translations-l10n
     libgl1-mesa-dev libxkbcommon-dev
-    libsqlite3-dev libzip-dev zlib1g-dev libjpeg-dev libcsv-dev
+    libsqlite3-dev libzip-dev zlib1g-dev libjpeg-dev
     fonts-dejavu-core fonts-dejavu-extra
     poppler-utils
     sqlite3 # the command-line baseline of bench_importacao_produtos

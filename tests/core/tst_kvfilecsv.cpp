@@ -19,6 +19,7 @@ private Q_SLOTS:
     void campoNaoEsperadoDeixaLinha();
     void linhaCurtaLevantaErro();
     void itensDistintos();
+    void registrosComDefeito();
     void arquivoIlegivelLevantaErro();
 
 private:
@@ -79,10 +80,10 @@ void TestKVFileCSV::valoresPorColunaUmRegistroPorVez()
     QList<int> linhas;
     for (bool ok = csv.Primeiro(); ok; ok = csv.Proximo()) {
         lidos << csv.GetFieldName(QStringLiteral("CODIGO")) + u'=' + csv.GetFieldName(QStringLiteral("PRODUTO"));
-        linhas << csv.Linha();
+        linhas << csv.Linha() << csv.UltimaLinha();
     }
     QCOMPARE(lidos, (QStringList {QStringLiteral("1=CABO; 2,5mm"), QStringLiteral("2=BARRA\nCOBRE")}));
-    QCOMPARE(linhas, (QList<int> {2, 3}));
+    QCOMPARE(linhas, (QList<int> {2, 2, 3, 4}));
     QVERIFY(csv.Erro().isEmpty());
 }
 
@@ -137,6 +138,27 @@ void TestKVFileCSV::itensDistintos()
     csv.HeaderFields = {QStringLiteral("CAT")};
     QCOMPARE(csv.GetItemsDistinct(QStringLiteral("CAT")),
              (QStringList {QStringLiteral("barras"), QStringLiteral("Cabos"), QStringLiteral("Disjuntores")}));
+}
+
+// Lines that cannot be records of the header are answered, each with its line, never merged.
+void TestKVFileCSV::registrosComDefeito()
+{
+    TFileCSV csv(escrever("A;B;C\n1;\"x\n2;\"dois\nlinhas\";z\n\n;  ;\n3;b\n"));
+    csv.HeaderFields = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    QVERIFY(csv.ValidHeaderFields());
+    QCOMPARE(csv.QtdeCamposCabecalho(), 3);
+    QStringList lidos;
+    for (bool ok = csv.Primeiro(); ok; ok = csv.Proximo())
+        lidos << QStringLiteral("%1-%2 aspas %3 vazio %4 campos %5")
+                     .arg(csv.Linha())
+                     .arg(csv.UltimaLinha())
+                     .arg(csv.CampoAspasInvalidas())
+                     .arg(int(csv.RegistroVazio()))
+                     .arg(csv.QtdeCampos());
+    QCOMPARE(lidos,
+             (QStringList {
+                 QStringLiteral("2-2 aspas 1 vazio 0 campos 0"), QStringLiteral("3-4 aspas -1 vazio 0 campos 3"),
+                 QStringLiteral("6-6 aspas -1 vazio 1 campos 3"), QStringLiteral("7-7 aspas -1 vazio 0 campos 2")}));
 }
 
 void TestKVFileCSV::arquivoIlegivelLevantaErro()

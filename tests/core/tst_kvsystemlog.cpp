@@ -2,6 +2,8 @@
 #include "platform/HtmlPanel.h"
 #include "tests/support/MainTeste.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -16,6 +18,17 @@ QColor CorDoTexto(const HtmlPanel &painel, const QString &texto)
             if (it.fragment().text().contains(texto))
                 return it.fragment().charFormat().foreground().color();
     return QColor();
+}
+
+// Steps of an import that went well.
+void EscreverPassos(TSytemLog &log, int quantos)
+{
+    for (int i = 0; i < quantos; ++i) {
+        log.StartJob();
+        log.Job(QStringLiteral("IMPORTANDO PRODUTO %1").arg(i));
+        log.AddSubJob(QStringLiteral("Produto importado com sucesso"), mSuccess, stChecked);
+        log.EndJob();
+    }
 }
 
 } // namespace
@@ -41,6 +54,8 @@ private Q_SLOTS:
     void rolagem();
     void limparMantemEstilo();
     void custoLimitadoEmExecucoesLongas();
+    void errosNuncaOmitidos();
+    void fimMostradoAposExecucaoLonga();
 
 private:
     std::unique_ptr<HtmlPanel> m_painel;
@@ -229,20 +244,86 @@ void TestKVSystemLog::custoLimitadoEmExecucoesLongas()
 {
     TSytemLog log(m_painel.get());
     log.ScrollAutomatic = true;
-    for (int i = 0; i < 20000; ++i) {
-        log.StartJob();
-        log.Job(QStringLiteral("IMPORTANDO PRODUTO %1").arg(i));
-        log.AddSubJob(QStringLiteral("Produto importado com sucesso"), mSuccess, stChecked);
-        log.EndJob();
-    }
-    QVERIFY(m_painel->lines().size() <= m_painel->maxLines());
-    QCOMPARE(m_painel->droppedLines() + m_painel->lines().size(), 80000);
-    QVERIFY(m_painel->lines().first().startsWith(QLatin1String("<p")));
+    EscreverPassos(log, 20000);
+    // One line stands for all those folded.
+    QVERIFY(m_painel->lines().size() <= m_painel->maxLines() + 1);
+    QVERIFY(m_painel->isFold(0));
+    QCOMPARE(m_painel->droppedLines() + m_painel->lines().size() - 1, 80000);
+    QVERIFY(m_painel->lines().at(1).startsWith(QLatin1String("<p")));
     log.LastScroll();
     const QString visto = m_painel->toPlainText();
     QVERIFY(visto.contains(QStringLiteral("IMPORTANDO PRODUTO 19999")));
     QVERIFY(!visto.contains(QStringLiteral("IMPORTANDO PRODUTO 0\n")));
     QVERIFY(visto.contains(QStringLiteral("linhas anteriores omitidas")));
+}
+
+// A long run folds its success lines, never an error line nor its step's title.
+void TestKVSystemLog::errosNuncaOmitidos()
+{
+    TSytemLog log(m_painel.get());
+    log.ScrollAutomatic = true;
+    QStringList erros;
+    for (int i = 0; i < 20000; ++i) {
+        log.StartJob();
+        log.Job(QStringLiteral("IMPORTANDO PRODUTO %1").arg(i));
+        if (i < 3 || i % 997 == 0) {
+            log.AddSubJob(QStringLiteral("Erro na importação do produto"), mError, stFailed);
+            log.AddSubJob(QStringLiteral("Linha %1: valor inválido").arg(i + 2), mError, stFailed);
+            erros << QStringLiteral("Linha %1: valor inválido").arg(i + 2);
+        } else {
+            log.AddSubJob(QStringLiteral("Produto importado com sucesso"), mSuccess, stChecked);
+            log.AddSubJob(QStringLiteral("Aviso %1").arg(i), mWarning, stProcess);
+        }
+        log.EndJob();
+    }
+    const QStringList &linhas = m_painel->lines();
+    QStringList achados;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (linhas.at(i).contains(QLatin1String("Linha "))) {
+            achados << QString(linhas.at(i)).remove(QRegularExpression(QStringLiteral("<[^>]*>|&times; ")));
+            // Its paragraph whole: start, title, both error lines, end.
+            QCOMPARE(linhas.at(i - 3), QStringLiteral("<p>"));
+            QVERIFY(linhas.at(i - 2).startsWith(QLatin1String("IMPORTANDO PRODUTO ")));
+            QCOMPARE(linhas.at(i + 1), QStringLiteral("</p>"));
+        }
+    QCOMPARE(achados, erros);
+    // The success lines still cost a bounded number of lines, folded between the errors.
+    qint64 dobras = 0;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        dobras += m_painel->isFold(i) ? 1 : 0;
+    QVERIFY(dobras > 1);
+    QVERIFY(linhas.size() <= m_painel->maxLines() + 5 * erros.size() + dobras);
+    QCOMPARE(m_painel->droppedLines() + linhas.size() - dobras, 20000 * 5);
+    log.LastScroll();
+    const QString visto = m_painel->toPlainText();
+    for (const QString &erro : std::as_const(erros))
+        QVERIFY2(visto.contains(erro), qPrintable(erro));
+    QVERIFY(visto.contains(QStringLiteral("linhas anteriores omitidas")));
+}
+
+// At the end of a run the panel shows its last lines, however long the page it has to lay out.
+void TestKVSystemLog::fimMostradoAposExecucaoLonga()
+{
+    TSytemLog log(m_painel.get());
+    log.ScrollAutomatic = true;
+    EscreverPassos(log, 2000);
+    log.AddHorizontalRuler();
+    log.StartJob();
+    log.Job(QStringLiteral("RESUMO DAS OPERAÇÕES"));
+    log.AddSubJob(QStringLiteral("Total de Produtos: 2000"), mDefault, sItem);
+    log.EndJob();
+    log.LastScroll();
+    // A long page is laid out a piece at a time after it is set: the rest as the event loop
+    // would lay it out in its own time.
+    QTextDocument *documento = m_painel->document();
+    documento->documentLayout()->blockBoundingRect(documento->lastBlock());
+    QCoreApplication::processEvents();
+    QScrollBar *barra = m_painel->verticalScrollBar();
+    QVERIFY(barra->maximum() > 0);
+    QCOMPARE(barra->value(), barra->maximum());
+    const QPoint fundo(10, m_painel->viewport()->height() - 12);
+    QVERIFY2(m_painel->cursorForPosition(fundo).block().text().contains(QStringLiteral("Total de Produtos: 2000")),
+             qPrintable(m_painel->cursorForPosition(fundo).block().text()));
 }
 
 TAVOLITE_TEST_MAIN(TestKVSystemLog)

@@ -30,6 +30,11 @@ private Q_SLOTS:
     void delimitadorEscolhido_data();
     void delimitadorEscolhido();
     void linhasEmBrancoIgnoradasENumeroDoRegistro();
+    void aspasMalFormadas_data();
+    void aspasMalFormadas();
+    void campoEntreAspasLimitadoEmLinhas();
+    void finsDeLinha_data();
+    void finsDeLinha();
     void rewindVoltaAoInicio();
     void arquivoGrandeEmBlocos();
     void arquivoAusente();
@@ -126,13 +131,136 @@ void TestCsvReader::linhasEmBrancoIgnoradasENumeroDoRegistro()
     QStringList campos;
     QList<int> numeros;
     QStringList primeiros;
+    QList<int> linhas;
     while (r.next(campos)) {
         numeros << r.recordNumber();
+        linhas << r.firstLine() << r.lastLine();
         primeiros << campos.first();
     }
     QCOMPARE(numeros, (QList<int> {1, 2, 3, 4}));
+    QCOMPARE(linhas, (QList<int> {1, 1, 3, 3, 5, 6, 7, 7}));
     QCOMPARE(primeiros,
              (QStringList {QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("x\ny"), QStringLiteral("4")}));
+}
+
+// Each record as "first line-last line:fields joined by |", or "line:aspas N" for a record
+// whose field N opened a quote that does not close properly.
+QStringList Registros(CsvReader &r)
+{
+    QStringList lidos;
+    QStringList campos;
+    while (r.next(campos)) {
+        const QString linhas = r.firstLine() == r.lastLine()
+            ? QString::number(r.firstLine())
+            : QStringLiteral("%1-%2").arg(r.firstLine()).arg(r.lastLine());
+        if (r.badQuoteField() >= 0)
+            lidos << QStringLiteral("%1:aspas %2").arg(linhas).arg(r.badQuoteField());
+        else
+            lidos << linhas + u':' + campos.join(u'|');
+    }
+    return lidos;
+}
+
+void TestCsvReader::aspasMalFormadas_data()
+{
+    QTest::addColumn<QByteArray>("dados"); // after the header "A;B;C"
+    QTest::addColumn<QStringList>("esperados");
+    QTest::newRow("aspas no meio do campo são texto")
+        << QByteArray("1;CABO 3/4\" PRETO;x\n2;b;c\n") << QStringList {"2:1|CABO 3/4\" PRETO|x", "3:2|b|c"};
+    QTest::newRow("texto depois das aspas, lido como escrito")
+        << QByteArray("1;\"LINHA PRO\" Disjuntor 10A;x\n2;b;c\n")
+        << QStringList {"2:1|\"LINHA PRO\" Disjuntor 10A|x", "3:2|b|c"};
+    QTest::newRow("texto depois das aspas, delimitador entre as aspas")
+        << QByteArray("1;\"a;b\" c;d\n") << QStringList {"2:1|\"a;b\" c|d"};
+    QTest::newRow("aspas que não fecham")
+        << QByteArray("1;\"LINHA PRO Disjuntor;x\n2;b;c\n3;d;e\n") << QStringList {"2:aspas 1", "3:2|b|c", "4:3|d|e"};
+    QTest::newRow("aspas que não fecham na última linha")
+        << QByteArray("1;b;c\n2;b;\"c") << QStringList {"2:1|b|c", "3:aspas 2"};
+    QTest::newRow("fecham numa linha seguinte seguidas de texto")
+        << QByteArray("1;\"abc;x\n2;\"LINHA\" PRO;c\n3;d;e\n")
+        << QStringList {"2:aspas 1", "3:2|\"LINHA\" PRO|c", "4:3|d|e"};
+    QTest::newRow("fecham numa linha seguinte sem casar com o cabeçalho")
+        << QByteArray("1;2;\"abc\nx;y\";z\n") << QStringList {"2:aspas 2", "3:x|y\"|z"};
+    QTest::newRow("quebra de linha legítima")
+        << QByteArray("1;\"linha 1\nlinha 2\";x\n2;b;c\n") << QStringList {"2-3:1|linha 1\nlinha 2|x", "4:2|b|c"};
+    QTest::newRow("aspas duplas e delimitador")
+        << QByteArray("1;\"diz \"\"oi\"\"; tchau\";x\n") << QStringList {"2:1|diz \"oi\"; tchau|x"};
+    QTest::newRow("linhas em branco contadas")
+        << QByteArray("\n1;b;c\n\n\r\n2;d;e\n\n") << QStringList {"3:1|b|c", "6:2|d|e"};
+    QTest::newRow("delimitador a mais e linha curta")
+        << QByteArray("1;b; c;d\n2;b\n") << QStringList {"2:1|b| c|d", "3:2|b"};
+}
+
+void TestCsvReader::aspasMalFormadas()
+{
+    QFETCH(QByteArray, dados);
+    QFETCH(QStringList, esperados);
+    CsvReader r(escrever("A;B;C\n" + dados));
+    QVERIFY(r.open());
+    r.setExpectedFields(3);
+    QStringList cabecalho;
+    QVERIFY(r.next(cabecalho));
+    QCOMPARE(Registros(r), esperados);
+    QVERIFY(r.error().isEmpty());
+}
+
+void TestCsvReader::campoEntreAspasLimitadoEmLinhas()
+{
+    // A value may hold MaxExtraLines line breaks; one line more and the quote was a stray one.
+    const auto arquivo = [](int quebras) -> QByteArray {
+        QByteArray dados = "A;B\n1;\"a";
+        for (int i = 0; i < quebras; ++i)
+            dados += "\nl";
+        return dados + "\";x\n2;y\n";
+    };
+    CsvReader cabe(escrever(arquivo(CsvReader::MaxExtraLines)));
+    QVERIFY(cabe.open());
+    const QStringList lidos = Registros(cabe);
+    QCOMPARE(lidos.size(), 3);
+    QCOMPARE(lidos.at(1).section(u':', 0, 0), QStringLiteral("2-%1").arg(2 + CsvReader::MaxExtraLines));
+    QCOMPARE(lidos.at(2), QStringLiteral("%1:2|y").arg(3 + CsvReader::MaxExtraLines));
+
+    CsvReader passa(escrever(arquivo(CsvReader::MaxExtraLines + 1)));
+    QVERIFY(passa.open());
+    QStringList esperados {"1:A|B", "2:aspas 1"};
+    for (int i = 0; i < CsvReader::MaxExtraLines; ++i)
+        esperados << QStringLiteral("%1:l").arg(3 + i);
+    esperados << QStringLiteral("%1:l\"|x").arg(3 + CsvReader::MaxExtraLines)
+              << QStringLiteral("%1:2|y").arg(4 + CsvReader::MaxExtraLines);
+    QCOMPARE(Registros(passa), esperados);
+}
+
+void TestCsvReader::finsDeLinha_data()
+{
+    QTest::addColumn<QByteArray>("fim");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
+    QTest::newRow("CR") << QByteArray("\r");
+}
+
+void TestCsvReader::finsDeLinha()
+{
+    // Many blocks, so that a line end and a quoted line break fall on their edges.
+    QFETCH(QByteArray, fim);
+    QByteArray conteudo = "A;B" + fim;
+    for (int i = 0; i < 6000; ++i)
+        conteudo += QByteArray::number(i) + ";\"VALOR " + QByteArray::number(i) + fim + "FIM\"" + fim + fim;
+    CsvReader r(escrever(conteudo));
+    QVERIFY(r.open());
+    r.setExpectedFields(2);
+    QStringList campos;
+    QVERIFY(r.next(campos));
+    for (int i = 0; i < 6000; ++i) {
+        QVERIFY(r.next(campos));
+        QCOMPARE(r.badQuoteField(), -1);
+        QCOMPARE(r.firstLine(), 2 + 3 * i);
+        QCOMPARE(r.lastLine(), 3 + 3 * i);
+        QCOMPARE(campos,
+                 (QStringList {QString::number(i),
+                               QStringLiteral("VALOR %1").arg(i) + QString::fromLatin1(fim) + QStringLiteral("FIM")}));
+    }
+    QVERIFY(!r.next(campos));
+    QVERIFY(r.error().isEmpty());
 }
 
 void TestCsvReader::rewindVoltaAoInicio()

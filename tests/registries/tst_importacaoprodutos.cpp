@@ -6,12 +6,15 @@
 #include "tests/registries/forms/ProdutoFormTeste.h"
 #include "tests/support/ArquivoTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/LogTeste.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -95,9 +98,14 @@ private Q_SLOTS:
     void pessoaExistenteGanhaPapel();
     void segundaExecucao_data();
     void segundaExecucao();
-    void linhaRepetida_data();
-    void linhaRepetida();
-    void atualizarContaLinhasAlteradas();
+    void linhaNovaRepetida_data();
+    void linhaNovaRepetida();
+    void atualizarContaLinhas();
+    void catalogosMalFormados_data();
+    void catalogosMalFormados();
+    void linhaEmErroNadaGrava_data();
+    void linhaEmErroNadaGrava();
+    void errosNoArquivoDeLog();
     void falhaDeUmProdutoNaoDesfazOutros();
     void textoHostil();
     void resumo();
@@ -137,33 +145,50 @@ private:
 void TestImportacaoProdutos::lerNumeroPlanilha_data()
 {
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("erro");
     QTest::addColumn<double>("valor");
-    QTest::newRow("vazio") << QString() << true << 0.0;
-    QTest::newRow("sem dígitos") << QStringLiteral("N/D") << true << 0.0;
-    QTest::newRow("inteiro") << QStringLiteral("125") << true << 125.0;
-    QTest::newRow("vírgula decimal") << QStringLiteral("12,5") << true << 12.5;
-    QTest::newRow("milhar e vírgula") << QStringLiteral("1.234,56") << true << 1234.56;
-    QTest::newRow("ponto decimal") << QStringLiteral("12.50") << true << 12.5;
-    QTest::newRow("vírgula de milhar e ponto") << QStringLiteral("1,234.56") << true << 1234.56;
-    QTest::newRow("milhar brasileiro") << QStringLiteral("1.234") << true << 1234.0;
-    QTest::newRow("milhões") << QStringLiteral("1.234.567") << true << 1234567.0;
-    QTest::newRow("moeda") << QStringLiteral("R$ 10,90") << true << 10.9;
-    QTest::newRow("meio") << QStringLiteral("0.5") << true << 0.5;
-    QTest::newRow("duas vírgulas") << QStringLiteral("1,2,3") << false << 0.0;
-    QTest::newRow("pontos sem milhar") << QStringLiteral("1.2.3") << false << 0.0;
-    QTest::newRow("duas decimais") << QStringLiteral("1,2.3.4") << false << 0.0;
+    QTest::newRow("vazio") << QString() << QString() << 0.0;
+    QTest::newRow("brancos") << QStringLiteral("  ") << QString() << 0.0;
+    QTest::newRow("inteiro") << QStringLiteral("125") << QString() << 125.0;
+    QTest::newRow("zero negativo") << QStringLiteral("-0") << QString() << 0.0;
+    QTest::newRow("vírgula decimal") << QStringLiteral("12,5") << QString() << 12.5;
+    QTest::newRow("milhar e vírgula") << QStringLiteral("1.234,56") << QString() << 1234.56;
+    QTest::newRow("ponto decimal") << QStringLiteral("12.50") << QString() << 12.5;
+    QTest::newRow("vírgula de milhar e ponto") << QStringLiteral("1,234.56") << QString() << 1234.56;
+    QTest::newRow("milhar brasileiro") << QStringLiteral("1.234") << QString() << 1234.0;
+    QTest::newRow("milhões") << QStringLiteral("1.234.567") << QString() << 1234567.0;
+    QTest::newRow("moeda") << QStringLiteral("R$ 10,90") << QString() << 10.9;
+    QTest::newRow("meio") << QStringLiteral("0.5") << QString() << 0.5;
+    QTest::newRow("sem zero") << QStringLiteral(",5") << QString() << 0.5;
+    QTest::newRow("no limite") << QStringLiteral("10.000.000") << QString() << 1e7;
+    QTest::newRow("texto") << QStringLiteral("sob consulta") << QStringLiteral("valor inválido") << 0.0;
+    QTest::newRow("sem dígitos") << QStringLiteral("N/D") << QStringLiteral("valor inválido") << 0.0;
+    QTest::newRow("texto depois do número") << QStringLiteral("15,00 cx") << QStringLiteral("valor inválido") << 0.0;
+    QTest::newRow("expoente") << QStringLiteral("1e400") << QStringLiteral("valor inválido") << 0.0;
+    QTest::newRow("infinito") << QStringLiteral("inf") << QStringLiteral("valor inválido") << 0.0;
+    QTest::newRow("não número") << QStringLiteral("nan") << QStringLiteral("valor inválido") << 0.0;
+    QTest::newRow("só o sinal") << QStringLiteral("-") << QStringLiteral("valor inválido") << 0.0;
+    QTest::newRow("só a vírgula") << QStringLiteral(",") << QStringLiteral("valor inválido") << 0.0;
+    QTest::newRow("negativo") << QStringLiteral("-15,00") << QStringLiteral("valor negativo") << 0.0;
+    QTest::newRow("negativo em reais") << QStringLiteral("R$ -15,00") << QStringLiteral("valor negativo") << 0.0;
+    QTest::newRow("ponto ambíguo") << QStringLiteral("0.125") << QStringLiteral("valor com ponto ambíguo") << 0.0;
+    QTest::newRow("acima do limite") << QStringLiteral("10.000.000,01") << QStringLiteral("valor acima do limite")
+                                     << 0.0;
+    QTest::newRow("muitos dígitos") << QString(400, u'9') << QStringLiteral("valor acima do limite") << 0.0;
+    QTest::newRow("duas vírgulas") << QStringLiteral("1,2,3") << QStringLiteral("valor inválido") << 0.0;
+    QTest::newRow("pontos sem milhar") << QStringLiteral("1.2.3") << QStringLiteral("valor inválido") << 0.0;
+    QTest::newRow("duas decimais") << QStringLiteral("1,2.3.4") << QStringLiteral("valor inválido") << 0.0;
+    QTest::newRow("milhar mal agrupado") << QStringLiteral("1.23,4") << QStringLiteral("valor inválido") << 0.0;
 }
 
 void TestImportacaoProdutos::lerNumeroPlanilha()
 {
     QFETCH(QString, texto);
-    QFETCH(bool, ok);
+    QFETCH(QString, erro);
     QFETCH(double, valor);
     double lido = -1;
-    QCOMPARE(LerNumeroPlanilha(texto, lido), ok);
-    if (ok)
-        QCOMPARE(lido, valor);
+    QCOMPARE(LerNumeroPlanilha(texto, lido, 1e7), erro);
+    QCOMPARE(lido, valor);
 }
 
 void TestImportacaoProdutos::importaTodasAsColunas()
@@ -372,7 +397,7 @@ void TestImportacaoProdutos::linhaCurtaContada()
     QCOMPARE(e.resumo.Total, 3);
     QCOMPARE(e.resumo.Importados, 2);
     QCOMPARE(e.resumo.Erros, 1);
-    QVERIFY(e.texto().contains(QStringLiteral("Linha 3 com 3 campos, menos que os 17 do cabeçalho")));
+    QVERIFY(e.texto().contains(QStringLiteral("Linha 3: 3 campos, menos que os 17 do cabeçalho")));
     QVERIFY(Produto(QStringLiteral("ID"), QStringLiteral("L3")).isValid());
 }
 
@@ -481,10 +506,11 @@ void TestImportacaoProdutos::segundaExecucao_data()
     QTest::addColumn<bool>("atualizar");
     QTest::addColumn<int>("importados");
     QTest::addColumn<int>("atualizados");
+    QTest::addColumn<int>("ignorados");
     QTest::addColumn<double>("valor");
-    QTest::newRow("pula") << true << false << 0 << 0 << 10.0;
-    QTest::newRow("atualiza preços") << true << true << 0 << 2 << 20.0;
-    QTest::newRow("importa de novo") << false << false << 2 << 0 << 10.0;
+    QTest::newRow("pula") << true << false << 0 << 0 << 2 << 10.0;
+    QTest::newRow("atualiza preços") << true << true << 0 << 2 << 0 << 20.0;
+    QTest::newRow("importa de novo") << false << false << 2 << 0 << 0 << 10.0;
 }
 
 void TestImportacaoProdutos::segundaExecucao()
@@ -493,6 +519,7 @@ void TestImportacaoProdutos::segundaExecucao()
     QFETCH(bool, atualizar);
     QFETCH(int, importados);
     QFETCH(int, atualizados);
+    QFETCH(int, ignorados);
     QFETCH(double, valor);
     const auto linhas = [](const QString &preco) {
         return QList<QByteArray> {
@@ -508,36 +535,43 @@ void TestImportacaoProdutos::segundaExecucao()
     const Execucao e = Importar(Arquivo(linhas(QStringLiteral("20,00"))), naoImportar, atualizar);
     QCOMPARE(e.resumo.Importados, importados);
     QCOMPARE(e.resumo.Atualizados, atualizados);
+    QCOMPARE(e.resumo.Ignorados, ignorados);
     QCOMPARE(e.resumo.Erros, 0);
+    QCOMPARE(e.resumo.Total, 2);
     QCOMPARE(ContarLinhas(QStringLiteral("tb_Prod_Servico")), 2 + importados);
     QCOMPARE(Produto(QStringLiteral("valor"), QStringLiteral("S1")).toDouble(), valor);
     QCOMPARE(Produto(QStringLiteral("valor"), QStringLiteral(" s2")).toDouble(), valor);
     QCOMPARE(e.texto().contains(QStringLiteral("Produto atualizado com sucesso")), atualizar);
 }
 
-void TestImportacaoProdutos::linhaRepetida_data()
+void TestImportacaoProdutos::linhaNovaRepetida_data()
 {
     QTest::addColumn<bool>("atualizar");
-    QTest::addColumn<int>("atualizados");
-    QTest::newRow("pula") << false << 0;
-    QTest::newRow("atualiza") << true << 1;
+    QTest::newRow("pula existentes") << false;
+    QTest::newRow("atualiza existentes") << true;
 }
 
-void TestImportacaoProdutos::linhaRepetida()
+void TestImportacaoProdutos::linhaNovaRepetida()
 {
+    // Two new lines equal in code, manufacturer and supplier are two products, each accounted for.
     QFETCH(bool, atualizar);
-    QFETCH(int, atualizados);
-    const QByteArray l = Linha(QStringLiteral("REP"), QStringLiteral("X"),
-                               {{QStringLiteral("FORNECEDOR"), QStringLiteral("Fornecedor Um")}});
-    const Execucao e = Importar(Arquivo({l, l}), true, atualizar);
-    QCOMPARE(e.resumo.Importados, 1);
-    QCOMPARE(e.resumo.Atualizados, atualizados);
-    QCOMPARE(ContarLinhas(QStringLiteral("tb_Prod_Servico")), 1);
+    const auto linha = [](const QString &nome) {
+        return Linha(QStringLiteral("CBF-25"), nome, {{QStringLiteral("FORNECEDOR"), QStringLiteral("Fornecedor Um")}});
+    };
+    const Execucao e = Importar(Arquivo({linha(QStringLiteral("Cabo 2,5mm²")), linha(QStringLiteral("Cabo 25mm²"))}),
+                                true, atualizar);
+    QCOMPARE(e.resumo.Total, 2);
+    QCOMPARE(e.resumo.Importados, 2);
+    QCOMPARE(e.resumo.Atualizados, 0);
+    QCOMPARE(e.resumo.Ignorados, 0);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Prod_Servico"), QStringLiteral("codigo = 'CBF-25'")), 2);
+    QCOMPARE(e.log.count(QStringLiteral("IMPORTANDO PRODUTO CBF-25<br>")), 2);
 }
 
-void TestImportacaoProdutos::atualizarContaLinhasAlteradas()
+void TestImportacaoProdutos::atualizarContaLinhas()
 {
-    // Two old products of one code with no manufacturer, one stored as NULL and one as -1.
+    // Two old products of one code with no manufacturer, one stored as NULL and one as -1: one
+    // line updates both.
     const int a = GravarProdutoTeste(QStringLiteral("OLD"), QStringLiteral("A"), 1);
     const int b = GravarProdutoTeste(QStringLiteral("OLD"), QStringLiteral("B"), 1);
     BDTeste().exec(
@@ -546,10 +580,154 @@ void TestImportacaoProdutos::atualizarContaLinhasAlteradas()
         Arquivo({Linha(QStringLiteral("OLD"), QStringLiteral("X"), {{QStringLiteral("VALOR"), QStringLiteral("3,00")}}),
                  Linha(QStringLiteral("NOVO"), QStringLiteral("Y"))}),
         true, true);
-    QCOMPARE(e.resumo.Atualizados, 2);
+    QCOMPARE(e.resumo.Atualizados, 1);
     QCOMPARE(e.resumo.Importados, 1);
+    QCOMPARE(e.resumo.Total, 2);
     QCOMPARE(ValorSQL(QStringLiteral("SELECT valor FROM tb_Prod_Servico WHERE ID = %1").arg(a)).toDouble(), 3.0);
     QCOMPARE(ValorSQL(QStringLiteral("SELECT valor FROM tb_Prod_Servico WHERE ID = %1").arg(b)).toDouble(), 3.0);
+}
+
+void TestImportacaoProdutos::catalogosMalFormados_data()
+{
+    QTest::addColumn<QByteArrayList>("linhas"); // from the file's line 2
+    QTest::addColumn<QStringList>("importados"); // codes, in order
+    QTest::addColumn<QStringList>("erros"); // the error lines of the log
+
+    const QString x = QStringLiteral("X"), y = QStringLiteral("Y");
+    QTest::newRow("aspas no início do campo")
+        << QByteArrayList {Linha(QStringLiteral("A1"), x),
+                           "A2;\"LINHA PRO\" Disjuntor 10A;UNIDADE;UN;CABOS;;;;;;;;;;;;",
+                           Linha(QStringLiteral("A3"), y)}
+        << QStringList {"A1", "A2", "A3"} << QStringList();
+    QTest::newRow("aspas dentro do campo")
+        << QByteArrayList {Linha(QStringLiteral("B1"), QStringLiteral("CABO 3/4\" PRETO")),
+                           Linha(QStringLiteral("B2"), y)}
+        << QStringList {"B1", "B2"} << QStringList();
+    QTest::newRow("aspas sem fechamento")
+        << QByteArrayList {Linha(QStringLiteral("C1"), x), "C2;\"DISJUNTOR 10A;UNIDADE;UN;CABOS;;;;;;;;;;;;",
+                           Linha(QStringLiteral("C3"), y), Linha(QStringLiteral("C4"), QStringLiteral("Z"))}
+        << QStringList {"C1", "C3", "C4"}
+        << QStringList {"Linha 3: aspas abertas em PRODUTO não se fecham corretamente"};
+    QTest::newRow("aspas sem fechamento antes de um campo entre aspas")
+        << QByteArrayList {"D1;\"DISJUNTOR;UNIDADE;UN;CABOS;;;;;;;;;;;;",
+                           "D2;\"CABO; 2,5\";UNIDADE;UN;CABOS;;;;;;;;;;;;"}
+        << QStringList {"D2"} << QStringList {"Linha 2: aspas abertas em PRODUTO não se fecham corretamente"};
+    QTest::newRow("delimitador a mais")
+        << QByteArrayList {Linha(QStringLiteral("E1"), x),
+                           Linha(QStringLiteral("M-SHIFT"), QStringLiteral("Borne 2,5mm"),
+                                 {{QStringLiteral("VALOR"), QStringLiteral("132,50")},
+                                  {QStringLiteral("FABRICANTE"), QStringLiteral("WEG")}})
+                               .replace("Borne 2,5mm", "Borne 2,5mm; cinza")}
+        << QStringList {"E1"}
+        << QStringList {"Linha 3: 18 campos, mais que os 17 do cabeçalho (um delimitador a mais?)"};
+    QTest::newRow("linha curta") << QByteArrayList {Linha(QStringLiteral("F1"), x), "F2;CURTA;UNIDADE",
+                                                    Linha(QStringLiteral("F3"), y)}
+                                 << QStringList {"F1", "F3"}
+                                 << QStringList {"Linha 3: 3 campos, menos que os 17 do cabeçalho"};
+    const auto valor = [](const char *codigo, const char *coluna, const char *texto) {
+        return Linha(QString::fromLatin1(codigo), QStringLiteral("X"),
+                     {{QString::fromLatin1(coluna), QString::fromUtf8(texto)}});
+    };
+    QTest::newRow("números ruins")
+        << QByteArrayList {valor("G1", "VALOR", "sob consulta"),    valor("G2", "VALOR_COMPRA", "-15,00"),
+                           valor("G3", "VALOR", "0.125"),           valor("G4", "VALOR", "1e400"),
+                           valor("G5", "AMPERAGEM", "99999999999"), valor("G6", "VALOR", "R$ 1.234,50"),
+                           valor("G7", "ALTURA", "12 cm")}
+        << QStringList {"G6"} << QStringList {"Linha 2: valor inválido em VALOR: \"SOB CONSULTA\"",
+                                              "Linha 3: valor negativo em VALOR_COMPRA: \"-15,00\"",
+                                              "Linha 4: valor com ponto ambíguo em VALOR: \"0.125\"",
+                                              "Linha 5: valor inválido em VALOR: \"1E400\"",
+                                              "Linha 6: valor acima do limite em AMPERAGEM: \"99999999999\"",
+                                              "Linha 8: valor inválido em ALTURA: \"12 CM\""};
+    QTest::newRow("linhas em branco") << QByteArrayList {"",         Linha(QStringLiteral("H1"), x),
+                                                         "",         ";;;; ;;;;;;;;;;;;",
+                                                         "H2;CURTA", ""}
+                                      << QStringList {"H1"}
+                                      << QStringList {"Linha 6: 2 campos, menos que os 17 do cabeçalho"};
+    QTest::newRow("código novo repetido")
+        << QByteArrayList {Linha(QStringLiteral("CBF-25"), QStringLiteral("Cabo 2,5mm²")),
+                           Linha(QStringLiteral("CBF-25"), QStringLiteral("Cabo 25mm²"))}
+        << QStringList {"CBF-25", "CBF-25"} << QStringList();
+    QTest::newRow("descrição em duas linhas")
+        << QByteArrayList {"I1;\"CABO FLEX\r\n2,5MM\";UNIDADE;UN;CABOS;;;;;;;;;;;;", Linha(QStringLiteral("I2"), x),
+                           "I3;CURTA"}
+        << QStringList {"I1", "I2"} << QStringList {"Linha 5: 2 campos, menos que os 17 do cabeçalho"};
+}
+
+// Every line of a supplier's file ends imported or as an error naming its line and cause.
+void TestImportacaoProdutos::catalogosMalFormados()
+{
+    QFETCH(QByteArrayList, linhas);
+    QFETCH(QStringList, importados);
+    QFETCH(QStringList, erros);
+    const Execucao e = Importar(Arquivo(linhas));
+    QStringList codigos;
+    Statement st(BDTeste(), QStringLiteral("SELECT codigo FROM tb_Prod_Servico ORDER BY ID"));
+    while (st.next())
+        codigos << st.cell(0).toText();
+    QCOMPARE(codigos, importados);
+    QStringList achados;
+    for (const QString &l : e.log)
+        if (l.contains(QLatin1String("&times; Linha ")))
+            achados << QString(l)
+                           .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                           .remove(QStringLiteral("&times; "))
+                           .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    QCOMPARE(achados, erros);
+    QCOMPARE(e.log.count(QStringLiteral("<span class=\"error\">&times; Erro na importação do produto</span><br>")),
+             erros.size());
+    QCOMPARE(e.resumo.Importados, importados.size());
+    QCOMPARE(e.resumo.Erros, erros.size());
+    QCOMPARE(e.resumo.Total, importados.size() + erros.size());
+    QVERIFY(e.texto().contains(QStringLiteral("Total de Produtos: %1").arg(e.resumo.Total)));
+}
+
+void TestImportacaoProdutos::linhaEmErroNadaGrava_data()
+{
+    QTest::addColumn<QByteArray>("linha");
+    const QByteArray boa = Linha(QStringLiteral("J1"), QStringLiteral("X"),
+                                 {{QStringLiteral("CATEGORIA"), QStringLiteral("Nova Categoria")},
+                                  {QStringLiteral("UNIDADE"), QStringLiteral("Nova Unidade")},
+                                  {QStringLiteral("FABRICANTE"), QStringLiteral("Novo Fabricante")},
+                                  {QStringLiteral("FORNECEDOR"), QStringLiteral("132,50")},
+                                  {QStringLiteral("FORNECEDOR_TIPO"), QStringLiteral("PJ")}});
+    QTest::newRow("delimitador a mais") << QByteArray(boa).replace(";X;", ";X; cinza;");
+    QTest::newRow("valor ilegível") << QByteArray(boa).replace(";;;;;;", ";;;;sob consulta;;");
+    QTest::newRow("aspas sem fechamento") << QByteArray(boa).replace(";X;", ";\"X;");
+}
+
+// A line in error leaves no category, unit or person behind.
+void TestImportacaoProdutos::linhaEmErroNadaGrava()
+{
+    QFETCH(QByteArray, linha);
+    const int categorias = ContarLinhas(QStringLiteral("tb_Categoria"));
+    const int unidades = ContarLinhas(QStringLiteral("tb_Unidade_Medida"));
+    const int pessoas = ContarLinhas(QStringLiteral("tb_Pessoa"));
+    const Execucao e = Importar(Arquivo({linha}));
+    QCOMPARE(e.resumo.Erros, 1);
+    QCOMPARE(e.resumo.Total, 1);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Prod_Servico")), 0);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Categoria")), categorias);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Unidade_Medida")), unidades);
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Pessoa")), pessoas);
+}
+
+void TestImportacaoProdutos::errosNoArquivoDeLog()
+{
+    QTemporaryDir pasta;
+    LogTeste registro(pasta.filePath(QStringLiteral("tavolite.log")));
+    const QString arq = Arquivo(
+        {Linha(QStringLiteral("K1"), QStringLiteral("X")), "K2;CURTA",
+         Linha(QStringLiteral("K3"), QStringLiteral("Y"), {{QStringLiteral("VALOR"), QStringLiteral("-1")}})});
+    const Execucao e = Importar(arq);
+    QCOMPARE(e.resumo.Erros, 2);
+    const QString texto = registro.Texto();
+    QVERIFY2(
+        texto.contains(QStringLiteral(" W tavolite.registries: Importação de produtos de \"%1\", linha 3: 2 campos, "
+                                      "menos que os 17 do cabeçalho")
+                           .arg(arq)),
+        qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("linha 4: valor negativo em VALOR: \"-1\"")), qPrintable(texto));
 }
 
 void TestImportacaoProdutos::falhaDeUmProdutoNaoDesfazOutros()
@@ -601,6 +779,7 @@ void TestImportacaoProdutos::resumo()
                            QStringLiteral("<span>&raquo; Total de Produtos: 3</span><br>"),
                            QStringLiteral("<span>&raquo; Arquivos Importados: 1</span><br>"),
                            QStringLiteral("<span>&raquo; Arquivos Atualizados: 1</span><br>"),
+                           QStringLiteral("<span>&raquo; Não Importados (já existentes): 0</span><br>"),
                            QStringLiteral("<span>&raquo; Erros Importados / Atualizados: 1</span><br>"),
                            QStringLiteral("</p>")}));
 }

@@ -11,10 +11,14 @@
 #include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QFile>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -46,6 +50,7 @@ private Q_SLOTS:
     void salvarModelo();
     void importarPeloBotao();
     void semArquivoNadaImportado();
+    void errosDoInicioFicamNoPainel();
     void ajuda();
     void listaAbreEReCarrega();
 
@@ -160,6 +165,46 @@ void TestFrmImportarProdutos::semArquivoNadaImportado()
     QVERIFY(!f->Importado);
     QVERIFY(f->HTMLPanelLog->lines().contains(
         QStringLiteral("<span class=\"error\">&times; Arquivo CSV inexistente</span><br>")));
+}
+
+// A large file with errors at its start: the panel folds the success lines, keeps every error
+// line, and ends showing the summary.
+void TestFrmImportarProdutos::errosDoInicioFicamNoPainel()
+{
+    QByteArray corpo = "E-1;Disjuntor;UNIDADE;UN;PROTEÇÃO;1,00;sob consulta;;;;;;;;;;\r\n"
+                       "E-2;Borne 2,5mm; cinza;UNIDADE;UN;BORNES;1,00;2,00;;;;;;;;;;\r\n"
+                       "E-3;\"LINHA PRO Disjuntor 10A;UNIDADE;UN;PROTEÇÃO;1,00;2,00;;;;;;;;;\r\n";
+    for (int i = 4; i <= 5000; ++i)
+        corpo += QStringLiteral("P-%1;Produto %1;UNIDADE;UN;CATEGORIA %2;1,00;2,50;;;;;;;;;;\r\n")
+                     .arg(i)
+                     .arg(i % 7)
+                     .toUtf8();
+    auto f = AbrirImportacao();
+    f->EdtArquivoCSV->setText(Arquivo(corpo));
+    f->BtnProcessar->click();
+    QCOMPARE(f->UltimoResumo.Total, 5000);
+    QCOMPARE(f->UltimoResumo.Importados, 4997);
+    QCOMPARE(f->UltimoResumo.Erros, 3);
+    HtmlPanel *painel = f->HTMLPanelLog;
+    QVERIFY(painel->droppedLines() > 0);
+    const QStringList erros {QStringLiteral("Linha 2: valor inválido em VALOR: &quot;SOB CONSULTA&quot;"),
+                             QStringLiteral("Linha 3: 18 campos, mais que os 17 do cabeçalho (um delimitador a mais?)"),
+                             QStringLiteral("Linha 4: aspas abertas em PRODUTO não se fecham corretamente")};
+    for (const QString &erro : erros)
+        QVERIFY2(painel->lines().contains(QStringLiteral("<span class=\"error\">&times; ") + erro
+                                          + QStringLiteral("</span><br>")),
+                 qPrintable(erro));
+    painel->render();
+    const QString visto = painel->toPlainText();
+    QVERIFY(visto.contains(QStringLiteral("Linha 4: aspas abertas em PRODUTO não se fecham corretamente")));
+    QVERIFY(visto.contains(QStringLiteral("linhas anteriores omitidas")));
+    // The summary in view once the page is laid out to its end.
+    QTextDocument *documento = painel->document();
+    documento->documentLayout()->blockBoundingRect(documento->lastBlock());
+    QCoreApplication::processEvents();
+    QCOMPARE(painel->verticalScrollBar()->value(), painel->verticalScrollBar()->maximum());
+    const QString fundo = painel->cursorForPosition(QPoint(10, painel->viewport()->height() - 12)).block().text();
+    QVERIFY2(fundo.contains(QStringLiteral("Erros Importados / Atualizados: 3")), qPrintable(fundo));
 }
 
 void TestFrmImportarProdutos::ajuda()
