@@ -7,6 +7,7 @@
 #include "core/uFuncoes.h"
 #include "core/uLog.h"
 #include "db/AtualizarBanco.h"
+#include "db/CriarBanco.h"
 #include "platform/ExitAfterPaint.h"
 #include "registries/uFormulariosCadastros.h"
 
@@ -28,6 +29,8 @@ int main(int argc, char **argv)
     RegistrarFormulariosFinanceiro();
     // A file of an older version gains what this version's structure adds when it is opened.
     ConexaoBD().AtualizarEstrutura = AtualizarBancoDados;
+    // A repair reads the tables of a file whose own schema is lost by this version's.
+    ConexaoBD().EsquemaAtual = EsquemaBancoDados;
     // The event loop has its own handler; this one covers the start before and after it.
     try {
         return ExecutarPrograma();

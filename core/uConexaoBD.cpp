@@ -7,6 +7,7 @@
 #include "core/uRelogio.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFile.h"
+#include "platform/DatabaseRecovery.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -124,8 +125,10 @@ bool TConexaoBD::PodeReparar(QString *motivo) const
     return true;
 }
 
-bool TConexaoBD::RepararBD(QString *relatorio)
+bool TConexaoBD::RepararBD(QString *relatorio, RecoveryReport *figuras)
 {
+    if (figuras)
+        *figuras = RecoveryReport();
     const bool estavaAberta = Base().isOpen();
     Base().close();
     QString r;
@@ -153,7 +156,11 @@ bool TConexaoBD::RepararBD(QString *relatorio)
                 QFile::remove(novo + QLatin1String(*lado));
             QFile::remove(novo);
             QString erro;
-            if (!Database::recoverInto(ArquivoDados, novo, &erro)) {
+            RecoveryOptions opcoes;
+            if (EsquemaAtual)
+                opcoes.fallbackSchema = EsquemaAtual();
+            RecoveryReport lidos;
+            if (!recoverDatabase(ArquivoDados, novo, &erro, &lidos, opcoes)) {
                 r += QLatin1Char('\n') + erro;
             } else if (const QString novoEstado = DatabaseFile::check(novo); novoEstado != QLatin1String("ok")) {
                 r += QStringLiteral("\nO arquivo reconstruído não passou na verificação: ") + novoEstado;
@@ -162,6 +169,8 @@ bool TConexaoBD::RepararBD(QString *relatorio)
                 ok = DatabaseFile::replace(novo, ArquivoDados, &erro);
                 if (!ok)
                     r += QLatin1Char('\n') + erro;
+                else if (figuras)
+                    *figuras = lidos;
             }
             if (!ok)
                 QFile::remove(novo);

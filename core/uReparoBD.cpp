@@ -2,10 +2,12 @@
 
 #include "core/uFuncoesSistema.h"
 #include "platform/DatabaseFile.h"
+#include "platform/DatabaseRecovery.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -59,4 +61,46 @@ bool CopiarArquivoReparo(const QString &origem, const QString &pasta, const QStr
             *erro = QStringLiteral("Não foi possível criar a cópia de segurança \"%1\": %2").arg(destino, causa);
     }
     return ok;
+}
+
+static QString Numero(qint64 n)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n);
+}
+
+QString FigurasReparo(const RecoveryReport &figuras, bool todas)
+{
+    QStringList linhas;
+    for (const RecoveryReport::Table &t : figuras.tables) {
+        if (!t.damaged && !(todas && t.rows > 0))
+            continue;
+        QString linha = QStringLiteral("%1: %2 registro(s) no arquivo reparado").arg(t.name, Numero(t.rows));
+        if (t.lost > 0)
+            linha += t.lostUnknown ? QStringLiteral(", pelo menos %1 perdido(s)").arg(Numero(t.lost))
+                                   : QStringLiteral(", %1 perdido(s)").arg(Numero(t.lost));
+        else if (t.lostUnknown)
+            linha += QStringLiteral(", perdidos em quantidade desconhecida");
+        else if (t.damaged)
+            linha += QStringLiteral(", nenhum perdido");
+        linhas << linha;
+    }
+    if (figuras.unassigned > 0)
+        linhas << QStringLiteral("%1 registro(s) sem tabela identificada, guardados na tabela %2")
+                      .arg(Numero(figuras.unassigned), figuras.unassignedTable);
+    return linhas.join(QStringLiteral("\r\n"));
+}
+
+QString MensagemReparo(const RecoveryReport &figuras, const QString &copia)
+{
+    const QString sucesso = QStringLiteral(
+        "O processo da recuperação da base de dados foi concluída com sucesso. O sistema deverá ser reiniciado");
+    const QString lista = FigurasReparo(figuras, false);
+    if (figuras.complete())
+        return lista.isEmpty() ? sucesso : sucesso + QStringLiteral("\r\n\r\nNenhum registro foi perdido:\r\n") + lista;
+    return QStringLiteral("A recuperação da base de dados foi concluída, mas nem todos os registros puderam ser "
+                          "recuperados:\r\n")
+        + lista
+        + QStringLiteral("\r\n\r\nRecomenda-se restaurar o último backup. A cópia de segurança do banco de dados, "
+                         "feita antes da reparação, está em \"%1\".\r\n\r\nO sistema deverá ser reiniciado")
+              .arg(QDir::toNativeSeparators(copia));
 }

@@ -14,3 +14,14 @@ QString NomeCopiaSeguranca(const QDateTime &momento, const QString &arquivoBD);
 // with no journal left out; a file the engine cannot read is copied as it lies, its side files
 // with it. False, with the reason, when no complete copy was made.
 bool CopiarArquivoReparo(const QString &origem, const QString &pasta, const QString &nome, QString *erro = nullptr);
+
+struct RecoveryReport;
+
+// One line per table of a rebuilt file: its rows in the repaired file and those lost; todas for
+// every table that holds or lost rows (the log), otherwise only the tables whose pages were
+// damaged. Rows kept apart, for want of their table, close the list.
+QString FigurasReparo(const RecoveryReport &figuras, bool todas);
+// What the user is told when a repair ends: the success text when no row was lost (with the
+// figures of a rebuilt file), otherwise a warning that names the tables, gives their figures and
+// suggests restoring the latest backup, with the path of the safety copy.
+QString MensagemReparo(const RecoveryReport &figuras, const QString &copia);

@@ -69,3 +69,9 @@ bool CriarBancoDados(const QString &arquivo, QString *erro)
     }
     return true;
 }
+
+QString EsquemaBancoDados()
+{
+    Q_INIT_RESOURCE(dbschema);
+    return lerScripts(QStringLiteral(":/db/schema"));
+}

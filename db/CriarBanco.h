@@ -16,3 +16,6 @@ QString ArquivoEmCriacao(const QString &arquivo);
 // Whether a creation of that file was cut off: a blank file in its place (Database::isBlank),
 // or no file and a temporary one still beside it.
 bool CriacaoInterrompida(const QString &arquivo);
+
+// The schema this version creates (its CREATE statements), without the seed rows.
+QString EsquemaBancoDados();

@@ -93,6 +93,7 @@ void TFormRepararBD::BtnIniciarClick()
         return;
     DefinirExecutando(true);
     Reparado = false;
+    Figuras = RecoveryReport();
     BtnIniciar->setEnabled(false);
     LblInfo->setText(QStringLiteral("Reparando banco de dados ... Aguarde, isto pode demorar"));
     JvWGProgresso->show();
@@ -109,11 +110,9 @@ void TFormRepararBD::BtnIniciarClick()
     JvWGProgresso->hide();
     if (ok) {
         Reparado = true;
-        LblInfo->setText(QStringLiteral("Processo concluído com sucesso"));
-        TKVMsgBox::Msg(Titulo,
-                       QStringLiteral("O processo da recuperação da base de dados foi concluída com sucesso. O "
-                                      "sistema deverá ser reiniciado"),
-                       msgAtencao);
+        LblInfo->setText(Figuras.complete() ? QStringLiteral("Processo concluído com sucesso")
+                                            : QStringLiteral("Processo concluído com perda de registros"));
+        TKVMsgBox::Msg(Titulo, MensagemReparo(Figuras, ArquivoCopiaSeguranca), msgAtencao);
         ReiniciarSistema();
         return;
     }
@@ -135,12 +134,17 @@ bool TFormRepararBD::RepararBanco(QString *causa)
     if (!CriarCopiaSeguranca(arquivo, causa))
         return false;
     QString relatorio;
-    if (!conexao.RepararBD(&relatorio)) {
+    if (!conexao.RepararBD(&relatorio, &Figuras)) {
         *causa = relatorio;
         return false;
     }
-    qCInfo(lcCore).noquote() << QStringLiteral("Banco de dados reparado (%1); cópia de segurança em %2")
-                                    .arg(relatorio.section(QLatin1Char('\n'), 0, 0), ArquivoCopiaSeguranca);
+    const QString texto = QStringLiteral("Banco de dados reparado (%1); cópia de segurança em %2")
+                              .arg(relatorio.section(QLatin1Char('\n'), 0, 0), ArquivoCopiaSeguranca);
+    const QString tabelas = FigurasReparo(Figuras, true).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (Figuras.complete())
+        qCInfo(lcCore).noquote() << texto + (tabelas.isEmpty() ? QString() : QStringLiteral("\n") + tabelas);
+    else
+        qCWarning(lcCore).noquote() << texto + QStringLiteral("; registros perdidos:\n") + tabelas;
     return true;
 }
 

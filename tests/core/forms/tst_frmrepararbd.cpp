@@ -1,6 +1,7 @@
 #include "core/forms/frmRepararBD.h"
 #include "core/uConexaoBD.h"
 #include "core/uReparoBD.h"
+#include "db/CriarBanco.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFile.h"
 #include "tests/support/ArquivoTeste.h"
@@ -47,18 +48,59 @@ void DanificarBanco(const QString &arquivo)
     QVERIFY(ConexaoBD().ConectarBD());
 }
 
+const QString Sucesso = QStringLiteral(
+    "O processo da recuperação da base de dados foi concluída com sucesso. O sistema deverá ser reiniciado");
+constexpr int Produtos = 2000;
+constexpr qint64 Pagina = 4096;
+
+// The products of a damaged file's test: wide rows, so that the table's tree has interior pages
+// below its root; every value follows from the key.
+void InserirProdutos(Database &db, int de, int ate)
+{
+    Statement st(db,
+                 QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :de UNION ALL SELECT i + 1 FROM n WHERE i < :ate) "
+                                "INSERT INTO tb_Prod_Servico (ID, codigo, nomeItem, nomeItem_NAOACENTO, valor, "
+                                "observacao) SELECT i, 'C' || i, 'Produto ' || i, 'Produto ' || i, i / 2.0, "
+                                "printf('%01200d', i) FROM n"));
+    st.bind(QStringLiteral("de"), de).bind(QStringLiteral("ate"), ate).exec();
+}
+
+qint64 Escalar(Database &db, const QString &sql)
+{
+    Statement st(db, sql);
+    return st.next() ? st.value(0).toLongLong() : -1;
+}
+
+void Sobrescrever(const QString &arquivo, qint64 pagina)
+{
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek((pagina - 1) * Pagina));
+    f.write(QByteArray(Pagina, '\x5a'));
+}
+
 } // namespace
 
 class TestFrmRepararBD : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { m_cenario = std::make_unique<CenarioBackupTeste>(QDateTime(QDate(2026, 12, 10), QTime(8, 5, 3))); }
-    void cleanup() { m_cenario.reset(); }
+    void init()
+    {
+        m_cenario = std::make_unique<CenarioBackupTeste>(QDateTime(QDate(2026, 12, 10), QTime(8, 5, 3)));
+        ConexaoBD().EsquemaAtual = EsquemaBancoDados;
+    }
+    void cleanup()
+    {
+        ConexaoBD().EsquemaAtual = nullptr;
+        m_cenario.reset();
+    }
 
     void controlesETextos();
     void nomeDaCopiaDeSeguranca();
     void reparaUmaCopiaDanificada();
+    void arquivoDanificadoRecuperaOQueSeLe_data();
+    void arquivoDanificadoRecuperaOQueSeLe();
     void arquivoRecusadoFicaIntacto_data();
     void arquivoRecusadoFicaIntacto();
     void outraEstacaoConectadaRecusa();
@@ -109,11 +151,12 @@ void TestFrmRepararBD::reparaUmaCopiaDanificada()
     QVERIFY(f.Reparado);
     QCOMPARE(Respostas().chamadas.size(), 1);
     QCOMPARE(Respostas().chamadas.at(0).titulo, Titulo);
-    QCOMPARE(Respostas().chamadas.at(0).mensagem,
-             QStringLiteral("O processo da recuperação da base de dados foi concluída com sucesso. O sistema deverá "
-                            "ser reiniciado"));
+    // The rows of the damaged page are lost: a warning, not the success text.
+    const QString mensagem = Respostas().chamadas.at(0).mensagem;
+    QVERIFY2(!mensagem.contains(QStringLiteral("sucesso")), qPrintable(mensagem));
+    QVERIFY2(mensagem.contains(QStringLiteral("t_reparo: ")), qPrintable(mensagem));
     QCOMPARE(Respostas().chamadas.at(0).tipo, msgAtencao);
-    QCOMPARE(f.LblInfo->text(), QStringLiteral("Processo concluído com sucesso"));
+    QCOMPARE(f.LblInfo->text(), QStringLiteral("Processo concluído com perda de registros"));
     QVERIFY(!f.JvWGProgresso->isVisible());
     QCOMPARE(m_cenario->reinicios, 1);
     // The safety copy is the damaged file as it was, whole.
@@ -127,6 +170,141 @@ void TestFrmRepararBD::reparaUmaCopiaDanificada()
     const int linhas = Contar(QStringLiteral("SELECT COUNT(*) FROM t_reparo"));
     QVERIFY2(linhas > 2900 && linhas < 3000, qPrintable(QString::number(linhas)));
     QVERIFY(!QFile::exists(arquivo + QStringLiteral(".reparo")));
+}
+
+void TestFrmRepararBD::arquivoDanificadoRecuperaOQueSeLe_data()
+{
+    QTest::addColumn<QString>("dano");
+    QTest::newRow("raiz da tabela sobrescrita") << "raiz";
+    QTest::newRow("página interior sobrescrita") << "interior";
+    QTest::newRow("página de registros sobrescrita") << "folha";
+    QTest::newRow("primeira página sobrescrita") << "primeira";
+    QTest::newRow("arquivo cortado em 60 %") << "cortado";
+    QTest::newRow("diário de uma gravação interrompida apagado") << "diario";
+}
+
+// A file damaged in one way: every row that can still be read comes back whole, through the
+// table's tree or from its pages the tree no longer reaches; the user is told, per table, what is
+// in the repaired file and what was lost, and hears "sucesso" only when nothing was.
+void TestFrmRepararBD::arquivoDanificadoRecuperaOQueSeLe()
+{
+    QFETCH(QString, dano);
+    const QString arquivo = m_cenario->pasta.arquivoBanco();
+    Database &db = Database::named(QStringLiteral("BD"));
+    InserirProdutos(db, 1, Produtos);
+    const qint64 raiz
+        = Escalar(db, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tb_Prod_Servico'"));
+    const qint64 interior = Escalar(db,
+                                    QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'tb_Prod_Servico' AND "
+                                                   "pagetype = 'internal' AND path <> '/' ORDER BY pageno LIMIT 1"));
+    QVERIFY(interior > 0);
+    const qint64 folha = Escalar(db,
+                                 QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'tb_Prod_Servico' AND "
+                                                "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 300"));
+    const qint64 tamanho = QFileInfo(arquivo).size();
+    const qint64 corte = tamanho * 6 / 10;
+    // What each damage costs the products: the rows of the pages it destroys.
+    qint64 perdidos = 0;
+    if (dano == QLatin1String("folha"))
+        perdidos = Escalar(db, QStringLiteral("SELECT ncell FROM dbstat WHERE pageno = %1").arg(folha));
+    else if (dano == QLatin1String("cortado"))
+        perdidos = Escalar(db,
+                           QStringLiteral("SELECT TOTAL(ncell) FROM dbstat WHERE name = 'tb_Prod_Servico' AND "
+                                          "pagetype = 'leaf' AND pageno > %1")
+                               .arg(corte / Pagina));
+    QByteArray interrompido;
+    if (dano == QLatin1String("diario")) {
+        // Another connection writes more products without committing; a tiny cache makes it
+        // write pages into the file before its commit. The file as it lies then is what a crash
+        // leaves once the journal is gone.
+        Database escritor;
+        QVERIFY(escritor.open(arquivo));
+        escritor.exec(QStringLiteral("PRAGMA cache_size = 5; BEGIN"));
+        InserirProdutos(escritor, Produtos + 1, 2 * Produtos);
+        interrompido = LerArquivoTeste(arquivo);
+        escritor.exec(QStringLiteral("ROLLBACK"));
+    }
+    ConexaoBD().DesconectarBD();
+    if (dano == QLatin1String("raiz")) {
+        Sobrescrever(arquivo, raiz);
+    } else if (dano == QLatin1String("interior")) {
+        Sobrescrever(arquivo, interior);
+    } else if (dano == QLatin1String("folha")) {
+        Sobrescrever(arquivo, folha);
+    } else if (dano == QLatin1String("primeira")) {
+        Sobrescrever(arquivo, 1);
+    } else if (dano == QLatin1String("cortado")) {
+        QVERIFY(QFile::resize(arquivo, corte));
+    } else {
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(interrompido);
+        f.close();
+        QFile::remove(arquivo + QStringLiteral("-journal"));
+    }
+    QVERIFY(dano == QLatin1String("diario") || perdidos > 0 || DatabaseFile::check(arquivo) != QLatin1String("ok"));
+
+    TFormRepararBD f;
+    f.show();
+    f.BtnIniciar->click();
+    QVERIFY(f.Reparado);
+    QCOMPARE(m_cenario->reinicios, 1);
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Respostas().chamadas.at(0).titulo, Titulo);
+    QCOMPARE(Respostas().chamadas.at(0).tipo, msgAtencao);
+    const QString mensagem = Respostas().chamadas.at(0).mensagem;
+
+    Database &reparado = Database::named(QStringLiteral("BD"));
+    QCOMPARE(reparado.integrityCheck(), QStringLiteral("ok"));
+    const qint64 linhas = Escalar(reparado, QStringLiteral("SELECT COUNT(*) FROM tb_Prod_Servico"));
+    QCOMPARE(Escalar(reparado, QStringLiteral("SELECT COUNT(*) FROM tb_Prod_Servico WHERE ID <= 2000")),
+             Produtos - perdidos);
+    // Without its journal nothing tells the write that never committed apart from the rest: its
+    // rows come back too, each whole. Otherwise only the rows that were there.
+    if (dano == QLatin1String("diario"))
+        QVERIFY(linhas > Produtos);
+    else
+        QCOMPARE(linhas, Produtos - perdidos);
+    // Each row whole.
+    QCOMPARE(Escalar(reparado,
+                     QStringLiteral("SELECT COUNT(*) FROM tb_Prod_Servico WHERE codigo IS NOT "
+                                    "'C' || ID OR nomeItem IS NOT 'Produto ' || ID OR valor IS NOT ID / 2.0 "
+                                    "OR observacao IS NOT printf('%01200d', ID)")),
+             0);
+    // The search index is made again from the rows.
+    QCOMPARE(Escalar(reparado,
+                     QStringLiteral("SELECT COUNT(*) FROM tb_Prod_Servico_Busca WHERE "
+                                    "tb_Prod_Servico_Busca MATCH 'Produto'")),
+             linhas);
+    QVERIFY(Escalar(reparado, QStringLiteral("SELECT COUNT(*) FROM tb_Cidade")) > 0);
+    QVERIFY(TConexaoBD::VersaoInstaladaBD() > 0);
+    if (dano == QLatin1String("folha")) {
+        // Only the rows of the damaged page: the ones after it are read again at once.
+        const QString faltantes = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                                                 "i < %1) SELECT %2 FROM n WHERE i NOT IN (SELECT ID FROM "
+                                                 "tb_Prod_Servico)")
+                                      .arg(Produtos);
+        QCOMPARE(Escalar(reparado, faltantes.arg(QStringLiteral("MAX(i) - MIN(i) + 1"))), perdidos);
+    }
+
+    if (perdidos == 0) {
+        QVERIFY2(mensagem.startsWith(Sucesso), qPrintable(mensagem));
+        QVERIFY2(!mensagem.contains(QStringLiteral("perdido(s)")), qPrintable(mensagem));
+        if (dano == QLatin1String("raiz") || dano == QLatin1String("interior"))
+            QVERIFY2(mensagem.contains(QStringLiteral("tb_Prod_Servico: 2.000 registro(s) no arquivo reparado, "
+                                                      "nenhum perdido")),
+                     qPrintable(mensagem));
+        QCOMPARE(f.LblInfo->text(), QStringLiteral("Processo concluído com sucesso"));
+    } else {
+        QVERIFY2(!mensagem.contains(QStringLiteral("sucesso")), qPrintable(mensagem));
+        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+        QVERIFY2(mensagem.contains(QStringLiteral("tb_Prod_Servico: %1 registro(s) no arquivo reparado, %2 perdido(s)")
+                                       .arg(br.toString(linhas), br.toString(perdidos))),
+                 qPrintable(mensagem));
+        QVERIFY2(mensagem.contains(QStringLiteral("Recomenda-se restaurar o último backup")), qPrintable(mensagem));
+        QVERIFY2(mensagem.contains(f.ArquivoCopiaSeguranca), qPrintable(mensagem));
+        QCOMPARE(f.LblInfo->text(), QStringLiteral("Processo concluído com perda de registros"));
+    }
 }
 
 void TestFrmRepararBD::arquivoRecusadoFicaIntacto_data()
