@@ -8,6 +8,7 @@
 #include "core/uLog.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFile.h"
+#include "platform/FileSystem.h"
 #include "platform/ZipWriter.h"
 
 #include <QDir>
@@ -70,6 +71,31 @@ QStringList PastasCriadasBackup(const TConfigSys &c)
             c.DiretorioImgLogotipo};
 }
 
+namespace {
+
+const QString TravaCopiasBD = QStringLiteral("backup_bd.trava");
+
+} // namespace
+
+QStringList RemoverSobrasBackup(const QString &pastaBackup, const QString &pastaTemporaria)
+{
+    QStringList removidos;
+    if (!pastaBackup.isEmpty() && QFileInfo(pastaBackup).isDir())
+        removidos << ZipWriter::removeAbandoned(pastaBackup, QStringLiteral("*.bkvx"));
+    // The copies of the database are made under this lock: taken, no backup of this user runs.
+    FileSystem::FileLock trava;
+    if (!pastaTemporaria.isEmpty() && QFileInfo(pastaTemporaria).isDir()
+        && trava.tryLock(QDir(pastaTemporaria).filePath(TravaCopiasBD))) {
+        const QDir temp(pastaTemporaria);
+        for (const QString &nome : temp.entryList({QStringLiteral("backup_bd_*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+            if (QDir(temp.filePath(nome)).removeRecursively())
+                removidos << temp.filePath(nome);
+    }
+    for (const QString &r : std::as_const(removidos))
+        qCInfo(lcCore).noquote() << QStringLiteral("Sobra de um backup interrompido removida:") << r;
+    return removidos;
+}
+
 bool ConexoesLivres(const QString &titulo, const QString &mensagem)
 {
     // Counted on the file itself, so that a connection this program has closed for a while
@@ -114,6 +140,7 @@ void TBackupSistema::Executar()
     }
     for (const QString &pasta : std::as_const(PastasCriar))
         QDir().mkpath(pasta);
+    RemoverSobrasBackup(PastaBackup, PastaTemporaria);
 
     ZipWriter zip;
     zip.setPassword(SenhaBackup());
@@ -128,6 +155,9 @@ void TBackupSistema::Executar()
     }
 
     QDir().mkpath(PastaTemporaria);
+    // Held while the copy of the database exists: RemoverSobrasBackup leaves it alone.
+    FileSystem::FileLock travaCopia;
+    travaCopia.tryLock(QDir(PastaTemporaria).filePath(TravaCopiasBD));
     QTemporaryDir copiaBD(QDir(PastaTemporaria).filePath(QStringLiteral("backup_bd_XXXXXX")));
     const QString bd = QDir::cleanPath(QFileInfo(ArquivoBD).absoluteFilePath());
     QStringList ladosBD {bd + QStringLiteral(".conexoes")};

@@ -39,6 +39,12 @@ QVector<TGrupoBackup> GruposBackup(const TConfigSys &config);
 QStringList PastasCriadasBackup(const TConfigSys &config);
 inline constexpr const char *TextoErroConfigBackup = "Erro ao adicionar arquivo de configuração";
 
+// Removes what backups killed before they ended left behind: temporary archives in
+// pastaBackup ("*.bkvx.parcial", "*.bkvx.parcial.*") and database copies in pastaTemporaria.
+// A backup still running (here or on another workstation) keeps its files. Answers what was
+// removed (each also written to the log).
+QStringList RemoverSobrasBackup(const QString &pastaBackup, const QString &pastaTemporaria);
+
 // The connection guard of backup, restore and repair: they need the database file to
 // themselves. With other programs connected, tells mensagem (#1 = how many others) and answers
 // false; nothing else happens.

@@ -1,6 +1,7 @@
 #include "platform/DatabaseFile.h"
 
 #include "platform/Database.h"
+#include "platform/FileSystem.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -113,6 +114,10 @@ bool backupTo(const QString &source, const QString &target, QString *error)
         QFile::remove(target);
         for (const char *const *s = sideSuffixes(); *s; ++s)
             QFile::remove(target + QLatin1String(*s));
+        // The engine says "database or disk is full" for both: here it can only be the disk.
+        if ((rc & 0xff) == SQLITE_FULL)
+            message = QStringLiteral("%1 ao copiar o banco de dados para \"%2\"")
+                          .arg(FileSystem::errorText(ENOSPC), target);
         return fail(error, message);
     }
     syncPath(target, false);

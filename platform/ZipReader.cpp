@@ -1,15 +1,19 @@
 #include "platform/ZipReader.h"
 
+#include "platform/FileSystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <iconv.h>
 #include <memory>
 #include <sys/stat.h>
-#include <ctime>
+#include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -483,28 +487,50 @@ bool ZipReader::extract(int index, const QString &targetPath)
     const QFileInfo target(targetPath);
     if (!QDir().mkpath(target.absolutePath()))
         return fail(WriteFailed, QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(target.absolutePath()));
-    // Written beside the target and renamed once complete and checked.
-    QFile out(targetPath + QStringLiteral(".parcial"));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(WriteFailed, QStringLiteral("Não foi possível gravar \"%1\": %2").arg(targetPath, out.errorString()));
+    // Written beside the target and renamed once complete and checked. Written unbuffered, so
+    // the system's own reason of a failed write (a full disk) is the one told.
+    const QString partial = targetPath + QStringLiteral(".parcial");
+    const QByteArray partialName = QFile::encodeName(partial);
+    const auto writeFailed = [&](int errnum) {
+        return fail(
+            WriteFailed,
+            QStringLiteral("Não foi possível gravar \"%1\": %2").arg(targetPath, FileSystem::errorText(errnum)));
+    };
+    const int fd = ::open(partialName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return writeFailed(errno);
+    int writeError = 0;
     const bool ok = readTo(index, [&](const char *p, qint64 n) {
-        if (out.write(p, n) == n)
-            return true;
-        return fail(WriteFailed, QStringLiteral("Não foi possível gravar \"%1\": %2").arg(targetPath, out.errorString()));
+        while (n > 0) {
+            const ssize_t w = ::write(fd, p, size_t(n));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w < 0) {
+                writeError = errno;
+                return writeFailed(writeError);
+            }
+            p += w;
+            n -= w;
+        }
+        return true;
     });
-    if (ok && m_entries.at(index).modified.isValid())
-        out.setFileTime(m_entries.at(index).modified, QFileDevice::FileModificationTime);
-    out.close();
-    if (!ok || out.error() != QFileDevice::NoError) {
+    if (::close(fd) != 0 && ok && writeError == 0)
+        writeError = errno;
+    if (!ok || writeError != 0) {
         if (ok)
-            fail(WriteFailed, QStringLiteral("Não foi possível gravar \"%1\": %2").arg(targetPath, out.errorString()));
-        out.remove();
+            writeFailed(writeError);
+        ::unlink(partialName.constData());
         return false;
     }
-    if (::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(targetPath).constData()) != 0) {
-        const QString msg = QString::fromLocal8Bit(std::strerror(errno));
-        out.remove();
-        return fail(WriteFailed, QStringLiteral("Não foi possível gravar \"%1\": %2").arg(targetPath, msg));
+    if (m_entries.at(index).modified.isValid()) {
+        QFile out(partial);
+        if (out.open(QIODevice::Append))
+            out.setFileTime(m_entries.at(index).modified, QFileDevice::FileModificationTime);
+    }
+    if (::rename(partialName.constData(), QFile::encodeName(targetPath).constData()) != 0) {
+        const int e = errno;
+        ::unlink(partialName.constData());
+        return writeFailed(e);
     }
     return true;
 }

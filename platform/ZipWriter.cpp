@@ -1,5 +1,6 @@
 #include "platform/ZipWriter.h"
 
+#include "platform/FileSystem.h"
 #include "platform/ZipReader.h"
 
 #include <QDir>
@@ -14,10 +15,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <thread>
-#include <vector>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 #include <zip.h>
 
 namespace {
@@ -178,6 +179,12 @@ bool ZipWriter::open(const QString &path)
     m_entries = 0;
     m_path = path;
     const QString temp = temporaryPath(path);
+    // Held until the archive is placed or dropped: removeAbandoned leaves its files alone.
+    if (!m_lock.tryLock(temp + QLatin1String(LockSuffix))) {
+        const int e = errno;
+        return fail(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
+                        .arg(path, e ? FileSystem::errorText(e) : QStringLiteral("outro processo o está gravando")));
+    }
     QFile::remove(temp);
     int code = 0;
     m_zip = zip_open(QFile::encodeName(temp).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -319,12 +326,17 @@ bool ZipWriter::commit()
         },
         nullptr, this);
     if (zip_close(m_zip) != 0) {
-        const int code = zip_error_code_zip(zip_get_error(m_zip));
+        zip_error_t *error = zip_get_error(m_zip);
+        const int code = zip_error_code_zip(error);
+        const int sys = zip_error_code_system(error);
         QString msg = QString::fromLocal8Bit(zip_strerror(m_zip));
         if (code == ZIP_ER_CANCELLED)
             msg = QStringLiteral("Operação cancelada.");
         else if (!m_failedFile.isEmpty())
             msg = QStringLiteral("Falha ao ler o arquivo \"%1\": %2").arg(m_failedFile, msg);
+        else if (zip_error_system_type(error) == ZIP_ET_SYS && sys != 0)
+            msg = QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                      .arg(m_path, FileSystem::errorText(sys));
         discard();
         return fail(msg);
     }
@@ -335,14 +347,17 @@ bool ZipWriter::commit()
     QString motivo;
     if (!verify(temp, &motivo)) {
         QFile::remove(temp);
+        m_lock.unlock(true);
         return fail(QStringLiteral("O arquivo gravado não pôde ser conferido: %1").arg(motivo));
     }
     if (!syncFile(temp) || ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(m_path).constData()) != 0) {
-        const QString msg = QString::fromLocal8Bit(std::strerror(errno));
+        const QString msg = FileSystem::errorText(errno);
         QFile::remove(temp);
+        m_lock.unlock(true);
         return fail(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(m_path, msg));
     }
     syncFolder(QFileInfo(m_path).absolutePath());
+    m_lock.unlock(true);
     if (onProgress)
         onProgress(1.0);
     return true;
@@ -410,9 +425,39 @@ bool ZipWriter::verify(const QString &temp, QString *reason)
 
 void ZipWriter::discard()
 {
-    if (!m_zip)
-        return;
-    zip_discard(m_zip);
-    m_zip = nullptr;
-    QFile::remove(temporaryPath(m_path));
+    if (m_zip) {
+        zip_discard(m_zip);
+        m_zip = nullptr;
+        QFile::remove(temporaryPath(m_path));
+    }
+    m_lock.unlock(true);
+}
+
+QStringList ZipWriter::removeAbandoned(const QString &folder, const QString &archivePattern)
+{
+    const QDir dir(folder);
+    const QString parcial = QStringLiteral(".parcial");
+    QStringList removed;
+    const QStringList names = dir.entryList({archivePattern + parcial, archivePattern + parcial + QStringLiteral(".*")},
+                                            QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        const QString owner = name.left(name.lastIndexOf(parcial) + parcial.size());
+        if (name == owner + QLatin1String(LockSuffix))
+            continue;
+        // A writer still at work holds the lock of its archive.
+        FileSystem::FileLock lock;
+        if (!lock.tryLock(dir.filePath(owner + QLatin1String(LockSuffix))))
+            continue;
+        if (QFile::remove(dir.filePath(name)))
+            removed << dir.filePath(name);
+        lock.unlock(!QFileInfo::exists(dir.filePath(owner)));
+    }
+    // Lock files whose archive is gone.
+    for (const QString &name : dir.entryList({archivePattern + parcial + QLatin1String(LockSuffix)},
+                                             QDir::Files | QDir::Hidden | QDir::System)) {
+        FileSystem::FileLock lock;
+        if (lock.tryLock(dir.filePath(name)))
+            lock.unlock(true);
+    }
+    return removed;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/FileSystem.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 struct zip;
@@ -64,6 +67,11 @@ public:
 
     // Where the archive is built before commit() places it.
     static QString temporaryPath(const QString &path);
+    // Removes what writers killed before commit() left in folder for archives matching
+    // archivePattern ("*.bkvx"): the temporary archives and libzip's own temporary files.
+    // A writer still at work (in any process) keeps its files. Answers the files removed.
+    static QStringList removeAbandoned(const QString &folder, const QString &archivePattern);
+    static constexpr const char *LockSuffix = ".trava";
 
 private:
     struct FileSource;
@@ -74,6 +82,7 @@ private:
     bool verify(const QString &temp, QString *reason);
 
     zip *m_zip = nullptr;
+    FileSystem::FileLock m_lock;
     QString m_path;
     QByteArray m_password;
     int m_level = 6;

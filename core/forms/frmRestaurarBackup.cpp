@@ -144,6 +144,7 @@ void TFormRestaurarBackup::BtnIniciarClick()
 
     TRestauracaoBackup restauracao;
     restauracao.Arquivo = arquivo;
+    restauracao.DataHorario = DataHorario;
     restauracao.PastaDestino = destino;
     restauracao.PastaOrcPDF = PastaOrcPDF;
     restauracao.PastaOrcPDFLocal = ConfigSys().DiretorioOrcPDF;
@@ -163,32 +164,48 @@ void TFormRestaurarBackup::BtnIniciarClick()
     LogProgresso->StartJob();
     LogProgresso->Job(QStringLiteral("Conectando banco de dados"));
     ConfigSys().CarregarConfig(false);
-    if (!ReconectarBD()) {
+    const QString anterior = ConfigSys().DirDocGeral;
+    bool reconectado = ReconectarBD();
+    if (!reconectado)
         ++erros;
-        // The restored database would not open: the previous data go back in place.
-        if (ok && restauracao.Desfazer()) {
-            LogProgresso->AddSubJob(QStringLiteral("Os dados anteriores foram mantidos"), mWarning, stChecked);
-            ReconectarBD();
+    // The new data folder is named before the restore is concluded: a run cut off in between is
+    // concluded at the next start, on the folder named.
+    if (ok && reconectado) {
+        ConfigSys().DirDocGeral = ComSeparador(QDir::cleanPath(destino));
+        if (!ConfigSys().SalvarConfig(false)) {
+            ConfigSys().DirDocGeral = anterior;
+            ++erros;
         }
+    }
+    if (ok && erros > 0) {
+        // The restored database would not open, or its folder could not be named: the previous
+        // data go back in place.
+        ConexaoBD().DesconectarBD();
+        if (restauracao.Desfazer())
+            LogProgresso->AddSubJob(QStringLiteral("Os dados anteriores foram mantidos"), mWarning, stChecked);
+        else
+            MsgFalha(Titulo, QStringLiteral("Não foi possível devolver os dados anteriores ao lugar."),
+                     restauracao.Causa);
+        ReconectarBD();
         ok = false;
     }
-    if (ok) {
-        restauracao.Concluir();
-        for (const QString &pasta : std::as_const(restauracao.PastasAnteriores))
-            LogProgresso->AddSubJob(QStringLiteral("Dados anteriores guardados em: ") + pasta, mWarning, stChecked);
-    }
+    if (ok && !restauracao.Concluir())
+        // The restored data are in use; what was left aside is finished at the next start.
+        LogProgresso->AddSubJob(QStringLiteral("Limpeza incompleta: ") + restauracao.Causa, mWarning, stFailed);
+    for (const QString &pasta : std::as_const(restauracao.PastasAnteriores))
+        LogProgresso->AddSubJob(QStringLiteral("Dados anteriores guardados em: ") + pasta, mWarning, stChecked);
     LogProgresso->EndJob();
     Terminado();
     if (erros > 0)
         return;
 
-    TKVMsgBox::Msg(Titulo, QStringLiteral("O processo de restauração do backup ocorreu com sucesso."), msgAtencao);
-    const QString anterior = ConfigSys().DirDocGeral;
-    ConfigSys().DirDocGeral = ComSeparador(QDir::cleanPath(destino));
-    if (!ConfigSys().SalvarConfig(false)) {
-        ConfigSys().DirDocGeral = anterior;
-        return;
-    }
+    QString sucesso = QStringLiteral("O processo de restauração do backup ocorreu com sucesso.");
+    if (!restauracao.PastasAnteriores.isEmpty())
+        sucesso += QStringLiteral("\r\n\r\nOs dados anteriores foram guardados em: %1 (são mantidas as %2 últimas "
+                                  "cópias).")
+                       .arg(restauracao.PastasAnteriores.join(QStringLiteral("; ")))
+                       .arg(TRestauracaoBackup::CopiasMantidas);
+    TKVMsgBox::Msg(Titulo, sucesso, msgAtencao);
     Restaurado = true;
     TKVMsgBox::Msg(QStringLiteral("Sistema"),
                    QStringLiteral("O software precisa ser reiniciado, para que as alterações tenham efeito."),

@@ -4,17 +4,43 @@
 #include "core/forms/frmSplash.h"
 #include "core/forms/frmTavoliteApp.h"
 #include "core/forms/uFormulariosNucleo.h"
+#include "core/uBackupSistema.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
+#include "core/uFuncoesSistema.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
 #include "core/uReiniciar.h"
+#include "core/uRestauracaoBackup.h"
 #include "core/uTemplates.h"
 #include "platform/DeferredPlugins.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <memory>
+
+namespace {
+
+// A restore cut off in an earlier run is finished or undone before the database is opened, and
+// the user is told which.
+void ResolverRestauracaoInterrompida()
+{
+    const TRestauracaoPendente pendente = ResolverRestauracaoPendente();
+    if (!pendente.Havia)
+        return;
+    if (pendente.Concluida
+        && QDir::cleanPath(pendente.PastaDados)
+            != QDir::cleanPath(QFileInfo(ConfigSys().DirDocGeral).canonicalFilePath())
+        && QDir::cleanPath(pendente.PastaDados) != QDir::cleanPath(ConfigSys().DirDocGeral)) {
+        ConfigSys().DirDocGeral = ComSeparador(pendente.PastaDados);
+        if (ConfigSys().SalvarConfig(false))
+            ConfigSys().CarregarConfig(false);
+    }
+    TKVMsgBox::Msg(QStringLiteral("Restaurar Backup"), pendente.Mensagem, pendente.Falhou ? msgErro : msgAtencao);
+}
+
+} // namespace
 
 int ExecutarPrograma()
 {
@@ -36,6 +62,8 @@ int ExecutarPrograma()
     QApplication::processEvents();
 
     ConfigSys().CarregarConfig(false);
+    ResolverRestauracaoInterrompida();
+    RemoverSobrasBackup(ConfigSys().DiretorioBackup, DiretorioSistema(dsTemp));
     InstalarTemplates();
     TConexaoBD &conexao = ConexaoBD();
     conexao.Banco = QStringLiteral("BD");

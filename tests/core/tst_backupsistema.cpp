@@ -21,22 +21,6 @@
 
 namespace {
 
-int ContarProdutos(const QString &arquivoBD)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(arquivoBD).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *st = nullptr;
-    int n = -1;
-    if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM tb_Prod_Servico WHERE nomeItem = 'Disjuntor ação'", -1, &st,
-                           nullptr)
-            == SQLITE_OK
-        && sqlite3_step(st) == SQLITE_ROW)
-        n = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    sqlite3_close_v2(db);
-    return n;
-}
-
 // A restore of arquivo into destino with the settings in use, as the window runs it.
 TRestauracaoBackup Restauracao(const QString &arquivo, const QString &destino)
 {
@@ -174,7 +158,7 @@ void TestBackupSistema::bancoEntraComoCopiaConsistente()
     QVERIFY(r.extractInto(r.indexOf(QStringLiteral("bd/bd_tavolite.ABS")), fora.path()));
     const QString copia = fora.filePath(QStringLiteral("bd/bd_tavolite.ABS"));
     QCOMPARE(DatabaseFile::check(copia), QStringLiteral("ok"));
-    QCOMPARE(ContarProdutos(copia), 1);
+    QCOMPARE(ContarProdutosTeste(copia), 1);
 }
 
 // A file that cannot be read while the archive is written fails the backup: an error counted
@@ -258,7 +242,7 @@ void TestBackupSistema::idaEVoltaEmOutraPasta()
     esperados.remove(QStringLiteral("bd/bd_tavolite.ABS"));
     esperados.remove(QStringLiteral("bd/bd_tavolite.ABS.conexoes"));
     QVERIFY(restaurados.contains(QStringLiteral("bd/bd_tavolite.ABS")));
-    QCOMPARE(ContarProdutos(destino + QStringLiteral("/bd/bd_tavolite.ABS")), 1);
+    QCOMPARE(ContarProdutosTeste(destino + QStringLiteral("/bd/bd_tavolite.ABS")), 1);
     restaurados.remove(QStringLiteral("bd/bd_tavolite.ABS"));
     QCOMPARE(restaurados, esperados);
     QCOMPARE(LerArvoreTeste(ConfigSys().DiretorioOrcPDF), pdfs);
@@ -284,12 +268,16 @@ void TestBackupSistema::restauraSobreAPastaEmUso()
     QVERIFY(!QFile::exists(bd + QStringLiteral("-journal")));
     QVERIFY(ConexaoBD().ConectarBD());
     r.Concluir();
-    QCOMPARE(ContarProdutos(bd), 1);
+    QCOMPARE(ContarProdutosTeste(bd), 1);
     QVERIFY(!QFile::exists(ConfigSys().DiretorioDocDigitalizado + QStringLiteral("novo depois do backup.pdf")));
-    // Kept beside the data folder, and beside the PDFs' folder for the PDFs.
+    // Kept beside the data folder (outside it, so no later backup takes them), and beside the
+    // PDFs' folder for the PDFs.
     QCOMPARE(r.PastasAnteriores.size(), 2);
-    const QString anterior = r.PastasAnteriores.at(0);
-    QVERIFY(anterior.startsWith(QDir::cleanPath(ConfigSys().DirDocGeral) + QStringLiteral("/restauracao_tavolite_")));
+    const QString dados = QDir::cleanPath(ConfigSys().DirDocGeral);
+    const QString anterior = r.PastasAnteriores.at(1);
+    QCOMPARE(anterior, dados + QStringLiteral("_dados_anteriores/20261210_180956"));
+    QCOMPARE(r.PastasAnteriores.at(0),
+             QDir::cleanPath(ConfigSys().DiretorioOrcPDF) + QStringLiteral("_dados_anteriores/20261210_180956"));
     QVERIFY(QFile::exists(anterior + QStringLiteral("/doc_digitalizado/novo depois do backup.pdf")));
     QVERIFY(QFile::exists(anterior + QStringLiteral("/bd/bd_tavolite.ABS-journal")));
 }
@@ -410,11 +398,11 @@ void TestBackupSistema::desfazerDevolveOsDadosAnteriores()
     const auto antes = LerArvoreTeste(ConfigSys().DirDocGeral);
     TRestauracaoBackup r = Restauracao(arquivo, ConfigSys().DirDocGeral);
     QVERIFY(r.Executar());
-    QCOMPARE(ContarProdutos(pasta.arquivoBanco()), 1);
+    QCOMPARE(ContarProdutosTeste(pasta.arquivoBanco()), 1);
     QVERIFY(r.Desfazer());
     r.Concluir();
     QCOMPARE(LerArvoreTeste(ConfigSys().DirDocGeral), antes);
-    QCOMPARE(ContarProdutos(pasta.arquivoBanco()), 0);
+    QCOMPARE(ContarProdutosTeste(pasta.arquivoBanco()), 0);
 }
 
 TAVOLITE_TEST_MAIN(TestBackupSistema)

@@ -5,12 +5,14 @@
 #include "core/uConfigSys.h"
 #include "core/uReiniciar.h"
 #include "core/uRelogio.h"
+#include "core/uRestauracaoBackup.h"
 #include "platform/Database.h"
 #include "tests/support/ArquivoTeste.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QTest>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -91,4 +93,37 @@ QString ArquivoBackupComItemTeste(const QString &arquivo, const QByteArray &nome
     for (zip_int64_t k = 0; k <= i; ++k)
         zip_file_set_encryption(za, zip_uint64_t(k), ZIP_EM_TRAD_PKWARE, SenhaBackup().constData());
     return zip_close(za) == 0 ? arquivo : QString();
+}
+
+int ContarProdutosTeste(const QString &arquivoBD)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(arquivoBD).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    int n = -1;
+    if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM tb_Prod_Servico WHERE nomeItem = 'Disjuntor ação'", -1, &st,
+                           nullptr)
+            == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    return n;
+}
+
+QStringList SobrasRestauracaoTeste(const QString &dados, const QString &pdfs)
+{
+    QStringList sobras;
+    if (QFile::exists(ArquivoDiarioRestauracao()))
+        sobras << ArquivoDiarioRestauracao();
+    for (const QString &pasta : {dados, pdfs}) {
+        const QDir pai = QFileInfo(pasta).dir();
+        for (const QString &nome : pai.entryList({QStringLiteral(".*restauracao*"), QStringLiteral("*.trocando")},
+                                                 QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            sobras << pai.filePath(nome);
+        for (const QString &nome : QDir(pasta).entryList({QStringLiteral(".*restauracao*")},
+                                                         QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            sobras << pasta + QLatin1Char('/') + nome;
+    }
+    return sobras;
 }

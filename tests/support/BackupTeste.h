@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // The set-up of a backup, restore or repair window's test: a data folder of its own (database
 // open), the clock at momento and restarts counted instead of done; all put back when it goes.
@@ -35,3 +36,9 @@ QString CriarBackupTeste();
 // An archive like a backup's (the test database, the backup's password and comment) with one
 // more entry of that raw name, a link when asked: what the backup itself never writes.
 QString ArquivoBackupComItemTeste(const QString &arquivo, const QByteArray &nome, bool link);
+// How many of the products PreencherPastaDadosTeste adds the database file holds (read-only;
+// -1 when it cannot be read).
+int ContarProdutosTeste(const QString &arquivoBD);
+// What a restore of the data folder dados (and of the PDFs' folder pdfs) may leave behind besides
+// its copies of previous data: its journal, work folders, halfway renames and marks.
+QStringList SobrasRestauracaoTeste(const QString &dados, const QString &pdfs);

@@ -166,9 +166,17 @@ void TestFrmRestaurarBackup::restauraEmOutraPastaEReinicia()
     f.EdtDirExtrair->setText(destino);
     Respostas().Responder(msgRSim);
     f.BtnIniciar->click();
+    // The PDFs' folder of this installation was replaced too: the message says where its
+    // previous files were kept.
+    const QString pdfsAnteriores
+        = QDir::cleanPath(ConfigSys().DiretorioOrcPDF) + QStringLiteral("_dados_anteriores/20261210_180956");
     QCOMPARE(Respostas().Textos(),
-             QStringList({Pergunta, QStringLiteral("O processo de restauração do backup ocorreu com sucesso."),
+             QStringList({Pergunta,
+                          QStringLiteral("O processo de restauração do backup ocorreu com sucesso.\r\n\r\nOs dados "
+                                         "anteriores foram guardados em: %1 (são mantidas as 3 últimas cópias).")
+                              .arg(pdfsAnteriores),
                           QStringLiteral("O software precisa ser reiniciado, para que as alterações tenham efeito.")}));
+    QVERIFY(QFileInfo::exists(pdfsAnteriores + QStringLiteral("/2603-1/Orçamento 2603-1.pdf")));
     QCOMPARE(Respostas().chamadas.at(2).titulo, QStringLiteral("Sistema"));
     QVERIFY(f.Restaurado);
     QCOMPARE(m_cenario->reinicios, 1);

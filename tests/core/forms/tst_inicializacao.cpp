@@ -13,10 +13,12 @@
 #include "core/uConfigSys.h"
 #include "core/uLoginAcesso.h"
 #include "core/uReiniciar.h"
+#include "core/uRestauracaoBackup.h"
 #include "platform/Database.h"
 #include "platform/DeferredPlugins.h"
 #include "platform/VersionInfo.h"
 #include "registries/uFormulariosCadastros.h"
+#include "tests/support/BackupTeste.h"
 #include "tests/support/FormulariosTeste.h"
 #include "tests/support/LogTeste.h"
 #include "tests/support/LoginTeste.h"
@@ -31,9 +33,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <cerrno>
 
 namespace {
 
@@ -68,6 +72,8 @@ private Q_SLOTS:
     void arquivoAusenteComEscolha();
     void arquivoDanificadoDaErroDeConexao();
     void abreJanelaPrincipal();
+    void restauracaoInterrompidaResolvidaAntesDoBanco_data();
+    void restauracaoInterrompidaResolvidaAntesDoBanco();
     void novaInstalacaoAteOTrabalho();
     void todosOsComandosHabilitados();
     void loginAntesDasImagens();
@@ -157,6 +163,64 @@ void TestInicializacao::abreJanelaPrincipal()
     QCOMPARE(titulo, QStringLiteral("Tavolite"));
     QCOMPARE(Modais().abertos, QStringList {"TFormSelecaoInicial"});
     QVERIFY(Respostas().chamadas.isEmpty());
+}
+
+void TestInicializacao::restauracaoInterrompidaResolvidaAntesDoBanco_data()
+{
+    QTest::addColumn<QString>("passo");
+    QTest::addColumn<QString>("mensagem");
+    // Cut off between the renames of the data folder: for a moment it is not there at all.
+    QTest::newRow("sem a pasta de dados") << "colocar:dados"
+                                          << "A restauração do backup de 10/12/2026 18:09:56 foi interrompida antes "
+                                             "da troca dos dados e foi desfeita: os dados anteriores continuam em "
+                                             "uso, como estavam.";
+    QTest::newRow("dados já trocados") << "guardar:dados"
+                                       << "A restauração do backup de 10/12/2026 18:09:56 foi interrompida depois "
+                                          "da troca dos dados e foi concluída agora: os dados restaurados estão em "
+                                          "uso.";
+}
+
+// The start finishes or undoes a restore cut off in the last run before it looks for the
+// database, and says which.
+void TestInicializacao::restauracaoInterrompidaResolvidaAntesDoBanco()
+{
+    QFETCH(QString, passo);
+    QFETCH(QString, mensagem);
+    PastaTeste pasta;
+    CenarioBackupTeste cenario(QDateTime(QDate(2026, 12, 10), QTime(18, 9, 56)));
+    const QString arquivo = CriarBackupTeste();
+    ConexaoBD().DesconectarBD();
+    const auto semFalha = qScopeGuard([] { DefinirFalhaRestauracao({}); });
+    DefinirFalhaRestauracao([&](const QString &p) {
+        if (p == QLatin1String("troca_atomica"))
+            return EINVAL;
+        return p == passo ? PassoInterrompido : 0;
+    });
+    TRestauracaoBackup r;
+    r.Arquivo = arquivo;
+    r.DataHorario = QStringLiteral("10/12/2026 18:09:56");
+    r.PastaDestino = ConfigSys().DirDocGeral;
+    r.PastaOrcPDFLocal = ConfigSys().DiretorioOrcPDF;
+    r.NomeArquivoBD = QString::fromLatin1(NomeArquivoBD);
+    r.Momento = QDateTime(QDate(2026, 12, 10), QTime(18, 9, 56));
+    QVERIFY(!r.Executar());
+    QVERIFY(r.Interrompida);
+    DefinirFalhaRestauracao({});
+
+    // The first-run choice (the database has no AdminMaster) closed once the window is up.
+    Modais().Responder([](QDialog &f) {
+        f.show();
+        QTRY_VERIFY(TavoliteApp()->isVisible());
+        f.reject();
+    });
+    QCOMPARE(ExecutarPrograma(), 0);
+    QVERIFY(!Respostas().chamadas.isEmpty());
+    QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Restaurar Backup"));
+    QVERIFY2(Respostas().chamadas.at(0).mensagem.startsWith(mensagem), qPrintable(Respostas().chamadas.at(0).mensagem));
+    // The database was found where it belongs: the first-run choice, no other message.
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QCOMPARE(Modais().abertos, QStringList {"TFormSelecaoInicial"});
+    QVERIFY(!QFile::exists(ArquivoDiarioRestauracao()));
 }
 
 void TestInicializacao::novaInstalacaoAteOTrabalho()
