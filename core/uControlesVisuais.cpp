@@ -159,10 +159,38 @@ TGrupoVerificacao::TGrupoVerificacao(const QString &titulo, int colunas, QWidget
     m_layout->setVerticalSpacing(2);
 }
 
+namespace {
+
+// An item of TGrupoVerificacao: a user's click asks the group before the state changes.
+class TItemVerificacao : public QCheckBox
+{
+public:
+    TItemVerificacao(const QString &texto, TGrupoVerificacao *grupo, int indice)
+        : QCheckBox(texto, grupo)
+        , m_grupo(grupo)
+        , m_indice(indice)
+    {
+    }
+
+protected:
+    void nextCheckState() override
+    {
+        if (m_grupo->PermitirAlteracao && !m_grupo->PermitirAlteracao(m_indice, !isChecked()))
+            return;
+        QCheckBox::nextCheckState();
+    }
+
+private:
+    TGrupoVerificacao *m_grupo;
+    int m_indice;
+};
+
+} // namespace
+
 QCheckBox *TGrupoVerificacao::AdicionarItem(const QString &texto)
 {
-    auto *c = new QCheckBox(texto, this);
     const int i = int(m_itens.size());
+    auto *c = new TItemVerificacao(texto, this, i);
     m_layout->addWidget(c, i / m_colunas, i % m_colunas);
     m_itens << c;
     connect(c, &QCheckBox::toggled, this, &TGrupoVerificacao::Alterado);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 
@@ -93,6 +94,10 @@ public:
     QCheckBox *Item(int indice) const;
     int Quantidade() const;
     void Limpar();
+
+    // Asked before a user's click changes an item (its index, the state it would take); false
+    // leaves the item as it was, so nothing is toggled and Alterado is not sent.
+    std::function<bool(int indice, bool marcado)> PermitirAlteracao;
 
 Q_SIGNALS:
     void Alterado();

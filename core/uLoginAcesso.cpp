@@ -5,6 +5,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uKVSQL.h"
 #include "core/uPermissaoAcesso.h"
+#include "core/uRecuperarSenha.h"
 #include "core/uRelogio.h"
 #include "core/uTamanhoCampos.h"
 #include "platform/PasswordHash.h"
@@ -64,6 +65,15 @@ bool TLoginAcesso::SenhaCorreta(int LoginID, const QString &senha)
         return false;
     CopiarColunas(lido);
     return ConfereSenha(senha);
+}
+
+TLoginAcesso::TEntrada TLoginAcesso::ConferirEntrada(int LoginID, const QString &senha)
+{
+    if (SenhaCorreta(LoginID, senha))
+        return senha == QLatin1String(SenhaPadraoLogin) ? TEntrada::Provisoria : TEntrada::Propria;
+    if (ID == LoginID && ConfereSenhaProvisoria(LoginID, senha))
+        return TEntrada::Provisoria;
+    return TEntrada::Recusada;
 }
 
 void TLoginAcesso::CopiarColunas(const TLoginAcesso &origem)

@@ -9,8 +9,9 @@
 
 enum TPermissaoAcesso : int; // uPermissaoAcesso.h, which the users of the rights include
 
-// The password that access control gives every new login; the login sequence asks whoever
-// still uses it to change it. Kept only here, compared through the stored hash.
+// The password that access control once gave every new login (new logins now get a one-time
+// password of their own). A login that still has it gets in with it once more, to choose its
+// own. Kept only here, compared through the stored hash.
 inline constexpr const char *SenhaPadraoLogin = "TVLT";
 
 // A user's login: name, password and rights, tied to an employee (a tb_Pessoa row).
@@ -41,6 +42,13 @@ public:
     // Loads the login row LoginID into this object and answers whether senha (as typed,
     // case-sensitive) is its password.
     bool SenhaCorreta(int LoginID, const QString &senha);
+    // How a typed password lets a login in: not at all, as the login's own password, or as a
+    // password somebody else gave it (its one-time password, or the old default password), which
+    // lets it in only to choose a password of its own.
+    enum class TEntrada { Recusada, Propria, Provisoria };
+    // Loads the login row LoginID into this object and answers how senha lets it in. Engine
+    // errors reach the caller (DatabaseError).
+    TEntrada ConferirEntrada(int LoginID, const QString &senha);
     // Stores a new salted hash of senha in Senha (nothing is written to the database).
     void DefinirSenha(const QString &senha);
     // Whether senha (as typed) matches the stored hash; no database access.

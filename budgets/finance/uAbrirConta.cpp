@@ -4,6 +4,8 @@
 #include "core/uFormulariosRegistrados.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
+#include "core/uLoginAcesso.h"
+#include "core/uPermissaoAcesso.h"
 
 QString FormularioConta(const QString &codigo)
 {
@@ -12,6 +14,9 @@ QString FormularioConta(const QString &codigo)
 
 bool AbrirConta(QWidget *pai, const QString &codigo, int contaID)
 {
+    // Every window that opens an account for editing comes here, so the right holds on each.
+    if (!PermissaoConcedida(paFinanceiroEditar))
+        return false;
     const QString nome = FormularioConta(codigo);
     if (!FormularioRegistradoCom<TParamCadConta>(nome)) {
         qCWarning(lcFinance) << "formulário de conta indisponível:" << nome;

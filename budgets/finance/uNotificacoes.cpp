@@ -157,13 +157,15 @@ TNotificacao NotificacaoParcela(const TParcelaNotificada &p)
     return n;
 }
 
-QVector<TNotificacao> ListarNotificacoes()
+QVector<TNotificacao> ListarNotificacoes(bool contas)
 {
     QVector<TNotificacao> r;
     for (const TOrcamentoNotificado &o : OrcamentosNotificados())
         r.append(NotificacaoOrcamento(o));
     for (const TProdutoNotificado &p : ProdutosNotificados())
         r.append(NotificacaoProduto(p));
+    if (!contas)
+        return r;
     for (const TParcelaNotificada &p : ParcelasNotificadas())
         r.append(NotificacaoParcela(p));
     return r;

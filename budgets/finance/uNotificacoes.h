@@ -72,6 +72,7 @@ TNotificacao NotificacaoOrcamento(const TOrcamentoNotificado &o);
 TNotificacao NotificacaoProduto(const TProdutoNotificado &p);
 TNotificacao NotificacaoParcela(const TParcelaNotificada &p);
 
-// Every line in the panel's order: budgets, products, installments by due date. Engine
+// Every line in the panel's order: budgets, products, installments by due date; the
+// installments (names and amounts of payables and receivables) only when contas is set. Engine
 // failures reach the caller as DatabaseError.
-QVector<TNotificacao> ListarNotificacoes();
+QVector<TNotificacao> ListarNotificacoes(bool contas = true);

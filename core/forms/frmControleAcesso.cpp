@@ -10,9 +10,11 @@
 #include "core/uKVSQL.h"
 #include "core/uLoginAcesso.h"
 #include "core/uPermissaoAcesso.h"
+#include "core/uRecuperarSenha.h"
 #include "core/uTamanhoCampos.h"
 #include "platform/Database.h"
 #include "platform/ImageList.h"
+#include "platform/PasswordHash.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -437,7 +439,9 @@ void TFormControleAcesso::BtnAddFuncionarioClick()
 
     TLoginAcesso login;
     login.FuncID = pessoa;
-    login.DefinirSenha(QString::fromLatin1(SenhaPadraoLogin));
+    // No password of its own yet: a one-time password, shown here once, lets the employee in to
+    // choose one.
+    const QString senhaProvisoria = GerarSenhaTemporaria();
     // Only the phone book: the rest is granted by whoever creates the login.
     TAcesso acesso(QtdePermissoesAcesso, false);
     acesso[paAgendaAcesso] = true;
@@ -445,11 +449,19 @@ void TFormControleAcesso::BtnAddFuncionarioClick()
     bool salvo = false;
     QString causa;
     try {
+        Transaction transacao(Database::named(QStringLiteral("BD")));
         login.Usuario
             = TLoginAcesso::GerarNomeLogin(nome, pessoa, [](const QString &n) { return TLoginAcesso::ExisteLogin(n); });
         salvo = login.Salvar(false);
         causa = login.UltimoErro();
+        if (salvo) {
+            salvo = GravarSenhaProvisoria(login.ID, PasswordHash::hash(senhaProvisoria), QDateTime());
+            causa = UltimaFalha();
+        }
+        if (salvo)
+            transacao.commit();
     } catch (const std::exception &e) {
+        salvo = false;
         causa = CausaErro(e);
     }
     if (!salvo) {
@@ -460,7 +472,7 @@ void TFormControleAcesso::BtnAddFuncionarioClick()
     TKVMsgBox::Msg(TituloUsuario,
                    QStringLiteral("O(A) usuário(a) #1 foi inserida com sucesso.\r\nO login padrão é #2 com a senha "
                                   "#3.\r\nCaso deseje modificar, selecione o usuário na lista e faça suas alterações."),
-                   msgAtencao, {nome, login.Usuario, QString::fromLatin1(SenhaPadraoLogin)});
+                   msgAtencao, {nome, login.Usuario, senhaProvisoria});
     CarregarUsuarios();
     TVListaUsuarios->setFocus();
     SelecionarNo(NodeRaiz);

@@ -1,6 +1,8 @@
 #include "core/forms/frmEntradaUsuario.h"
 
+#include "core/forms/frmAlterarSenha.h"
 #include "core/uAdminMaster.h"
+#include "core/uFormularioModal.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoginAcesso.h"
@@ -90,7 +92,8 @@ void TFormEntradaUsuario::BtnOKClick()
     }
 
     TLoginAcesso login;
-    if (login.SenhaCorreta(id, EdtSenha->text())) {
+    const TLoginAcesso::TEntrada entrada = login.ConferirEntrada(id, EdtSenha->text());
+    if (entrada != TLoginAcesso::TEntrada::Recusada) {
         // An employee who left keeps the login row but no longer gets in; the AdminMaster is
         // never locked out, or nobody could make the person active again.
         if (!login.FuncionarioAtivo() && login.FuncID != TAdminMaster::AdminMaster()) {
@@ -100,6 +103,13 @@ void TFormEntradaUsuario::BtnOKClick()
                            msgAtencao);
             EdtSenha->clear();
             CombUsuario->setFocus();
+            return;
+        }
+        // A password somebody else gave lets the user in only once a password of their own is
+        // stored; given up, nobody is let in and no try is spent.
+        if (entrada == TLoginAcesso::TEntrada::Provisoria && !EscolherSenha(login, EdtSenha->text())) {
+            EdtSenha->clear();
+            EdtSenha->setFocus();
             return;
         }
         // Every column from the row just read: nothing of the previous user stays behind.
@@ -119,6 +129,19 @@ void TFormEntradaUsuario::BtnOKClick()
     }
     EncerrarSistema();
     reject();
+}
+
+bool TFormEntradaUsuario::EscolherSenha(TLoginAcesso &login, const QString &senhaDada)
+{
+    TKVMsgBox::Msg(QStringLiteral("Senha"),
+                   QStringLiteral("Você está usando uma senha padrão do sistema, por favor modifique agora mesmo."),
+                   msgAtencao);
+    TFormAlterarSenha troca(this);
+    troca.TrocaObrigatoria(login.ID, senhaDada);
+    if (ExecutarModal(troca) != QDialog::Accepted)
+        return false;
+    login.Senha = troca.HashGravado;
+    return true;
 }
 
 void TFormEntradaUsuario::FormKeyDown(QKeyEvent *event)

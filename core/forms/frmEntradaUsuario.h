@@ -10,6 +10,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TLoginAcesso;
 
 // Enter in any control of the form runs OK (the key goes no further). False for other keys.
 bool EnterExecutaOK(QKeyEvent *event, QPushButton *BtnOK);
@@ -43,4 +44,9 @@ protected:
     void FormKeyDown(QKeyEvent *event) override;
 
     QGridLayout *LayoutCampos = nullptr;
+
+private:
+    // The user came in with a password given by somebody else: told so, they choose their own
+    // (no right needed). False when they gave up; login then holds the new password's hash.
+    bool EscolherSenha(TLoginAcesso &login, const QString &senhaDada);
 };

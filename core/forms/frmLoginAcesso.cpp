@@ -8,6 +8,7 @@
 #include "core/uLoading.h"
 #include "core/uLoginAcesso.h"
 #include "core/uRecuperarSenha.h"
+#include "core/uRelogio.h"
 #include "platform/ImageList.h"
 #include "platform/PasswordHash.h"
 
@@ -72,21 +73,18 @@ void TFormLoginAcesso::LblReenviarSenhaClick()
         return;
     }
 
-    // Only a hash is stored: the e-mail carries a new password, stored before it is sent and
-    // taken back when the sending fails, so the old password keeps working then.
-    const QString senhaAnterior = login.Senha;
+    // Only a hash is stored: the e-mail carries a one-time password. It is stored beside the
+    // login's own password, which keeps working, so whoever asks cannot lock its owner out; and
+    // only once it went out, so a failed sending changes nothing.
     const QString senhaTemporaria = GerarSenhaTemporaria();
-    const QString hashTemporario = PasswordHash::hash(senhaTemporaria);
-    bool enviado = false;
-    if (SubstituirHashSenha(id, senhaAnterior, hashTemporario)) {
-        TLoading carga;
-        carga.Show(QStringLiteral("Enviando Email ... Aguarde"), QStringLiteral("Aguarde o processamento"));
-        enviado = EnviarEmailServico(email, QStringLiteral("Reenvio de senha Tavolite"),
-                                     MensagemReenvioSenha(senhaTemporaria));
-        carga.Close();
-        if (!enviado)
-            SubstituirHashSenha(id, hashTemporario, senhaAnterior);
-    }
+    TLoading carga;
+    carga.Show(QStringLiteral("Enviando Email ... Aguarde"), QStringLiteral("Aguarde o processamento"));
+    bool enviado
+        = EnviarEmailServico(email, QStringLiteral("Reenvio de senha Tavolite"), MensagemReenvioSenha(senhaTemporaria));
+    carga.Close();
+    if (enviado)
+        enviado = GravarSenhaProvisoria(id, PasswordHash::hash(senhaTemporaria),
+                                        Agora().addSecs(qint64(HorasValidadeSenhaEnviada) * 3600));
 
     if (enviado)
         TKVMsgBox::Msg(titulo, QStringLiteral("A senha foi enviada com sucesso para o email #1."), msgInformacao,

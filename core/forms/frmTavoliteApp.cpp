@@ -388,12 +388,7 @@ void TTavoliteApp::AposLogin()
         ExecutarRotina(QString::fromLatin1(RotinaVerificarAtualizacao), this);
     if (ConfigSys().NotificarIniciar && RotinaRegistrada(QString::fromLatin1(RotinaAbrirNotificacao)))
         ExecutarRotina(QString::fromLatin1(RotinaAbrirNotificacao), this);
-    if (UsuarioLogado().UsaSenhaPadrao()) {
-        TKVMsgBox::Msg(QStringLiteral("Senha"),
-                       QStringLiteral("Você está usando uma senha padrão do sistema, por favor modifique agora mesmo."),
-                       msgAtencao);
-        ExecutarComando(QStringLiteral("AdvBtnUsuarioAlterar"));
-    }
+    // A password somebody else gave was already replaced at the login.
 }
 
 void TTavoliteApp::CarregarLoginUsuario()

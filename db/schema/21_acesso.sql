@@ -1,11 +1,15 @@
 -- Logins: name, password hash ("pbkdf2-sha256$iterations$salt$hash", never the password
--- itself) and the rights as one "0"/"1" per right, tied to an employee's tb_Pessoa row.
+-- itself) and the rights as one "0"/"1" per right, tied to an employee's tb_Pessoa row. Beside
+-- the own password, the hash of a one-time password (a new login's first one, or one sent by
+-- e-mail) and the local time it expires at ("yyyy-MM-dd HH:mm:ss"; NULL: when used).
 CREATE TABLE tb_LoginAcesso (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
     funcionarioID INTEGER,
     usuarioAcesso TEXT,
     senhaAcesso TEXT,
-    permissoesAcesso TEXT
+    permissoesAcesso TEXT,
+    senhaTemporaria TEXT,
+    validadeSenhaTemporaria TEXT
 );
 CREATE INDEX ix_LoginAcesso_funcionarioID ON tb_LoginAcesso (funcionarioID);
 CREATE INDEX ix_LoginAcesso_usuarioAcesso ON tb_LoginAcesso (usuarioAcesso);

@@ -329,6 +329,11 @@ private:
     // The banks of the account rows, as texts (they cannot be deleted while rows name them).
     QStringList BancosEmUso() const;
     void AbrirVinculos();
+    // A role that the stored person does not hold is added with that role's include right, one
+    // it holds is taken away with the delete right; putting a box back as stored needs none.
+    bool VinculoPermitido(int indice, bool marcado) const;
+    // The same for every box as it stands: the save asks it again, whatever changed the boxes.
+    bool VinculosPermitidos() const;
     bool PerguntarDesativarFuncionario();
 
     int StatusInt() const { return int(Status); }
@@ -337,6 +342,7 @@ private:
     void DefinirTipoPessoaInt(int t) { TipoPessoaSelecionada = TCVTipoPessoa(t); }
 
     TConfiguracaoPessoa m_config;
+    QList<bool> m_vinculosGravados; // by item of ChkGrupRegistroTipo: the stored person holds the role
     int m_linhaContaEditada = -1;
     int m_linhaDocEditada = -1;
 };

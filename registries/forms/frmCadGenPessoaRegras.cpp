@@ -74,6 +74,8 @@ void TFormCadGenPessoa::Configurar(const TConfiguracaoPessoa &configuracao)
     for (const TConfiguracaoPessoa::TVinculo &v : m_config.Vinculos)
         ChkGrupRegistroTipo->AdicionarItem(v.Texto);
     ChkGrupRegistroTipo->setVisible(!m_config.Vinculos.isEmpty());
+    ChkGrupRegistroTipo->PermitirAlteracao
+        = [this](int indice, bool marcado) { return VinculoPermitido(indice, marcado); };
 }
 
 void TFormCadGenPessoa::LigarEventos()
@@ -236,10 +238,12 @@ void TFormCadGenPessoa::FormShow()
 
 void TFormCadGenPessoa::AbrirVinculos()
 {
+    m_vinculosGravados.clear();
     for (int i = 0; i < m_config.Vinculos.size(); ++i) {
         const TConfiguracaoPessoa::TVinculo &v = m_config.Vinculos.at(i);
         QCheckBox *item = ChkGrupRegistroTipo->Item(i);
         const bool marcado = IDPessoa > 0 && TPessoa::VinculadoComo(IDPessoa, v.Papel);
+        m_vinculosGravados << marcado;
         item->setChecked(marcado);
         // A role the person holds as a party of budgets or products cannot be taken away here.
         item->setEnabled(!(marcado && v.Referenciado && v.Referenciado(IDPessoa)));

@@ -22,6 +22,52 @@
 // The save of the person form: right and required fields, then the person with its child rows,
 // roles and counter in one transaction (TFormCadRegistro::GravarRegistro).
 
+namespace {
+
+// The right that giving a person a role (incluir) or taking it away needs.
+TPermissaoAcesso DireitoPapel(TTipoCad papel, bool incluir)
+{
+    switch (papel) {
+    case caCliente:
+        return incluir ? paClienteIncluir : paClienteDeletar;
+    case caFabricante:
+        return incluir ? paFabricanteIncluir : paFabricanteDeletar;
+    case caFuncionario:
+        return incluir ? paFuncionarioIncluir : paFuncionarioDeletar;
+    case caFornecedor:
+    case caEmpresa:
+        break;
+    }
+    return incluir ? paFornecedorIncluir : paFornecedorDeletar;
+}
+
+} // namespace
+
+bool TFormCadGenPessoa::VinculoPermitido(int indice, bool marcado) const
+{
+    if (indice < 0 || indice >= m_config.Vinculos.size())
+        return false;
+    if (marcado == m_vinculosGravados.value(indice, false))
+        return true;
+    if (UsuarioLogado().VerificarPermissao(DireitoPapel(m_config.Vinculos.at(indice).Papel, marcado)))
+        return true;
+    MsgSemPermissao();
+    return false;
+}
+
+bool TFormCadGenPessoa::VinculosPermitidos() const
+{
+    if (CadTipoForm == caFuncionario || CadTipoForm == caEmpresa)
+        return true;
+    for (int i = 0; i < m_config.Vinculos.size(); ++i) {
+        const bool marcado = ChkGrupRegistroTipo->Item(i)->isChecked();
+        if (marcado != m_vinculosGravados.value(i, false)
+            && !UsuarioLogado().VerificarPermissao(DireitoPapel(m_config.Vinculos.at(i).Papel, marcado)))
+            return false;
+    }
+    return true;
+}
+
 bool TFormCadGenPessoa::PermissaoIncluir() const
 {
     const QString nome = objectName().toLower();
@@ -56,8 +102,11 @@ bool TFormCadGenPessoa::ValidarCampos()
 
 bool TFormCadGenPessoa::PermissaoSalvar() const
 {
-    // Changes to a stored record need no right here: the lists ask the edit right before opening.
-    return FormEmpresa(this) || Status != mNovo || PermissaoIncluir();
+    // Changes to a stored record need no right here (the lists ask the edit right before
+    // opening), but a role given or taken away needs that role's right.
+    if (!FormEmpresa(this) && Status == mNovo && !PermissaoIncluir())
+        return false;
+    return VinculosPermitidos();
 }
 
 bool TFormCadGenPessoa::SalvarRegistro()
@@ -173,6 +222,9 @@ void TFormCadGenPessoa::RegistroGravado(int id, bool)
     IDPessoa = id;
     LblPessoaID->setText(QString::number(id));
     ModoStatus(Status);
+    // The roles are stored as the boxes stand.
+    for (int i = 0; i < m_vinculosGravados.size(); ++i)
+        m_vinculosGravados[i] = ChkGrupRegistroTipo->Item(i)->isChecked();
 }
 
 bool TFormCadGenPessoa::AtualizarVinculos()

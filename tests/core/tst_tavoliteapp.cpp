@@ -344,6 +344,8 @@ void TestTavoliteApp::senhaPadrao_data()
     QTest::newRow("sem direito") << false;
 }
 
+// A password given by somebody else is replaced at the login itself (the login dialog's own
+// test): once in, nobody is asked again, nor refused for lack of the right to change it.
 void TestTavoliteApp::senhaPadrao()
 {
     QFETCH(bool, podeAlterar);
@@ -356,15 +358,8 @@ void TestTavoliteApp::senhaPadrao()
     Iniciar(w);
     QCOMPARE(w.SbUsuario->Texto(), QStringLiteral("Bruno Carvalho"));
     QCOMPARE(w.SbUsuario->Imagem(), 28);
-    QStringList esperado {
-        QStringLiteral("Você está usando uma senha padrão do sistema, por favor modifique agora mesmo.")};
-    if (!podeAlterar)
-        esperado << QStringLiteral(
-            "Você não tem acesso para esta funcionalidade. Consulte o AdminMaster para mais detalhes.");
-    QCOMPARE(Respostas().Textos(), esperado);
-    QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Senha"));
-    QCOMPARE(NomesAbertos(),
-             podeAlterar ? QStringList({"TFormLoginAcesso", "TFormAlterarSenha"}) : QStringList({"TFormLoginAcesso"}));
+    QVERIFY(Respostas().chamadas.isEmpty());
+    QCOMPARE(NomesAbertos(), QStringList({"TFormLoginAcesso"}));
 }
 
 void TestTavoliteApp::comandoComDireito_data()

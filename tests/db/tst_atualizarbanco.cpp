@@ -1,10 +1,13 @@
 #include "budgets/finance/uContaDocumento.h"
 #include "budgets/finance/uExtratoFinanceiro.h"
 #include "core/uConexaoBD.h"
+#include "core/uLoginAcesso.h"
 #include "core/uMontadoraQD.h"
+#include "core/uRecuperarSenha.h"
 #include "db/AtualizarBanco.h"
 #include "db/CriarBanco.h"
 #include "platform/Database.h"
+#include "platform/PasswordHash.h"
 #include "platform/VersionInfo.h"
 #include "registries/uProduto.h"
 #include "tests/support/BancoTeste.h"
@@ -79,6 +82,7 @@ private Q_SLOTS:
     void arquivoDaVersao3GanhaDadosEmpresa();
     void arquivoDaVersao5GanhaModelosEtiqueta();
     void arquivoDaVersao6GanhaIndiceDaListagem();
+    void arquivoDaVersao7GanhaSenhaProvisoria();
 
 private:
     // Reopens the file through the connection, with the structure update installed.
@@ -103,7 +107,9 @@ void TestAtualizarBanco::init()
                        " CREATE INDEX ix_Contas_Pagar_beneficiarioID ON tb_Contas_Pagar (beneficiarioID);"
                        " CREATE TABLE tb_Contas_Receber (ID INTEGER PRIMARY KEY AUTOINCREMENT, pagadorID INTEGER,"
                        " descricaoID INTEGER);"
-                       " CREATE INDEX ix_Contas_Receber_pagadorID ON tb_Contas_Receber (pagadorID);"));
+                       " CREATE INDEX ix_Contas_Receber_pagadorID ON tb_Contas_Receber (pagadorID);"
+                       " ALTER TABLE tb_LoginAcesso DROP COLUMN senhaTemporaria;"
+                       " ALTER TABLE tb_LoginAcesso DROP COLUMN validadeSenhaTemporaria;"));
     BDTeste().exec(
         QStringLiteral("DROP TRIGGER tr_Prod_Servico_Busca_Inclusao; DROP TRIGGER tr_Prod_Servico_Busca_Exclusao;"
                        " DROP TRIGGER tr_Prod_Servico_Busca_Alteracao; DROP TABLE tb_Prod_Servico_Busca;"
@@ -394,6 +400,41 @@ void TestAtualizarBanco::arquivoDaVersao6GanhaIndiceDaListagem()
              qPrintable(planos.join(QLatin1Char('\n'))));
     QVERIFY(Reconectar());
     QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), VersaoAtual() - 5);
+}
+
+// A file of version 7 whose logins have their own password and the old default one: the logins
+// table comes out as a new file has it, the rows kept; the default password lets its login in
+// only to choose a password, and a one-time password can be given beside the own one.
+void TestAtualizarBanco::arquivoDaVersao7GanhaSenhaProvisoria()
+{
+    ExecutarScriptsAteVersao4();
+    BDTeste().exec(QStringLiteral("DELETE FROM tb_BDVersion; INSERT INTO tb_BDVersion (VersionID) VALUES (7)"));
+    const auto login = [](int pessoa, const QString &usuario, const QString &senha) {
+        Statement st(BDTeste(),
+                     QStringLiteral("INSERT INTO tb_LoginAcesso (funcionarioID, usuarioAcesso, senhaAcesso,"
+                                    " permissoesAcesso) VALUES (:F, :U, :S, '1')"));
+        st.bind(QStringLiteral("F"), pessoa).bind(QStringLiteral("U"), usuario);
+        st.bind(QStringLiteral("S"), PasswordHash::hash(senha, 1000)).exec();
+    };
+    login(3, QStringLiteral("ANA"), QStringLiteral("Ana#1"));
+    login(4, QStringLiteral("BRUNO"), QString::fromLatin1(SenhaPadraoLogin));
+
+    QVERIFY2(Reconectar(), qPrintable(ConexaoBD().UltimoErro()));
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), VersaoAtual());
+    TArquivoNovo novo;
+    QVERIFY2(novo.Abrir(), qPrintable(novo.Erro));
+    QCOMPARE(Estrutura(BDTeste(), QStringLiteral("tb_LoginAcesso")),
+             Estrutura(novo.Banco, QStringLiteral("tb_LoginAcesso")));
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_LoginAcesso")), 2);
+
+    const int ana = ValorSQL(QStringLiteral("SELECT ID FROM tb_LoginAcesso WHERE usuarioAcesso = 'ANA'")).toInt();
+    const int bruno = ValorSQL(QStringLiteral("SELECT ID FROM tb_LoginAcesso WHERE usuarioAcesso = 'BRUNO'")).toInt();
+    TLoginAcesso l;
+    QCOMPARE(l.ConferirEntrada(ana, QStringLiteral("Ana#1")), TLoginAcesso::TEntrada::Propria);
+    QCOMPARE(l.ConferirEntrada(bruno, QString::fromLatin1(SenhaPadraoLogin)), TLoginAcesso::TEntrada::Provisoria);
+    QVERIFY(GravarSenhaProvisoria(ana, PasswordHash::hash(QStringLiteral("Dada#2"), 1000), QDateTime()));
+    QCOMPARE(l.ConferirEntrada(ana, QStringLiteral("Dada#2")), TLoginAcesso::TEntrada::Provisoria);
+    QCOMPARE(l.ConferirEntrada(ana, QStringLiteral("Ana#1")), TLoginAcesso::TEntrada::Propria);
 }
 
 TAVOLITE_TEST_MAIN(TestAtualizarBanco)

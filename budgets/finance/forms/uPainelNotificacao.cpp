@@ -204,7 +204,8 @@ void TPainelNotificacao::Carregar()
     QVector<TNotificacao> linhas;
     QString falha;
     try {
-        linhas = ListarNotificacoes();
+        // Payables and receivables only for whoever may see the finance.
+        linhas = ListarNotificacoes(UsuarioLogado().VerificarPermissao(paFinanceiroAcesso));
     } catch (const std::exception &e) {
         falha = CausaErro(e);
     }
@@ -261,8 +262,6 @@ void TPainelNotificacao::NxGridNotificacaoCellDblClick()
         AbrirFormulario(QStringLiteral("TFormNovoOrcamento"), janela, p);
         alterado = p.RegistroAlterado;
     } else if (tipo == QLatin1String("CONTAS")) {
-        if (!PermissaoConcedida(paFinanceiroEditar))
-            return;
         const QString codigo = CelulaTexto(NxGridNotificacao, ColSubDetalhe, linha);
         alterado = AbrirConta(janela, codigo, id);
     } else if (tipo == QLatin1String("PRODUTO")) {

@@ -1,4 +1,6 @@
+#include "core/forms/frmAlterarSenha.h"
 #include "core/forms/frmControleAcesso.h"
+#include "core/forms/frmLoginAcesso.h"
 #include "core/forms/uFormulariosNucleo.h"
 #include "core/uFormulariosRegistrados.h"
 #include "core/uFuncoes.h"
@@ -7,6 +9,7 @@
 #include "core/uPermissaoAcesso.h"
 #include "platform/Database.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/FormulariosTeste.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <memory>
 
@@ -48,6 +52,12 @@ QString Permissoes(const QList<TPermissaoAcesso> &direitos)
     for (TPermissaoAcesso d : direitos)
         a[d] = true;
     return TLoginAcesso::GerarPermissao(a);
+}
+
+// The one-time password the creation message shows ("... com a senha X.\r\n...").
+QString SenhaDaCriacao(const QString &mensagem)
+{
+    return QRegularExpression(QStringLiteral("com a senha (\\S+)\\.\r\n")).match(mensagem).captured(1);
 }
 
 TLoginAcesso Lido(int loginID)
@@ -92,6 +102,7 @@ private Q_SLOTS:
     void selecionarTudo();
     void criarLogin_data();
     void criarLogin();
+    void primeiroLoginEscolheSenha();
     void criarLoginRecusas_data();
     void criarLoginRecusas();
     void criarLoginFalhaDoBanco();
@@ -138,6 +149,7 @@ void TestFrmControleAcesso::init()
 
 void TestFrmControleAcesso::cleanup()
 {
+    Modais().Limpar();
     UsuarioLogado().Limpar();
     m_pasta.reset();
 }
@@ -324,24 +336,78 @@ void TestFrmControleAcesso::criarLogin()
 
     QCOMPARE(Respostas().chamadas.size(), 1);
     QCOMPARE(Respostas().chamadas.first().titulo, Titulo);
-    QCOMPARE(Respostas().chamadas.first().mensagem,
+    const QString mensagem = Respostas().chamadas.first().mensagem;
+    const QString senha = SenhaDaCriacao(mensagem);
+    QCOMPARE(mensagem,
              QStringLiteral("O(A) usuário(a) %1 foi inserida com sucesso.\r\nO login padrão é %2 com a senha "
-                            "TVLT.\r\nCaso deseje modificar, selecione o usuário na lista e faça suas alterações.")
-                 .arg(funcionario, esperado));
+                            "%3.\r\nCaso deseje modificar, selecione o usuário na lista e faça suas alterações.")
+                 .arg(funcionario, esperado, senha));
     const int id
         = ValorSQL(QStringLiteral("SELECT ID FROM tb_LoginAcesso WHERE funcionarioID = %1").arg(pessoa)).toInt();
     QVERIFY(id > 0);
     const TLoginAcesso l = Lido(id);
     QCOMPARE(l.Usuario, esperado);
-    // Stored as a hash of the default password; only the phone book granted.
-    QVERIFY(!l.Senha.contains(QLatin1String(SenhaPadraoLogin)));
-    QVERIFY(l.UsaSenhaPadrao());
+    // A one-time password of its own, kept as a hash only; no password of its own yet, and not
+    // the old default. Only the phone book granted.
+    QCOMPARE(senha.size(), 10);
+    QVERIFY(senha != QLatin1String(SenhaPadraoLogin));
+    QVERIFY(!ValorSQL(QStringLiteral("SELECT senhaTemporaria FROM tb_LoginAcesso WHERE ID = %1").arg(id))
+                 .toString()
+                 .contains(senha));
+    QVERIFY(!l.UsaSenhaPadrao());
+    TLoginAcesso entrada;
+    QCOMPARE(entrada.ConferirEntrada(id, senha), TLoginAcesso::TEntrada::Provisoria);
     QCOMPARE(l.Permissao, QStringLiteral("1") + QString(47, QLatin1Char('0')));
     // Listed in the tree, gone from the employees; the root is selected.
     QVERIFY(f->NoUsuario(id));
     QCOMPARE(f->NoUsuario(id)->text(0), PrimeiroNome(funcionario) + QStringLiteral(" (") + esperado + ")");
     QVERIFY(!ItensCombo(f->CombListagemFuncionarios).contains(funcionario));
     QCOMPARE(f->LoginSelecionado(), 0);
+}
+
+// Two logins made one after the other get different one-time passwords. At the first login the
+// employee, who holds no right to change a password, chooses one; the one-time password then no
+// longer lets anybody in.
+void TestFrmControleAcesso::primeiroLoginEscolheSenha()
+{
+    auto f = Abrir();
+    SelecionarTexto(f->CombListagemFuncionarios, QStringLiteral("José Silva"));
+    f->BtnAddFuncionario->click();
+    SelecionarTexto(f->CombListagemFuncionarios, QStringLiteral("Maria Souza"));
+    f->BtnAddFuncionario->click();
+    QCOMPARE(Respostas().chamadas.size(), 2);
+    const QString senhaJose = SenhaDaCriacao(Respostas().chamadas.at(0).mensagem);
+    QVERIFY(!senhaJose.isEmpty());
+    QVERIFY(senhaJose != SenhaDaCriacao(Respostas().chamadas.at(1).mensagem));
+    f.reset();
+    Respostas().Limpar();
+    UsuarioLogado().Limpar();
+
+    TFormLoginAcesso login;
+    login.show();
+    Modais().Responder([](QDialog &d) {
+        auto *troca = qobject_cast<TFormAlterarSenha *>(&d);
+        QVERIFY(troca);
+        troca->EdtNovaSenha->setText(QStringLiteral("Jose#2026"));
+        troca->EdtConfirmarSenha->setText(QStringLiteral("Jose#2026"));
+        QTest::mouseClick(troca->BtnOK, Qt::LeftButton);
+    });
+    SelecionarTexto(login.CombUsuario, QStringLiteral("JOSE"));
+    login.EdtSenha->setText(senhaJose);
+    QTest::mouseClick(login.BtnOK, Qt::LeftButton);
+    QCOMPARE(login.result(), int(QDialog::Accepted));
+    QCOMPARE(Modais().abertos, QStringList({"TFormAlterarSenha"}));
+    QCOMPARE(Respostas().Textos(),
+             QStringList({"Você está usando uma senha padrão do sistema, por favor modifique agora mesmo.",
+                          "A senha foi alterada com sucesso."}));
+    QCOMPARE(UsuarioLogado().FuncID, m_jose);
+    QVERIFY(!UsuarioLogado().VerificarPermissao(paUsuarioAlterarSenha));
+
+    const int id = UsuarioLogado().ID;
+    TLoginAcesso l;
+    QCOMPARE(l.ConferirEntrada(id, senhaJose), TLoginAcesso::TEntrada::Recusada);
+    QCOMPARE(l.ConferirEntrada(id, QStringLiteral("Jose#2026")), TLoginAcesso::TEntrada::Propria);
+    QVERIFY(ValorSQL(QStringLiteral("SELECT senhaTemporaria FROM tb_LoginAcesso WHERE ID = %1").arg(id)).isNull());
 }
 
 void TestFrmControleAcesso::criarLoginRecusas_data()

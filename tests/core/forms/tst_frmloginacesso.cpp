@@ -8,7 +8,10 @@
 #include "core/uLoading.h"
 #include "core/uLoginAcesso.h"
 #include "core/uReiniciar.h"
+#include "core/uRelogio.h"
 #include "platform/Database.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/FormulariosTeste.h"
 #include "tests/support/JanelaTeste.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
@@ -36,6 +39,25 @@ static QString SenhaDoEmail(const PedidoRecebido &pedido)
         }
     return QString();
 }
+
+// The form that makes a user who came in with a given password choose one, answered as a user
+// who types nova and confirmacao (nova again when not given) and clicks OK.
+static void EscolherSenha(const QString &nova, const QString &confirmacao = QString())
+{
+    Modais().Responder([=](QDialog &d) {
+        auto *f = qobject_cast<TFormAlterarSenha *>(&d);
+        QVERIFY(f);
+        // The given password was typed at the login; the new one is typed twice.
+        QVERIFY(!f->EdtSenhaAtual->isVisible());
+        QVERIFY(f->EdtConfirmarSenha->isVisible());
+        f->EdtNovaSenha->setText(nova);
+        f->EdtConfirmarSenha->setText(confirmacao.isNull() ? nova : confirmacao);
+        QTest::mouseClick(f->BtnOK, Qt::LeftButton);
+    });
+}
+
+static const QString AvisoSenhaDada
+    = QStringLiteral("Você está usando uma senha padrão do sistema, por favor modifique agora mesmo.");
 
 // The picture, and what it is looked at for: every control inside the window, no text cut.
 static void Salvar(QWidget &form, const QString &nome)
@@ -98,6 +120,8 @@ private Q_SLOTS:
     void cleanup()
     {
         qunsetenv("TAVOLITE_API_URL");
+        DefinirAgora(QDateTime());
+        Modais().Limpar();
         pasta.reset();
     }
 
@@ -114,7 +138,11 @@ private Q_SLOTS:
     void enterExecutaOK();
     void reenviarSenha_data();
     void reenviarSenha();
+    void reenviarSenhaExpira_data();
+    void reenviarSenhaExpira();
     void reenviarSemEmail();
+    void senhaPadraoAntigaTrocadaAoEntrar_data();
+    void senhaPadraoAntigaTrocadaAoEntrar();
     void alterarSenha();
     void alterarSenhaFalha();
     void telas();
@@ -339,6 +367,9 @@ void TestFrmLoginAcesso::reenviarSenha()
         QCOMPARE(msg.tipo, msgErro);
         QCOMPARE(HashSenhaGravado(maria.LoginID), hashAnterior);
         QVERIFY(login.SenhaCorreta(maria.LoginID, maria.Senha));
+        // Nothing went out: nothing is stored either.
+        QVERIFY(ValorSQL(QStringLiteral("SELECT senhaTemporaria FROM tb_LoginAcesso WHERE ID = %1").arg(maria.LoginID))
+                    .isNull());
         return;
     }
     QCOMPARE(msg.mensagem, QStringLiteral("A senha foi enviada com sucesso para o email maria@empresa.com.br."));
@@ -347,14 +378,132 @@ void TestFrmLoginAcesso::reenviarSenha()
     const auto campos = ServidorHttpTeste::LerFormulario(srv.pedidos.first().corpo);
     QCOMPARE(campos.value(0), qMakePair(QStringLiteral("subject"), QStringLiteral("Reenvio de senha Tavolite")));
     QCOMPARE(campos.value(1), qMakePair(QStringLiteral("email"), QStringLiteral("maria@empresa.com.br")));
-    // A new password, the only one that works now; the old one is never sent.
+    // A one-time password beside the own one, which keeps working: whoever asked for it cannot
+    // lock Maria out. The old one is never sent.
     const QString nova = SenhaDoEmail(srv.pedidos.first());
     QCOMPARE(nova.size(), 10);
     QVERIFY(!campos.value(2).second.contains(maria.Senha));
-    QVERIFY(!login.SenhaCorreta(maria.LoginID, maria.Senha));
-    QVERIFY(login.SenhaCorreta(maria.LoginID, nova));
+    QCOMPARE(HashSenhaGravado(maria.LoginID), hashAnterior);
+    QCOMPARE(login.ConferirEntrada(maria.LoginID, maria.Senha), TLoginAcesso::TEntrada::Propria);
+    QCOMPARE(login.ConferirEntrada(maria.LoginID, nova), TLoginAcesso::TEntrada::Provisoria);
+
+    // It lets her in once, to choose her own password.
+    Respostas().Limpar();
+    EscolherSenha(QStringLiteral("Minha#1"));
     Entrar(form, QStringLiteral("maria"), nova);
     QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(Modais().abertos, QStringList({"TFormAlterarSenha"}));
+    QCOMPARE(Respostas().Textos(), QStringList({AvisoSenhaDada, "A senha foi alterada com sucesso."}));
+    QCOMPARE(UsuarioLogado().ID, maria.LoginID);
+    QVERIFY(UsuarioLogado().ConfereSenha(QStringLiteral("Minha#1")));
+    QCOMPARE(login.ConferirEntrada(maria.LoginID, QStringLiteral("Minha#1")), TLoginAcesso::TEntrada::Propria);
+    QCOMPARE(login.ConferirEntrada(maria.LoginID, nova), TLoginAcesso::TEntrada::Recusada);
+
+    // A second time it is a wrong password.
+    Respostas().Limpar();
+    TFormLoginAcesso outra;
+    outra.show();
+    Entrar(outra, QStringLiteral("maria"), nova);
+    QCOMPARE(Respostas().Textos(), QStringList({"A senha está incorreta, tente novamente. Você tem 3 tentativa(s)."}));
+    QCOMPARE(Modais().abertos.size(), 1);
+}
+
+void TestFrmLoginAcesso::reenviarSenhaExpira_data()
+{
+    QTest::addColumn<int>("segundos");
+    QTest::addColumn<bool>("valida");
+    QTest::newRow("logo depois") << 60 << true;
+    QTest::newRow("um segundo antes de 24 h") << 24 * 3600 - 1 << true;
+    QTest::newRow("24 h depois") << 24 * 3600 << false;
+    QTest::newRow("dias depois") << 3 * 24 * 3600 << false;
+}
+
+void TestFrmLoginAcesso::reenviarSenhaExpira()
+{
+    QFETCH(int, segundos);
+    QFETCH(bool, valida);
+    const QDateTime pedido(QDate(2026, 3, 14), QTime(9, 30));
+    DefinirAgora(pedido);
+    ServidorHttpTeste srv;
+    srv.corpo = EmailConfirmado;
+    srv.UsarComoServico();
+    TFormLoginAcesso form;
+    form.show();
+    SelecionarTexto(form.CombUsuario, QStringLiteral("maria"));
+    QTest::mouseClick(form.LblReenviarSenha, Qt::LeftButton);
+    QCOMPARE(srv.pedidos.size(), 1);
+    const QString enviada = SenhaDoEmail(srv.pedidos.first());
+    QVERIFY(!enviada.isEmpty());
+
+    DefinirAgora(pedido.addSecs(segundos));
+    Respostas().Limpar();
+    // Given up at the choice of a password: nobody is let in, no try is spent.
+    if (valida)
+        Modais().Responder(QDialog::Rejected);
+    Entrar(form, QStringLiteral("maria"), enviada);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+    QCOMPARE(UsuarioLogado().ID, 0);
+    if (valida) {
+        QCOMPARE(Respostas().Textos(), QStringList({AvisoSenhaDada}));
+        QCOMPARE(Modais().abertos, QStringList({"TFormAlterarSenha"}));
+        QCOMPARE(form.NumeroTentativa, 3);
+    } else {
+        QCOMPARE(Respostas().Textos(),
+                 QStringList({"A senha está incorreta, tente novamente. Você tem 3 tentativa(s)."}));
+        QVERIFY(Modais().abertos.isEmpty());
+    }
+    // Her own password works all along.
+    Respostas().Limpar();
+    Entrar(form, QStringLiteral("maria"), maria.Senha);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QVERIFY(Respostas().chamadas.isEmpty());
+    QCOMPARE(UsuarioLogado().ID, maria.LoginID);
+}
+
+void TestFrmLoginAcesso::senhaPadraoAntigaTrocadaAoEntrar_data()
+{
+    quartaSenhaErradaEncerra_data();
+}
+
+// A login made when every new login got the same password still has it: it lets its user in
+// once more, to choose a password, which needs no right; the old default then stops working.
+void TestFrmLoginAcesso::senhaPadraoAntigaTrocadaAoEntrar()
+{
+    QFETCH(bool, troca);
+    const LoginTeste bruno = CriarLoginTeste(QStringLiteral("bruno"), QString::fromLatin1(SenhaPadraoLogin), QString(),
+                                             QStringLiteral("1"));
+    UsuarioLogado().ObterDados(admin.LoginID);
+    const std::unique_ptr<TFormEntradaUsuario> form = NovoDialogo(troca);
+    // The new password must be typed alike twice and differ from the given one.
+    Modais().Responder([](QDialog &d) {
+        auto *f = qobject_cast<TFormAlterarSenha *>(&d);
+        QVERIFY(f);
+        const auto tentar = [f](const QString &nova, const QString &confirmacao) {
+            f->EdtNovaSenha->setText(nova);
+            f->EdtConfirmarSenha->setText(confirmacao);
+            QTest::mouseClick(f->BtnOK, Qt::LeftButton);
+            QVERIFY(f->isVisible());
+        };
+        tentar(QString(), QString());
+        tentar(QStringLiteral("Nova#1"), QStringLiteral("Nova#2"));
+        tentar(QString::fromLatin1(SenhaPadraoLogin), QString::fromLatin1(SenhaPadraoLogin));
+        f->EdtNovaSenha->setText(QStringLiteral("Nova#1"));
+        f->EdtConfirmarSenha->setText(QStringLiteral("Nova#1"));
+        QTest::mouseClick(f->BtnOK, Qt::LeftButton);
+    });
+    Entrar(*form, QStringLiteral("bruno"), QString::fromLatin1(SenhaPadraoLogin));
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QCOMPARE(
+        Respostas().Textos(),
+        QStringList({AvisoSenhaDada, "Por favor, defina a nova senha.", "A confirmação não confere com a nova senha.",
+                     "A nova senha deve ser diferente da senha provisória.", "A senha foi alterada com sucesso."}));
+    for (const MsgRegistrada &m : Respostas().chamadas)
+        QCOMPARE(m.titulo, QStringLiteral("Senha"));
+    QCOMPARE(UsuarioLogado().ID, bruno.LoginID);
+    TLoginAcesso l;
+    QCOMPARE(l.ConferirEntrada(bruno.LoginID, QString::fromLatin1(SenhaPadraoLogin)), TLoginAcesso::TEntrada::Recusada);
+    QCOMPARE(l.ConferirEntrada(bruno.LoginID, QStringLiteral("Nova#1")), TLoginAcesso::TEntrada::Propria);
 }
 
 void TestFrmLoginAcesso::reenviarSemEmail()

@@ -338,9 +338,9 @@ void TestFrmExtratoMov::totaisDasVariantes()
 void TestFrmExtratoMov::duploCliqueAbreConta()
 {
     RegistrarFormCP();
-    LogarUsuarioTeste(false); // no right is checked here
     // The main window's panel, closed by the user.
     TTavoliteApp principal;
+    LogarUsuarioTeste(true); // the account opens for editing, behind the finance edit right
     AbrirNotificacao(&principal);
     FecharNotificacao(&principal);
     TFormMovContasPagar f;

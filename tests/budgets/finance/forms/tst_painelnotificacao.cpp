@@ -306,7 +306,12 @@ void TestPainelNotificacao::duploCliqueContaSemDireito()
 {
     Povoar();
     RegistrarFormConta(QStringLiteral("TFormCadCP"));
-    LogarUsuarioTeste(false);
+    // Sees the finance, may not edit it.
+    EntrarTeste(QStringLiteral("leitor"), QStringLiteral("l1"), TLoginAcesso::GerarPermissao([] {
+                    TAcesso a(QtdePermissoesAcesso, false);
+                    a[paFinanceiroAcesso] = true;
+                    return a;
+                }()));
     AbrirNotificacao(m_janela.get());
     TPainelNotificacao *p = PainelNotificacao(m_janela.get());
     DuploClique(*p, Linha(*p, QStringLiteral("CONTAS")));
