@@ -1,6 +1,7 @@
 // The editor's save road: its checks, the write of the whole budget and the follow-up on approval.
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/forms/uClientesOrcamento.h"
+#include "budgets/forms/uPainelCabecalhoOrcamento.h"
 #include "budgets/forms/uPainelItensOrcamento.h"
 #include "budgets/uFormulariosOrcamentos.h"
 #include "budgets/uGravacaoOrcamento.h"
@@ -100,6 +101,7 @@ bool TFormNovoOrcamento::SalvarOrcamento()
     }
     FAprovouAoSalvar = gravado.Aprovado;
     FItens->MostrarLinhas(); // numbered as saved
+    FCabecalho->MostrarUltimaAtualizacao();
     AtualizarBloqueioStatus();
     RegistroAlterado = true;
     FAlterado = false;
