@@ -75,11 +75,13 @@ void ServidorHttpTeste::Processar(QTcpSocket *s, QByteArray &buffer)
     if (!responder)
         return;
     const int anunciado = truncar ? corpo.size() + 100 : corpo.size();
-    const QByteArray tamanho = semTamanho ? QByteArray() : "Content-Length: " + QByteArray::number(anunciado) + "\r\n";
+    QByteArray linhaTamanho;
+    if (!semTamanho)
+        linhaTamanho = "Content-Length: " + QByteArray::number(anunciado) + "\r\n";
     const QByteArray cabecalho = "HTTP/1.1 " + QByteArray::number(status)
         + " X\r\n"
           "Content-Type: application/json; charset=utf-8\r\n"
-        + tamanho + "Connection: close\r\n\r\n";
+        + linhaTamanho + "Connection: close\r\n\r\n";
     if (parteInicial >= 0 && parteInicial < corpo.size()) {
         s->write(cabecalho + corpo.left(parteInicial));
         m_pendente = s;
