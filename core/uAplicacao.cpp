@@ -5,6 +5,7 @@
 #include "core/uLog.h"
 #include "platform/Database.h"
 
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -70,17 +71,53 @@ void ConfigurarProcesso()
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+namespace {
+
+// What the Portuguese catalogue of Qt 6.4 still leaves in English in the file dialogs: the kind
+// of an entry ("Folder" in the "Tipo" column). Asked after the catalogue, which wins when it has
+// the text.
+class TTraducoesComplementares : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *contexto, const char *texto, const char *desambiguacao, int n) const override
+    {
+        Q_UNUSED(desambiguacao)
+        Q_UNUSED(n)
+        if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0 && qstrcmp(contexto, "QFileSystemModel") != 0)
+            return QString();
+        static const QHash<QByteArray, QString> textos {
+            {"Folder", QStringLiteral("Pasta")},    {"File Folder", QStringLiteral("Pasta")},
+            {"Drive", QStringLiteral("Unidade")},   {"File", QStringLiteral("Arquivo")},
+            {"Shortcut", QStringLiteral("Atalho")}, {"Alias", QStringLiteral("Atalho")},
+        };
+        return textos.value(QByteArray(texto));
+    }
+};
+
+} // namespace
+
 bool CarregarTraducoesQt()
 {
     // Qt's own texts (edit menus, standard buttons, file dialogs) in the program's language.
     static QTranslator *traducao = nullptr;
     if (traducao)
         return true;
+    static bool complementares = false;
+    if (!complementares)
+        QCoreApplication::installTranslator(new TTraducoesComplementares(QCoreApplication::instance()));
+    complementares = true;
+    const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto *t = new QTranslator(QCoreApplication::instance());
-    if (!t->load(LocaleBR(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        std::fprintf(stderr, "Tavolite: traduções do Qt (qtbase_pt_BR) não encontradas em %s\n",
-                     qPrintable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    // qtbase_pt_BR, or the catalogue of every module when only that one is there.
+    if (!t->load(LocaleBR(), QStringLiteral("qtbase"), QStringLiteral("_"), pasta)
+        && !t->load(LocaleBR(), QStringLiteral("qt"), QStringLiteral("_"), pasta)) {
+        // The program goes on with Qt's English texts.
+        std::fprintf(stderr,
+                     "Tavolite: traduções do Qt (qtbase_pt_BR.qm, do pacote qt6-translations-l10n) não encontradas "
+                     "em %s\n",
+                     qPrintable(pasta));
         delete t;
         return false;
     }

@@ -27,18 +27,57 @@ QString DecodificarCp1252(const QByteArray &bytes)
     return texto;
 }
 
+// The byte of a character in Windows-1252; false when it has none.
+bool ByteCp1252(QChar c, char &byte)
+{
+    const char16_t u = c.unicode();
+    const bool indefinido = u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D;
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || indefinido) {
+        byte = char(u);
+        return true;
+    }
+    for (int i = 0; i < 32; ++i)
+        if (Cp1252Alto[i] == u && u > 0xFF) {
+            byte = char(0x80 + i);
+            return true;
+        }
+    return false;
+}
+
+// Only for a text ForaDoWindows1252 found nothing in.
+QByteArray CodificarCp1252(const QString &texto)
+{
+    QByteArray bytes(texto.size(), Qt::Uninitialized);
+    char *destino = bytes.data();
+    for (const QChar c : texto)
+        ByteCp1252(c, *destino++);
+    return bytes;
+}
+
 } // namespace
 
-QString DecodificarTexto(const QByteArray &bytes)
+QString DecodificarTexto(const QByteArray &bytes, TCodificacaoTexto *codificacao)
 {
     QByteArrayView corpo(bytes);
-    if (corpo.startsWith("\xEF\xBB\xBF"))
+    const bool marca = corpo.startsWith("\xEF\xBB\xBF");
+    if (marca)
         corpo = corpo.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString texto = utf8.decode(corpo);
-    if (!utf8.hasError())
-        return texto;
-    return DecodificarCp1252(bytes);
+    const bool valido = !utf8.hasError();
+    if (codificacao)
+        *codificacao = !valido ? ctWindows1252 : marca ? ctUtf8ComMarca : ctUtf8;
+    return valido ? texto : DecodificarCp1252(bytes);
+}
+
+QString ForaDoWindows1252(const QString &texto)
+{
+    QString fora;
+    char byte;
+    for (const QChar c : texto)
+        if (!ByteCp1252(c, byte) && !fora.contains(c))
+            fora += c;
+    return fora;
 }
 
 bool LerArquivoTexto(const QString &arquivo, TArquivoTexto &conteudo)
@@ -53,7 +92,7 @@ bool LerArquivoTexto(const QString &arquivo, TArquivoTexto &conteudo)
         RegistrarFalha(lcCore(), QStringLiteral("Leitura de %1").arg(arquivo), f.errorString());
         return false;
     }
-    QString texto = DecodificarTexto(bytes);
+    QString texto = DecodificarTexto(bytes, &conteudo.Codificacao);
     conteudo.FimLinhaWindows = texto.contains(QLatin1String("\r\n"));
     texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     conteudo.Texto = texto;
@@ -65,7 +104,18 @@ bool GravarArquivoTexto(const QString &arquivo, const TArquivoTexto &conteudo)
     QString texto = conteudo.Texto;
     if (conteudo.FimLinhaWindows)
         texto.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    const QByteArray bytes = texto.toUtf8();
+    QByteArray bytes;
+    if (conteudo.Codificacao == ctWindows1252) {
+        const QString fora = ForaDoWindows1252(texto);
+        if (!fora.isEmpty()) {
+            RegistrarFalha(lcCore(), QStringLiteral("Gravação de %1").arg(arquivo),
+                           QStringLiteral("a codificação Windows-1252 do arquivo não tem os caracteres %1").arg(fora));
+            return false;
+        }
+        bytes = CodificarCp1252(texto);
+    } else {
+        bytes = (conteudo.Codificacao == ctUtf8ComMarca ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + texto.toUtf8();
+    }
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
         RegistrarFalha(lcCore(), QStringLiteral("Gravação de %1").arg(arquivo), f.errorString());

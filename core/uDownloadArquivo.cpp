@@ -77,13 +77,12 @@ bool TDownloadArquivo::Iniciar(const QString &endereco, const QString &destino, 
     FInicio = QDateTime::currentMSecsSinceEpoch();
     FResposta = FRede->get(pedido);
     connect(FResposta, &QNetworkReply::readyRead, this, &TDownloadArquivo::LerDados);
-    connect(FResposta, &QNetworkReply::downloadProgress, this, [this](qint64 recebido, qint64 total) {
-        FTotal = total > 0 ? total : -1;
-        if (total > FLimites.Bytes) {
+    // An announced size over the limit stops it before the data comes.
+    connect(FResposta, &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant anunciado = FResposta->header(QNetworkRequest::ContentLengthHeader);
+        FTotal = anunciado.isValid() && anunciado.toLongLong() > 0 ? anunciado.toLongLong() : -1;
+        if (FTotal > FLimites.Bytes)
             Encerrar(QStringLiteral("o arquivo passa do limite de %1 bytes").arg(FLimites.Bytes));
-            return;
-        }
-        Q_EMIT Progresso(recebido, FTotal);
     });
     connect(FResposta, &QNetworkReply::finished, this, &TDownloadArquivo::Finalizado);
     if (limites.TempoMs > 0)
@@ -105,6 +104,10 @@ void TDownloadArquivo::LerDados()
         return;
     }
     FRecebido += dados.size();
+    // Told as each piece arrives (Qt's own progress signal waits for the next piece after a pause),
+    // with or without a size; a size the data outgrew (a compressed answer) is no size.
+    if (!dados.isEmpty())
+        Q_EMIT Progresso(FRecebido, FTotal >= FRecebido ? FTotal : -1);
 }
 
 void TDownloadArquivo::Cancelar()
@@ -171,8 +174,11 @@ QString TextoProgressoDownload(qint64 recebido, qint64 total, qint64 milissegund
     const auto n = [&br](double v) { return br.toString(v, 'f', 2); };
     const double segundos = milissegundos / 1000.0;
     const double velocidade = segundos > 0 ? recebido / segundos : 0; // bytes per second
+    if (total <= 0)
+        return QStringLiteral("%1 Kb recebidos (tamanho não informado pelo servidor), velocidade %2 Kb/sec, "
+                              "tempo %3 min")
+            .arg(n(recebido / 1024.0), n(velocidade / 1024.0), n(segundos / 60));
     const double restante = velocidade > 0 && total > recebido ? (total - recebido) / velocidade : 0;
     return QStringLiteral("%1 of %2 Kb processados, velocidade %3 Kb/sec, tempo %4 min, restante %5 min")
-        .arg(n(recebido / 1024.0), n(qMax<qint64>(total, 0) / 1024.0), n(velocidade / 1024.0), n(segundos / 60),
-             n(restante / 60));
+        .arg(n(recebido / 1024.0), n(total / 1024.0), n(velocidade / 1024.0), n(segundos / 60), n(restante / 60));
 }

@@ -60,5 +60,6 @@ private:
 };
 
 // "%.2n of %.2n Kb processados, velocidade %.2n Kb/sec, tempo %.2n min, restante %.2n min" with
-// the bytes received, the size (0 while unknown), the speed and the time spent and left.
+// the bytes received, the size, the speed and the time spent and left; without a size (total 0
+// or less) the bytes received, the speed and the time spent.
 QString TextoProgressoDownload(qint64 recebido, qint64 total, qint64 milissegundos);

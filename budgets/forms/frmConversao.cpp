@@ -11,6 +11,7 @@
 #include "platform/ImageList.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -122,12 +123,13 @@ void TFormConversao::FormShow()
     m_log->ScrollAutomatic = true;
     m_log->StartJob();
     m_log->Job(QStringLiteral("Verificando Pendências"));
-    m_log->AddSubJob(QStringLiteral("Verificando Compilador"), mWarning, stProcess);
+    m_log->AddSubJob(QStringLiteral("Verificando Gerador DOCX"), mWarning, stProcess);
     const bool gerador = QFileInfo(Gerador).isExecutable();
     if (gerador)
-        m_log->AddSubJob(QStringLiteral("Compilador OK"), mSuccess, stChecked);
+        m_log->AddSubJob(QStringLiteral("Gerador DOCX OK"), mSuccess, stChecked);
     else
-        m_log->AddSubJob(QStringLiteral("Compilador Inexistente"), mError, stFailed);
+        m_log->AddSubJob(QStringLiteral("Gerador DOCX Inexistente: ") + QDir::toNativeSeparators(Gerador), mError,
+                         stFailed);
     m_log->AddSubJob(QStringLiteral("Verificando Template DOCX"), mWarning, stProcess);
     const bool modelo = QFileInfo(ArquivoTemplate).isFile();
     if (modelo)

@@ -1,6 +1,7 @@
 // The editor's save road: its checks, the write of the whole budget and the follow-up on approval.
 #include "budgets/forms/frmNovoOrcamento.h"
 #include "budgets/forms/uClientesOrcamento.h"
+#include "budgets/forms/uPainelCabecalhoOrcamento.h"
 #include "budgets/forms/uPainelItensOrcamento.h"
 #include "budgets/uFormulariosOrcamentos.h"
 #include "budgets/uGravacaoOrcamento.h"
@@ -125,6 +126,7 @@ TGravacaoLinhas TFormNovoOrcamento::Salvar(const TEscritaLinhas &Escrita)
     }
     FReceberPendente = FReceberPendente || gravado.Aprovado;
     FItens->MostrarLinhas(); // numbered as saved
+    FCabecalho->MostrarUltimaAtualizacao();
     AtualizarBloqueioStatus();
     RegistroAlterado = true;
     FAlterado = false;

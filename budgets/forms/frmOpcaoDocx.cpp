@@ -92,8 +92,12 @@ TFormOpcaoDocx::TFormOpcaoDocx(QWidget *parent)
         = rotulo("LblInfoOpcao", QStringLiteral("Selecione um template na lista para ser o padrão para o formato DOCX"),
                  Conteudo);
     LblInfoOpcao->setWordWrap(true);
-    LblInfoMS
-        = rotulo("LblInfoMS", QStringLiteral("* É necessário ter o MS Word 2010 ou superior instalado"), Conteudo);
+    // The DOCX is made by the program's own generator; Writer edits the templates and makes the PDF.
+    LblInfoMS = rotulo("LblInfoMS",
+                       QStringLiteral("* Para editar os templates e criar a versão em PDF é necessário ter o "
+                                      "LibreOffice Writer instalado"),
+                       Conteudo);
+    LblInfoMS->setWordWrap(true);
     LblInfoMS->setCursor(Qt::PointingHandCursor);
     LblInfoMS->setStyleSheet(QStringLiteral("color: #8A6D00;"));
 

@@ -275,8 +275,7 @@ void TPainelCabecalhoOrcamento::MostrarControles()
     LimparDataVazia(DtOrcamento);
 
     EdtFuncResp->setText(NomePessoa(o.FuncionarioRespOrcID));
-    LblUltimaAtualizacao->setText(QStringLiteral("Última atualização por %1 em %2")
-                                      .arg(NomePessoa(o.FuncionarioRespOrcEdicaoID), o.DataHoraAlteracao));
+    MostrarUltimaAtualizacao();
 
     CarregarTabela(CombStatus, QStringLiteral("tb_Status"), QStringLiteral("descricaoStatus"), o.StatusID);
     CarregarTabela(CombStatusMont, QStringLiteral("tb_Status_Montagem"), QStringLiteral("descricaoStatus"),
@@ -291,6 +290,13 @@ void TPainelCabecalhoOrcamento::MostrarControles()
     EdtProjeto->setText(o.Projeto);
     EdtProjetista->setText(o.ProjestistaResponsavel);
     EdtBairro->setText(o.ProjetoBairro);
+}
+
+void TPainelCabecalhoOrcamento::MostrarUltimaAtualizacao()
+{
+    const TOrcamento &o = Doc().Orcamento;
+    LblUltimaAtualizacao->setText(QStringLiteral("Última atualização por %1 em %2")
+                                      .arg(NomePessoa(o.FuncionarioRespOrcEdicaoID), o.DataHoraAlteracao));
 }
 
 // ---- client and contact ----

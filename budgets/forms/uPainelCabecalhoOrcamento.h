@@ -25,6 +25,8 @@ public:
     QString NomeCliente() const;
     // The contacts of that client (its document shown beside).
     void CarregarContatosCliente(int ClienteID);
+    // "Última atualização por ... em ...", as the last save left it.
+    void MostrarUltimaAtualizacao();
 
 Q_SIGNALS:
     void ClienteAlterado(); // the user chose another client

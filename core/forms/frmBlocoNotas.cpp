@@ -158,6 +158,7 @@ void TFormBlocoNotas::BtnNovoClick()
     DefinirTexto(QString());
     ArqAberto.clear();
     FFimLinhaWindows = false;
+    FCodificacao = ctUtf8;
     AtualizarTitulo();
     Alterado = false;
 }
@@ -177,6 +178,7 @@ void TFormBlocoNotas::BtnAbrirClick()
     }
     DefinirTexto(conteudo.Texto);
     FFimLinhaWindows = conteudo.FimLinhaWindows;
+    FCodificacao = conteudo.Codificacao;
     ArqAberto = arquivo;
     AtualizarTitulo();
     Alterado = false;
@@ -202,11 +204,25 @@ bool TFormBlocoNotas::BtnSalvarClick()
 
 bool TFormBlocoNotas::Gravar(const QString &arquivo)
 {
-    if (GravarArquivoTexto(arquivo, {MemConteudo->toPlainText(), FFimLinhaWindows}))
-        return true;
-    MsgFalha(Titulo, QStringLiteral("Não foi possível salvar o arquivo \"#1\". O texto continua aberto."),
-             UltimaFalha(), msgErro, {arquivo});
-    return false;
+    TArquivoTexto conteudo {MemConteudo->toPlainText(), FFimLinhaWindows, FCodificacao};
+    const QString fora = conteudo.Codificacao == ctWindows1252 ? ForaDoWindows1252(conteudo.Texto) : QString();
+    if (!fora.isEmpty()) {
+        // The user decides: another encoding, or the text stays unsaved.
+        if (TKVMsgBox::Msg(Titulo,
+                           QStringLiteral("O arquivo \"#1\" está na codificação Windows-1252, que não tem os "
+                                          "caracteres #2 do texto. Deseja salvá-lo em UTF-8?"),
+                           msgInterrogacao, {QFileInfo(arquivo).fileName(), fora})
+            != msgRSim)
+            return false;
+        conteudo.Codificacao = ctUtf8;
+    }
+    if (!GravarArquivoTexto(arquivo, conteudo)) {
+        MsgFalha(Titulo, QStringLiteral("Não foi possível salvar o arquivo \"#1\". O texto continua aberto."),
+                 UltimaFalha(), msgErro, {arquivo});
+        return false;
+    }
+    FCodificacao = conteudo.Codificacao;
+    return true;
 }
 
 void TFormBlocoNotas::reject()

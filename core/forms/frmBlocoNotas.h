@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/uArquivoTexto.h"
+
 #include <QDialog>
 
 class QAction;
@@ -8,9 +10,10 @@ class QPlainTextEdit;
 class QToolBar;
 class QToolButton;
 
-// "Bloco de Anotações": plain-text notes kept in ".txt" files anywhere on disk. New, Open and
-// closing ask before unsaved changes are lost; when that save does not happen (the save dialog
-// cancelled or the file not written) the action that asked is given up and the text stays.
+// "Bloco de Anotações": plain-text notes kept in ".txt" files anywhere on disk, written back in
+// the encoding and line ends they were read with. New, Open and closing ask before unsaved
+// changes are lost; when that save does not happen (the save dialog cancelled or the file not
+// written) the action that asked is given up and the text stays.
 class TFormBlocoNotas : public QDialog
 {
     Q_OBJECT
@@ -54,4 +57,5 @@ private:
 
     bool FCarregando = false;
     bool FFimLinhaWindows = false;
+    TCodificacaoTexto FCodificacao = ctUtf8;
 };

@@ -336,8 +336,8 @@ QWidget *TFormConfiguracoes::CriarPaginaAdicionais()
 void TFormConfiguracoes::FormCreate()
 {
     TFormDialogoGenerico::FormCreate();
-    HelpContext = AjudaDiretorios;
-    PgConfig->setCurrentIndex(0);
+    PgConfig->setCurrentIndex(qBound(0, PaginaInicial, PgConfig->count() - 1));
+    PgConfigChange();
 }
 
 void TFormConfiguracoes::FormShow()

@@ -24,6 +24,7 @@ public:
     QString ArqLogo;
     QString ArqBackground;
     QString DirDocGeralTemp; // the data folder shown when the dialog opened
+    int PaginaInicial = 0; // the page of PgConfig it opens on
 
     QTabWidget *PgConfig = nullptr;
     QWidget *TabDiretorios = nullptr;

@@ -2,13 +2,16 @@
 
 #include "core/dtmPrincipal.h"
 #include "core/forms/frmCalculadora.h"
+#include "core/forms/uComandosPrincipal.h"
 #include "core/forms/uFaixaComandos.h"
 #include "core/forms/uImagemPrincipal.h"
 #include "core/forms/uPainelStatus.h"
+#include "core/forms/uVerificarAtualizacao.h"
 #include "core/uAbrirArquivo.h"
 #include "core/uAdminMaster.h"
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
+#include "core/uErros.h"
 #include "core/uFormularioModal.h"
 #include "core/uFormulariosRegistrados.h"
 #include "core/uFuncoes.h"
@@ -172,8 +175,11 @@ void TTavoliteApp::CriarBarraStatus()
     SbUsuarioConectado->DefinirTexto(QStringLiteral("0"));
     SbUsuarioConectado->DefinirImagem(ImgConectados);
     SbHora = new TPainelStatus(QStringLiteral("SbHora"), barra);
+    SbAtualizacao = new TPainelStatus(QStringLiteral("SbAtualizacao"), barra);
+    SbAtualizacao->hide();
     barra->addWidget(SbNomePrograma, 0);
     barra->addWidget(SbUsuario, 1);
+    barra->addPermanentWidget(SbAtualizacao);
     barra->addPermanentWidget(SbUsuarioConectado);
     barra->addPermanentWidget(SbHora);
 
@@ -384,8 +390,8 @@ void TTavoliteApp::AposLogin()
     // The notification panel and the password change open over the window.
     MostrarJanela();
     CarregarLoginUsuario();
-    if (ConfigSys().AtualizarIniciar && RotinaRegistrada(QString::fromLatin1(RotinaVerificarAtualizacao)))
-        ExecutarRotina(QString::fromLatin1(RotinaVerificarAtualizacao), this);
+    if (ConfigSys().AtualizarIniciar && RotinaRegistrada(QString::fromLatin1(RotinaVerificarAtualizacaoInicio)))
+        MostrarVerificacaoAtualizacao(ExecutarRotina(QString::fromLatin1(RotinaVerificarAtualizacaoInicio), this));
     if (ConfigSys().NotificarIniciar && RotinaRegistrada(QString::fromLatin1(RotinaAbrirNotificacao)))
         ExecutarRotina(QString::fromLatin1(RotinaAbrirNotificacao), this);
     // A password somebody else gave was already replaced at the login.
@@ -490,11 +496,28 @@ bool TTavoliteApp::CabecalhoConfigurado()
                                       "cabeçalho, em \"Cabeçalho Geral\" no sistema. Deseja configurar agora?"),
                        msgInterrogacao)
         == msgRSim)
-        ExecutarComando(QStringLiteral("AdvBtnConfig"));
+        AcionarComando(QStringLiteral("AdvBtnConfig"), pcCabecalho);
     return false;
 }
 
+void TTavoliteApp::MostrarVerificacaoAtualizacao(int resultado)
+{
+    QString texto;
+    if (resultado == raRecusada)
+        texto = QStringLiteral("Atualizações não verificadas: sem acesso a esta funcionalidade");
+    else if (resultado == raFalhou)
+        texto = QStringLiteral("Atualizações não verificadas: sem conexão com o servidor");
+    SbAtualizacao->DefinirTexto(texto);
+    SbAtualizacao->setToolTip(resultado == raFalhou ? UltimaFalha() : texto);
+    SbAtualizacao->setVisible(!texto.isEmpty());
+}
+
 void TTavoliteApp::ExecutarComando(const QString &nome)
+{
+    AcionarComando(nome, pcDiretorios);
+}
+
+void TTavoliteApp::AcionarComando(const QString &nome, int paginaConfiguracoes)
 {
     const TComandoPrincipal *c = ComandoPrincipal(nome);
     if (!c || !ComandoDisponivel(*c))
@@ -510,7 +533,11 @@ void TTavoliteApp::ExecutarComando(const QString &nome)
     }
     if (c->Acao == TAcaoComando::Rotina) {
         // The update check asks its own right and tells its own failures.
-        if (ExecutarRotina(c->Alvo, this) == 0 && nome == QLatin1String("AdvBtnAtualizar"))
+        const int resultado = ExecutarRotina(c->Alvo, this);
+        if (nome != QLatin1String("AdvBtnAtualizar"))
+            return;
+        MostrarVerificacaoAtualizacao(resultado);
+        if (resultado == raNadaNovo)
             TKVMsgBox::Msg(QStringLiteral("Atualização"),
                            QStringLiteral("Você já está utilizando a última versão atualizada."), msgAtencao);
         return;
@@ -543,6 +570,10 @@ void TTavoliteApp::ExecutarComando(const QString &nome)
         TParamBackup backup;
         backup.BackupAutomatico = 0;
         resultado = AbrirFormulario(c->Alvo, this, backup);
+    } else if (nome == QLatin1String("AdvBtnConfig")) {
+        TParamConfiguracoes configuracoes;
+        configuracoes.Pagina = paginaConfiguracoes;
+        resultado = AbrirFormulario(c->Alvo, this, configuracoes);
     } else {
         resultado = AbrirFormulario(c->Alvo, this);
     }

@@ -32,6 +32,8 @@ public:
     TPainelStatus *SbHora = nullptr;
     TPainelStatus *SbUsuario = nullptr;
     TPainelStatus *SbUsuarioConectado = nullptr;
+    // Why the updates were not checked at login (hidden when they were).
+    TPainelStatus *SbAtualizacao = nullptr;
     QTimer *TmrLogin = nullptr;
     QTimer *TmrUsuarioCon = nullptr;
     QTimer *TmrHora = nullptr;
@@ -92,6 +94,10 @@ private:
     void AtualizarComandos();
     bool ComandoDisponivel(const TComandoPrincipal &c) const;
     bool CabecalhoConfigurado();
+    // ExecutarComando, the settings opening on that page (TPaginaConfiguracoes).
+    void AcionarComando(const QString &nome, int paginaConfiguracoes);
+    // The status bar's line about the update check that just ran (its TResultadoAtualizacao).
+    void MostrarVerificacaoAtualizacao(int resultado);
     void A1Click();
     void ExecutarJanela(const TComandoPrincipal &c);
     // Opens manual_vx.pdf beside the program; says so when it is missing or cannot be opened.

@@ -40,6 +40,10 @@ TFormUpdate::TFormUpdate(QWidget *parent)
     LblInfoData->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblInfo = new QLabel(QStringLiteral("Processando ...."), this);
     LblInfo->setObjectName(QStringLiteral("LblInfo"));
+    // The progress line is longer than the window is wide: two lines, nothing cut.
+    LblInfo->setWordWrap(true);
+    LblInfo->setMinimumHeight(2 * LblInfo->fontMetrics().lineSpacing() + 2);
+    LblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PbDownload = new QProgressBar(this);
     PbDownload->setObjectName(QStringLiteral("PbDownload"));
     PbDownload->setRange(0, 1000);
@@ -71,7 +75,7 @@ TFormUpdate::TFormUpdate(QWidget *parent)
     lay->addLayout(botoes);
 
     PadronizarFormulario(this);
-    setFixedSize(560, 170);
+    setFixedSize(560, 190);
     CentralizarAoMostrar(this);
 }
 
@@ -104,9 +108,10 @@ void TFormUpdate::FormShow()
 void TFormUpdate::DwDownloadDataItemProceed(qint64 recebido, qint64 total)
 {
     LblInfo->setText(TextoProgressoDownload(recebido, total, DwDownload->MilissegundosDecorridos()));
-    if (total > 0)
+    if (total > 0) {
+        PbDownload->setRange(0, 1000);
         PbDownload->setValue(int(qMin<qint64>(1000, recebido * 1000 / total)));
-    else
+    } else
         PbDownload->setRange(0, 0); // size unknown: a busy bar
 }
 

@@ -48,6 +48,8 @@ const QVector<TItemMenuPrincipal> &MenuTelaInicial();
 
 // Names of the routines the main window runs when later units register them.
 inline constexpr const char *RotinaVerificarAtualizacao = "VerificarAtualizacao"; // 1 offered, 0 nothing new, <0 failed
+// The same check at login: a refused right or an unreachable service is only logged, no box.
+inline constexpr const char *RotinaVerificarAtualizacaoInicio = "VerificarAtualizacaoInicio";
 inline constexpr const char *RotinaAbrirNotificacao = "AbrirNotificacao";
 inline constexpr const char *RotinaFecharNotificacao = "FecharNotificacao";
 inline constexpr const char *RotinaNotificacaoVisivel = "NotificacaoVisivel"; // 1 while the panel shows
@@ -76,4 +78,10 @@ struct TParamCadEmpresa
 struct TParamBackup
 {
     int BackupAutomatico = 0;
+};
+// "TFormConfiguracoes": the page it opens on (the header question opens it on the header).
+enum TPaginaConfiguracoes { pcDiretorios, pcCabecalho, pcAdicionais };
+struct TParamConfiguracoes
+{
+    int Pagina = pcDiretorios;
 };

@@ -39,15 +39,24 @@ void RegistrarFormulariosNucleo()
     RegistrarFormulario<TFormTransferenciaAdmin>(QStringLiteral("TFormTransferenciaAdmin"));
     RegistrarFormulario<TFormBlocoNotas>(QStringLiteral("TFormBlocoNotas"));
     RegistrarFormulario<TFormSobre>(QStringLiteral("TFormSobre"));
-    RegistrarRotina(QString::fromLatin1(RotinaVerificarAtualizacao),
-                    [](QWidget *pai) { return int(VerificarAtualizacao(pai)); });
-    RegistrarFormulario<TFormConfiguracoes>(QStringLiteral("TFormConfiguracoes"));
+    RegistrarVerificacaoAtualizacao();
+    RegistrarFormulario<TFormConfiguracoes, TParamConfiguracoes>(
+        QStringLiteral("TFormConfiguracoes"),
+        [](TFormConfiguracoes &f, const TParamConfiguracoes &p) { f.PaginaInicial = p.Pagina; });
     RegistrarFormulario<TFormControleAcesso>(QStringLiteral("TFormControleAcesso"));
     RegistrarFormulario<TFormBackup, TParamBackup>(
         QStringLiteral("TFormBackup"),
         [](TFormBackup &f, const TParamBackup &p) { f.BackupAutomatico = p.BackupAutomatico; });
     RegistrarFormulario<TFormRestaurarBackup>(QStringLiteral("TFormRestaurarBackup"));
     RegistrarFormulario<TFormRepararBD>(QStringLiteral("TFormRepararBD"));
+}
+
+void RegistrarVerificacaoAtualizacao()
+{
+    RegistrarRotina(QString::fromLatin1(RotinaVerificarAtualizacao),
+                    [](QWidget *pai) { return int(VerificarAtualizacao(pai)); });
+    RegistrarRotina(QString::fromLatin1(RotinaVerificarAtualizacaoInicio),
+                    [](QWidget *pai) { return int(VerificarAtualizacao(pai, mvInicio)); });
 }
 
 void InstalarJanelasNucleo()

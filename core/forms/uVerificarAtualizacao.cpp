@@ -9,6 +9,7 @@
 #include "core/uFormularioModal.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoading.h"
+#include "core/uLog.h"
 #include "core/uLoginAcesso.h"
 #include "core/uPermissaoAcesso.h"
 #include "platform/VersionInfo.h"
@@ -20,8 +21,13 @@ namespace {
 const QString Titulo = QStringLiteral("Atualização");
 } // namespace
 
-TResultadoAtualizacao VerificarAtualizacao(QWidget *pai)
+TResultadoAtualizacao VerificarAtualizacao(QWidget *pai, TModoVerificacao modo)
 {
+    if (modo == mvInicio && !UsuarioLogado().VerificarPermissao(paSistemaAtualizacoes)) {
+        RegistrarFalha(lcForms(), QStringLiteral("Verificação de atualizações ao iniciar"),
+                       QStringLiteral("o usuário %1 não tem acesso às atualizações").arg(UsuarioLogado().Usuario));
+        return raRecusada;
+    }
     if (!PermissaoConcedida(paSistemaAtualizacoes))
         return raRecusada;
 
@@ -31,8 +37,10 @@ TResultadoAtualizacao VerificarAtualizacao(QWidget *pai)
         espera.Show(Titulo, QStringLiteral("Conectando ao servidor. Aguarde ..."));
         if (!atualizacao.LoadInfoTodos()) {
             espera.Close();
-            MsgFalha(Titulo, QStringLiteral("Aconteceu um erro ao conectar ao servidor. Tente novamente!"),
-                     UltimaFalha());
+            // At login the cause is already in the log, kept by the service call.
+            if (modo == mvComando)
+                MsgFalha(Titulo, QStringLiteral("Aconteceu um erro ao conectar ao servidor. Tente novamente!"),
+                         UltimaFalha());
             return raFalhou;
         }
         espera.Close();

@@ -1,9 +1,14 @@
 #include "core/uAplicacao.h"
 #include "platform/Database.h"
 #include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QTimer>
+#include <QTreeView>
 #include <cmath>
 
 // An error that escapes an event handler reaches the user through one message box and the
@@ -16,6 +21,7 @@ private Q_SLOTS:
     void erroQueEscapaViraMensagem();
     void divisaoPorZeroNaoInterrompe();
     void numerosNoLocaleBrasileiro();
+    void dialogosDoQtEmPortugues();
 };
 
 void TestAplicacao::erroQueEscapaViraMensagem_data()
@@ -58,6 +64,34 @@ void TestAplicacao::divisaoPorZeroNaoInterrompe()
 void TestAplicacao::numerosNoLocaleBrasileiro()
 {
     QCOMPARE(QLocale().toString(1234.5, 'f', 2), QStringLiteral("1.234,50"));
+}
+
+// Qt's own dialogs speak the program's language, the kind of a folder in the file dialog included.
+void TestAplicacao::dialogosDoQtEmPortugues()
+{
+    QVERIFY(CarregarTraducoesQt());
+    QDialogButtonBox botoes(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    QCOMPARE(botoes.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+    QCOMPARE(botoes.button(QDialogButtonBox::Save)->text(), QStringLiteral("Salvar"));
+
+    QTemporaryDir pasta;
+    QVERIFY(QDir(pasta.path()).mkdir(QStringLiteral("orcamentos")));
+    QFileDialog dialogo(nullptr, QStringLiteral("Abrir"), pasta.path());
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setViewMode(QFileDialog::Detail);
+    dialogo.show();
+    auto *arvore = dialogo.findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(arvore);
+    auto *modelo = qobject_cast<QFileSystemModel *>(arvore->model());
+    QVERIFY(modelo);
+    QModelIndex subpasta;
+    QTRY_VERIFY((subpasta = modelo->index(pasta.filePath(QStringLiteral("orcamentos")))).isValid());
+    QTRY_COMPARE(modelo->type(subpasta), QStringLiteral("Pasta"));
+    QStringList colunas;
+    for (int i = 0; i < modelo->columnCount(); ++i)
+        colunas << modelo->headerData(i, Qt::Horizontal).toString();
+    QCOMPARE(colunas, QStringList({"Nome", "Tamanho", "Tipo", "Data de modificação"}));
+    dialogo.grab().save(PastaSaidaTestes() + QStringLiteral("/QFileDialog.png"));
 }
 
 TAVOLITE_TEST_MAIN(TestAplicacao)

@@ -1,6 +1,8 @@
 #include "core/dtmPrincipal.h"
 #include "core/forms/frmTavoliteApp.h"
+#include "core/forms/uComandosPrincipal.h"
 #include "core/forms/uFaixaComandos.h"
+#include "core/forms/uFormulariosNucleo.h"
 #include "core/forms/uPainelStatus.h"
 #include "core/uAbrirArquivo.h"
 #include "core/uConexaoBD.h"
@@ -16,10 +18,12 @@
 #include "platform/PdfExport.h"
 #include "platform/VersionInfo.h"
 #include "tests/support/FormulariosTeste.h"
+#include "tests/support/LogTeste.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
 #include "tests/support/RespostasTeste.h"
+#include "tests/support/ServidorHttpTeste.h"
 
 #include <QAction>
 #include <QDialog>
@@ -103,6 +107,9 @@ void Falso(const QString &nome, TAcaoFalsa acao = {})
         RegistrarFormulario<FormFalso, TParamWizardOrc>(nome, fabrica, {}, [](const FormFalso &f, TParamWizardOrc &p) {
             p.OrcGerado = f.campos.value("OrcGerado").toInt();
         });
+    else if (nome == QLatin1String("TFormConfiguracoes"))
+        RegistrarFormulario<FormFalso, TParamConfiguracoes>(
+            nome, fabrica, [](FormFalso &f, const TParamConfiguracoes &p) { f.campos.insert("Pagina", p.Pagina); });
     else if (nome == QLatin1String("TFormNovoOrcamento"))
         RegistrarFormulario<FormFalso, TParamNovoOrcamento>(nome, fabrica,
                                                             [](FormFalso &f, const TParamNovoOrcamento &p) {
@@ -180,6 +187,8 @@ private Q_SLOTS:
     void avisoVersaoEstrutura();
     void senhaPadrao_data();
     void senhaPadrao();
+    void atualizacaoAoEntrarSemCaixa_data();
+    void atualizacaoAoEntrarSemCaixa();
     void comandoComDireito_data();
     void comandoComDireito();
     void comandoNaoRegistradoDesabilitado();
@@ -362,6 +371,61 @@ void TestTavoliteApp::senhaPadrao()
     QCOMPARE(NomesAbertos(), QStringList({"TFormLoginAcesso"}));
 }
 
+void TestTavoliteApp::atualizacaoAoEntrarSemCaixa_data()
+{
+    QTest::addColumn<bool>("comDireito");
+    QTest::addColumn<QString>("linha");
+    QTest::addColumn<QString>("registro");
+    QTest::addColumn<QString>("doComando");
+    QTest::newRow("sem internet") << true << "Atualizações não verificadas: sem conexão com o servidor"
+                                  << "Consulta de atualização"
+                                  << "Aconteceu um erro ao conectar ao servidor. Tente novamente!";
+    QTest::newRow("sem direito") << false << "Atualizações não verificadas: sem acesso a esta funcionalidade"
+                                 << "Verificação de atualizações ao iniciar: o usuário BRUNO não tem acesso"
+                                 << "Você não tem acesso para esta funcionalidade. Consulte o AdminMaster para mais "
+                                    "detalhes.";
+}
+
+// The check at login on a machine without internet, or for a user without the right, puts no box
+// in front of the user: a line in the status bar and the log. The command still tells everything.
+void TestTavoliteApp::atualizacaoAoEntrarSemCaixa()
+{
+    QFETCH(bool, comDireito);
+    QFETCH(QString, linha);
+    QFETCH(QString, registro);
+    QFETCH(QString, doComando);
+    PastaTeste pasta;
+    LogTeste log(pasta.caminho() + QStringLiteral("/log/tavolite.log"));
+    qputenv("TAVOLITE_API_URL", ServidorHttpTeste::EnderecoSemServidor().toUtf8());
+    RegistrarVerificacaoAtualizacao();
+    const auto limpar = qScopeGuard([] {
+        qunsetenv("TAVOLITE_API_URL");
+        RemoverRotina(QString::fromLatin1(RotinaVerificarAtualizacao));
+        RemoverRotina(QString::fromLatin1(RotinaVerificarAtualizacaoInicio));
+    });
+    QList<TPermissaoAcesso> direitos {paAgendaAcesso};
+    if (comDireito)
+        direitos << paSistemaAtualizacoes;
+    Equipe equipe(Permissoes(direitos));
+    ConfigSys().AtualizarIniciar = true;
+    ConfigSys().SalvarConfig(false);
+    Falso(QStringLiteral("TFormLoginAcesso"), EntrarComo(equipe.loginBruno, QStringLiteral("b123")));
+    TTavoliteApp w;
+    Iniciar(w);
+    QCOMPARE(w.SbUsuario->Texto(), QStringLiteral("Bruno Carvalho"));
+    QVERIFY2(Respostas().chamadas.isEmpty(), qPrintable(Respostas().Textos().join(QLatin1Char('\n'))));
+    QVERIFY(w.SbAtualizacao->isVisibleTo(&w));
+    QCOMPARE(w.SbAtualizacao->Texto(), linha);
+    QVERIFY2(log.Texto().contains(registro), qPrintable(log.Texto()));
+    w.grab().save(PastaSaidaTestes() + QStringLiteral("/TavoliteAppSemAtualizacao.png"));
+
+    // Asked for by its command, the check tells why it did nothing.
+    w.Botao(QStringLiteral("AdvBtnAtualizar"))->click();
+    QCOMPARE(Respostas().chamadas.size(), 1);
+    QVERIFY2(Respostas().chamadas.at(0).mensagem.startsWith(doComando),
+             qPrintable(Respostas().chamadas.at(0).mensagem));
+}
+
 void TestTavoliteApp::comandoComDireito_data()
 {
     QTest::addColumn<QString>("botao");
@@ -482,6 +546,9 @@ void TestTavoliteApp::cabecalhoVazio()
     QCOMPARE(Respostas().chamadas.at(0).tipo, msgInterrogacao);
     const bool abreConfig = resposta == msgRSim && podeConfigurar;
     QCOMPARE(NomesAbertos(), abreConfig ? QStringList {"TFormConfiguracoes"} : QStringList());
+    // On the page the question is about.
+    if (abreConfig)
+        QCOMPARE(Abertos().at(0).campos.value("Pagina").toInt(), int(pcCabecalho));
     QCOMPARE(Respostas().chamadas.size(), resposta == msgRSim && !podeConfigurar ? 2 : 1);
 
     // With the header filled the form opens without a question.

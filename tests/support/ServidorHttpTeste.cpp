@@ -75,14 +75,29 @@ void ServidorHttpTeste::Processar(QTcpSocket *s, QByteArray &buffer)
     if (!responder)
         return;
     const int anunciado = truncar ? corpo.size() + 100 : corpo.size();
-    const QByteArray r = "HTTP/1.1 " + QByteArray::number(status)
+    QByteArray linhaTamanho;
+    if (!semTamanho)
+        linhaTamanho = "Content-Length: " + QByteArray::number(anunciado) + "\r\n";
+    const QByteArray cabecalho = "HTTP/1.1 " + QByteArray::number(status)
         + " X\r\n"
           "Content-Type: application/json; charset=utf-8\r\n"
-          "Content-Length: "
-        + QByteArray::number(anunciado)
-        + "\r\n"
-          "Connection: close\r\n\r\n"
-        + corpo;
-    s->write(r);
+        + linhaTamanho + "Connection: close\r\n\r\n";
+    if (parteInicial >= 0 && parteInicial < corpo.size()) {
+        s->write(cabecalho + corpo.left(parteInicial));
+        m_pendente = s;
+        m_resto = corpo.mid(parteInicial);
+        return;
+    }
+    s->write(cabecalho + corpo);
     s->disconnectFromHost();
+}
+
+void ServidorHttpTeste::Continuar()
+{
+    if (!m_pendente)
+        return;
+    m_pendente->write(m_resto);
+    m_pendente->disconnectFromHost();
+    m_pendente.clear();
+    m_resto.clear();
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 #include <functional>
@@ -20,7 +21,8 @@ struct PedidoRecebido
 };
 
 // A tiny HTTP server on 127.0.0.1 for one test: records each request and answers with the
-// status and body set, never answers (responder false), or cuts the body short (truncar).
+// status and body set, never answers (responder false), cuts the body short (truncar), sends it
+// without its length (semTamanho) or sends only its first bytes until Continuar().
 class ServidorHttpTeste
 {
 public:
@@ -34,6 +36,12 @@ public:
     QByteArray corpo;
     bool responder = true;
     bool truncar = false;
+    // No Content-Length: the end of the connection ends the body.
+    bool semTamanho = false;
+    // Only this many bytes of the body go at first (-1: all of it); the rest waits for Continuar().
+    qsizetype parteInicial = -1;
+    // Sends what parteInicial held back, and closes.
+    void Continuar();
     // Runs when a whole request has arrived, before the answer (to look at the program meanwhile).
     std::function<void(const PedidoRecebido &)> aoReceber;
     QList<PedidoRecebido> pedidos;
@@ -48,4 +56,6 @@ private:
     void Processar(QTcpSocket *s, QByteArray &buffer);
 
     QTcpServer m_servidor;
+    QPointer<QTcpSocket> m_pendente;
+    QByteArray m_resto;
 };

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void criacaoInterrompidaEhRefeita();
     void arquivoComDadosNuncaEhRefeito_data();
     void arquivoComDadosNuncaEhRefeito();
+    void opcoes_data();
+    void opcoes();
 
 private:
     // The exit code; saida gets what the tool printed.
@@ -36,6 +38,7 @@ private:
         env.insert("HOME", home);
         env.insert("XDG_DATA_HOME", home + "/data");
         p.setProcessEnvironment(env);
+        p.setWorkingDirectory(home);
         p.start(QCoreApplication::applicationDirPath() + "/../tools/tavolite-criarbd", args);
         if (!p.waitForFinished(30000))
             return -1;
@@ -200,6 +203,40 @@ void TestCriarBD::arquivoComDadosNuncaEhRefeito()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), antes);
     QVERIFY(!QFileInfo::exists(ArquivoEmCriacao(arq)));
+}
+
+void TestCriarBD::opcoes_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QString>("diz");
+    QTest::addColumn<QStringList>("criados"); // what the run leaves in its folder
+    const QString uso = QStringLiteral("uso: tavolite-criarbd <arquivo> | --pasta-padrao | --help");
+    QTest::newRow("--help") << QStringList {"--help"} << 0 << uso << QStringList {};
+    QTest::newRow("-h") << QStringList {"-h"} << 0 << uso << QStringList {};
+    QTest::newRow("opção desconhecida") << QStringList {"--ajuda"} << 2 << "Opção desconhecida: --ajuda"
+                                        << QStringList {};
+    QTest::newRow("opção curta desconhecida") << QStringList {"-x"} << 2 << "Opção desconhecida: -x" << QStringList {};
+    QTest::newRow("caminho que começa com -") << QStringList {"-novo.ABS"} << 2 << "./-novo.ABS" << QStringList {};
+    QTest::newRow("--help e mais") << QStringList {"--help", "novo.ABS"} << 2 << uso << QStringList {};
+    QTest::newRow("caminho vazio") << QStringList {""} << 2 << uso << QStringList {};
+    QTest::newRow("sem argumentos") << QStringList {} << 2 << uso << QStringList {};
+    QTest::newRow("./-novo.ABS") << QStringList {"./-novo.ABS"} << 0 << "Banco de dados criado"
+                                 << QStringList {"-novo.ABS"};
+}
+
+// No option is ever taken for a file name: the usage on --help, a refusal for anything else.
+void TestCriarBD::opcoes()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, codigo);
+    QFETCH(QString, diz);
+    QFETCH(QStringList, criados);
+    QTemporaryDir home;
+    QString saida;
+    QCOMPARE(Rodar(home.path(), args, &saida), codigo);
+    QVERIFY2(saida.contains(diz), qPrintable(saida));
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), criados);
 }
 
 TAVOLITE_TEST_MAIN(TestCriarBD)

@@ -3,7 +3,9 @@
 //                                     creation of it was cut off)
 //   tavolite-criarbd --pasta-padrao   on first use, the default data folder with its sub-folders
 //                                     and a new database file
-// It always says what it did, and exits non-zero when it leaves no usable database.
+//   tavolite-criarbd --help | -h      the usage
+// It always says what it did, and exits non-zero when it leaves no usable database. Any other
+// option, and a path that starts with "-", is refused: it would make a file named like an option.
 #include "core/uConexaoBD.h"
 #include "core/uConfigSys.h"
 #include "core/uFuncoes.h"
@@ -20,6 +22,12 @@
 #include <cstdlib>
 
 namespace {
+
+const QString Uso = QStringLiteral(
+    "uso: tavolite-criarbd <arquivo> | --pasta-padrao | --help\n"
+    "  <arquivo>        cria um banco de dados novo nesse caminho (nunca sobre um arquivo existente)\n"
+    "  --pasta-padrao   no primeiro uso, cria a pasta de dados padrão, suas subpastas e o banco de dados\n"
+    "  --help, -h       mostra este texto");
 
 void Dizer(const QString &texto)
 {
@@ -124,11 +132,21 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QLocale::setDefault(LocaleBR());
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        Reclamar(QStringLiteral("uso: tavolite-criarbd <arquivo> | --pasta-padrao"));
+    const QString arg = args.value(1);
+    if (args.size() == 2 && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
+        Dizer(Uso);
+        return 0;
+    }
+    if (args.size() != 2 || arg.isEmpty()) {
+        Reclamar(Uso);
         return 2;
     }
-    if (args.at(1) != QLatin1String("--pasta-padrao"))
-        return CriarArquivo(args.at(1));
-    return PastaPadrao();
+    if (arg == QLatin1String("--pasta-padrao"))
+        return PastaPadrao();
+    if (arg.startsWith(QLatin1Char('-'))) {
+        Reclamar(QStringLiteral("Opção desconhecida: %1 (um arquivo cujo nome começa com \"-\" se escreve ./%1)\n%2")
+                     .arg(arg, Uso));
+        return 2;
+    }
+    return CriarArquivo(arg);
 }

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void arquivoAusenteMostraLinkQuebrado();
     void fotosDecodificadasAoMostrarAba();
     void salvarGravaTudo();
+    void ultimaAtualizacaoAposSalvar();
     void salvarConfere_data();
     void salvarConfere();
     void clienteDesativadoMantido();
@@ -280,6 +281,20 @@ void TestFrmNovoOrcamento::salvarGravaTudo()
     QCOMPARE(ContarLinhas("tb_ProjetoDesenho"), 1);
     QCOMPARE(ValorSQL("SELECT descricaoDocumento FROM tb_ProjetoDesenho").toString(), QStringLiteral("Planta"));
     QCOMPARE(ValorSQL("SELECT qtdeEstoque FROM tb_Prod_Servico").toDouble(), 10.0); // still open: no stock out
+}
+
+// The header tells who saved last and when, as soon as the save went through.
+void TestFrmNovoOrcamento::ultimaAtualizacaoAposSalvar()
+{
+    // Saved last by someone else.
+    m_ed.AlterarOrcamento({{QStringLiteral("funcRespOrcEdicaoID"), Gravado("clienteID")}});
+    TFormNovoOrcamento &f = Abrir();
+    auto *rotulo = Componente<QLabel>(f, "LblUltimaAtualizacao");
+    QCOMPARE(rotulo->text(), QStringLiteral("Última atualização por Bruno Lima em 05/01/2023 - 09:30"));
+    Componente<QLineEdit>(f, "EdtProjeto")->setText(QStringLiteral("SUBESTAÇÃO SUL"));
+    QVERIFY(f.BtnSalvarAlteracoesClick());
+    QCOMPARE(rotulo->text(), QStringLiteral("Última atualização por ANA em 10/03/2023 - 14:05"));
+    QCOMPARE(Gravado("dataHoraAlteracao").toString(), QStringLiteral("10/03/2023 - 14:05"));
 }
 
 void TestFrmNovoOrcamento::salvarConfere_data()

@@ -114,6 +114,11 @@ void TestFrmOpcaoDocx::listaEstadosDoSidecar()
     QCOMPARE(f.TemplateSelecionado(), QStringLiteral("simples.docx"));
     QVERIFY(f.ChkConverterPDF->isChecked());
     QVERIFY(f.LblDireitorio->text().startsWith("Diretório: "));
+    // What this system needs: its own generator makes the DOCX, Writer edits and converts.
+    QCOMPARE(f.LblInfoMS->text(),
+             QStringLiteral("* Para editar os templates e criar a versão em PDF é necessário ter o "
+                            "LibreOffice Writer instalado"));
+    QVERIFY(f.LblInfoMS->heightForWidth(f.LblInfoMS->width()) <= f.LblInfoMS->height());
     QCOMPARE(f.LblInfoDescricao->text(), QStringLiteral("Modelo simples, sem logotipo: itens, total e condições comerciais"));
     QCOMPARE(Imagens(f), (QStringList {"IMG_CHECK_CANCEL", "IMG_CHECK_CANCEL", "IMG_CHECK", "IMG_CHECK_CANCEL"}));
 
@@ -259,7 +264,7 @@ void TestFrmOpcaoDocx::conversaoComSucessoOfereceAbrir()
     QVERIFY(f.OperacaoSucesso());
     QVERIFY(f.BtnFechar->isEnabled());
     const QString log = Log(f);
-    for (const char *t : {"Verificando Compilador", "Compilador OK", "Template OK", "Iniciando Conversão DOCX",
+    for (const char *t : {"Verificando Gerador DOCX", "Gerador DOCX OK", "Template OK", "Iniciando Conversão DOCX",
                           "Gerando documento docx", "Documento gerado com sucesso"})
         QVERIFY2(log.contains(QString::fromUtf8(t)), t);
     QCOMPARE(Respostas().Ultima(),
@@ -281,7 +286,8 @@ void TestFrmOpcaoDocx::conversaoSemTemplateNemGerador()
     f.show();
     QTRY_VERIFY(f.Terminou());
     QVERIFY(f.BtnFechar->isEnabled());
-    QVERIFY(Log(f).contains("Compilador Inexistente"));
+    QVERIFY(Log(f).contains("Gerador DOCX Inexistente"));
+    QVERIFY(!Log(f).contains("Compilador"));
     QVERIFY(Log(f).contains("Template Inexistente"));
     QVERIFY(!Log(f).contains("Iniciando"));
     QVERIFY(Respostas().chamadas.isEmpty());
@@ -370,7 +376,7 @@ void TestFrmOpcaoDocx::comandosDoEditor()
         // Our templates are there from the first use on; the generator is beside the program.
         QTRY_VERIFY(f.Terminou());
         QVERIFY(Log(f).contains("Template OK"));
-        QVERIFY(Log(f).contains("Compilador Inexistente"));
+        QVERIFY(Log(f).contains("Gerador DOCX Inexistente"));
         f.BtnFechar->click();
     });
     GerarDocxOrcamento(nullptr, d);

@@ -77,12 +77,13 @@ void TestPrimeiroOrcamento::doCabecalhoVazioAoEditorDeOrcamento()
     QCOMPARE(UsuarioLogado().ID, ana.LoginID);
     QCOMPARE(Modais().abertos, QStringList {QStringLiteral("TFormLoginAcesso")});
 
-    // "Novo Orçamento" asks for the header first; "Sim" opens the settings, which the user
-    // leaves at once: there is no company to complete it from yet.
+    // "Novo Orçamento" asks for the header first; "Sim" opens the settings on the header, which
+    // the user leaves at once: there is no company to complete it from yet.
     Respostas().Responder(msgRSim);
-    Modais().Responder([](QDialog &d) {
+    QString pagina;
+    Modais().Responder([&](QDialog &d) {
         auto &f = dynamic_cast<TFormConfiguracoes &>(d);
-        f.PgConfig->setCurrentIndex(1);
+        pagina = f.PgConfig->tabText(f.PgConfig->currentIndex());
         f.BtnCancelar->click();
     });
     w.Botao(QStringLiteral("AdvBtnNovoOrc"))->click();
@@ -90,6 +91,7 @@ void TestPrimeiroOrcamento::doCabecalhoVazioAoEditorDeOrcamento()
              QStringLiteral("Cabeçalho Geral|Antes de iniciar este processo, é necessário configurar as informações de "
                             "cabeçalho, em \"Cabeçalho Geral\" no sistema. Deseja configurar agora?"));
     QCOMPARE(Modais().abertos.last(), QStringLiteral("TFormConfiguracoes"));
+    QCOMPARE(pagina, QStringLiteral("Cabeçalho Geral"));
 
     // The company, registered through "Inf. Empresa".
     Modais().Responder([](QDialog &d) {
@@ -110,7 +112,7 @@ void TestPrimeiroOrcamento::doCabecalhoVazioAoEditorDeOrcamento()
     Respostas().Responder(msgRSim);
     Modais().Responder([](QDialog &d) {
         auto &f = dynamic_cast<TFormConfiguracoes &>(d);
-        f.PgConfig->setCurrentIndex(1);
+        QCOMPARE(f.PgConfig->currentWidget(), f.TabCabecalho);
         f.BtnAutoCompletar->click();
         f.BtnOK->click();
     });

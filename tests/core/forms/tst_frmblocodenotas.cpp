@@ -57,6 +57,8 @@ private Q_SLOTS:
     void decodificacao_data();
     void decodificacao();
     void abrirEditarSalvarNoMesmoArquivo();
+    void idaEVoltaNaCodificacaoLida_data();
+    void idaEVoltaNaCodificacaoLida();
     void salvarNovoPedeNomeEExtensao();
     void dialogoCanceladoMantemOTexto();
     void abrirCanceladoAposSimSalvaOAnterior();
@@ -169,6 +171,60 @@ void TestFrmBlocoNotas::abrirEditarSalvarNoMesmoArquivo()
     QCOMPARE(LerBytes(arquivo), QByteArray("linha 1\r\nlinha 2\r\np\xC3\xA3o"));
     QCOMPARE(Respostas().Ultima(), Titulo + QStringLiteral("|O arquivo foi salvo."));
     QVERIFY(!f.Alterado);
+}
+
+void TestFrmBlocoNotas::idaEVoltaNaCodificacaoLida_data()
+{
+    QTest::addColumn<QByteArray>("lidos");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<int>("resposta"); // to "Deseja salvá-lo em UTF-8?"; -1: not asked
+    QTest::addColumn<QByteArray>("gravados"); // empty: the file is left as it was
+    QTest::newRow("Windows-1252") << QByteArray("Ma\xE7\xE3 \x80 5\r\n") << QStringLiteral("pão – “ok”") << -1
+                                  << QByteArray("Ma\xE7\xE3 \x80 5\r\np\xE3o \x96 \x93ok\x94");
+    QTest::newRow("Windows-1252, caractere que ela não tem, Sim")
+        << QByteArray("Ma\xE7\xE3\n") << QStringLiteral("→ ok") << int(msgRSim)
+        << QByteArray("Ma\xC3\xA7\xC3\xA3\n\xE2\x86\x92 ok");
+    QTest::newRow("Windows-1252, caractere que ela não tem, Não")
+        << QByteArray("Ma\xE7\xE3\n") << QStringLiteral("→ ok") << int(msgRNao) << QByteArray();
+    QTest::newRow("UTF-8") << QByteArray("Ma\xC3\xA7\xC3\xA3\n") << QStringLiteral("→") << -1
+                           << QByteArray("Ma\xC3\xA7\xC3\xA3\n\xE2\x86\x92");
+    QTest::newRow("UTF-8 com marca") << QByteArray("\xEF\xBB\xBFJo\xC3\xA3o\n") << QStringLiteral("é") << -1
+                                     << QByteArray("\xEF\xBB\xBFJo\xC3\xA3o\n\xC3\xA9");
+}
+
+// A note goes back to its file in the encoding it was read with; a character that encoding lacks
+// is asked about, never dropped.
+void TestFrmBlocoNotas::idaEVoltaNaCodificacaoLida()
+{
+    QFETCH(QByteArray, lidos);
+    QFETCH(QString, digitado);
+    QFETCH(int, resposta);
+    QFETCH(QByteArray, gravados);
+    const QString arquivo = Arquivo(QStringLiteral("nota antiga.txt"));
+    EscreverBytes(arquivo, lidos);
+    TFormBlocoNotas f;
+    f.show();
+    DialogosTeste().Responder(arquivo);
+    f.BtnAbrir->click();
+    Digitar(f, digitado);
+    if (resposta >= 0)
+        Respostas().Responder(TCVMsgResult(resposta));
+    f.BtnSalvar->click();
+    if (resposta >= 0) {
+        QCOMPARE(Respostas().chamadas.constFirst().titulo, Titulo);
+        QCOMPARE(Respostas().chamadas.constFirst().mensagem,
+                 QStringLiteral("O arquivo \"nota antiga.txt\" está na codificação Windows-1252, que não tem os "
+                                "caracteres → do texto. Deseja salvá-lo em UTF-8?"));
+    }
+    QCOMPARE(LerBytes(arquivo), gravados.isEmpty() ? lidos : gravados);
+    QCOMPARE(f.Alterado, gravados.isEmpty());
+    if (gravados.isEmpty())
+        return;
+    QCOMPARE(Respostas().Ultima(), Titulo + QStringLiteral("|O arquivo foi salvo."));
+    // Read again, it is the text the user saw.
+    TArquivoTexto relido;
+    QVERIFY(LerArquivoTexto(arquivo, relido));
+    QCOMPARE(relido.Texto, f.MemConteudo->toPlainText());
 }
 
 void TestFrmBlocoNotas::salvarNovoPedeNomeEExtensao()

@@ -1,4 +1,5 @@
 #include "core/forms/frmConfiguracoes.h"
+#include "core/forms/uComandosPrincipal.h"
 #include "core/forms/uFormulariosNucleo.h"
 #include "core/uConfigSys.h"
 #include "core/uFormulariosRegistrados.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void autoCompletarSemEmpresa();
     void previaSegueNomeECabecalho();
     void pastasPeloSeletor();
+    void registradoPeloNome_data();
     void registradoPeloNome();
 
 private:
@@ -410,16 +412,38 @@ void TestFrmConfiguracoes::pastasPeloSeletor()
     QCOMPARE(DialogosTeste().chamadas.last().filtro, QStringLiteral("Arquivo RTF (*.rtf)|*.rtf"));
 }
 
+void TestFrmConfiguracoes::registradoPeloNome_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("aba");
+    QTest::addColumn<int>("ajuda");
+    QTest::newRow("diretórios") << int(pcDiretorios) << "Diretórios" << 168;
+    QTest::newRow("cabeçalho") << int(pcCabecalho) << "Cabeçalho Geral" << 118;
+    QTest::newRow("adicionais") << int(pcAdicionais) << "Adicionais" << 101;
+}
+
+// Opened by name on the page its opener asks for, with that page's help.
 void TestFrmConfiguracoes::registradoPeloNome()
 {
+    QFETCH(int, pagina);
+    QFETCH(QString, aba);
+    QFETCH(int, ajuda);
     RegistrarFormulariosNucleo();
-    QVERIFY(FormularioRegistrado(QStringLiteral("TFormConfiguracoes")));
-    Modais().Responder([](QDialog &d) {
+    QVERIFY(FormularioRegistradoCom<TParamConfiguracoes>(QStringLiteral("TFormConfiguracoes")));
+    QString vista;
+    int contexto = 0;
+    Modais().Responder([&](QDialog &d) {
         auto &f = dynamic_cast<TFormConfiguracoes &>(d);
+        vista = f.PgConfig->tabText(f.PgConfig->currentIndex());
+        contexto = f.HelpContext;
         f.EdtNomeMontadora->setText(QStringLiteral("Pelo Nome"));
         f.BtnOK->click();
     });
-    QCOMPARE(AbrirFormulario(QStringLiteral("TFormConfiguracoes"), nullptr), int(QDialog::Accepted));
+    TParamConfiguracoes parametros;
+    parametros.Pagina = pagina;
+    QCOMPARE(AbrirFormulario(QStringLiteral("TFormConfiguracoes"), nullptr, parametros), int(QDialog::Accepted));
+    QCOMPARE(vista, aba);
+    QCOMPARE(contexto, ajuda);
     QCOMPARE(ConfigSys().NomeMontadora, QStringLiteral("Pelo Nome"));
 }
 

@@ -10,6 +10,7 @@
 #include "core/uLoginAcesso.h"
 #include "core/uPermissaoAcesso.h"
 #include "platform/Database.h"
+#include "platform/HtmlBounds.h"
 #include "platform/VersionInfo.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FormulariosTeste.h"
@@ -20,8 +21,12 @@
 #include "tests/support/ServidorHttpTeste.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QProgressBar>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace {
 
@@ -43,6 +48,8 @@ struct Servico
     QByteArray info;
     int statusSetup = 200;
     bool setupCortado = false;
+    bool setupSemTamanho = false;
+    QByteArray pagina = PaginaHistorico;
 
     Servico()
     {
@@ -51,16 +58,22 @@ struct Servico
         Oferecer(CodigoAtual());
         http.aoReceber = [this](const PedidoRecebido &p) {
             http.truncar = false;
+            http.semTamanho = false;
+            http.parteInicial = -1;
             http.status = 200;
             if (p.caminho.startsWith("/v1/software/info/update/")) {
                 http.status = statusInfo;
                 http.corpo = info;
             } else if (p.caminho == "/updates/hist_versao_tavolite.html") {
-                http.corpo = PaginaHistorico;
+                http.corpo = pagina;
             } else if (p.caminho == "/download/tavolite_2.0.exe") {
                 http.status = statusSetup;
                 http.corpo = Setup;
                 http.truncar = setupCortado;
+                // Without a length, and the second half only when the test says so.
+                http.semTamanho = setupSemTamanho;
+                if (setupSemTamanho)
+                    http.parteInicial = 100 * 1024;
             } else {
                 http.status = 404;
                 http.corpo = "nada";
@@ -125,6 +138,37 @@ ExecutorModalRoteiro::Passo Baixar(QString *dataInfo = nullptr)
     };
 }
 
+// How deep the viewer nests tables, as its layout sees them.
+int ProfundidadeTabelas(QTextFrame *quadro)
+{
+    int maior = 0;
+    for (QTextFrame *filho : quadro->childFrames())
+        maior = qMax(maior, ProfundidadeTabelas(filho) + (qobject_cast<QTextTable *>(filho) ? 1 : 0));
+    return maior;
+}
+
+QByteArray TabelasAninhadas(int niveis)
+{
+    QByteArray html = "<html><body><h2>Versão 2.0</h2>";
+    for (int i = 1; i <= niveis; ++i)
+        html += "<table border=1><tr><td>nível " + QByteArray::number(i);
+    html += " fundo";
+    for (int i = 0; i < niveis; ++i)
+        html += "</td></tr></table>";
+    return html + "<p>fim da página</p></body></html>";
+}
+
+// The point of the text's first occurrence in the viewer, where a user would click.
+QPoint PontoDoTexto(QTextBrowser &b, const QString &texto)
+{
+    const QTextCursor c = b.document()->find(texto);
+    if (c.isNull())
+        return QPoint(-1, -1);
+    QTextCursor meio(c);
+    meio.setPosition(c.selectionStart() + 1);
+    return b.cursorRect(meio).center();
+}
+
 } // namespace
 
 class TestVerificarAtualizacao : public QObject
@@ -162,6 +206,13 @@ private Q_SLOTS:
     void atualizacaoBaixada();
     void downloadCortado();
     void downloadCancelado();
+    void downloadSemTamanho();
+    void historicoComTabelasAninhadas_data();
+    void historicoComTabelasAninhadas();
+    void historicoGrandeComoTexto();
+    void linksDoHistorico_data();
+    void linksDoHistorico();
+    void historicoNaoLeArquivosLocais();
     void setupDeOutroEndereco();
     void historicoLocal();
     void sobre();
@@ -248,8 +299,13 @@ void TestVerificarAtualizacao::textoDeProgresso()
     QCOMPARE(TextoProgressoDownload(512 * 1024, 2048 * 1024, 60000),
              QStringLiteral("512,00 of 2.048,00 Kb processados, velocidade 8,53 Kb/sec, tempo 1,00 min, "
                             "restante 3,00 min"));
+    // Without a size the bytes received are what there is to tell.
     QCOMPARE(TextoProgressoDownload(0, -1, 0),
-             QStringLiteral("0,00 of 0,00 Kb processados, velocidade 0,00 Kb/sec, tempo 0,00 min, restante 0,00 min"));
+             QStringLiteral("0,00 Kb recebidos (tamanho não informado pelo servidor), velocidade 0,00 Kb/sec, "
+                            "tempo 0,00 min"));
+    QCOMPARE(TextoProgressoDownload(300 * 1024, 0, 30000),
+             QStringLiteral("300,00 Kb recebidos (tamanho não informado pelo servidor), velocidade 10,00 Kb/sec, "
+                            "tempo 0,50 min"));
 }
 
 void TestVerificarAtualizacao::semDireito()
@@ -396,6 +452,156 @@ void TestVerificarAtualizacao::downloadCancelado()
     QCOMPARE(Respostas().chamadas.size(), 3);
 }
 
+void TestVerificarAtualizacao::downloadSemTamanho()
+{
+    Servico servico;
+    servico.Oferecer(CodigoAtual() + 1);
+    servico.setupSemTamanho = true;
+    Respostas().Responder(msgRSim);
+    QString historico, meio;
+    Modais().Responder(VerHistorico(&historico));
+    Modais().Responder([&](QDialog &d) {
+        auto &u = static_cast<TFormUpdate &>(d);
+        // A third of it came and the rest waits: the window tells how much arrived.
+        QTRY_VERIFY2(u.LblInfo->text().startsWith(
+                         QStringLiteral("100,00 Kb recebidos (tamanho não informado pelo servidor), velocidade ")),
+                     qPrintable(u.LblInfo->text()));
+        meio = u.LblInfo->text();
+        QCOMPARE(u.PbDownload->maximum(), 0); // a busy bar, not 0 %
+        u.grab().save(PastaSaidaTestes() + QStringLiteral("/frmUpdateSemTamanho.png"));
+        // The whole line shows, "min" included, also the longest one with a size.
+        QVERIFY(u.LblInfo->heightForWidth(u.LblInfo->width()) <= u.LblInfo->height());
+        u.LblInfo->setText(TextoProgressoDownload(250 * 1024 * 1024 - 1, 250 * 1024 * 1024, 2 * 3600 * 1000));
+        QVERIFY(u.LblInfo->heightForWidth(u.LblInfo->width()) <= u.LblInfo->height());
+        servico.http.Continuar();
+        QTRY_VERIFY_WITH_TIMEOUT(!u.isVisible(), 15000);
+        QVERIFY(u.Completado);
+    });
+    QCOMPARE(Executar(), int(raOferecida));
+    QVERIFY2(meio.endsWith(QStringLiteral(" min")), qPrintable(meio));
+    QCOMPARE(LerBytes(ArquivoSetupAtualizacao()), Setup);
+    QCOMPARE(Respostas().chamadas.size(), 2);
+    QCOMPARE(Respostas().chamadas.at(1).tipo, msgInformacao);
+}
+
+void TestVerificarAtualizacao::historicoComTabelasAninhadas_data()
+{
+    QTest::addColumn<int>("niveis");
+    QTest::newRow("uma") << 1;
+    QTest::newRow("três") << 3;
+    QTest::newRow("vinte e cinco") << 25;
+    QTest::newRow("cem") << 100;
+}
+
+// A page that would cost the layout twice as much per level reaches the viewer with its tables
+// nested a few levels at most, and with all its text.
+void TestVerificarAtualizacao::historicoComTabelasAninhadas()
+{
+    QFETCH(int, niveis);
+    Servico servico;
+    servico.pagina = TabelasAninhadas(niveis);
+    QCOMPARE(HtmlBounds::tableDepth(QString::fromUtf8(servico.pagina)), niveis);
+    TFormHistoricoAtualizao h;
+    h.TipoAtualizacao = atServer;
+    h.show();
+    QCOMPARE(ProfundidadeTabelas(h.HtmlEdNavega->document()->rootFrame()), qMin(niveis, 3));
+    const QString texto = h.HtmlEdNavega->toPlainText();
+    QVERIFY2(texto.contains(QStringLiteral("nível %1 fundo").arg(niveis)), qPrintable(texto));
+    QVERIFY(texto.contains(QStringLiteral("Versão 2.0")) && texto.contains(QStringLiteral("fim da página")));
+    h.grab().save(PastaSaidaTestes() + QStringLiteral("/frmHistoricoAninhado%1.png").arg(niveis));
+}
+
+void TestVerificarAtualizacao::historicoGrandeComoTexto()
+{
+    // Over half a megabyte of nested tables: its text only.
+    Servico servico;
+    servico.pagina = "<b>Versão 2.0</b>" + TabelasAninhadas(40000);
+    QVERIFY(servico.pagina.size() > HtmlBounds().maxChars);
+    TFormHistoricoAtualizao h;
+    h.TipoAtualizacao = atServer;
+    h.show();
+    QTextDocument *doc = h.HtmlEdNavega->document();
+    QCOMPARE(ProfundidadeTabelas(doc->rootFrame()), 0);
+    QVERIFY(!doc->begin().charFormat().font().bold());
+    const QString texto = h.HtmlEdNavega->toPlainText();
+    QVERIFY(texto.startsWith(QStringLiteral("Versão 2.0")));
+    QVERIFY(!texto.contains(QLatin1Char('<')));
+    QVERIFY(texto.contains(QStringLiteral("nível 40000 fundo")));
+    QVERIFY(texto.size() <= HtmlBounds().maxChars + 4);
+}
+
+void TestVerificarAtualizacao::linksDoHistorico_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("aberto"); // empty: refused; {site}: the site's address
+    QTest::newRow("https") << "https://www.corvane.com.br/notas?v=2"
+                           << "https://www.corvane.com.br/notas?v=2";
+    QTest::newRow("http") << "http://exemplo.com.br/a"
+                          << "http://exemplo.com.br/a";
+    QTest::newRow("relativo ao site") << "/notas/2.0.html"
+                                      << "{site}/notas/2.0.html";
+    QTest::newRow("file") << "file:///etc/passwd"
+                          << "";
+    QTest::newRow("file sem barras") << "FILE:/etc/hosts"
+                                     << "";
+    QTest::newRow("javascript") << "javascript:alert(1)"
+                                << "";
+    QTest::newRow("mailto") << "mailto:contato@corvane.com.br"
+                            << "";
+    QTest::newRow("ftp") << "ftp://exemplo.com.br/setup.exe"
+                         << "";
+}
+
+// Only http and https leave the window, clicked as the user clicks them.
+void TestVerificarAtualizacao::linksDoHistorico()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, aberto);
+    Servico servico;
+    aberto.replace(QStringLiteral("{site}"), servico.http.endereco());
+    servico.pagina = "<html><body><p>Notas da versão: <a href=\"" + link.toHtmlEscaped().toUtf8()
+        + "\">clique aqui</a></p></body></html>";
+    TFormHistoricoAtualizao h;
+    h.TipoAtualizacao = atServer;
+    h.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h));
+    const QPoint ponto = PontoDoTexto(*h.HtmlEdNavega, QStringLiteral("clique aqui"));
+    QVERIFY(ponto.x() >= 0);
+    QCOMPARE(h.HtmlEdNavega->anchorAt(ponto), link);
+    QTest::mouseClick(h.HtmlEdNavega->viewport(), Qt::LeftButton, {}, ponto);
+    if (aberto.isEmpty()) {
+        QVERIFY2(AbridorTeste().abertos.isEmpty(), qPrintable(AbridorTeste().abertos.join(' ')));
+        QCOMPARE(Respostas().chamadas.size(), 1);
+        QCOMPARE(Respostas().chamadas.at(0).titulo, QStringLiteral("Histórico de Atualizações"));
+        QCOMPARE(Respostas().chamadas.at(0).tipo, msgAtencao);
+        QVERIFY(Respostas().chamadas.at(0).mensagem.startsWith(QStringLiteral("Este link não foi aberto")));
+    } else {
+        QCOMPARE(AbridorTeste().abertos, QStringList {aberto});
+        QVERIFY(Respostas().chamadas.isEmpty());
+    }
+    QVERIFY(h.isVisible());
+}
+
+// A page from the site reads no file of this machine, by address or by path.
+void TestVerificarAtualizacao::historicoNaoLeArquivosLocais()
+{
+    QTemporaryDir pasta;
+    const QString figura = pasta.filePath(QStringLiteral("foto.png"));
+    QImage imagem(8, 8, QImage::Format_RGB32);
+    imagem.fill(Qt::red);
+    QVERIFY(imagem.save(figura));
+    Servico servico;
+    servico.pagina = "<p>Versão 2.0</p><img src=\"" + QUrl::fromLocalFile(figura).toEncoded() + "\"><img src=\""
+        + figura.toUtf8() + "\">";
+    TFormHistoricoAtualizao h;
+    h.TipoAtualizacao = atServer;
+    h.show();
+    QVERIFY(h.HtmlEdNavega->toPlainText().contains(QStringLiteral("Versão 2.0")));
+    QVERIFY(h.HtmlEdNavega->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(figura)).isNull());
+    QVERIFY(h.HtmlEdNavega->loadResource(QTextDocument::ImageResource, QUrl(figura)).isNull());
+    QVERIFY(h.HtmlEdNavega->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("foto.png"))).isNull());
+}
+
 void TestVerificarAtualizacao::setupDeOutroEndereco()
 {
     Servico servico;
@@ -427,10 +633,27 @@ void TestVerificarAtualizacao::historicoLocal()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("<html><body><h2>Versão 1.0 — lançamento</h2></body></html>");
     f.close();
+    // The page kept beside the program shows its own pictures, and nothing from elsewhere.
+    const QString figura = QFileInfo(arquivo).absolutePath() + QStringLiteral("/hist_figura_teste.png");
+    const auto removerFigura = qScopeGuard([&] { QFile::remove(figura); });
+    QImage imagem(8, 8, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    QVERIFY(imagem.save(figura));
+    QTemporaryDir fora;
+    QVERIFY(imagem.save(fora.filePath(QStringLiteral("fora.png"))));
     TFormHistoricoAtualizao h;
     h.TipoAtualizacao = atLocal;
     h.show();
     QCOMPARE(h.HtmlEdNavega->toPlainText(), QStringLiteral("Versão 1.0 — lançamento"));
+    QVERIFY(!h.HtmlEdNavega->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("hist_figura_teste.png")))
+                 .isNull());
+    QVERIFY(h.HtmlEdNavega->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(fora.filePath("fora.png")))
+                .isNull());
+    QVERIFY(h.HtmlEdNavega
+                ->loadResource(QTextDocument::ImageResource,
+                               QUrl(QDir(QCoreApplication::applicationDirPath())
+                                        .relativeFilePath(fora.filePath(QStringLiteral("fora.png")))))
+                .isNull());
     QTest::keyClick(&h, Qt::Key_Escape);
     QVERIFY(!h.isVisible());
 }
