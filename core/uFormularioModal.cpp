@@ -12,9 +12,10 @@ static TExecutorModal &Executor()
 
 int ExecutarModal(QDialog &form)
 {
+    // Placed (and fitted to the screen) the same whoever runs it.
+    CentralizarAoMostrar(&form);
     if (Executor())
         return Executor()(form);
-    CentralizarAoMostrar(&form);
     return form.exec();
 }
 

@@ -36,6 +36,7 @@ struct TFormularioRegistrado
     std::type_index Tipo = std::type_index(typeid(TSemParametros));
     formularios_detalhe::TEntrada Entrada;
     formularios_detalhe::TSaida Saida;
+    formularios_detalhe::TParametrosPadrao Padrao;
     explicit operator bool() const { return bool(Fabrica); }
 };
 
@@ -68,10 +69,11 @@ TFormularioRegistrado Exigir(const QString &nome, std::type_index tipo)
 } // namespace
 
 void formularios_detalhe::Registrar(const QString &nome, TFabricaFormulario fabrica, std::type_index tipo,
-                                    TEntrada entrada, TSaida saida)
+                                    TEntrada entrada, TSaida saida, TParametrosPadrao padrao)
 {
-    Formularios().Registrar(nome,
-                            TFormularioRegistrado {std::move(fabrica), tipo, std::move(entrada), std::move(saida)});
+    Formularios().Registrar(
+        nome,
+        TFormularioRegistrado {std::move(fabrica), tipo, std::move(entrada), std::move(saida), std::move(padrao)});
 }
 
 int formularios_detalhe::Abrir(const QString &nome, QWidget *pai, std::type_index tipo, void *parametros)
@@ -103,7 +105,7 @@ bool formularios_detalhe::Aceita(const QString &nome, std::type_index tipo)
 
 void RegistrarFormulario(const QString &nome, TFabricaFormulario fabrica)
 {
-    formularios_detalhe::Registrar(nome, std::move(fabrica), std::type_index(typeid(TSemParametros)), {}, {});
+    formularios_detalhe::Registrar(nome, std::move(fabrica), std::type_index(typeid(TSemParametros)), {}, {}, {});
 }
 
 int AbrirFormulario(const QString &nome, QWidget *pai)
@@ -133,6 +135,17 @@ std::unique_ptr<QDialog> CriarFormulario(const QString &nome, QWidget *pai)
         return nullptr;
     const TFormularioRegistrado f = Exigir(nome, std::type_index(typeid(TSemParametros)));
     return std::unique_ptr<QDialog>(f.Fabrica(pai));
+}
+
+std::unique_ptr<QDialog> CriarFormularioPadrao(const QString &nome, QWidget *pai)
+{
+    const TFormularioRegistrado f = Formularios().Obter(nome);
+    if (!f)
+        return nullptr;
+    std::unique_ptr<QDialog> form(f.Fabrica(pai));
+    if (f.Entrada && f.Padrao)
+        f.Entrada(*form, f.Padrao().get());
+    return form;
 }
 
 void RegistrarRotina(const QString &nome, TRotina rotina)

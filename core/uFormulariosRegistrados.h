@@ -55,7 +55,10 @@ using TFabricaFormulario = std::function<QDialog *(QWidget *pai)>;
 namespace formularios_detalhe {
 using TEntrada = std::function<void(QDialog &form, const void *parametros)>;
 using TSaida = std::function<void(const QDialog &form, void *parametros)>;
-void Registrar(const QString &nome, TFabricaFormulario fabrica, std::type_index tipo, TEntrada entrada, TSaida saida);
+// The parameters an opener leaves as they are made.
+using TParametrosPadrao = std::function<std::shared_ptr<const void>()>;
+void Registrar(const QString &nome, TFabricaFormulario fabrica, std::type_index tipo, TEntrada entrada, TSaida saida,
+               TParametrosPadrao padrao);
 int Abrir(const QString &nome, QWidget *pai, std::type_index tipo, void *parametros);
 QDialog *Criar(const QString &nome, QWidget *pai, std::type_index tipo, const void *parametros);
 bool Aceita(const QString &nome, std::type_index tipo);
@@ -84,7 +87,8 @@ void RegistrarFormulario(const QString &nome, std::function<TForm *(QWidget *pai
         [saida](const QDialog &f, void *p) {
             if (saida)
                 saida(static_cast<const TForm &>(f), *static_cast<P *>(p));
-        });
+        },
+        [] { return std::shared_ptr<const void>(std::make_shared<const P>()); });
 }
 template<class TForm, class P>
 void RegistrarFormulario(const QString &nome, std::function<void(TForm &, const P &)> entrada,
@@ -102,6 +106,9 @@ template<class P> bool FormularioRegistradoCom(const QString &nome)
     return formularios_detalhe::Aceita(nome, std::type_index(typeid(P)));
 }
 QStringList FormulariosRegistrados();
+// A new registered form with the inputs of parameters left as made (what a look over every
+// window takes), owned by the caller, not run yet; nullptr when no form of that name is registered.
+std::unique_ptr<QDialog> CriarFormularioPadrao(const QString &nome, QWidget *pai);
 
 // Creates the registered form, sets its inputs, runs it modally (ExecutarModal) and reads its
 // results back; answers the modal result. Throws EFormularioNaoRegistrado when no form of that

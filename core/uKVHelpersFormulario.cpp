@@ -2,24 +2,24 @@
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
 #include "core/uPMOpcaoComb.h"
+#include "core/uPosicaoJanela.h"
 #include "core/uRelogio.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSet>
 #include <QSpinBox>
 #include <QStyle>
@@ -102,6 +102,13 @@ const QString &EstiloFormulario()
                   .arg(borda);
         // A frame drawn by the sheet takes the combos' and spin boxes' arrows away: they are drawn again.
         const QString combo = QStringLiteral("QComboBox") + baixo;
+        // The list's highlight keeps the system's colours: the white background above would
+        // otherwise paint the item under the mouse white on white.
+        const QPalette cores = QGuiApplication::palette();
+        e += combo
+            + QStringLiteral(" { selection-background-color: %1; selection-color: %2; }\n")
+                  .arg(cores.color(QPalette::Active, QPalette::Highlight).name(),
+                       cores.color(QPalette::Active, QPalette::HighlightedText).name());
         e += combo + QStringLiteral(" { padding-right: 18px; }\n");
         e += combo
             + QStringLiteral("::drop-down { subcontrol-origin: padding; subcontrol-position: center right;"
@@ -248,6 +255,62 @@ public:
         if (auto *caixa = qobject_cast<QBoxLayout *>(layout()))
             caixa->addLayout(botoes);
     }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QCalendarWidget::showEvent(event);
+        // An empty field's calendar opens on this month, not on the zero date's.
+        if (selectedDate() <= minimumDate())
+            setCurrentPage(Hoje().year(), Hoje().month());
+    }
+};
+
+// A date typed into a date field, with or without separators. An empty field shows no sections
+// to type into: the first digit starts from today's date with the day selected, and what follows
+// fills the sections in turn. Qt moves to the next section when one is complete and again on a
+// separator: the separator typed right after a section completed itself is the same move, once.
+class TDataDigitada : public QObject
+{
+public:
+    explicit TDataDigitada(QDateTimeEdit *edit)
+        : QObject(edit)
+    {
+        setObjectName(NomeDataDigitada());
+    }
+    static QString NomeDataDigitada() { return QStringLiteral("DataDigitada"); }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            FSecaoDoDigito = -1;
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *edit = static_cast<QDateTimeEdit *>(obj);
+        const QString texto = static_cast<QKeyEvent *>(event)->text();
+        const bool digito = texto.size() == 1 && texto.at(0).isDigit();
+        const bool separador = texto.size() == 1 && texto.at(0).isPunct();
+        if (edit->isReadOnly() || (!digito && !separador)) {
+            FSecaoDoDigito = -1;
+            return false;
+        }
+        if (separador) {
+            const bool jaPassou = FSecaoDoDigito >= 0 && edit->currentSectionIndex() != FSecaoDoDigito;
+            FSecaoDoDigito = -1;
+            return jaPassou;
+        }
+        if (edit->dateTime() <= edit->minimumDateTime()) {
+            edit->setDate(Hoje());
+            edit->setCurrentSectionIndex(0);
+            edit->setSelectedSection(edit->sectionAt(0));
+        }
+        FSecaoDoDigito = edit->currentSectionIndex();
+        return false;
+    }
+
+private:
+    int FSecaoDoDigito = -1; // the section the last key, a digit, was typed in
 };
 
 const QString NomeSobDemanda = QStringLiteral("CalendarioSobDemanda");
@@ -301,6 +364,8 @@ void PadronizarData(QDateTimeEdit *edit)
     if (!edit->findChild<QObject *>(NomeSobDemanda, Qt::FindDirectChildrenOnly)
         && !edit->findChild<QCalendarWidget *>(NomeCalendarioData))
         edit->installEventFilter(new TCalendarioSobDemanda(edit));
+    if (!edit->findChild<QObject *>(TDataDigitada::NomeDataDigitada(), Qt::FindDirectChildrenOnly))
+        edit->installEventFilter(new TDataDigitada(edit));
     // The zero date is shown as no date.
     edit->setMinimumDate(DataZero());
     if (edit->specialValueText().isEmpty())
@@ -331,32 +396,6 @@ void PadronizarSeparador(QFrame *linha)
         linha->setFixedWidth(2);
 }
 
-// Forms open centred on the main window, measured when they are first shown.
-class TCentralizador : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *obj, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            auto *form = static_cast<QWidget *>(obj);
-            QRect area;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w != form && w->isVisible() && qobject_cast<QMainWindow *>(w))
-                    area = w->frameGeometry();
-            if (area.isNull() && form->screen())
-                area = form->screen()->availableGeometry();
-            if (!area.isNull())
-                form->move(area.center() - QPoint(form->width() / 2, form->height() / 2));
-            form->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
 void PadronizarJanela(QWidget *form)
 {
     form->setProperty("Position", QStringLiteral("poMainFormCenter"));
@@ -370,8 +409,9 @@ void PadronizarJanela(QWidget *form)
             tipo = Qt::Window;
         form->setWindowFlags(tipo | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                              | Qt::WindowCloseButtonHint);
+        // Centred on the main window, measured when shown.
         if (!form->isVisible())
-            form->installEventFilter(new TCentralizador(form));
+            CentralizarAoMostrar(form);
     }
 }
 

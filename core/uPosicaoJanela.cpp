@@ -1,15 +1,25 @@
 #include "core/uPosicaoJanela.h"
 
+#include "platform/WindowFit.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
 
 QWidget *JanelaDeReferencia(const QWidget *dialogo)
 {
     QWidget *janela = dialogo->parentWidget() ? dialogo->parentWidget()->window() : nullptr;
-    if (!janela || !janela->isVisible())
+    if (!janela || !janela->isVisible()) {
+        janela = nullptr;
+        // A form without a visible owner opens over the main window.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != dialogo && w->isVisible() && qobject_cast<QMainWindow *>(w))
+                janela = w;
+    }
+    if (!janela)
         janela = QApplication::activeWindow();
     return janela == dialogo ? nullptr : janela;
 }
@@ -31,6 +41,9 @@ QRect AreaJanelaVisivel(const QWidget *janela)
 
 void CentralizarNaJanelaVisivel(QWidget *dialogo)
 {
+    // One larger than the screen takes all of it instead.
+    if (fitWindowToScreen(dialogo) || dialogo->isMaximized() || dialogo->isFullScreen())
+        return;
     const QWidget *referencia = JanelaDeReferencia(dialogo);
     const QRect area = AreaJanelaVisivel(referencia);
     if (area.isEmpty())

@@ -1,6 +1,7 @@
 #include "platform/ReportPreview.h"
 
 #include "platform/Report.h"
+#include "platform/WindowFit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -88,6 +89,13 @@ ReportPreview::ReportPreview(Report &report, QWidget *parent)
     m_zoomBox->setCurrentIndex(2);
     connect(m_zoomBox, &QComboBox::currentIndexChanged, this, &ReportPreview::zoomChosen);
     render();
+}
+
+void ReportPreview::showEvent(QShowEvent *event)
+{
+    // A page's height is more than a laptop's screen: there the preview takes the whole screen.
+    fitWindowToScreen(this);
+    QDialog::showEvent(event);
 }
 
 void ReportPreview::setPage(int index)

@@ -20,6 +20,9 @@ public:
     double zoom() const { return m_zoom; }
     void setZoom(double zoom); // 1.0 = actual size
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void render();
     void zoomChosen(int index);

@@ -40,7 +40,9 @@ TPainelSaidasOrcamento::TPainelSaidasOrcamento(TJanelaOrcamento &Janela, QWidget
 {
     CombTipoOrcamento = Nomeado(new QComboBox(this), "CombTipoOrcamento");
     CombTipoOrcamento->addItems({QStringLiteral("Via Sistema"), QStringLiteral("Via DOCX (MS Word)")});
-    CombTipoOrcamento->setFixedWidth(170);
+    // As wide as its longest choice, in the bold the form gives it.
+    CombTipoOrcamento->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    CombTipoOrcamento->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     ChkIncluirCarta = Nomeado(new QCheckBox(QStringLiteral("Incluir Carta Apresentação"), this), "ChkIncluirCarta");
     ChkIncluirCapa = Nomeado(new QCheckBox(QStringLiteral("Incluir Capa"), this), "ChkIncluirCapa");
     BtnGerarPDF = Nomeado(new QPushButton(this), "BtnGerarPDF");

@@ -33,7 +33,7 @@ QToolButton *BotaoOpcao(QWidget *pai, const char *nome, const QString &texto, co
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setIcon(dtmPrincipal().ImgLista64.icon(dtmPrincipal().ImgLista64.indexOf(imagem)));
     b->setIconSize(QSize(64, 64));
-    b->setFixedSize(180, 130);
+    b->setFixedSize(200, 130);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
     QFont f = b->font();

@@ -11,6 +11,7 @@
 #include "tests/support/PdfTeste.h"
 #include "tests/support/RelatorioExemplo.h"
 
+#include <QFontMetricsF>
 #include <QProcess>
 
 Q_DECLARE_METATYPE(QList<TLinhaRotulo>)
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void rodapeDaEmpresa();
     void rotulosEmPdf_data();
     void rotulosEmPdf();
+    void textosDentroDaBorda();
 
 private:
     std::unique_ptr<PastaTeste> m_pasta;
@@ -230,6 +232,51 @@ void TestRotulosTransporte::rotulosEmPdf()
                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                                 QStringLiteral("-singlefile"), pdf, pdf.chopped(4)}),
              0);
+}
+
+// A footer of four lines (name, empty line, e-mail, phone) stays clear of the label's border, as
+// does every other text of the label.
+void TestRotulosTransporte::textosDentroDaBorda()
+{
+    TOpcoesRotulo o;
+    o.Cliente = QStringLiteral("Construtora Horizonte Ltda");
+    o.Pedido = QStringLiteral("2612-5 (RV-1)");
+    o.Rodape = QStringLiteral("Quadros Silva\n\nEmail: contato@silva.ind.br\nTelefone: (19) - 3232-1000");
+    o.MostrarItem = true;
+    const QList<TLinhaRotulo> linhas {{QStringLiteral("QDA"), QStringLiteral("000.123"), true}};
+    QVERIFY(PrepararRelatorioRotulos(RotulosTransporte(linhas), o));
+    Report &r = dtmPrincipal().FrxGeral;
+    QVERIFY(r.prepare());
+    const QList<ReportStep> &passos = r.pages().first().steps;
+    QRectF borda;
+    double espessura = 0;
+    for (const ReportStep &s : passos)
+        if (s.kind == ReportStep::Rect && s.radius > 0 && !s.fill.isValid() && s.penStyle == Qt::SolidLine) {
+            borda = s.rect;
+            espessura = s.penWidth;
+        }
+    QVERIFY(!borda.isEmpty());
+    const QRectF dentro = borda.adjusted(espessura / 2, espessura / 2, -espessura / 2, -espessura / 2);
+    const double folga = ReportUnits::PerMm; // at least a millimetre of paper between text and border
+    int linhasVistas = 0;
+    bool telefone = false;
+    for (const ReportStep &s : passos) {
+        if (s.kind != ReportStep::Text || !borda.contains(s.rect.center()))
+            continue;
+        const QFontMetricsF medidas(s.font);
+        for (const ReportTextLine &l : s.lines) {
+            ++linhasVistas;
+            telefone |= l.text.startsWith(QLatin1String("Telefone"));
+            const double fundo = l.baseline.y() + medidas.descent();
+            QVERIFY2(fundo <= dentro.bottom() - folga,
+                     qPrintable(QStringLiteral("\"%1\" a %2 mm da borda")
+                                    .arg(l.text)
+                                    .arg((dentro.bottom() - fundo) / ReportUnits::PerMm)));
+            QVERIFY2(l.baseline.y() - medidas.ascent() >= dentro.top() + folga, qPrintable(l.text));
+        }
+    }
+    QVERIFY(telefone);
+    QVERIFY(linhasVistas >= 8);
 }
 
 TAVOLITE_TEST_MAIN(TestRotulosTransporte)

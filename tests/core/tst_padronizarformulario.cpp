@@ -6,6 +6,7 @@
 #include "tests/support/MainTeste.h"
 #include "tests/support/PastaTeste.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -37,6 +38,11 @@ private Q_SLOTS:
     void formularioPadronizado();
     void calendarioSoAoAbrir();
     void estiloUnicoDoFormulario();
+    void destaqueDaListaDaComboLegivel_data();
+    void destaqueDaListaDaComboLegivel();
+    void dataDigitadaNoCampoVazio_data();
+    void dataDigitadaNoCampoVazio();
+    void calendarioDoCampoVazioAbreEmHoje();
 };
 
 namespace {
@@ -314,6 +320,130 @@ void TestPadronizarFormulario::estiloUnicoDoFormulario()
     QCOMPARE(focado.pixelColor(focado.width() / 2, focado.height() - 1), QColor(0xA8, 0xA8, 0xA8));
     const QImage outro = solto->grab().toImage();
     QVERIFY(outro.pixelColor(outro.width() / 2, 3) != CorFoco());
+}
+
+namespace {
+
+// The colour most of the rectangle is painted with, and how many of its pixels are far from it.
+QPair<QColor, int> FundoETinta(const QImage &imagem, const QRect &area)
+{
+    const QRect r = area.intersected(imagem.rect());
+    QHash<QRgb, int> contagem;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++contagem[imagem.pixel(x, y)];
+    QRgb fundo = 0;
+    for (auto it = contagem.cbegin(); it != contagem.cend(); ++it)
+        if (it.value() > contagem.value(fundo))
+            fundo = it.key();
+    int tinta = 0;
+    for (auto it = contagem.cbegin(); it != contagem.cend(); ++it) {
+        const int distancia = qAbs(qGray(it.key()) - qGray(fundo));
+        if (distancia > 96)
+            tinta += it.value();
+    }
+    return {QColor(fundo), tinta};
+}
+
+} // namespace
+
+void TestPadronizarFormulario::destaqueDaListaDaComboLegivel_data()
+{
+    QTest::addColumn<int>("tag");
+    QTest::newRow("com busca") << 0;
+    QTest::newRow("sem busca") << 1;
+}
+
+void TestPadronizarFormulario::destaqueDaListaDaComboLegivel()
+{
+    QFETCH(int, tag);
+    QDialog form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *combo = Adicionar<QComboBox>(form, QStringLiteral("CombEstado"), tag);
+    combo->addItems({"", "GOIÁS", "SANTA CATARINA", "SÃO PAULO"});
+    layout->addWidget(combo);
+    PadronizarFormulario(&form);
+    form.resize(300, 80);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    combo->showPopup();
+    QAbstractItemView *lista = combo->view();
+    QTRY_VERIFY(lista->isVisible());
+    // The item under the mouse, as the user is about to pick it.
+    const QModelIndex item = lista->model()->index(2, 0);
+    lista->setCurrentIndex(item);
+    lista->selectionModel()->select(item, QItemSelectionModel::ClearAndSelect);
+    const QImage imagem = lista->viewport()->grab().toImage();
+    QVERIFY(imagem.save(PastaSaidaTestes() + QStringLiteral("/combo_destaque_%1.png").arg(tag)));
+    const auto [fundo, tinta] = FundoETinta(imagem, lista->visualRect(item));
+    const auto [fundoOutro, tintaOutro] = FundoETinta(imagem, lista->visualRect(lista->model()->index(3, 0)));
+    // Marked apart from the other items, and its text drawn in a colour that stands out on it.
+    QVERIFY2(fundo != fundoOutro, qPrintable(fundo.name()));
+    QVERIFY2(tinta > 20, qPrintable(QStringLiteral("%1 pixels de texto sobre %2").arg(tinta).arg(fundo.name())));
+    QVERIFY(tintaOutro > 20);
+    combo->hidePopup();
+}
+
+void TestPadronizarFormulario::dataDigitadaNoCampoVazio_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QDate>("data");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("só números") << "15031978" << QDate(1978, 3, 15) << "15/03/1978";
+    QTest::newRow("com barras") << "15/03/1978" << QDate(1978, 3, 15) << "15/03/1978";
+    QTest::newRow("dia e mês de um dígito com barras") << "5/3/2024" << QDate(2024, 3, 5) << "05/03/2024";
+    QTest::newRow("fim de ano") << "31122025" << QDate(2025, 12, 31) << "31/12/2025";
+}
+
+void TestPadronizarFormulario::dataDigitadaNoCampoVazio()
+{
+    QFETCH(QString, digitado);
+    QDialog form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *data = Adicionar<QDateEdit>(form, QStringLiteral("DtDataNascimento"));
+    data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto *depois = Adicionar<QLineEdit>(form, QStringLiteral("EdtNome"));
+    layout->addWidget(data);
+    layout->addWidget(depois);
+    PadronizarFormulario(&form);
+    data->setDate(DataZero());
+    DefinirAgora(QDateTime(QDate(2026, 5, 4), QTime(9, 0)));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    data->setFocus();
+    QTRY_VERIFY(data->hasFocus());
+    QCOMPARE(data->text().trimmed(), QString());
+    QTest::keyClicks(data, digitado);
+    QTEST(data->date(), "data");
+    // Tab leaves the field with the date it shows.
+    QTest::keyClick(data, Qt::Key_Tab);
+    QTRY_VERIFY(depois->hasFocus());
+    QTEST(data->date(), "data");
+    QTEST(data->text(), "mostrado");
+    DefinirAgora(QDateTime());
+}
+
+void TestPadronizarFormulario::calendarioDoCampoVazioAbreEmHoje()
+{
+    QDialog form;
+    auto *layout = new QFormLayout(&form);
+    auto *data = Adicionar<QDateEdit>(form, QStringLiteral("EdtData"));
+    layout->addRow(QStringLiteral("Data"), data);
+    PadronizarFormulario(&form);
+    data->setDate(DataZero());
+    form.resize(300, 80);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    DefinirAgora(QDateTime(QDate(2026, 5, 4), QTime(9, 0)));
+    QTest::mousePress(data, Qt::LeftButton, {}, QPoint(data->width() - 6, data->height() / 2));
+    QCalendarWidget *calendario = CalendarioData(data);
+    QTRY_VERIFY(calendario->isVisible());
+    QCOMPARE(calendario->yearShown(), 2026);
+    QCOMPARE(calendario->monthShown(), 5);
+    // Nothing is chosen until the user picks a day.
+    QCOMPARE(data->date(), DataZero());
+    DefinirAgora(QDateTime());
 }
 
 TAVOLITE_TEST_MAIN(TestPadronizarFormulario)

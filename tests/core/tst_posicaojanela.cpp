@@ -27,6 +27,8 @@ private Q_SLOTS:
     void centraNaTelaQuandoMaximizadaAntesDoGerenciador();
     void semJanelaCentraNaTela();
     void aoMostrar();
+    void maiorQueATelaAbreMaximizada_data();
+    void maiorQueATelaAbreMaximizada();
 };
 
 void TestPosicaoJanela::centraNaJanelaNormal()
@@ -77,6 +79,45 @@ void TestPosicaoJanela::aoMostrar()
     dialogo.setFixedSize(240, 120);
     dialogo.show();
     QVERIFY_PERTO(dialogo.frameGeometry().center(), principal.frameGeometry().center());
+}
+
+void TestPosicaoJanela::maiorQueATelaAbreMaximizada_data()
+{
+    QTest::addColumn<QSize>("excesso"); // over the screen's free area; negative: room to spare
+    QTest::addColumn<bool>("fixa");
+    QTest::addColumn<bool>("maximizada");
+    QTest::newRow("cabe") << QSize(-200, -200) << false << false;
+    QTest::newRow("cabe de tamanho fixo") << QSize(-200, -200) << true << false;
+    QTest::newRow("alta demais") << QSize(-300, 100) << false << true;
+    QTest::newRow("larga demais") << QSize(50, -300) << false << true;
+    QTest::newRow("de tamanho fixo alta demais") << QSize(-300, 100) << true << true;
+    QTest::newRow("só a barra de título passa") << QSize(-300, -4) << false << true;
+}
+
+void TestPosicaoJanela::maiorQueATelaAbreMaximizada()
+{
+    QFETCH(QSize, excesso);
+    QFETCH(bool, fixa);
+    QWidget principal;
+    principal.setGeometry(60, 50, 400, 300);
+    principal.show();
+    QDialog dialogo(&principal);
+    const QRect tela = principal.screen()->availableGeometry();
+    const QSize tamanho = tela.size() + excesso;
+    if (fixa)
+        dialogo.setFixedSize(tamanho);
+    else
+        dialogo.resize(tamanho);
+    CentralizarAoMostrar(&dialogo);
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+    QTEST(dialogo.isMaximized(), "maximizada");
+    QVERIFY2(tela.contains(dialogo.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(dialogo.frameGeometry().x())
+                            .arg(dialogo.frameGeometry().y())
+                            .arg(dialogo.frameGeometry().width())
+                            .arg(dialogo.frameGeometry().height())));
 }
 
 TAVOLITE_TEST_MAIN(TestPosicaoJanela)

@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 
 namespace {
 
@@ -33,6 +34,10 @@ public:
     int paginasVistas = -1;
     QString rotuloUltimaPagina;
     QString captura;
+    bool mostrar = false; // shows the window (without a modal loop) as the user would see it
+    bool maximizada = false;
+    QRect moldura;
+    QRect tela;
 
     bool choosePrinter(QPrinter &printer, QWidget *) override
     {
@@ -45,6 +50,15 @@ public:
     void showPreview(QDialog &preview) override
     {
         auto &p = static_cast<ReportPreview &>(preview);
+        if (mostrar) {
+            p.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&p));
+            maximizada = p.isMaximized();
+            moldura = p.frameGeometry();
+            tela = p.screen()->availableGeometry();
+            p.close();
+            return;
+        }
         p.resize(900, 1000);
         if (!captura.isEmpty())
             p.grab().save(captura);
@@ -94,6 +108,7 @@ private Q_SLOTS:
     void etiquetasDeUmQuadro();
     void visualizacaoEPdfPaginamIgual();
     void impressaoPelaJanelaDaImpressora();
+    void visualizacaoCabeNaTela();
     void apostrofoEQuebraDeLinhaChegamIntactos();
     void pdfNaoGravadoEFalha_data();
     void pdfNaoGravadoEFalha();
@@ -409,6 +424,21 @@ void TestRelatorios::visualizacaoEPdfPaginamIgual()
     // The preview's print button prints the same pages.
     QCOMPARE(PaginasPdf(m_interacao.arquivoImpressao), paginas);
     QCOMPARE(m_interacao.rotuloUltimaPagina, QStringLiteral("Página %1 de %1").arg(paginas));
+}
+
+// A page is taller than a laptop's screen: the preview takes the whole screen instead of
+// running off it.
+void TestRelatorios::visualizacaoCabeNaTela()
+{
+    PreencherOrcamentoExemplo(dtmPrincipal(), 5);
+    carregarOrcamento();
+    m_interacao.mostrar = true;
+    dtmPrincipal().FrxGeral.showPreview();
+    QVERIFY(!m_interacao.tela.isEmpty());
+    QVERIFY(m_interacao.tela.height() < 900); // the headless screen is smaller than the page
+    QVERIFY(m_interacao.maximizada);
+    QVERIFY2(m_interacao.tela.contains(m_interacao.moldura),
+             qPrintable(QStringLiteral("%1x%2").arg(m_interacao.moldura.width()).arg(m_interacao.moldura.height())));
 }
 
 void TestRelatorios::impressaoPelaJanelaDaImpressora()

@@ -103,15 +103,9 @@ TFormMovimentacaoFinanceira::TFormMovimentacaoFinanceira(QWidget *parent)
     connect(BtnAjuda, &QPushButton::clicked, this, &TFormMovimentacaoFinanceira::BtnAjudaClick);
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setAutoDefault(false);
-}
-
-void TFormMovimentacaoFinanceira::showEvent(QShowEvent *event)
-{
-    if (!FCriado) {
-        FCriado = true;
-        FormCreate();
-    }
-    QDialog::showEvent(event);
+    // Here, not when shown: the look changes the window's flags, which while the window is being
+    // shown leaves it unpainted.
+    FormCreate();
 }
 
 void TFormMovimentacaoFinanceira::FormCreate()

@@ -25,10 +25,8 @@ public:
     void BtnAjudaClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate();
-    bool FCriado = false;
 };
