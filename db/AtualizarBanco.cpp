@@ -26,6 +26,7 @@ constexpr TPassoEstrutura Passos[] = {
     {5, {"atualizacao/05_nomes_sem_acento.sql"}}, // twins keep the characters without an ASCII form
     {6, {"seed/45_etiquetas.sql"}}, // the common A4 label stocks
     {7, {"schema/53_parcelas_listagem.sql"}}, // installments in the order the statement lists them
+    {8, {"schema/26_pessoas_ordem_nome.sql"}}, // persons in the order a reader expects their names
 };
 
 int VersaoInstalada(Database &db)

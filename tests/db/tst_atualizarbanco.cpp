@@ -6,6 +6,7 @@
 #include "db/CriarBanco.h"
 #include "platform/Database.h"
 #include "platform/VersionInfo.h"
+#include "registries/uAgenda.h"
 #include "registries/uProduto.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/MainTeste.h"
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void arquivoDaVersao3GanhaDadosEmpresa();
     void arquivoDaVersao5GanhaModelosEtiqueta();
     void arquivoDaVersao6GanhaIndiceDaListagem();
+    void arquivoDaVersao7GanhaIndiceDosNomes();
 
 private:
     // Reopens the file through the connection, with the structure update installed.
@@ -394,6 +396,37 @@ void TestAtualizarBanco::arquivoDaVersao6GanhaIndiceDaListagem()
              qPrintable(planos.join(QLatin1Char('\n'))));
     QVERIFY(Reconectar());
     QCOMPARE(ContarLinhas(QStringLiteral("tb_BDVersion")), VersaoAtual() - 5);
+}
+
+// A file of version 7 with its persons: it gains the index of the name order, as a new file has
+// it, keeps its rows, and the phone book reads them in that order from it, without a sort.
+void TestAtualizarBanco::arquivoDaVersao7GanhaIndiceDosNomes()
+{
+    ExecutarScriptsAteVersao4();
+    ExecutarScripts({QStringLiteral("schema/53_parcelas_listagem.sql")});
+    BDTeste().exec(QStringLiteral(
+        "DROP INDEX ix_Pessoa_ordem_nome; DELETE FROM tb_BDVersion; INSERT INTO tb_BDVersion (VersionID) VALUES (7);"
+        " INSERT INTO tb_Pessoa (nome, nome_NAOACENTO, mostrarAgenda) VALUES ('Zélia Reis', 'Zelia Reis', 1),"
+        " ('Ângela Prado', 'Angela Prado', 1), ('ana Lúcia', 'ana Lucia', 1), ('Bruno Dias', 'Bruno Dias', 1)"));
+    QCOMPARE(ContarLinhas(QStringLiteral("sqlite_master"), QStringLiteral("name = 'ix_Pessoa_ordem_nome'")), 0);
+
+    QVERIFY2(Reconectar(), qPrintable(ConexaoBD().UltimoErro()));
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), VersaoAtual());
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Pessoa"), QStringLiteral("mostrarAgenda = 1")), 4);
+
+    TArquivoNovo novo;
+    QVERIFY2(novo.Abrir(), qPrintable(novo.Erro));
+    QCOMPARE(Estrutura(BDTeste(), QStringLiteral("tb_Pessoa")), Estrutura(novo.Banco, QStringLiteral("tb_Pessoa")));
+
+    QStringList nomes;
+    const QStringList planos = PlanosConsultas([&] {
+        for (const TContatoAgenda &c : ListarAgenda())
+            nomes << c.Nome;
+    });
+    QCOMPARE(nomes, QStringList({"ana Lúcia", "Ângela Prado", "Bruno Dias", "Zélia Reis"}));
+    const QString plano = planos.join(QLatin1Char('\n'));
+    QVERIFY2(plano.contains(QLatin1String("ix_Pessoa_ordem_nome")) && !plano.contains(QLatin1String("TEMP B-TREE")),
+             qPrintable(plano));
 }
 
 TAVOLITE_TEST_MAIN(TestAtualizarBanco)
