@@ -8,6 +8,7 @@
 #include "core/uFuncoesRTTI.h"
 #include "core/uKVSQL.h"
 #include "core/uLog.h"
+#include "core/uOrdemNome.h"
 #include "core/uTransacaoSQL.h"
 #include "platform/Database.h"
 
@@ -285,9 +286,11 @@ bool TOrcamento::DuplicarItem(int OrcamentoID, int ItemID, int OrdemItem)
 
 QVector<TItemListaGeral> TOrcamento::ItensListaGeral(int OrcamentoID, int IndiceOrdem)
 {
-    static const char *const ordens[]
-        = {"QTDE_TOTAL", "DESCRICAO", "FABRICANTE", "FORNECEDOR", "VALOR_UNITARIO", "VALOR_TOTAL"};
-    const QString ordem = QString::fromLatin1(ordens[IndiceOrdem >= 0 && IndiceOrdem < 6 ? IndiceOrdem : 1]);
+    // Names in the reader's order (accents and case aside), the figures as numbers.
+    const QStringList ordens = {QStringLiteral("QTDE_TOTAL ASC"),      OrdemNome(QStringLiteral("PROD_SERV.nomeItem")),
+                                OrdemNome(QStringLiteral("FAB.nome")), OrdemNome(QStringLiteral("FORN.nome")),
+                                QStringLiteral("VALOR_UNITARIO ASC"),  QStringLiteral("VALOR_TOTAL ASC")};
+    const QString ordem = ordens.at(IndiceOrdem >= 0 && IndiceOrdem < 6 ? IndiceOrdem : 1);
     Statement st(
         BD(),
         QStringLiteral(
@@ -307,7 +310,7 @@ QVector<TItemListaGeral> TOrcamento::ItensListaGeral(int OrcamentoID, int Indice
             " WHERE QD_ITEM.orcamentoID = :ID_ORCAMENTO"
             " GROUP BY ID_PRODUTO, FORN_ID, FAB_ID, CODIGO, SIGLA, DESCRICAO, FABRICANTE, FORNECEDOR,"
             " VALOR_UNITARIO, IMG ORDER BY ")
-            + ordem + QStringLiteral(" ASC"),
+            + ordem,
         Statement::Reuse);
     st.bind(QStringLiteral("ID_ORCAMENTO"), OrcamentoID);
     st.bind(QStringLiteral("AVULSO"), QStringLiteral("A"));

@@ -8,6 +8,7 @@
 #include "core/uKVSQL.h"
 #include "core/uLoading.h"
 #include "core/uLog.h"
+#include "core/uOrdemNome.h"
 #include "platform/Database.h"
 #include "platform/ImageList.h"
 
@@ -462,7 +463,8 @@ void CarregarListaCidades()
 {
     const TKVListItem linhas = TKVSQL::SQLComando(
         "SELECT tb_Cidade.ID AS ID, (nomeCidade || ' - ' || siglaUF) AS NOME_CIDADE FROM tb_Cidade "
-        "INNER JOIN tb_Estado ON tb_Estado.ID = tb_Cidade.estadoID ORDER BY NOME_CIDADE ASC");
+        "INNER JOIN tb_Estado ON tb_Estado.ID = tb_Cidade.estadoID ORDER BY "
+        + OrdemNome(QStringLiteral("nomeCidade")) + QStringLiteral(", siglaUF ASC"));
     ListaCidadesID.clear();
     ListaCidadesNome.clear();
     const int id = linhas.IndiceColuna(QStringLiteral("ID"));

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <cmath>
 
 namespace {
 
@@ -81,7 +82,8 @@ double TextoParaNumero(const QString &texto)
     s.remove(LocaleBR().groupSeparator());
     bool ok = false;
     const double v = LocaleBR().toDouble(s, &ok);
-    return ok ? v : 0.0;
+    // "nan" and "inf" read as numbers, but no cell holds one: they count as no number, 0.
+    return ok && std::isfinite(v) ? v : 0.0;
 }
 
 bool Marcada(const QTableWidgetItem *item)
@@ -442,7 +444,8 @@ double CelulaFloat(const QTableWidget *grid, int col, int row)
     const QVariant v = item->data(Qt::DisplayRole);
     if (v.typeId() == QMetaType::QString)
         return TextoParaNumero(v.toString());
-    return v.toDouble();
+    const double d = v.toDouble();
+    return std::isfinite(d) ? d : 0.0;
 }
 
 QDateTime CelulaData(const QTableWidget *grid, int col, int row)

@@ -27,6 +27,7 @@ constexpr TPassoEstrutura Passos[] = {
     {6, {"seed/45_etiquetas.sql"}}, // the common A4 label stocks
     {7, {"schema/53_parcelas_listagem.sql"}}, // installments in the order the statement lists them
     {8, {"atualizacao/08_senha_temporaria.sql"}}, // one-time passwords beside the logins' own
+    {9, {"schema/26_pessoas_ordem_nome.sql"}}, // persons in the order a reader expects their names
 };
 
 int VersaoInstalada(Database &db)

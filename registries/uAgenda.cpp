@@ -2,6 +2,7 @@
 
 #include "core/uFuncoes.h"
 #include "core/uKVSQL.h"
+#include "core/uOrdemNome.h"
 #include "platform/ReportDataset.h"
 #include "registries/uPessoa.h"
 
@@ -24,7 +25,8 @@ const QString SelecaoAgenda = QStringLiteral(
 QVector<TContatoAgenda> Consultar(const TClausulaSQL &filtro)
 {
     const TKVListItem r
-        = TKVSQL::SQLComando(SelecaoAgenda + filtro + QStringLiteral(" ORDER BY PESSOA.nome ASC, PESSOA.ID ASC"));
+        = TKVSQL::SQLComando(SelecaoAgenda + filtro + QStringLiteral(" ORDER BY ")
+                             + OrdemNome(QStringLiteral("PESSOA.nome")) + QStringLiteral(", PESSOA.ID ASC"));
     const int cID = r.IndiceColuna(QStringLiteral("ID"));
     const int cTipo = r.IndiceColuna(QStringLiteral("TIPO"));
     const int cNome = r.IndiceColuna(QStringLiteral("NOME"));

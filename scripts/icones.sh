@@ -13,10 +13,37 @@ tamanhos=(8 16 22 32 48 64 128 256)
 # The file of an icon at size s, or empty.
 arquivo() { ls "$origem/${2}x${2}"/*/"$1.png" 2>/dev/null | head -n1 || true; }
 
+# Oxygen has no icon of one woman: "@mulher" is the woman of system-users (128 pixels, the man
+# beside her hides her left shoulder), made whole from her right half and its mirror about the
+# middle of her face (x = 90.5), then centred on a square transparent canvas.
+derivado() {
+    local nome=$1 saida=$2 tmp
+    tmp=$(mktemp -d)
+    case "$nome" in
+    @mulher)
+        "$convert" "$origem/128x128/apps/system-users.png" -crop 37x128+91+0 +repage "PNG32:$tmp/d.png"
+        "$convert" "$tmp/d.png" -flop "PNG32:$tmp/e.png"
+        "$convert" "$tmp/e.png" "$tmp/d.png" -background none +append -trim +repage -gravity center \
+            -extent 84x84 "PNG32:$saida"
+        ;;
+    *)
+        echo "erro: ícone derivado $nome desconhecido" >&2
+        exit 1
+        ;;
+    esac
+    rm -rf "$tmp"
+}
+
 renderizar() {
     local lista=$1 tam=$2 nome=$3 icone=$4 saida f s
     saida="$destino/$lista/$nome.png"
     mkdir -p "$destino/$lista"
+    if [[ "$icone" == @* ]]; then
+        derivado "$icone" "$saida.grande.png"
+        "$convert" "$saida.grande.png" -filter Lanczos -resize "${tam}x${tam}" "PNG32:$saida"
+        rm -f "$saida.grande.png"
+        return
+    fi
     f=$(arquivo "$icone" "$tam")
     if [ -n "$f" ]; then
         cp "$f" "$saida"

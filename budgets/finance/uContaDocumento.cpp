@@ -6,10 +6,12 @@
 #include "budgets/uFormulariosOrcamentos.h"
 #include "core/uErros.h"
 #include "core/uFuncoes.h"
+#include "core/uLimitesNumero.h"
 #include "core/uLog.h"
 #include "platform/Database.h"
 #include "registries/uPessoa.h"
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -124,11 +126,22 @@ TContaDocumento TContaDocumento::ReceberDoOrcamento(const TParamCadConta &Orcame
     return conta;
 }
 
-void TContaDocumento::GerarParcelas(int Qtde, int PassoMeses, const QDate &Inicio)
+QString TContaDocumento::GerarParcelas(int Qtde, int PassoMeses, const QDate &Inicio)
 {
     Parcelas.clear();
-    for (const TParcelaGerada &p : ::GerarParcelas(ParaCentavos(Valor), Qtde, PassoMeses, Inicio))
+    const QString erro = ValidarValorConta(Valor, QStringLiteral("O valor da conta"));
+    if (!erro.isEmpty())
+        return erro;
+    const TCentavos total = ParaCentavos(Valor);
+    if (total <= 0)
+        return QString();
+    if (Qtde >= 1 && total < Qtde)
+        return QStringLiteral("R$ %1 não pode ser dividido em %2 parcelas: cada uma teria menos de R$ 0,01.")
+            .arg(FormatarValor(DeCentavos(total)))
+            .arg(Qtde);
+    for (const TParcelaGerada &p : ::GerarParcelas(total, Qtde, PassoMeses, Inicio))
         Parcelas.append({p.DataVencimento, DeCentavos(p.Valor), QString()});
+    return QString();
 }
 
 bool TContaDocumento::Carregar(int ContaID)
@@ -169,7 +182,12 @@ bool TContaDocumento::Carregar(int ContaID)
 bool TContaDocumento::Salvar()
 {
     QVector<TParcelasContas> parcelas;
-    const TAvisoConta aviso = LerParcelas(*this, &parcelas);
+    TAvisoConta aviso = LerParcelas(*this, &parcelas);
+    if (aviso.Vazio()) {
+        const QString erro = ValidarValorConta(Valor, QStringLiteral("O valor da conta"));
+        if (!erro.isEmpty())
+            aviso = Aviso(QStringLiteral("Informação Válida"), erro);
+    }
     if (!aviso.Vazio()) {
         m_erro = aviso.Texto;
         RegistrarFalha(lcFinance(), QStringLiteral("Parcelas da conta %1 recusadas").arg(Codigo()), m_erro);
@@ -245,7 +263,12 @@ TAvisoConta LerParcelas(const TContaDocumento &Conta, QVector<TParcelasContas> *
         = Aviso(QStringLiteral("Informação Válida"), QStringLiteral("Data Inválida no parcelamento."));
     QVector<TParcelasContas> lidas;
     lidas.reserve(Conta.Parcelas.size());
+    TCentavos soma = 0;
     for (const TLinhaParcela &l : Conta.Parcelas) {
+        // A value that is no number would reach the centavos as garbage.
+        if (!std::isfinite(l.Valor) || l.Valor > ValorMaximoMoeda)
+            return Aviso(QStringLiteral("Informação Válida"),
+                         ValidarValorConta(l.Valor, QStringLiteral("O valor da parcela %1").arg(lidas.size() + 1)));
         const TCentavos valor = ParaCentavos(l.Valor);
         if (valor == 0)
             return Aviso(QStringLiteral("Informação Válida"), QStringLiteral("O valor não pode ficar em branco."));
@@ -266,7 +289,12 @@ TAvisoConta LerParcelas(const TContaDocumento &Conta, QVector<TParcelasContas> *
             p.Pago = true;
         }
         lidas.append(p);
+        soma += valor;
     }
+    if (soma > ParaCentavos(ValorMaximoMoeda))
+        return Aviso(QStringLiteral("Informação Válida"),
+                     QStringLiteral("A soma das parcelas, R$ %1, passa do valor máximo de uma conta, R$ %2.")
+                         .arg(FormatarValor(DeCentavos(soma)), FormatarValor(ValorMaximoMoeda)));
     if (Parcelas)
         *Parcelas = lidas;
     return {};
@@ -285,6 +313,9 @@ TAvisoConta ValidarConta(const TContaDocumento &Conta, int PessoaCarregada)
         return EmBranco(QStringLiteral("uma descrição"));
     if (Conta.PessoaID <= 0)
         return EmBranco(pagar ? QStringLiteral("um beneficiário") : QStringLiteral("um pagador"));
+    const QString fora = ValidarValorConta(Conta.Valor, QStringLiteral("O valor"));
+    if (!fora.isEmpty())
+        return Aviso(QStringLiteral("Informação Válida"), fora);
     if (ParaCentavos(Conta.Valor) == 0)
         return EmBranco(QStringLiteral("o valor"));
     return {};
@@ -299,6 +330,16 @@ bool AjustarValorAsParcelas(TContaDocumento &Conta)
         return false;
     Conta.Valor = DeCentavos(soma);
     return true;
+}
+
+QString ValidarValorConta(double Valor, const QString &Campo)
+{
+    if (std::isfinite(Valor) && Valor >= 0 && Valor <= ValorMaximoMoeda)
+        return QString();
+    // A huge number is written in exponent form, not as three hundred digits.
+    const QString valor
+        = std::isfinite(Valor) && std::abs(Valor) < 1e15 ? FormatarValor(Valor) : QString::number(Valor);
+    return QStringLiteral("%1 (%2) não é um número de 0 a %3.").arg(Campo, valor, FormatarValor(ValorMaximoMoeda));
 }
 
 TAvisoConta AvisoValorAlterado()

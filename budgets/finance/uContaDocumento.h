@@ -49,9 +49,10 @@ public:
     // A new receivable for a budget just approved: its number, its client as payer, its value.
     static TContaDocumento ReceberDoOrcamento(const TParamCadConta &Orcamento);
 
-    // Replaces the installments by Qtde of the value (uParcelamento.h); none when the value
-    // is not positive.
-    void GerarParcelas(int Qtde, int PassoMeses, const QDate &Inicio);
+    // Replaces the installments by Qtde of the value (uParcelamento.h); none when the value is
+    // not positive. Empty, or why nothing could be generated from a positive value: a value out
+    // of bounds, or fewer centavos than installments.
+    QString GerarParcelas(int Qtde, int PassoMeses, const QDate &Inicio);
 
     // Loads the account of that key with its installments and receipts. False when it does not
     // exist or the database failed (cause in Erro()); the object is then left as it was.
@@ -82,13 +83,14 @@ struct TAvisoConta
 };
 
 // The installments in order, each at most once: a value of zero is blank and a negative one
-// refused; a payment date, when typed, must be a date. On success Parcelas receives the rows to
-// store for that account, every payment date read by the parser that checked it.
+// refused, as is one that is no number or above ValorMaximoMoeda, and a sum above it; a payment
+// date, when typed, must be a date. On success Parcelas receives the rows to store for that
+// account, every payment date read by the parser that checked it.
 TAvisoConta LerParcelas(const TContaDocumento &Conta, QVector<TParcelasContas> *Parcelas = nullptr);
 
 // The checks of a save after the installments', in their order: the person active (for a new
 // account, or when it is not PessoaCarregada, the person the account was loaded with; -1: none),
-// a description, a person, a value.
+// a description, a person, a value (a number from 0 to ValorMaximoMoeda, not 0).
 TAvisoConta ValidarConta(const TContaDocumento &Conta, int PessoaCarregada);
 
 // When the value differs at the cent from the sum of the installments, the value becomes that
@@ -96,3 +98,7 @@ TAvisoConta ValidarConta(const TContaDocumento &Conta, int PessoaCarregada);
 // AvisoValorAlterado().
 bool AjustarValorAsParcelas(TContaDocumento &Conta);
 TAvisoConta AvisoValorAlterado();
+
+// Empty when Valor is a number an account holds (from 0 to ValorMaximoMoeda); else why not, as
+// the user is told, naming Campo ("O valor da parcela 2").
+QString ValidarValorConta(double Valor, const QString &Campo);

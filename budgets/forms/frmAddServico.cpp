@@ -9,6 +9,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uLog.h"
 #include "core/uLoginAcesso.h"
+#include "core/uOrdemNome.h"
 #include "core/uPermissaoAcesso.h"
 #include "registries/forms/frmCadServico.h"
 #include "registries/uServico.h"
@@ -95,7 +96,8 @@ void TFormAddServico::CarregarServicos(int ServicoID)
 {
     CarregarComboSQL(CombServico,
                      TClausulaSQL(QStringLiteral("SELECT ID, nomeItem AS DESCRICAO FROM tb_Prod_Servico"
-                                                 " WHERE tipoItem = 'S' AND ativo = 1 ORDER BY DESCRICAO ASC")));
+                                                 " WHERE tipoItem = 'S' AND ativo = 1 ORDER BY ")
+                                  + OrdemNome(QStringLiteral("nomeItem"))));
     if (ServicoID > 0)
         SelecionarID(CombServico, ServicoID);
 }

@@ -4,6 +4,7 @@
 #include "core/uFormularioModal.h"
 #include "core/uKVHelpers.h"
 #include "core/uKVSQL.h"
+#include "core/uOrdemNome.h"
 #include "platform/ImageList.h"
 #include "registries/forms/frmCliente.h"
 #include "registries/forms/frmFuncionario.h"
@@ -18,7 +19,7 @@ void CarregarClientesOrcamento(QComboBox *Combo, bool SoAtivos)
                      TClausulaSQL(QStringLiteral("SELECT P.ID, P.nome AS DESCRICAO FROM tb_Cliente CLI "
                                                  "INNER JOIN tb_Pessoa P ON P.ID = CLI.pessoaID ")
                                   + (SoAtivos ? QStringLiteral("WHERE P.ativo = 1 ") : QString())
-                                  + QStringLiteral("ORDER BY DESCRICAO ASC")));
+                                  + QStringLiteral("ORDER BY ") + OrdemNome(QStringLiteral("P.nome"))));
 }
 
 void CarregarContatosOrcamento(QComboBox *Combo, int ClienteID)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "budgets/uLimitesOrcamento.h"
 #include "registries/forms/uCombosAuxiliares.h"
+#include "registries/forms/uEditorMoeda.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -18,10 +20,10 @@ template<class W> W *Nomeado(W *w, const char *nome)
     return w;
 }
 
-// A two-decimal edit of a value or a percent, from 0 up to Maximo.
-inline QDoubleSpinBox *EditNumero(QWidget *pai, const char *nome, double Maximo = 999999999.99)
+// A two-decimal edit of a value or a percent, from 0 up to Maximo (a minus is refused).
+inline QDoubleSpinBox *EditNumero(QWidget *pai, const char *nome, double Maximo = ValorMaximoOrcamento)
 {
-    auto *e = Nomeado(new QDoubleSpinBox(pai), nome);
+    auto *e = Nomeado(new TEditorValor(pai), nome);
     e->setDecimals(2);
     e->setRange(0, Maximo);
     e->setGroupSeparatorShown(true);

@@ -11,6 +11,7 @@
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
 #include "core/uLoginAcesso.h"
+#include "core/uOrdemNome.h"
 #include "core/uPermissaoAcesso.h"
 #include "core/uTamanhoCampos.h"
 #include "registries/forms/frmCadCidade.h"
@@ -393,8 +394,8 @@ void TPainelCabecalhoOrcamento::CarregarVendedores(int ID)
 {
     CarregarComboSQL(CombVendResp,
                      TClausulaSQL(QStringLiteral("SELECT P.ID, P.nome AS DESCRICAO FROM tb_Funcionario F "
-                                                 "INNER JOIN tb_Pessoa P ON P.ID = F.pessoaID "
-                                                 "ORDER BY DESCRICAO ASC")));
+                                                 "INNER JOIN tb_Pessoa P ON P.ID = F.pessoaID ORDER BY ")
+                                  + OrdemNome(QStringLiteral("P.nome"))));
     SelecionarID(CombVendResp, ID);
 }
 
@@ -438,7 +439,8 @@ void TPainelCabecalhoOrcamento::CarregarCidades(int EstadoID, int ID)
 {
     CarregarComboFiltrado(CombCidade,
                           QStringLiteral("SELECT ID, nomeCidade AS DESCRICAO FROM tb_Cidade WHERE estadoID = :F "
-                                         "ORDER BY DESCRICAO ASC"),
+                                         "ORDER BY ")
+                              + OrdemNome(QStringLiteral("nomeCidade")),
                           EstadoID, ID);
 }
 

@@ -2,6 +2,7 @@
 
 #include "budgets/forms/uClientesOrcamento.h"
 #include "budgets/forms/uGradeEditavel.h"
+#include "budgets/uLimitesOrcamento.h"
 #include "budgets/uOrcamentoDocumento.h"
 #include "core/uFuncoes.h"
 #include "core/uKVHelpers.h"
@@ -102,6 +103,21 @@ void TPainelCustoAdicional::NxGridCustoAdicionalChange(int Linha, int Coluna)
     if (Linha < 0 || Linha >= d.CustosAdicionais.size())
         return;
     TCustoAdicional &c = d.CustosAdicionais[Linha];
+    if (Coluna == ColValor || Coluna == ColPorcValor) {
+        // A figure the budget cannot hold is refused here, not written into the list as 0.
+        const bool valor = Coluna == ColValor;
+        const double numero = g->item(Linha, Coluna) ? g->item(Linha, Coluna)->data(Qt::DisplayRole).toDouble() : 0;
+        QString erro = valor ? ValidarNumero(numero, -ValorMaximoOrcamento, ValorMaximoOrcamento,
+                                             QStringLiteral("o valor do custo adicional"))
+                             : ValidarNumero(numero, -PercentualMaximoOrcamento, PercentualMaximoOrcamento,
+                                             QStringLiteral("o percentual do custo adicional"));
+        if (!erro.isEmpty()) {
+            erro[0] = erro.at(0).toUpper();
+            TKVMsgBox::Msg(QStringLiteral("Orçamento"), erro + QLatin1Char('.'), msgAtencao);
+            MostrarCustos();
+            return;
+        }
+    }
     if (Coluna == ColDescricao)
         c.Descricao = CelulaTexto(g, ColDescricao, Linha);
     else if (Coluna == ColValor)

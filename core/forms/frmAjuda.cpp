@@ -7,13 +7,62 @@
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 static const QString PaginaIndice = QStringLiteral("qrc:/ajuda/index.html");
+
+namespace {
+
+// The pages' pictures are as wide as the windows they show; here each is drawn at most as wide
+// as the page in the window (scaled smoothly, never enlarged), and drawn again when the window
+// is resized.
+class TNavegadorAjuda : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int tipo, const QUrl &nome) override
+    {
+        const QVariant r = QTextBrowser::loadResource(tipo, nome);
+        if (tipo != QTextDocument::ImageResource)
+            return r;
+        QImage figura = r.value<QImage>();
+        if (figura.isNull() && r.canConvert<QByteArray>())
+            figura.loadFromData(r.toByteArray());
+        const int largura = LarguraPagina();
+        if (figura.isNull() || figura.width() <= largura)
+            return r;
+        return figura.scaledToWidth(largura, Qt::SmoothTransformation);
+    }
+
+    int LarguraPagina() const
+    {
+        // Room for the scroll bar a long page will show.
+        const int barra = verticalScrollBar()->isVisible() ? 0 : verticalScrollBar()->sizeHint().width();
+        return qMax(80, viewport()->width() - barra - 2 * int(document()->documentMargin()) - 2);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *evento) override
+    {
+        QTextBrowser::resizeEvent(evento);
+        if (evento->size().width() == evento->oldSize().width() || source().isEmpty())
+            return;
+        // The document keeps the pictures it loaded: only a reload scales them again.
+        const int rolagem = verticalScrollBar()->value();
+        reload();
+        verticalScrollBar()->setValue(rolagem);
+    }
+};
+
+} // namespace
 
 static void CarregarRecursosAjuda()
 {
@@ -48,7 +97,7 @@ TFormAjuda::TFormAjuda(QWidget *parent)
     BtnVoltar->setObjectName(QStringLiteral("BtnVoltar"));
     BtnVoltar->setEnabled(false);
 
-    BrwAjuda = new QTextBrowser(this);
+    BrwAjuda = new TNavegadorAjuda(this);
     BrwAjuda->setObjectName(QStringLiteral("BrwAjuda"));
     BrwAjuda->setOpenExternalLinks(true);
     BrwAjuda->document()->setDefaultStyleSheet(QStringLiteral("body { font-size: 10pt; color: #222; }"

@@ -9,6 +9,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uKVSQL.h"
 #include "core/uLoginAcesso.h"
+#include "core/uOrdemNome.h"
 #include "core/uPermissaoAcesso.h"
 #include "core/uRecuperarSenha.h"
 #include "core/uTamanhoCampos.h"
@@ -290,11 +291,13 @@ void TFormControleAcesso::CarregarUsuarios()
 {
     // Logins of inactive persons are left out: they no longer get in. A login whose employee
     // lacks the natural-person row still shows.
-    const TKVListItem usuarios = TKVSQL::SQLComando(QStringLiteral(
-        "SELECT LA.ID, P.nome AS USUARIO, P.ID AS ID_PESSOA, LA.usuarioAcesso AS LOGIN, "
-        "LA.permissoesAcesso AS PERMISSAO_ACESSO, PF.sexo AS SEXO FROM tb_LoginAcesso LA "
-        "INNER JOIN tb_Pessoa P ON P.ID = LA.funcionarioID LEFT JOIN tb_Pessoa_Fisica PF ON PF.pessoaID = "
-        "LA.funcionarioID WHERE P.ativo = 1 ORDER BY USUARIO ASC, LA.ID ASC"));
+    const TKVListItem usuarios = TKVSQL::SQLComando(
+        QStringLiteral(
+            "SELECT LA.ID, P.nome AS USUARIO, P.ID AS ID_PESSOA, LA.usuarioAcesso AS LOGIN, "
+            "LA.permissoesAcesso AS PERMISSAO_ACESSO, PF.sexo AS SEXO FROM tb_LoginAcesso LA "
+            "INNER JOIN tb_Pessoa P ON P.ID = LA.funcionarioID LEFT JOIN tb_Pessoa_Fisica PF ON PF.pessoaID = "
+            "LA.funcionarioID WHERE P.ativo = 1 ORDER BY ")
+        + OrdemNome(QStringLiteral("P.nome")) + QStringLiteral(", LA.ID ASC"));
     const int admin = TAdminMaster::AdminMaster();
     {
         const QSignalBlocker bloqueio(TVListaUsuarios);
@@ -317,7 +320,8 @@ void TFormControleAcesso::CarregarUsuarios()
     CarregarComboSQL(CombListagemFuncionarios,
                      QStringLiteral("SELECT P.ID, P.nome AS DESCRICAO FROM tb_Funcionario FUNC INNER JOIN tb_Pessoa P "
                                     "ON P.ID = FUNC.pessoaID WHERE NOT EXISTS (SELECT 1 FROM tb_LoginAcesso LA WHERE "
-                                    "LA.funcionarioID = P.ID) AND P.ativo = 1 ORDER BY DESCRICAO ASC"));
+                                    "LA.funcionarioID = P.ID) AND P.ativo = 1 ORDER BY ")
+                         + OrdemNome(QStringLiteral("P.nome")));
     const bool temItens = CombListagemFuncionarios->count() > 0;
     CombListagemFuncionarios->setEnabled(temItens);
     BtnAddFuncionario->setEnabled(temItens);

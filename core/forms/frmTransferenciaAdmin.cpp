@@ -6,6 +6,7 @@
 #include "core/uKVHelpers.h"
 #include "core/uKVMsgBox.h"
 #include "core/uLoginAcesso.h"
+#include "core/uOrdemNome.h"
 #include "core/uTamanhoCampos.h"
 #include "platform/ImageList.h"
 
@@ -50,7 +51,8 @@ void TFormTransferenciaAdmin::FormShow()
     TFormDialogoGenerico::FormShow();
     CarregarComboSQL(CombListagemFuncionarios,
                      QStringLiteral("SELECT P.ID, P.nome AS DESCRICAO FROM \"tb_LoginAcesso\" LOGIN INNER JOIN "
-                                    "\"tb_Pessoa\" P ON P.ID = LOGIN.funcionarioID ORDER BY NOME ASC "));
+                                    "\"tb_Pessoa\" P ON P.ID = LOGIN.funcionarioID ORDER BY ")
+                         + OrdemNome(QStringLiteral("P.nome")));
 }
 
 bool TFormTransferenciaAdmin::Validar()

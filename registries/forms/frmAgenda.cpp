@@ -247,6 +247,8 @@ void TFormAgenda::EdtBuscaContatoKeyPress()
 
 void TFormAgenda::PageAgendaTelefonicaChange(int indice)
 {
+    // The list now shows the tab, not the search: the box would say otherwise.
+    EdtBuscaContato->clear();
     CarregarAgenda(FiltroAgendaLetra(indice > 0 ? PageAgendaTelefonica->tabText(indice) : QString()));
 }
 

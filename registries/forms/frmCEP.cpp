@@ -7,6 +7,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uKVSQL.h"
 #include "core/uLoading.h"
+#include "core/uOrdemNome.h"
 #include "platform/ImageList.h"
 #include "registries/forms/frmCadCidade.h"
 #include "registries/forms/frmCadEstado.h"
@@ -381,8 +382,8 @@ void TFormCEP::CarregarCidades()
 {
     CarregarComboSQL(CombCidade,
                      TClausulaSQL(QStringLiteral("SELECT ID, nomeCidade AS DESCRICAO FROM tb_Cidade "
-                                                 "WHERE estadoID = :ESTADO "
-                                                 "ORDER BY COALESCE(nomeCidade_NAOACENTO, nomeCidade)"))
+                                                 "WHERE estadoID = :ESTADO ORDER BY ")
+                                  + OrdemNome(QStringLiteral("nomeCidade")))
                          .Param(QStringLiteral("ESTADO"), IDSelecionado(CombUF)));
 }
 

@@ -1,5 +1,6 @@
 #include "registries/forms/frmCadCidade.h"
 
+#include "core/uOrdemNome.h"
 #include "registries/uCidade.h"
 
 #include <QLabel>
@@ -43,8 +44,7 @@ void TFormCadCidade::PreencherEntidade(TKVORM &entidade) const
 TClausulaSQL TFormCadCidade::ConsultaRegistros() const
 {
     // By the accent-free twin first: the engine would put "Á..." after "Z...".
-    return TClausulaSQL(
-               QStringLiteral(
-                   "SELECT * FROM tb_Cidade WHERE estadoID = :ESTADO ORDER BY nomeCidade_NAOACENTO, nomeCidade"))
+    return TClausulaSQL(QStringLiteral("SELECT * FROM tb_Cidade WHERE estadoID = :ESTADO ORDER BY ")
+                        + OrdemNome(QStringLiteral("nomeCidade")))
         .Param(QStringLiteral("ESTADO"), EstadoID);
 }

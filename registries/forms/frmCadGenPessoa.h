@@ -27,6 +27,7 @@ class TFormContatoAdicional;
 class TGrupoOpcoes;
 class TGrupoVerificacao;
 class TPessoa;
+struct TFonteCombo;
 
 // What a role form tells the person form: its name, header, entity classes, the other roles
 // it may add or remove, and which parts it shows. A role form only configures the base.
@@ -326,8 +327,11 @@ private:
     void LimparDocDigitalizado();
     // The selected row of a grid (its item's index); -1 after telling the user none is.
     int LinhaSelecionadaOuAviso(const QTableWidget *grid);
-    // The banks of the account rows, as texts (they cannot be deleted while rows name them).
-    QStringList BancosEmUso() const;
+    // The ids of a lookup table that the person's rows not saved yet (phones, contacts, bank
+    // accounts) name, as texts: its table form must not let them be deleted.
+    QStringList IDsEmUso(const TFonteCombo &fonte) const;
+    // The contact dialog's lists, and the ids the "+" buttons there must not let be deleted.
+    void PrepararContato(TFormContatoAdicional &d) const;
     void AbrirVinculos();
     // A role that the stored person does not hold is added with that role's include right, one
     // it holds is taken away with the delete right; putting a box back as stored needs none.

@@ -118,11 +118,30 @@ int TFormCadGenPessoa::LinhaSelecionadaOuAviso(const QTableWidget *grid)
     return -1;
 }
 
-QStringList TFormCadGenPessoa::BancosEmUso() const
+QStringList TFormCadGenPessoa::IDsEmUso(const TFonteCombo &fonte) const
 {
+    QList<int> ids;
+    if (&fonte == &FontesCombo::Operadora()) {
+        for (const TTelefoneItem &t : FSatelites.Telefones)
+            ids << t.TipoOperadoraID;
+        for (const TContatoAdicionalItem &c : FSatelites.Contatos)
+            ids << c.TipoOperadoraID;
+    } else if (&fonte == &FontesCombo::TipoTelefone()) {
+        for (const TTelefoneItem &t : FSatelites.Telefones)
+            ids << t.TipoTelefoneID;
+        for (const TContatoAdicionalItem &c : FSatelites.Contatos)
+            ids << c.TipoTelefoneID;
+    } else if (&fonte == &FontesCombo::Profissao()) {
+        for (const TContatoAdicionalItem &c : FSatelites.Contatos)
+            ids << c.ProfissaoID;
+    } else if (&fonte == &FontesCombo::Banco()) {
+        for (const TContaBancariaItem &c : FSatelites.Contas)
+            ids << c.BancoID;
+    }
     QStringList r;
-    for (const TContaBancariaItem &c : FSatelites.Contas)
-        r << QString::number(c.BancoID);
+    for (int id : std::as_const(ids))
+        if (id > 0 && !r.contains(QString::number(id)))
+            r << QString::number(id);
     return r;
 }
 
@@ -199,10 +218,8 @@ void TFormCadGenPessoa::BtnNovoTelefoneClick()
 {
     TFormAdicionarTelefone d(this);
     d.Preparar();
-    for (const TTelefoneItem &t : std::as_const(FSatelites.Telefones)) {
-        d.ItensOperadoraID << QString::number(t.TipoOperadoraID);
-        d.ItensTipoTelefoneID << QString::number(t.TipoTelefoneID);
-    }
+    d.ItensOperadoraID = IDsEmUso(FontesCombo::Operadora());
+    d.ItensTipoTelefoneID = IDsEmUso(FontesCombo::TipoTelefone());
     if (ExecutarModal(d) != QDialog::Accepted)
         return;
     FSatelites.Telefones.append(TelefoneDoDialogo(d));
@@ -222,10 +239,8 @@ void TFormCadGenPessoa::BtnEditarTelefoneClick()
     d.EdtTelefone->setText(t.Telefone);
     SelecionarID(d.CombTipoTelefone, t.TipoTelefoneID);
     SelecionarID(d.CombOperadora, t.TipoOperadoraID);
-    for (const TTelefoneItem &outro : std::as_const(FSatelites.Telefones)) {
-        d.ItensOperadoraID << QString::number(outro.TipoOperadoraID);
-        d.ItensTipoTelefoneID << QString::number(outro.TipoTelefoneID);
-    }
+    d.ItensOperadoraID = IDsEmUso(FontesCombo::Operadora());
+    d.ItensTipoTelefoneID = IDsEmUso(FontesCombo::TipoTelefone());
     if (ExecutarModal(d) != QDialog::Accepted || !Substituir(FSatelites.Telefones, linha, TelefoneDoDialogo(d)))
         return;
     MostrarTelefones();
@@ -248,12 +263,20 @@ void TFormCadGenPessoa::BtnDeletarOperadoraClick()
 
 // ---- additional contacts ----
 
+void TFormCadGenPessoa::PrepararContato(TFormContatoAdicional &d) const
+{
+    d.Preparar();
+    d.CarregarItens();
+    d.ItensProfissaoID = IDsEmUso(FontesCombo::Profissao());
+    d.ItensTipoTelefoneID = IDsEmUso(FontesCombo::TipoTelefone());
+    d.ItensOperadoraID = IDsEmUso(FontesCombo::Operadora());
+}
+
 void TFormCadGenPessoa::BtnAdicionaAdicionalClick()
 {
     TFormContatoAdicional d(this);
     d.Status = mNovo;
-    d.Preparar();
-    d.CarregarItens();
+    PrepararContato(d);
     const bool ok = ExecutarModal(d) == QDialog::Accepted;
     // The dialog may have added phone types.
     for (QComboBox *c : {CombTipoTelefoneConjuge, CombRespTipoTelefone})
@@ -277,8 +300,7 @@ void TFormCadGenPessoa::BtnEditarAdicionalClick()
     TContatoAdicionalItem c = FSatelites.Contatos.at(linha);
     TFormContatoAdicional d(this);
     d.Status = mEditar;
-    d.Preparar();
-    d.CarregarItens();
+    PrepararContato(d);
     d.EdtContatoNome->setText(c.Nome);
     d.EdtContatoTelefone->setText(c.Telefone);
     d.EdtContatoEmail->setText(c.Email);

@@ -137,12 +137,11 @@ void TFormCadGenPessoa::LigarEventos()
     connect(NxGridDocDigitalizados, &QTableWidget::cellDoubleClicked, this,
             &TFormCadGenPessoa::NxGridDocDigitalizadosCellDblClick);
 
-    // Lookup "+" buttons: the table form, then every combo of that table reloaded. Banks still
-    // used by unsaved account rows cannot be deleted there.
+    // Lookup "+" buttons: the table form, then every combo of that table reloaded. Rows the
+    // unsaved phones, contacts and accounts still name cannot be deleted there.
     for (const TBotaoMais &b : BotoesMais(*this))
-        connect(b.Botao, &QPushButton::clicked, this, [this, b] {
-            AbrirCadastroAuxiliar(this, *b.Fonte, b.Combos, b.Botao == BtnCBBanco ? BancosEmUso() : QStringList());
-        });
+        connect(b.Botao, &QPushButton::clicked, this,
+                [this, b] { AbrirCadastroAuxiliar(this, *b.Fonte, b.Combos, IDsEmUso(*b.Fonte)); });
 }
 
 bool TFormCadGenPessoa::eventFilter(QObject *obj, QEvent *event)

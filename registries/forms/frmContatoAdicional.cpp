@@ -73,12 +73,15 @@ TFormContatoAdicional::TFormContatoAdicional(QWidget *parent)
     g->setRowStretch(6, 1);
     resize(480, 370);
 
-    connect(BtnRespCargo, &QPushButton::clicked, this,
-            [this] { AbrirCadastroAuxiliar(this, FontesCombo::Profissao(), {CombContatoProfissao}); });
-    connect(BtnRespTipoTelefone, &QPushButton::clicked, this,
-            [this] { AbrirCadastroAuxiliar(this, FontesCombo::TipoTelefone(), {CombContatoTipoTelefone}); });
-    connect(BtnRespOperadora, &QPushButton::clicked, this,
-            [this] { AbrirCadastroAuxiliar(this, FontesCombo::Operadora(), {CombContatoTipoOperadora}); });
+    connect(BtnRespCargo, &QPushButton::clicked, this, [this] {
+        AbrirCadastroAuxiliar(this, FontesCombo::Profissao(), {CombContatoProfissao}, ItensProfissaoID);
+    });
+    connect(BtnRespTipoTelefone, &QPushButton::clicked, this, [this] {
+        AbrirCadastroAuxiliar(this, FontesCombo::TipoTelefone(), {CombContatoTipoTelefone}, ItensTipoTelefoneID);
+    });
+    connect(BtnRespOperadora, &QPushButton::clicked, this, [this] {
+        AbrirCadastroAuxiliar(this, FontesCombo::Operadora(), {CombContatoTipoOperadora}, ItensOperadoraID);
+    });
 }
 
 void TFormContatoAdicional::CarregarItens()

@@ -3,6 +3,8 @@
 #include "core/forms/frmDialogoGenerico.h"
 #include "core/uTiposForm.h"
 
+#include <QStringList>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +29,12 @@ public:
     QLineEdit *EdtContatoEmail = nullptr;
 
     TCVModoSalvar Status = mNovo; // set by the opener; the dialog does not read it
+
+    // Ids the opener's rows not saved yet still name: the table forms of the "+" buttons must
+    // not delete them.
+    QStringList ItensProfissaoID;
+    QStringList ItensTipoTelefoneID;
+    QStringList ItensOperadoraID;
 
     void CarregarItens();
 

@@ -1,19 +1,22 @@
 #include "registries/forms/uCombosProduto.h"
 
 #include "core/uKVHelpers.h"
+#include "core/uOrdemNome.h"
 
 void CarregarComboFabricantes(QComboBox *combo)
 {
     CarregarComboSQL(combo,
                      QStringLiteral("SELECT P.ID, P.nome AS DESCRICAO FROM tb_Fabricante FAB"
-                                    " INNER JOIN tb_Pessoa P ON P.ID = FAB.pessoaID ORDER BY DESCRICAO ASC"));
+                                    " INNER JOIN tb_Pessoa P ON P.ID = FAB.pessoaID ORDER BY ")
+                         + OrdemNome(QStringLiteral("P.nome")));
 }
 
 void CarregarComboFornecedores(QComboBox *combo)
 {
     CarregarComboSQL(combo,
                      QStringLiteral("SELECT P.ID, P.nome AS DESCRICAO FROM tb_Fornecedor FORN"
-                                    " INNER JOIN tb_Pessoa P ON P.ID = FORN.pessoaID ORDER BY DESCRICAO ASC"));
+                                    " INNER JOIN tb_Pessoa P ON P.ID = FORN.pessoaID ORDER BY ")
+                         + OrdemNome(QStringLiteral("P.nome")));
 }
 
 void CarregarComboCategorias(QComboBox *combo)

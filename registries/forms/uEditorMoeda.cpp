@@ -1,17 +1,23 @@
 #include "registries/forms/uEditorMoeda.h"
 
 #include "core/uFuncoes.h"
+#include "core/uLimitesNumero.h"
 
-#include <QDoubleSpinBox>
+QValidator::State TEditorValor::validate(QString &texto, int &posicao) const
+{
+    if (minimum() >= 0 && texto.contains(locale().negativeSign()))
+        return QValidator::Invalid;
+    return QDoubleSpinBox::validate(texto, posicao);
+}
 
 QDoubleSpinBox *CriarEditorMoeda(QWidget *pai, const QString &nome, bool negativo)
 {
-    auto *e = new QDoubleSpinBox(pai);
+    auto *e = new TEditorValor(pai);
     e->setObjectName(nome);
     e->setLocale(LocaleBR());
     e->setGroupSeparatorShown(true);
     e->setDecimals(2);
-    e->setRange(negativo ? -999999999.99 : 0, 999999999.99);
+    e->setRange(negativo ? -ValorMaximoMoeda : 0, ValorMaximoMoeda);
     e->setButtonSymbols(QAbstractSpinBox::NoButtons);
     e->setAlignment(Qt::AlignRight);
     e->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);

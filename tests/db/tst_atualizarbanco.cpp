@@ -9,6 +9,7 @@
 #include "platform/Database.h"
 #include "platform/PasswordHash.h"
 #include "platform/VersionInfo.h"
+#include "registries/uAgenda.h"
 #include "registries/uProduto.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/MainTeste.h"
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void arquivoDaVersao5GanhaModelosEtiqueta();
     void arquivoDaVersao6GanhaIndiceDaListagem();
     void arquivoDaVersao7GanhaSenhaProvisoria();
+    void arquivoDaVersao8GanhaIndiceDosNomes();
 
 private:
     // Reopens the file through the connection, with the structure update installed.
@@ -435,6 +437,37 @@ void TestAtualizarBanco::arquivoDaVersao7GanhaSenhaProvisoria()
     QVERIFY(GravarSenhaProvisoria(ana, PasswordHash::hash(QStringLiteral("Dada#2"), 1000), QDateTime()));
     QCOMPARE(l.ConferirEntrada(ana, QStringLiteral("Dada#2")), TLoginAcesso::TEntrada::Provisoria);
     QCOMPARE(l.ConferirEntrada(ana, QStringLiteral("Ana#1")), TLoginAcesso::TEntrada::Propria);
+}
+
+// A file of version 8 with its persons: it gains the index of the name order, as a new file has
+// it, keeps its rows, and the phone book reads them in that order from it, without a sort.
+void TestAtualizarBanco::arquivoDaVersao8GanhaIndiceDosNomes()
+{
+    ExecutarScriptsAteVersao4();
+    ExecutarScripts({QStringLiteral("schema/53_parcelas_listagem.sql")});
+    BDTeste().exec(QStringLiteral(
+        "DROP INDEX ix_Pessoa_ordem_nome; DELETE FROM tb_BDVersion; INSERT INTO tb_BDVersion (VersionID) VALUES (8);"
+        " INSERT INTO tb_Pessoa (nome, nome_NAOACENTO, mostrarAgenda) VALUES ('Zélia Reis', 'Zelia Reis', 1),"
+        " ('Ângela Prado', 'Angela Prado', 1), ('ana Lúcia', 'ana Lucia', 1), ('Bruno Dias', 'Bruno Dias', 1)"));
+    QCOMPARE(ContarLinhas(QStringLiteral("sqlite_master"), QStringLiteral("name = 'ix_Pessoa_ordem_nome'")), 0);
+
+    QVERIFY2(Reconectar(), qPrintable(ConexaoBD().UltimoErro()));
+    QCOMPARE(TConexaoBD::VersaoInstaladaBD(), VersaoAtual());
+    QCOMPARE(ContarLinhas(QStringLiteral("tb_Pessoa"), QStringLiteral("mostrarAgenda = 1")), 4);
+
+    TArquivoNovo novo;
+    QVERIFY2(novo.Abrir(), qPrintable(novo.Erro));
+    QCOMPARE(Estrutura(BDTeste(), QStringLiteral("tb_Pessoa")), Estrutura(novo.Banco, QStringLiteral("tb_Pessoa")));
+
+    QStringList nomes;
+    const QStringList planos = PlanosConsultas([&] {
+        for (const TContatoAgenda &c : ListarAgenda())
+            nomes << c.Nome;
+    });
+    QCOMPARE(nomes, QStringList({"ana Lúcia", "Ângela Prado", "Bruno Dias", "Zélia Reis"}));
+    const QString plano = planos.join(QLatin1Char('\n'));
+    QVERIFY2(plano.contains(QLatin1String("ix_Pessoa_ordem_nome")) && !plano.contains(QLatin1String("TEMP B-TREE")),
+             qPrintable(plano));
 }
 
 TAVOLITE_TEST_MAIN(TestAtualizarBanco)

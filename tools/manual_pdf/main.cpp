@@ -99,6 +99,11 @@ int main(int argc, char **argv)
                                             "h2 { font-size: 12pt; color: #1f3f66; }"
                                             "td, th { padding: 3px 8px; }"
                                             "th { background: #e8eef5; text-align: left; }"));
+    // QTextDocument::print keeps 2 cm on every side of the page (the writer gets no margins of
+    // its own, or both would count) and lays out at 96 pixels an inch: a figure is drawn at most
+    // as wide as the text between those margins.
+    const double larguraTextoMm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - 2 * 20.0;
+    const int larguraFigura = int(larguraTextoMm / 25.4 * 96.0 - 2 * doc.documentMargin()) - 2;
     static const QRegularExpression imagem(QStringLiteral("<img[^>]*src=\"([^\"]+)\""));
     for (const QRegularExpressionMatch &m : imagem.globalMatch(html)) {
         const QString arquivo = pasta.filePath(m.captured(1));
@@ -107,9 +112,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "figura não encontrada: %s\n", qPrintable(arquivo));
             return 1;
         }
-        // At most the width of the text on an A4 page.
-        if (figura.width() > 620)
-            figura = figura.scaledToWidth(620, Qt::SmoothTransformation);
+        if (figura.width() > larguraFigura)
+            figura = figura.scaledToWidth(larguraFigura, Qt::SmoothTransformation);
         doc.addResource(QTextDocument::ImageResource, QUrl(m.captured(1)), figura);
     }
     doc.setHtml(html);
@@ -120,7 +124,7 @@ int main(int argc, char **argv)
         pdf.setTitle(QStringLiteral("Manual do Tavolite"));
         pdf.setCreator(QStringLiteral("Tavolite"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         pdf.setResolution(300);
         doc.print(&pdf);
     }

@@ -11,8 +11,10 @@
 #include "core/uFuncoes.h"
 #include "core/uFuncoesSistema.h"
 #include "core/uKVMsgBox.h"
+#include "core/uLimitesNumero.h"
 #include "core/uLog.h"
 #include "core/uLoginAcesso.h"
+#include "core/uOrdemNome.h"
 #include "core/uPermissaoAcesso.h"
 #include "core/uRelogio.h"
 #include "platform/ImageList.h"
@@ -437,7 +439,8 @@ void TFormCadContasGenerico::CarregarPessoas()
 {
     try {
         CarregarComboSQL(CombBeneficiario,
-                         TClausulaSQL(QStringLiteral("SELECT ID, nome AS DESCRICAO FROM tb_Pessoa ORDER BY DESCRICAO ASC")));
+                         TClausulaSQL(QStringLiteral("SELECT ID, nome AS DESCRICAO FROM tb_Pessoa ORDER BY ")
+                                      + OrdemNome(QStringLiteral("nome"))));
     } catch (const std::exception &e) {
         MsgFalha(lcFinance(), QStringLiteral("Erro"), QStringLiteral("Não foi possível ler as pessoas cadastradas."),
                  CausaErro(e));
@@ -623,16 +626,29 @@ void TFormCadContasGenerico::BtnGerarParcelasClick()
     if (DataVazia(DtInicio->date()))
         return MsgInformacaoEmBranco(QStringLiteral("a data de ínicio"));
     const int qtde = SpnEdtQtdeParcelas->value();
+    const auto avisar
+        = [](const QString &motivo) { TKVMsgBox::Msg(QStringLiteral("Gerar Parcelas"), motivo, msgAtencao); };
     if (ParaCentavos(FConta.Valor) == 0) {
         TFormParcela parcela(this);
         parcela.HelpContext = FConfig.AjudaParcelas;
-        if (ExecutarModal(parcela) == QDialog::Accepted)
-            EdtNValor->setValue(DeCentavos(ParaCentavos(parcela.EdtValorParcela->value()) * qtde));
+        if (ExecutarModal(parcela) == QDialog::Accepted) {
+            const TCentavos total = ParaCentavos(parcela.EdtValorParcela->value()) * qtde;
+            // The editor would show its own maximum in place of a total it cannot hold.
+            if (DeCentavos(total) > ValorMaximoMoeda)
+                return avisar(QStringLiteral("%1 parcelas de R$ %2 somam R$ %3, mais que o valor máximo de uma conta, "
+                                             "R$ %4. Nenhuma parcela foi gerada.")
+                                  .arg(qtde)
+                                  .arg(FormatarValor(parcela.EdtValorParcela->value()),
+                                       FormatarValor(DeCentavos(total)), FormatarValor(ValorMaximoMoeda)));
+            EdtNValor->setValue(DeCentavos(total));
+        }
     }
     // Nothing is generated from a value of zero or less: the grid is left empty.
-    FConta.GerarParcelas(qtde, SpnEdtAdicionaDias->value(), DtInicio->date());
+    const QString motivo = FConta.GerarParcelas(qtde, SpnEdtAdicionaDias->value(), DtInicio->date());
     MostrarParcelas();
     MarcarAlterado();
+    if (!motivo.isEmpty())
+        avisar(motivo + QStringLiteral(" Nenhuma parcela foi gerada."));
 }
 
 void TFormCadContasGenerico::BtnIncluirParcClick()

@@ -2,6 +2,10 @@
 #include "tests/support/MainTeste.h"
 
 #include <QDirIterator>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -100,7 +104,46 @@ private Q_SLOTS:
         QVERIFY(paginas > 40);
     }
 
+    // A picture as wide as the window it shows is drawn as wide as the page in the help window,
+    // also after the window was made narrower.
+    void figurasNaLarguraDaJanela()
+    {
+        TFormAjuda janela;
+        janela.resize(620, 520);
+        janela.show();
+        QVERIFY(janela.AbrirContexto(107));
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QVERIFY(MaiorFigura(janela).width() > 0);
+        QVERIFY2(MaiorFigura(janela).width() <= janela.BrwAjuda->viewport()->width(),
+                 qPrintable(QString::number(MaiorFigura(janela).width())));
+        janela.resize(400, 520);
+        QTRY_VERIFY(janela.BrwAjuda->viewport()->width() < 400);
+        QVERIFY2(MaiorFigura(janela).width() <= janela.BrwAjuda->viewport()->width(),
+                 qPrintable(QString::number(MaiorFigura(janela).width())));
+        QVERIFY(MaiorFigura(janela).width() > 300);
+    }
+
 private:
+    // The widest picture the page shows, at the size the window draws it.
+    static QSize MaiorFigura(const TFormAjuda &janela)
+    {
+        QSize maior;
+        QTextDocument *doc = janela.BrwAjuda->document();
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                if (!f.isImageFormat())
+                    continue;
+                const QVariant r = doc->resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name()));
+                QImage figura = r.value<QImage>();
+                if (figura.isNull())
+                    figura.loadFromData(r.toByteArray());
+                if (figura.width() > maior.width())
+                    maior = figura.size();
+            }
+        return maior;
+    }
+
     QString m_raiz;
 };
 

@@ -138,6 +138,9 @@ private Q_SLOTS:
     void abasPorLetra();
     void buscaPorNome_data();
     void buscaPorNome();
+    void abaLimpaBusca();
+    void ordemAlfabetica_data();
+    void ordemAlfabetica();
     void detalheEPerfil();
     void detalheSemDireito();
     void novoContato();
@@ -201,8 +204,9 @@ void TestFrmAgenda::listaMarcasEIcones()
     QCOMPARE(f->PageAgendaTelefonica->tabText(0), QString());
     QCOMPARE(f->PageAgendaTelefonica->tabText(21), QStringLiteral("U"));
     // Every name of the phone book, by name; the hidden one nowhere.
-    QCOMPARE(Nomes(*f), QStringList({"<b>Zeta</b> & \"100%\"", "Ana Paula", "Bruno Lima", "Eletro Sul Ltda",
-                                     "Ângela Souza", "Úrsula Dias"}));
+    QCOMPARE(Nomes(*f),
+             QStringList({"<b>Zeta</b> & \"100%\"", "Ana Paula", "Ângela Souza", "Bruno Lima", "Eletro Sul Ltda",
+                          "Úrsula Dias"}));
     QCOMPARE(f->LblTotalAgenda->text(), QStringLiteral("Total: 6 registros"));
     QTableWidget *g = f->NxGridGridListagemAgenda;
     const auto celula = [&](const QString &nome, int col) { return CelulaInteiro(g, col, Linha(*f, nome)); };
@@ -231,8 +235,8 @@ void TestFrmAgenda::abasPorLetra_data()
     QTest::newRow("A, com acento") << "A" << QStringList {"Ana Paula", "Ângela Souza"} << "Total: 2 registros";
     QTest::newRow("U") << "U" << QStringList {"Úrsula Dias"} << "Total: 1 registro";
     QTest::newRow("Z sem ninguém") << "Q" << QStringList {} << "Total: Nenhum registro";
-    QTest::newRow("todos") << "" << QStringList {"<b>Zeta</b> & \"100%\"", "Ana Paula", "Bruno Lima",
-                                                 "Eletro Sul Ltda", "Ângela Souza", "Úrsula Dias"}
+    QTest::newRow("todos") << "" << QStringList {"<b>Zeta</b> & \"100%\"", "Ana Paula",  "Ângela Souza", "Bruno Lima",
+                                                 "Eletro Sul Ltda",        "Úrsula Dias"}
                            << "Total: 6 registros";
 }
 
@@ -274,6 +278,60 @@ void TestFrmAgenda::buscaPorNome()
     QCOMPARE(f->PageAgendaTelefonica->currentIndex(), 0);
     QVERIFY(f->isVisible()); // Enter is swallowed, the window stays
     QVERIFY(Respostas().chamadas.isEmpty());
+}
+
+// After a search a letter tab lists its names: the box no longer shows the search.
+void TestFrmAgenda::abaLimpaBusca()
+{
+    auto f = Abrir();
+    f->EdtBuscaContato->setText(QStringLiteral("ana"));
+    QTest::keyClick(f->EdtBuscaContato, Qt::Key_Return);
+    QCOMPARE(Nomes(*f), QStringList {"Ana Paula"});
+    QTabBar *abas = f->PageAgendaTelefonica;
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(2).center()); // "B"
+    QCOMPARE(abas->currentIndex(), 2);
+    QCOMPARE(f->EdtBuscaContato->text(), QString());
+    QCOMPARE(Nomes(*f), QStringList {"Bruno Lima"});
+}
+
+// Names as a Brazilian reader orders them, on the screen and on paper: accents and case aside,
+// names equal that way by the name itself.
+void TestFrmAgenda::ordemAlfabetica_data()
+{
+    QTest::addColumn<QStringList>("cadastrados");
+    QTest::addColumn<QStringList>("ordem");
+    QTest::newRow("acentos") << QStringList {
+        "Zélia Prado", "Ângela Souza", "Élson Dias", "Ávila Comércio",
+        "Bruno Lima"} << QStringList {"Ângela Souza", "Ávila Comércio", "Bruno Lima", "Élson Dias", "Zélia Prado"};
+    QTest::newRow("minúsculas") << QStringList {"bruno lima", "Zélia Prado", "ana paula", "Carlos Melo"}
+                                << QStringList {"ana paula", "bruno lima", "Carlos Melo", "Zélia Prado"};
+    QTest::newRow("iguais sem acento e caixa")
+        << QStringList {"Ána", "ana", "Ana", "Abel"} << QStringList {"Abel", "Ana", "ana", "Ána"};
+    QTest::newRow("cedilha e til") << QStringList {"Conceição Alves", "Çarik Têxtil", "Cícero Luz", "Caio Neto"}
+                                   << QStringList {"Caio Neto", "Çarik Têxtil", "Cícero Luz", "Conceição Alves"};
+}
+
+void TestFrmAgenda::ordemAlfabetica()
+{
+    QFETCH(QStringList, cadastrados);
+    QFETCH(QStringList, ordem);
+    BDTeste().exec(QStringLiteral("UPDATE tb_Pessoa SET mostrarAgenda = 0"));
+    Papeis cliente;
+    cliente.cliente = true;
+    for (const QString &nome : cadastrados)
+        GravarContato(nome, QStringLiteral("PF"), cliente);
+    auto f = Abrir();
+    QCOMPARE(Nomes(*f), ordem);
+
+    PreviewContado preview;
+    setReportInteraction(&preview);
+    f->C1->trigger();
+    QCOMPARE(preview.vezes, 1);
+    const ReportDataset &ds = dtmPrincipal().VTAgenda;
+    QStringList impressos;
+    for (int i = 0; i < ds.rowCount(); ++i)
+        impressos << ds.value(i, QStringLiteral("NOME")).toString();
+    QCOMPARE(impressos, ordem);
 }
 
 void TestFrmAgenda::detalheEPerfil()
@@ -373,15 +431,17 @@ void TestFrmAgenda::impressao_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QStringList>("nomes");
     QTest::newRow("Todos") << "C1"
-                           << QStringList {"&lt;b&gt;Zeta&lt;/b&gt; &amp; &quot;100%&quot;\n<b>Email</b>: z&lt;z&gt;@x.com",
-                                           "Ana Paula", "Bruno Lima\n<b>Profissão: </b>ELETRICISTA",
-                                           "Eletro Sul Ltda",
-                                           "Ângela Souza\n<b>Email</b>: angela@exemplo.com\n<b>Profissão: </b>ELETRICISTA",
-                                           "Úrsula Dias"};
+                           << QStringList {
+                                  "&lt;b&gt;Zeta&lt;/b&gt; &amp; &quot;100%&quot;\n<b>Email</b>: z&lt;z&gt;@x.com",
+                                  "Ana Paula",
+                                  "Ângela Souza\n<b>Email</b>: angela@exemplo.com\n<b>Profissão: </b>ELETRICISTA",
+                                  "Bruno Lima\n<b>Profissão: </b>ELETRICISTA",
+                                  "Eletro Sul Ltda",
+                                  "Úrsula Dias"};
     QTest::newRow("Funcionário") << "F1"
-                                 << QStringList {"Bruno Lima\n<b>Profissão: </b>ELETRICISTA",
-                                                 "Ângela Souza\n<b>Email</b>: angela@exemplo.com\n<b>Profissão: "
-                                                 "</b>ELETRICISTA"};
+                                 << QStringList {"Ângela Souza\n<b>Email</b>: angela@exemplo.com\n<b>Profissão: "
+                                                 "</b>ELETRICISTA",
+                                                 "Bruno Lima\n<b>Profissão: </b>ELETRICISTA"};
     QTest::newRow("Fabricante") << "F2"
                                 << QStringList {"&lt;b&gt;Zeta&lt;/b&gt; &amp; &quot;100%&quot;\n<b>Email</b>: "
                                                 "z&lt;z&gt;@x.com",
@@ -421,7 +481,7 @@ void TestFrmAgenda::impressao()
                  QStringLiteral("(11) 99999-0001 - VIVO (CELULAR)\n(11) 3333-0002 - VIVO (CELULAR)"));
         QCOMPARE(ds.value(angela, QStringLiteral("TIPO")).toString(), QStringLiteral("CLIENTE\nFUNCIONÁRIO"));
         QCOMPARE(ds.value(1, QStringLiteral("TELEFONE")).toString(), QStringLiteral("Não Informado"));
-        QCOMPARE(ds.value(3, QStringLiteral("TIPO")).toString(), QStringLiteral("FABRICANTE\nFORNECEDOR"));
+        QCOMPARE(ds.value(4, QStringLiteral("TIPO")).toString(), QStringLiteral("FABRICANTE\nFORNECEDOR"));
         r.renderPage(0, 110).save(PastaSaidaTestes() + QStringLiteral("/relatorio_agenda.png"));
     }
 }

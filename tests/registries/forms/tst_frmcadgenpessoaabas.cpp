@@ -51,6 +51,8 @@ private Q_SLOTS:
     void maisRecarregaOsCombosDaTabela();
     void maisAbreTabelasReaisComIdsEmUso();
     void telefoneMaisAbreOperadoraRealComIdsEmUso();
+    void maisRecusaExcluirEmUso_data();
+    void maisRecusaExcluirEmUso();
     void documentoCopiadoSobEspera();
     void documentoCopiadoComNomeGerado();
     void documentoComFalhaNaCopia();
@@ -395,6 +397,97 @@ void TestFrmCadGenPessoaAbas::telefoneMaisAbreOperadoraRealComIdsEmUso()
     QCOMPARE(tipos, QStringList {QString::number(m_aux.comercial)});
     QCOMPARE(Respostas().chamadas.last().titulo, QStringLiteral("Registrado vinculado"));
     QCOMPARE(ValorSQL(QStringLiteral("SELECT COUNT(*) FROM tb_Operadora WHERE ID = %1").arg(m_aux.vivo)).toInt(), 1);
+}
+
+// Every "+" of a table that an unsaved phone or contact of the open person names, on the form
+// or in the contact dialog, opens the real table form, which refuses to delete that row.
+void TestFrmCadGenPessoaAbas::maisRecusaExcluirEmUso_data()
+{
+    QTest::addColumn<bool>("funcionario");
+    QTest::addColumn<QString>("linha"); // the unsaved row: "telefone" or "contato"
+    QTest::addColumn<bool>("noDialogo"); // the button of the contact dialog, not of the form
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("operadora de telefone") << false << "telefone" << false << "BtnRespOperadora"
+                                           << "tb_Operadora"
+                                           << "vivo";
+    QTest::newRow("operadora de contato") << false << "contato" << false << "BtnRespOperadora"
+                                          << "tb_Operadora"
+                                          << "claro";
+    QTest::newRow("tipo de contato") << false << "contato" << false << "BtnRespTipoTelefone"
+                                     << "tb_Tipo_Telefone"
+                                     << "celular";
+    QTest::newRow("cargo de contato") << false << "contato" << false << "BtnRespCargo"
+                                      << "tb_Profissao"
+                                      << "engenheiro";
+    QTest::newRow("operadora, funcionário") << true << "telefone" << false << "BtnInfoOperadora"
+                                            << "tb_Operadora"
+                                            << "vivo";
+    QTest::newRow("tipo, funcionário") << true << "telefone" << false << "BtnInfoTipoTelefone"
+                                       << "tb_Tipo_Telefone"
+                                       << "comercial";
+    QTest::newRow("cargo, no diálogo") << false << "contato" << true << "BtnRespCargo"
+                                       << "tb_Profissao"
+                                       << "engenheiro";
+    QTest::newRow("operadora de telefone, no diálogo") << false << "telefone" << true << "BtnRespOperadora"
+                                                       << "tb_Operadora"
+                                                       << "vivo";
+    QTest::newRow("tipo de contato, no diálogo") << false << "contato" << true << "BtnRespTipoTelefone"
+                                                 << "tb_Tipo_Telefone"
+                                                 << "celular";
+}
+
+void TestFrmCadGenPessoaAbas::maisRecusaExcluirEmUso()
+{
+    QFETCH(bool, funcionario);
+    QFETCH(QString, linha);
+    QFETCH(bool, noDialogo);
+    QFETCH(QString, botao);
+    QFETCH(QString, tabela);
+    QFETCH(QString, item);
+    const QHash<QString, int> ids {{QStringLiteral("vivo"), m_aux.vivo},
+                                   {QStringLiteral("claro"), m_aux.claro},
+                                   {QStringLiteral("celular"), m_aux.celular},
+                                   {QStringLiteral("comercial"), m_aux.comercial},
+                                   {QStringLiteral("engenheiro"), m_aux.engenheiro}};
+    const int id = ids.value(item);
+    RegistrarFormulariosCadastros();
+    auto f = AbrirFormPessoa(funcionario ? ConfigFuncionario() : ConfigFornecedor());
+    if (linha == QLatin1String("telefone")) {
+        ResponderTelefone(QStringLiteral("19"), QStringLiteral("3232-1000"), m_aux.comercial, m_aux.vivo);
+        f->BtnNovoTelefone->click();
+    } else {
+        ResponderContato(QStringLiteral("Lia"), QString(), QStringLiteral("11"), QStringLiteral("9999-0000"),
+                         m_aux.engenheiro, m_aux.celular, m_aux.claro);
+        f->BtnAdicionaAdicional->click();
+    }
+    QCOMPARE(f->NxGridTelefone->rowCount() + f->NxGridAdicionais->rowCount(), 1);
+
+    bool tentou = false;
+    const auto excluir = [&](QDialog &t) {
+        auto &cad = dynamic_cast<TFormCadGenerico &>(t);
+        const int r = LocalizarLinhaInteiro(cad.NxGridItem, TFormCadGenerico::ColID, id);
+        QVERIFY(r >= 0);
+        SelecionarLinha(cad.NxGridItem, r);
+        cad.BtnExcluir->click();
+        tentou = true;
+        t.reject();
+    };
+    if (noDialogo) {
+        Modais().Responder([&](QDialog &d) {
+            Modais().Responder(excluir);
+            d.findChild<QPushButton *>(botao)->click();
+            d.reject();
+        });
+        f->BtnAdicionaAdicional->click();
+    } else {
+        Modais().Responder(excluir);
+        f->findChild<QPushButton *>(botao)->click();
+    }
+    QVERIFY(tentou);
+    QCOMPARE(Respostas().chamadas.last().titulo, QStringLiteral("Registrado vinculado"));
+    QCOMPARE(ValorSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = %2").arg(tabela).arg(id)).toInt(), 1);
 }
 
 // Copying a document into the data folder (perhaps on a share) runs under the wait window.

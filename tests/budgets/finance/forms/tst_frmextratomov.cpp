@@ -424,6 +424,10 @@ void TestFrmExtratoMov::exportarPDF()
           QStringLiteral("Galpão"), QStringLiteral("Pago: 02/03/2026"), QStringLiteral("-200,00"),
           QStringLiteral("Parcelas atrasadas a pagar:"), QStringLiteral("250,00"), QStringLiteral("R$ 1.170,00")})
         QVERIFY2(texto.contains(esperado), qPrintable(esperado + QStringLiteral(" em:\n") + texto));
+    // The opening balance is no entry of the period.
+    const int lancamentos = dtmPrincipal().VTExtratoFinanceiro.rowCount() - 1;
+    QVERIFY(lancamentos > 0);
+    QVERIFY2(texto.contains(QStringLiteral("Lançamentos: %1").arg(lancamentos)), qPrintable(texto));
 }
 
 void TestFrmExtratoMov::pdfQueFalhaEhAvisado()

@@ -1,4 +1,4 @@
-#include "budgets/uLimitesOrcamento.h"
+#include "core/uLimitesNumero.h"
 
 #include "core/uFuncoes.h"
 
