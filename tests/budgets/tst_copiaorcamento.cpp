@@ -121,7 +121,8 @@ private Q_SLOTS:
         QCOMPARE(lido.ContatoAdicional, QString::number(m_cliente));
         QCOMPARE(lido.VendedorRespID, 9);
         QCOMPARE(lido.Projeto, QStringLiteral("Subestação Norte"));
-        QCOMPARE(lido.CustoAdicional, QStringLiteral("1|Frete|2|0;2|Seguro|0|150"));
+        // The 2 % freight follows the copy's sale total (1.295,62 less 10 %), as every stored figure does.
+        QCOMPARE(lido.CustoAdicional, QStringLiteral("1|Frete|2|23,32116;2|Seguro|0|150"));
         QCOMPARE(lido.TopicoCustom, QStringLiteral("Frete|CIF"));
         QCOMPARE(lido.ImgFotos, QStringLiteral("Painel|Foto_a.jpg"));
         QCOMPARE(lido.Desconto, 10.0);

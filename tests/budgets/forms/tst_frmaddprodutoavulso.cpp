@@ -88,7 +88,8 @@ void TestFrmAddProdutoAvulso::novoProdutoCalculaEGrava()
     QCOMPARE(Respostas().chamadas.size(), 1);
     QCOMPARE(Respostas().chamadas.first().titulo, QStringLiteral("Orçamento"));
     QCOMPARE(f.Status, mEditar);
-    QCOMPARE(ResumoLinhaTeste(f.OrcItemID), QStringLiteral("A 2 3 10 32 39.6"));
+    // The budget's only line: the positions follow the stored lines.
+    QCOMPARE(ResumoLinhaTeste(f.OrcItemID), QStringLiteral("A 1 3 10 32 39.6"));
     QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe",
                           QStringLiteral("orcamentoDetalheID = %1 AND itemID = %2 AND qtde = 3 AND qtdeTotal = 3 "
                                          "AND precoUnitario = 13.2 AND ordemItem = 1")

@@ -88,7 +88,8 @@ void TestFrmAddServico::novoServicoPropostoEGravado()
                  "O serviço foi incluído com sucesso. Todas as informações do orçamento já foram salvas.")});
     QCOMPARE(f.Status, mEditar);
     QVERIFY(f.ServID > 0);
-    QCOMPARE(ResumoLinhaTeste(f.ServID), QStringLiteral("S 3 2 100 10 220"));
+    // The budget's only line: the positions follow the stored lines.
+    QCOMPARE(ResumoLinhaTeste(f.ServID), QStringLiteral("S 1 2 100 10 220"));
     QCOMPARE(ContarLinhas("tb_Orcamento_Itens_Detalhe",
                           QStringLiteral("orcamentoDetalheID = %1 AND itemID = %2 AND qtde = 1 AND qtdeTotal = 1 "
                                          "AND precoUnitario = 220 AND valorTotal = 220")
