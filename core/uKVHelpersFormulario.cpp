@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -177,6 +178,18 @@ bool ParteDeOutroControle(const QWidget *w, const QWidget *form)
     return false;
 }
 
+// An empty edit shows its whole hint, in the bold the form gives it.
+void LarguraDaDica(QLineEdit *edit)
+{
+    if (edit->placeholderText().isEmpty())
+        return;
+    // The edit's own margins, the sheet's padding and border, and a little air.
+    constexpr int Margens = 16;
+    const int precisa = QFontMetrics(edit->font()).horizontalAdvance(edit->placeholderText()) + Margens;
+    if (edit->minimumWidth() < precisa)
+        edit->setMinimumWidth(precisa);
+}
+
 void PadronizarEdit(QWidget *edit, QLineEdit *texto)
 {
     const QString nome = edit->objectName();
@@ -194,6 +207,8 @@ void PadronizarEdit(QWidget *edit, QLineEdit *texto)
         if (texto && !nome.contains(QLatin1String("Senha")))
             DefinirCaixaTexto(texto, ecLowerCase);
     }
+    if (texto)
+        LarguraDaDica(texto);
 }
 
 void PadronizarMaskEdit(QLineEdit *edit)
@@ -205,6 +220,7 @@ void PadronizarMaskEdit(QLineEdit *edit)
     } else {
         Negrito(edit, false);
     }
+    LarguraDaDica(edit);
 }
 
 void PadronizarCombo(QComboBox *combo)
@@ -491,4 +507,9 @@ void PadronizarFormulario(QWidget *form)
             w->setProperty("GradientColorStart", QColor(Qt::white));
     }
     AplicarEstiloFormulario(form);
+    // Bold fonts and the sheet change what the controls need: every layout measures again, those
+    // of pages not shown yet among them (a hidden page's layout is not told its controls grew, and
+    // would lay them out at their old size when the page is shown).
+    for (QLayout *l : form->findChildren<QLayout *>())
+        l->invalidate();
 }

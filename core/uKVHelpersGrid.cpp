@@ -139,6 +139,13 @@ protected:
             if (tipo == tcImagem) {
                 option->displayAlignment = Qt::AlignCenter;
                 option->decorationPosition = QStyleOptionViewItem::Top;
+                // The picture whole, at the grid's icon size or smaller when the cell is: a
+                // picture larger than its row was cut at the row's edges.
+                QSize caixa = grid->iconSize();
+                if (option->rect.isValid())
+                    caixa = caixa.boundedTo(option->rect.size() - QSize(4, 4));
+                option->decorationSize
+                    = option->decorationSize.scaled(caixa, Qt::KeepAspectRatio).boundedTo(option->decorationSize);
             }
         } else if (option->features & QStyleOptionViewItem::HasDisplay) {
             // A line break in a cell starts a new line, as the item views do with their own text.

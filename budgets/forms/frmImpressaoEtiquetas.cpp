@@ -62,6 +62,9 @@ TFormImpressaoEtiquetas::TFormImpressaoEtiquetas(QWidget *parent)
 
     CombModeloEtiqueta = new QComboBox(Conteudo);
     CombModeloEtiqueta->setObjectName(QStringLiteral("CombModeloEtiqueta"));
+    // Room for a model's whole name, "... - (3 colunas)" included.
+    CombModeloEtiqueta->setMinimumContentsLength(52);
+    CombModeloEtiqueta->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     BtnAddEtiqueta = BotaoModelo(Conteudo, "BtnAddEtiqueta", 0, QStringLiteral("Adicionar Modelo Etiqueta"));
     BtnEditEtiqueta = BotaoModelo(Conteudo, "BtnEditEtiqueta", 2, QStringLiteral("Editar Modelo Etiqueta"));
     BtnRemoveEtiqueta = BotaoModelo(Conteudo, "BtnRemoveEtiqueta", 1, QStringLiteral("Deletar Modelo Etiqueta"));

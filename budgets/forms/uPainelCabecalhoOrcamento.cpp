@@ -94,10 +94,10 @@ QWidget *TPainelCabecalhoOrcamento::MontarCabecalho()
     DtOrcamento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     CombStatus = Nomeado(new QComboBox(grupo), "CombStatus");
     CombStatusMont = Nomeado(new QComboBox(grupo), "CombStatusMont");
-    // Wide enough for the longest status ("Aguardando Definição").
+    // Wide enough for the longest status ("Aguardando Definição") in bold, whatever the tables hold.
     for (QComboBox *c : {CombStatus, CombStatusMont}) {
-        c->setMinimumWidth(170);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        c->setMinimumContentsLength(19);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
     CombVendResp = Nomeado(new QComboBox(grupo), "CombVendResp");
     DefinirOpcaoCombo(CombVendResp, 0);

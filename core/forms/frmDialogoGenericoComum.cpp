@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -127,8 +128,13 @@ bool TFormDialogoGenericoComum::MostrarAjuda()
 void TFormDialogoGenericoComum::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        // What the form filled in may need more room: the layouts lay their controls out again,
+        // those of pages not shown yet too.
+        for (QLayout *l : findChildren<QLayout *>())
+            l->activate();
+    }
 }
 
 void TFormDialogoGenericoComum::keyPressEvent(QKeyEvent *event)

@@ -41,6 +41,14 @@ QDateEdit *CriarData(QWidget *pai, const char *nome)
     return d;
 }
 
+// A combo of a table's rows as wide as that many characters, however long the rows loaded later.
+void LarguraPorTexto(QComboBox *combo, int caracteres)
+{
+    combo->setMinimumWidth(0); // a set minimum width would stand for the text's in the layout
+    combo->setMinimumContentsLength(caracteres);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
 QComboBox *CriarCombo(QWidget *pai, const char *nome, int largura = 0)
 {
     auto *c = Criar<QComboBox>(pai, nome);
@@ -204,12 +212,13 @@ void TFormCadGenPessoa::CriarPaginaInformacao()
     DtDataExpedicao = CriarData(pf, "DtDataExpedicao");
     CombNaturalidade = CriarCombo(pf, "CombNaturalidade");
     // Sized by a length, not by measuring each of the thousands of cities it lists.
-    CombNaturalidade->setMinimumContentsLength(30);
-    CombNaturalidade->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    LarguraPorTexto(CombNaturalidade, 30);
     CombNacionalidade = CriarCombo(pf, "CombNacionalidade");
+    LarguraPorTexto(CombNacionalidade, 20); // "NORTE-AMERICANA"
     BtnAddNacionalidade
         = CriarBotaoAdicionar(pf, QStringLiteral("BtnAddNacionalidade"), QStringLiteral("Adicionar Nacionalidade"));
     CombEstadoCivil = CriarCombo(pf, "CombEstadoCivil");
+    LarguraPorTexto(CombEstadoCivil, 16); // "DIVORCIADO(A)"
     auto *nacionalidade = new QHBoxLayout;
     nacionalidade->setSpacing(2);
     nacionalidade->addWidget(CombNacionalidade, 1);
@@ -241,18 +250,19 @@ void TFormCadGenPessoa::CriarPaginaInformacao()
     auto *internet = Criar<QGroupBox>(p, "GrpInternet");
     internet->setTitle(QStringLiteral("Contato"));
     EdtEmail = Criar<QLineEdit>(internet, "EdtEmail");
-    EdtFacebook = Criar<QLineEdit>(internet, "EdtFacebook");
     EdtSite = Criar<QLineEdit>(internet, "EdtSite");
     EdtSkype = Criar<QLineEdit>(internet, "EdtSkype");
+    EdtFacebook = Criar<QLineEdit>(internet, "EdtFacebook");
     auto *gi = Grade(internet);
+    // The e-mail has the group's whole width: an address is the longest of the four.
     gi->addWidget(CriarRotulo(QStringLiteral("Email:"), internet), 0, 0);
-    gi->addWidget(EdtEmail, 0, 1);
-    gi->addWidget(CriarRotulo(QStringLiteral("Site:"), internet), 0, 2);
-    gi->addWidget(EdtSite, 0, 3);
-    gi->addWidget(CriarRotulo(QStringLiteral("Facebook:"), internet), 1, 0);
-    gi->addWidget(EdtFacebook, 1, 1);
+    gi->addWidget(EdtEmail, 0, 1, 1, 3);
+    gi->addWidget(CriarRotulo(QStringLiteral("Site:"), internet), 1, 0);
+    gi->addWidget(EdtSite, 1, 1);
     gi->addWidget(CriarRotulo(QStringLiteral("Skype:"), internet), 1, 2);
     gi->addWidget(EdtSkype, 1, 3);
+    gi->addWidget(CriarRotulo(QStringLiteral("Facebook:"), internet), 2, 0);
+    gi->addWidget(EdtFacebook, 2, 1, 1, 3);
     gi->setColumnStretch(1, 1);
     gi->setColumnStretch(3, 1);
 
@@ -339,6 +349,7 @@ void TFormCadGenPessoa::CriarPaginaContatoEmpresa()
     grupo->setTitle(QStringLiteral("Contato Empresa"));
     EdtRespNome = Criar<QLineEdit>(grupo, "EdtRespNome");
     CombCargoResp = CriarCombo(grupo, "CombCargoResp");
+    LarguraPorTexto(CombCargoResp, 30); // "AUXILIAR ADMINISTRATIVO"
     BtnRespCargo = CriarBotaoAdicionar(grupo, QStringLiteral("BtnRespCargo"), QStringLiteral("Adicionar Cargo"));
     CombRespDD = CriarCombo(grupo, "CombRespDD", 70);
     EdtRespTelefone = Criar<QLineEdit>(grupo, "EdtRespTelefone");
@@ -407,6 +418,7 @@ void TFormCadGenPessoa::CriarPaginaFuncionario()
     DtDataAdmissao = CriarData(cargo, "DtDataAdmissao");
     DtDataDemissao = CriarData(cargo, "DtDataDemissao");
     CombFuncCargo = CriarCombo(cargo, "CombFuncCargo");
+    LarguraPorTexto(CombFuncCargo, 30);
     BtnInfoCargo = CriarBotaoAdicionar(cargo, QStringLiteral("BtnInfoCargo"), QStringLiteral("Adicionar Cargo"));
     EdtNRemuneracao = Criar<QDoubleSpinBox>(cargo, "EdtNRemuneracao");
     EdtNRemuneracao->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));

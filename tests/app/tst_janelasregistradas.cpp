@@ -1,4 +1,5 @@
 #include "budgets/finance/uFormulariosFinanceiro.h"
+#include "budgets/forms/frmAddQuadro.h"
 #include "budgets/uFormulariosOrcamentos.h"
 #include "core/forms/uComandosPrincipal.h"
 #include "core/forms/uFormulariosNucleo.h"
@@ -7,6 +8,7 @@
 #include "core/uKVMsgBox.h"
 #include "core/uTemplates.h"
 #include "registries/uFormulariosCadastros.h"
+#include "tests/support/JanelaTeste.h"
 #include "tests/support/LoginTeste.h"
 #include "tests/support/MainTeste.h"
 #include "tests/support/OrcamentoTeste.h"
@@ -14,8 +16,10 @@
 #include "tests/support/TelaTeste.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTabWidget>
 
 namespace {
 
@@ -71,7 +75,7 @@ QString Nome(const QWidget *w)
 } // namespace
 
 // Every window a user can open from the program's commands, shown on a laptop's 1366 x 768
-// screen as the program shows it: painted, on the screen, its buttons shown.
+// screen as the program shows it: painted, on the screen, every text whole.
 class TestJanelasRegistradas : public QObject
 {
     Q_OBJECT
@@ -84,6 +88,10 @@ private Q_SLOTS:
     void pintadaComBotoesVisiveis();
     void cabeNaTela_data();
     void cabeNaTela();
+    void textosInteiros_data();
+    void textosInteiros();
+    void editorDeQuadro();
+    void emailInteiro();
 
 private:
     void Formularios();
@@ -217,6 +225,76 @@ void TestJanelasRegistradas::cabeNaTela()
                             .arg(f.frameGeometry().y())
                             .arg(f.frameGeometry().width())
                             .arg(f.frameGeometry().height())));
+}
+
+void TestJanelasRegistradas::textosInteiros_data()
+{
+    Formularios();
+}
+
+namespace {
+
+// What ProblemasJanela finds on every page of every tab of the window, each once.
+QStringList ProblemasTodasAsPaginas(QDialog &f, const QString &nome)
+{
+    QStringList problemas = ProblemasJanela(f);
+    for (QTabWidget *abas : f.findChildren<QTabWidget *>()) {
+        if (!abas->isVisibleTo(&f))
+            continue;
+        const int atual = abas->currentIndex();
+        for (int i = 0; i < abas->count(); ++i) {
+            abas->setCurrentIndex(i);
+            for (const QString &p : ProblemasJanela(f))
+                if (!problemas.contains(p))
+                    problemas << p;
+            f.grab().save(PastaSaidaTestes()
+                          + QStringLiteral("/janela_%1_%2_%3.png").arg(nome, abas->objectName()).arg(i));
+        }
+        abas->setCurrentIndex(atual);
+    }
+    return problemas;
+}
+
+} // namespace
+
+void TestJanelasRegistradas::textosInteiros()
+{
+    QFETCH(QString, nome);
+    QDialog &f = Mostrar();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QStringList problemas = ProblemasTodasAsPaginas(f, nome);
+    QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(QLatin1Char('\n'))));
+}
+
+// The board editor, opened from the budget editor on one of its boards.
+void TestJanelasRegistradas::editorDeQuadro()
+{
+    auto *f = new TFormAddQuadro(m_principal.get());
+    m_form.reset(f);
+    f->Orcamento.OrcamentoID = m_orcamento.Orcamento;
+    f->OrdemItem = 1;
+    f->Status = mEditar;
+    f->QDID = m_orcamento.QD1;
+    MostrarComoModal(*f);
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QVERIFY(f->screen()->availableGeometry().contains(f->frameGeometry()));
+    const QStringList problemas = ProblemasTodasAsPaginas(*f, QStringLiteral("TFormAddQuadro"));
+    QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(QLatin1Char('\n'))));
+}
+
+// A company's usual e-mail address shows whole in the person form.
+void TestJanelasRegistradas::emailInteiro()
+{
+    m_form = CriarFormularioPadrao(QStringLiteral("TFormCliente"), m_principal.get());
+    QVERIFY(m_form);
+    MostrarComoModal(*m_form);
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    auto *email = m_form->findChild<QLineEdit *>(QStringLiteral("EdtEmail"));
+    QVERIFY(email && email->isVisible());
+    email->setText(QStringLiteral("comercial@construtorahorizonte.com.br"));
+    const int largura = email->fontMetrics().horizontalAdvance(email->text());
+    QVERIFY2(largura + 12 <= email->width(),
+             qPrintable(QStringLiteral("%1 pixels de texto num campo de %2").arg(largura).arg(email->width())));
 }
 
 int main(int argc, char *argv[])

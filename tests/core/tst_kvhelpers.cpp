@@ -1,12 +1,16 @@
 #include "core/uKVHelpers.h"
 #include "core/uLinhaGrid.h"
+#include "platform/ImageList.h"
 #include "tests/core/EntidadesTeste.h"
 #include "tests/support/MainTeste.h"
+#include "tests/support/PastaTeste.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <memory>
@@ -17,6 +21,7 @@ class TestKVHelpers : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void imagemInteiraNaCelula();
 
     void leituraPorColunaELinha_data();
     void leituraPorColunaELinha();
@@ -506,6 +511,55 @@ void TestKVHelpers::limparDataVazia()
     LimparDataVazia(&edit);
     QCOMPARE(edit.date(), DataZero());
     QCOMPARE(edit.text().trimmed(), QString());
+}
+
+// A picture larger than its row is drawn whole, at the grid's icon size, not cut at the row's edges.
+void TestKVHelpers::imagemInteiraNaCelula()
+{
+    ImageList imagens(64);
+    QPixmap moldura(64, 64);
+    moldura.fill(Qt::white);
+    {
+        QPainter p(&moldura);
+        p.setPen(QPen(Qt::blue, 4));
+        p.drawRect(QRect(2, 2, 60, 60));
+    }
+    imagens.add(QStringLiteral("moldura"), moldura);
+    QTableWidget grid;
+    DefinirColunas(&grid, {{"NxColImg", "", tcImagem, 48, true, &imagens}, {"NxColNome", " Nome", tcTexto, 0}});
+    grid.verticalHeader()->setDefaultSectionSize(44);
+    grid.setIconSize(QSize(40, 40));
+    AdicionarLinha(&grid);
+    DefinirUltimaCelulaInteiro(&grid, 0, 0);
+    DefinirUltimaCelulaTexto(&grid, 1, QStringLiteral("Disjuntor"));
+    grid.resize(300, 120);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const QRect celula = grid.visualRect(grid.model()->index(0, 0));
+    const QImage imagem = grid.viewport()->grab(celula).toImage();
+    QVERIFY(imagem.save(PastaSaidaTestes() + QStringLiteral("/grid_imagem.png")));
+    // The frame shows on its four sides: the whole picture is inside the cell.
+    int topo = imagem.height(), fundo = -1, esquerda = imagem.width(), direita = -1;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) {
+            const QColor c = imagem.pixelColor(x, y);
+            if (c.blue() > 150 && c.red() < 100 && c.green() < 100) {
+                topo = qMin(topo, y);
+                fundo = qMax(fundo, y);
+                esquerda = qMin(esquerda, x);
+                direita = qMax(direita, x);
+            }
+        }
+    QVERIFY(fundo >= 0);
+    QVERIFY2(topo > 0 && fundo < imagem.height() - 1 && esquerda > 0 && direita < imagem.width() - 1,
+             qPrintable(QStringLiteral("moldura de %1,%2 a %3,%4 numa célula de %5x%6")
+                            .arg(esquerda)
+                            .arg(topo)
+                            .arg(direita)
+                            .arg(fundo)
+                            .arg(imagem.width())
+                            .arg(imagem.height())));
+    QVERIFY(fundo - topo >= 30); // a thumbnail, not a dot
 }
 
 TAVOLITE_TEST_MAIN(TestKVHelpers)

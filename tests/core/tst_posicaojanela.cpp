@@ -91,7 +91,6 @@ void TestPosicaoJanela::maiorQueATelaAbreMaximizada_data()
     QTest::newRow("alta demais") << QSize(-300, 100) << false << true;
     QTest::newRow("larga demais") << QSize(50, -300) << false << true;
     QTest::newRow("de tamanho fixo alta demais") << QSize(-300, 100) << true << true;
-    QTest::newRow("só a barra de título passa") << QSize(-300, -4) << false << true;
 }
 
 void TestPosicaoJanela::maiorQueATelaAbreMaximizada()

@@ -10,5 +10,6 @@
 class QWidget;
 
 // One line per fault found in the shown window: a control outside the window or squeezed below
-// its minimum size (a text that does not fit). Empty when the window reads as it should.
+// its minimum size (a text that does not fit), a combo item wider than where the combo shows it,
+// an empty edit's hint cut short. Empty when the window reads as it should.
 QStringList ProblemasJanela(QWidget &janela);
