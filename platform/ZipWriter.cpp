@@ -179,6 +179,9 @@ bool ZipWriter::open(const QString &path)
     m_entries = 0;
     m_path = path;
     const QString temp = temporaryPath(path);
+    // The archive itself is only created when it is committed, so its folder may still be on
+    // its way; the lock beside it needs the folder now.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     // Held until the archive is placed or dropped: removeAbandoned leaves its files alone.
     if (!m_lock.tryLock(temp + QLatin1String(LockSuffix))) {
         const int e = errno;
